@@ -1,0 +1,31 @@
+# Compiler settings shared by every target.
+set(CMAKE_CXX_STANDARD 20)
+set(CMAKE_CXX_STANDARD_REQUIRED ON)
+set(CMAKE_CXX_EXTENSIONS OFF)
+set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
+set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
+
+set(TOVIK_ENGINE_FLAGS -O2 CACHE STRING "Optimisation of the engine and the bake tool")
+set(TOVIK_GAME_FLAGS -O2 CACHE STRING "Optimisation of the game, the server and the tools")
+option(TOVIK_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+
+# Designated initialisers leave fields at their defaults on purpose. GCC 12 reports overlapping or overflowing copies
+# inside std::string that cannot happen. Contracted floating point would let a seed play differently on another machine.
+add_compile_options(-g1 -Wall -Wextra -Werror -Woverloaded-virtual -Wno-missing-field-initializers -Wno-restrict
+                    -Wno-stringop-overflow -Wno-array-bounds -Wno-maybe-uninitialized -ffp-contract=off)
+add_compile_definitions(_GLIBCXX_ASSERTIONS)
+add_link_options(-fuse-ld=mold)
+include_directories(${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR})
+
+if(TOVIK_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
+# These settings let several checkouts share one cache, precompiled headers included.
+find_program(CCACHE ccache)
+if(CCACHE)
+  set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1
+      CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
+  add_compile_options(-fpch-preprocess)
+endif()

@@ -1,0 +1,1 @@
+// Keeps this layer's target valid until it has a source of its own.
