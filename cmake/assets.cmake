@@ -1,2 +1,11 @@
-# Bakes assets/ into <build>/assets, where the programs look for it.
-add_custom_target(assets)
+# The bake tool, and the target that bakes assets/ into <build>/assets, where the programs look for it.
+glob_sources(bake_sources tools/bake)
+add_executable(tovik-bake tools/bake/main.cpp ${bake_sources})
+target_compile_options(tovik-bake PRIVATE -O2)
+target_precompile_headers(tovik-bake PRIVATE <engine/core/standard.h>)
+target_link_libraries(tovik-bake PRIVATE core PkgConfig::CORE PkgConfig::BAKE)
+
+# Runs with every build: the tool itself sees at once whether any source has changed.
+add_custom_target(assets ALL
+  COMMAND tovik-bake build ${CMAKE_SOURCE_DIR}/assets ${CMAKE_BINARY_DIR}/assets
+  COMMENT "Baking assets" VERBATIM)

@@ -1,0 +1,76 @@
+#include <nlohmann/json.hpp>
+
+#include "tools/bake/steps.h"
+#include "tools/bake/xml_file.h"
+
+namespace tovik::bake {
+namespace {
+
+constexpr std::array kCopiedFolders = {"templates", "animations", "effects", "configs"};
+
+/// Stricter than the game's reader, which also has to take what peers send.
+nlohmann::json ParseJson(const Path& file, const std::string& text,
+                         const nlohmann::json::parser_callback_t& observer = nullptr) {
+  try {
+    return nlohmann::json::parse(text, observer);
+  } catch (const nlohmann::json::parse_error& error) {
+    const std::string_view message = error.what();
+    throw SourceError(Place::AtOffset(file, text, error.byte - 1), message.substr(message.find(": ") + 2));
+  }
+}
+
+/// The words of all features, with where each came from.
+class WordList {
+ public:
+  void Read(const Path& file) {
+    using Event = nlohmann::json::parse_event_t;
+    const std::string text = ReadFile(file);
+    std::string key;
+    size_t offset = 0;
+    // Observing the parser also shows a key that one file gives twice.
+    ParseJson(file, text, [&](int depth, Event event, nlohmann::json& value) {
+      if (event == Event::key) {
+        key = value;
+        if (const size_t found = text.find(value.dump(), offset); found != text.npos) offset = found + 1;
+      } else if (depth == 1 && value.is_string()) {
+        Add(key, value, Place::AtOffset(file, text, offset));
+      } else if (depth > 0 || (event != Event::object_start && event != Event::object_end)) {
+        throw SourceError(Place::AtOffset(file, text, offset), "a word file is one object of texts");
+      }
+      return true;
+    });
+  }
+
+  std::string Text() const { return nlohmann::json(texts).dump(0); }
+
+ private:
+  void Add(const std::string& key, const std::string& text, const Place& place) {
+    places.emplace(key, place);
+    if (texts.emplace(key, text).first->second != text) {
+      throw SourceError(place, fmt::format("\"{}\" has another text at {}", key, places.at(key).Text()));
+    }
+  }
+
+  std::map<std::string, std::string> texts;
+  std::map<std::string, Place> places;
+};
+
+}  // namespace
+
+void BakeData(Bakery& bakery) {
+  for (const char* folder : kCopiedFolders) {
+    for (const Path& file : FilesUnder(bakery.Sources() / folder)) {
+      const std::string text = file.extension() == ".xml" ? XmlFile(file).Text() : ReadFile(file);
+      if (file.extension() == ".json") ParseJson(file, text);
+      bakery.Write(file.lexically_relative(bakery.Sources()), text);
+    }
+  }
+}
+
+void BakeWords(Bakery& bakery) {
+  WordList words;
+  for (const Path& file : FilesUnder(bakery.Sources() / "words", ".json")) words.Read(file);
+  bakery.Write("configs/word.json", words.Text());
+}
+
+}  // namespace tovik::bake

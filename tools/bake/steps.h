@@ -1,0 +1,19 @@
+#pragma once
+
+#include <array>
+
+#include "tools/bake/bakery.h"
+
+namespace tovik::bake {
+
+/// art/**.svg to atlas pages and their index.
+void BakeArt(Bakery& bakery);
+/// templates/, animations/, effects/ and configs/, checked and copied.
+void BakeData(Bakery& bakery);
+/// words/*.json merged into configs/word.json.
+void BakeWords(Bakery& bakery);
+
+/// The bake. A step reads `Bakery::Sources()`, adds its files to the bakery, and throws `SourceError` at a fault.
+inline constexpr std::array kSteps = {BakeData, BakeWords, BakeArt};
+
+}  // namespace tovik::bake
