@@ -1,0 +1,21 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "engine/net/transport.h"
+
+namespace tovik {
+
+/// HTTP GET of http and https addresses only.
+///
+///     Http::Get({.url = url, .timeout = 10}, [](const HttpResponse& response) { … });
+class Http {
+ public:
+  using Done = std::function<void(const HttpResponse&)>;
+
+  /// Calls `done` exactly once, in a later frame. The result may be kept to follow the download.
+  static std::shared_ptr<const HttpProgress> Get(const HttpRequest& request, Done done);
+};
+
+}  // namespace tovik

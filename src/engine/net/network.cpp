@@ -1,0 +1,48 @@
+#include "engine/net/network.h"
+
+#include "engine/core/errors.h"
+#include "engine/net/system_transport.h"
+
+namespace tovik {
+namespace {
+
+struct State {
+  bool isReachable = true;
+  std::shared_ptr<Transport> transport;
+  std::vector<std::function<bool()>> watchers;
+};
+
+State& Current() {
+  static State& state = *new State;  // Never destroyed: watchers hold parts of the scene, which may go first.
+  return state;
+}
+
+}  // namespace
+
+bool Network::IsReachable() { return Current().isReachable; }
+
+void Network::SetReachable(bool reachable) { Current().isReachable = reachable; }
+
+void Network::SetTransport(std::shared_ptr<Transport> transport) { Current().transport = std::move(transport); }
+
+std::shared_ptr<Transport> Network::GetTransport() {
+  if (!Current().transport) Current().transport = std::make_shared<SystemTransport>();
+  return Current().transport;
+}
+
+void Network::Watch(std::function<bool()> poll) { Current().watchers.push_back(std::move(poll)); }
+
+void Network::Pump() {
+  State& state = Current();
+  if (state.transport) Guarded("Network", [&] { state.transport->Pump(); });
+  auto polled = std::exchange(state.watchers, {});
+  std::erase_if(polled, [](const auto& poll) {
+    bool goesOn = false;
+    Guarded("Network", [&] { goesOn = poll(); });
+    return !goesOn;
+  });
+  std::ranges::move(state.watchers, std::back_inserter(polled));
+  state.watchers = std::move(polled);
+}
+
+}  // namespace tovik

@@ -1,0 +1,189 @@
+// The only file of the game that includes the WebSocket library, which is slow to compile.
+
+#include <boost/asio/connect.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/ssl.hpp>
+#include <boost/beast/core/buffers_to_string.hpp>
+#include <boost/beast/core/flat_buffer.hpp>
+#include <boost/beast/websocket.hpp>
+#include <boost/beast/websocket/ssl.hpp>
+
+#include "engine/net/system_transport.h"
+#include "engine/net/url.h"
+
+namespace tovik {
+
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+using Tcp = asio::ip::tcp;
+using beast::error_code;
+
+struct SocketClient::Context {
+  /// Made on first use, since reading the trusted certificates takes a while.
+  asio::ssl::context& Tls() {
+    if (!tls) {
+      tls.emplace(asio::ssl::context::tls_client);
+      tls->set_default_verify_paths();
+      tls->set_verify_mode(asio::ssl::verify_peer);
+    }
+    return *tls;
+  }
+
+  std::optional<asio::ssl::context> tls;
+  asio::io_context io;
+};
+
+namespace {
+
+/// Bounds the work of one frame, however fast a peer sends.
+constexpr int kMaxStepsPerPump = 256;
+constexpr std::chrono::seconds kClosingTime{2};
+
+/// A connection from look-up to close. Its pending operations keep it alive after its link is gone.
+template <class Layer>
+class Connection : public std::enable_shared_from_this<Connection<Layer>> {
+ public:
+  template <class... Tls>
+  Connection(Url url, asio::io_context& io, Tls&... tls)
+      : url(std::move(url)), resolver(io), closing(io), stream(io, tls...) {
+    stream.read_message_max(SocketLink::kMaxMessageBytes);
+  }
+
+  void Start() { resolver.async_resolve(BareHost(), url.port, Then(&Connection::OnResolved)); }
+
+  void Send(std::string text) {
+    outgoing.push_back(std::move(text));
+    if (outgoing.size() == 1) WriteNext();
+  }
+
+  void Leave() {
+    isLeft = true;
+    if (hasEnded || !stream.is_open()) return End(SocketEvent::Kind::Closed, "");
+    closing.expires_after(kClosingTime);
+    closing.async_wait(Then(&Connection::OnClosed));
+    if (outgoing.empty()) WriteNext();
+  }
+
+  std::deque<SocketEvent> events;
+
+ private:
+  std::string BareHost() const {
+    return url.host.starts_with('[') ? url.host.substr(1, url.host.size() - 2) : url.host;
+  }
+
+  /// A completion handler that ends the connection on an error, and otherwise goes on with `step`.
+  template <class... Results>
+  auto Then(void (Connection::*step)(Results...)) {
+    return [self = this->shared_from_this(), step](error_code error, Results... results) {
+      if (self->hasEnded) return;
+      if (!error) return std::invoke(step, *self, results...);
+      const bool isOrderly = error == beast::websocket::error::closed;
+      self->End(isOrderly ? SocketEvent::Kind::Closed : SocketEvent::Kind::Failed, error.message());
+    };
+  }
+
+  void OnResolved(const Tcp::resolver::results_type& places) {
+    asio::async_connect(beast::get_lowest_layer(stream), places, Then(&Connection::OnConnected));
+  }
+
+  void OnConnected(const Tcp::endpoint&) {
+    error_code ignored;
+    beast::get_lowest_layer(stream).set_option(Tcp::no_delay(true), ignored);
+    if constexpr (std::is_same_v<Layer, Tcp::socket>) {
+      Upgrade();
+    } else {
+      Layer& tls = stream.next_layer();
+      SSL_set_tlsext_host_name(tls.native_handle(), BareHost().c_str());
+      tls.set_verify_callback(asio::ssl::host_name_verification(BareHost()));
+      tls.async_handshake(asio::ssl::stream_base::client, Then(&Connection::Upgrade));
+    }
+  }
+
+  void Upgrade() { stream.async_handshake(url.host + ":" + url.port, url.target, Then(&Connection::OnOpened)); }
+
+  void OnOpened() {
+    events.push_back({SocketEvent::Kind::Opened});
+    stream.async_read(incoming, Then(&Connection::OnRead));
+  }
+
+  void OnRead(size_t size) {
+    if (stream.got_text() && !isLeft)
+      events.push_back({SocketEvent::Kind::Message, beast::buffers_to_string(incoming.data())});
+    incoming.consume(size);
+    stream.async_read(incoming, Then(&Connection::OnRead));
+  }
+
+  void WriteNext() {
+    if (!outgoing.empty()) {
+      stream.async_write(asio::buffer(outgoing.front()), Then(&Connection::OnWritten));
+    } else if (isLeft) {
+      stream.async_close(beast::websocket::close_code::normal, Then(&Connection::OnClosed));
+    }
+  }
+
+  void OnWritten(size_t) {
+    outgoing.pop_front();
+    WriteNext();
+  }
+
+  void OnClosed() { End(SocketEvent::Kind::Closed, ""); }
+
+  void End(SocketEvent::Kind kind, std::string reason) {
+    hasEnded = true;
+    events.push_back({kind, std::move(reason)});
+    error_code ignored;
+    resolver.cancel();
+    closing.cancel();
+    beast::get_lowest_layer(stream).close(ignored);
+  }
+
+  Url url;
+  Tcp::resolver resolver;
+  asio::steady_timer closing;
+  beast::websocket::stream<Layer, false> stream;
+  beast::flat_buffer incoming;
+  std::deque<std::string> outgoing;
+  bool isLeft = false;
+  bool hasEnded = false;
+};
+
+template <class Layer>
+class Link final : public SocketLink {
+ public:
+  template <class... Tls>
+  Link(const std::shared_ptr<SocketClient::Context>& context, const Url& url, Tls&... tls)
+      : context(context), connection(std::make_shared<Connection<Layer>>(url, context->io, tls...)) {
+    connection->Start();
+  }
+  ~Link() override { connection->Leave(); }
+
+  void Send(std::string text) override { connection->Send(std::move(text)); }
+
+  std::optional<SocketEvent> Poll() override {
+    if (connection->events.empty()) return std::nullopt;
+    SocketEvent event = std::move(connection->events.front());
+    connection->events.pop_front();
+    return event;
+  }
+
+ private:
+  std::shared_ptr<SocketClient::Context> context;
+  std::shared_ptr<Connection<Layer>> connection;
+};
+
+}  // namespace
+
+SocketClient::SocketClient() : context(std::make_shared<Context>()) {}
+
+std::unique_ptr<SocketLink> SocketClient::Connect(const std::string& url) {
+  const Url parsed = Url::Parse(url).value();
+  if (parsed.IsSecure()) return std::make_unique<Link<asio::ssl::stream<Tcp::socket>>>(context, parsed, context->Tls());
+  return std::make_unique<Link<Tcp::socket>>(context, parsed);
+}
+
+void SocketClient::Pump() {
+  context->io.restart();
+  for (int step = 0; step < kMaxStepsPerPump && context->io.poll_one() > 0;) ++step;
+}
+
+}  // namespace tovik

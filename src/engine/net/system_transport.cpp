@@ -1,0 +1,98 @@
+#include "engine/net/system_transport.h"
+
+#include <curl/curl.h>
+
+#include <chrono>
+
+namespace tovik {
+namespace {
+
+constexpr long kMaxRedirects = 5;
+
+long Milliseconds(float seconds) { return std::max(1L, std::lround(seconds * 1000)); }
+
+class CurlTransfer final : public HttpTransfer {
+ public:
+  CurlTransfer(std::shared_ptr<void> multi, const HttpRequest& request)
+      : multi(std::move(multi)), maxBytes(request.maxBytes) {
+    curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
+    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, request.url.starts_with("http:") ? "http,https" : "https");
+    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kMaxRedirects);
+    curl_easy_setopt(easy, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
+    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, Milliseconds(request.connectTimeout));
+    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, Milliseconds(request.timeout));
+    // Otherwise giving up a request waits for its name look-up to end.
+    curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &CurlTransfer::Append);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
+    curl_easy_setopt(easy, CURLOPT_PRIVATE, this);
+    curl_multi_add_handle(this->multi.get(), easy);
+  }
+
+  ~CurlTransfer() override {
+    curl_multi_remove_handle(multi.get(), easy);
+    curl_easy_cleanup(easy);
+  }
+
+  void Finish(CURLcode code) { outcome = code; }
+
+  std::optional<HttpResponse> Poll() override {
+    if (!outcome) return std::nullopt;
+    if (*outcome == CURLE_WRITE_ERROR) return HttpResponse{.error = "The answer is too large"};
+    if (*outcome != CURLE_OK) return HttpResponse{.error = curl_easy_strerror(*outcome)};
+    long status = 0;
+    curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+    return HttpResponse{.status = static_cast<int>(status), .body = std::move(body)};
+  }
+
+  HttpProgress Progress() const override {
+    curl_off_t total = 0;
+    curl_easy_getinfo(easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &total);
+    return {body.size(), static_cast<size_t>(std::max<curl_off_t>(total, 0))};
+  }
+
+ private:
+  static size_t Append(char* bytes, size_t, size_t size, void* transfer) {
+    auto& self = *static_cast<CurlTransfer*>(transfer);
+    if (size > self.maxBytes - self.body.size()) return 0;
+    self.body.append(bytes, size);
+    return size;
+  }
+
+  std::shared_ptr<void> multi;
+  CURL* easy = curl_easy_init();
+  size_t maxBytes;
+  std::string body;
+  std::optional<CURLcode> outcome;
+};
+
+}  // namespace
+
+HttpClient::HttpClient() : multi(curl_multi_init(), &curl_multi_cleanup) {}
+
+std::unique_ptr<HttpTransfer> HttpClient::Get(const HttpRequest& request) {
+  return std::make_unique<CurlTransfer>(multi, request);
+}
+
+void HttpClient::Pump() {
+  int count = 0;
+  curl_multi_perform(multi.get(), &count);
+  while (const CURLMsg* message = curl_multi_info_read(multi.get(), &count)) {
+    void* transfer = nullptr;
+    curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
+    static_cast<CurlTransfer*>(transfer)->Finish(message->data.result);
+  }
+}
+
+void SystemTransport::Pump() {
+  http.Pump();
+  sockets.Pump();
+}
+
+double SystemTransport::Seconds() const {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+}  // namespace tovik

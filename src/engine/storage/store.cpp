@@ -1,0 +1,182 @@
+#include "engine/storage/store.h"
+
+#include <sqlite3.h>
+
+#include "engine/core/errors.h"
+#include "engine/core/files.h"
+
+namespace tovik {
+namespace {
+
+namespace fs = std::filesystem;
+
+using Value = std::variant<int, std::string>;
+using Entries = std::map<std::string, Value, std::less<>>;
+
+constexpr std::string_view kFileName = "store.db";
+
+struct DamagedFile : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+/// The store's file: one table, changed only in whole transactions.
+class Database {
+ public:
+  explicit Database(const fs::path& file) {
+    // Made here for its permissions, which the library copies to its journal.
+    if (!fs::exists(file)) WriteFile(file, "");
+    sqlite3* opened = nullptr;
+    const int status = sqlite3_open(file.c_str(), &opened);
+    handle.reset(opened);
+    Check(status);
+  }
+
+  Entries Load() {
+    const Statement check = Prepare("PRAGMA quick_check");
+    if (!Step(check) || Text(check, 0) != "ok") throw DamagedFile("the file fails its check");
+    sqlite3_reset(check.get());
+    Run("PRAGMA synchronous = EXTRA; CREATE TABLE IF NOT EXISTS entries (key TEXT PRIMARY KEY, value)");
+    Entries entries;
+    for (const Statement row = Prepare("SELECT key, value FROM entries"); Step(row);) {
+      const bool isInt = sqlite3_column_type(row.get(), 1) == SQLITE_INTEGER;
+      entries[Text(row, 0)] = isInt ? Value(sqlite3_column_int(row.get(), 1)) : Value(Text(row, 1));
+    }
+    return entries;
+  }
+
+  void Save(const Entries& entries, const std::set<std::string>& changed) {
+    try {
+      Run("BEGIN");
+      for (const std::string& key : changed) {
+        const auto entry = entries.find(key);
+        SaveEntry(key, entry == entries.end() ? nullptr : &entry->second);
+      }
+      Run("COMMIT");
+    } catch (const std::exception&) {
+      sqlite3_exec(handle.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+      throw;
+    }
+  }
+
+ private:
+  using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
+
+  void SaveEntry(const std::string& key, const Value* value) {
+    const Statement statement =
+        Prepare(value ? "REPLACE INTO entries VALUES (?, ?)" : "DELETE FROM entries WHERE key = ?");
+    Bind(statement, 1, key);
+    if (const auto* text = std::get_if<std::string>(value)) Bind(statement, 2, *text);
+    if (const auto* number = std::get_if<int>(value)) Check(sqlite3_bind_int(statement.get(), 2, *number));
+    Step(statement);
+  }
+
+  void Check(int status) const {
+    if (status == SQLITE_OK || status == SQLITE_ROW || status == SQLITE_DONE) return;
+    // A plain error from these fixed statements means that the table is not ours.
+    if (status == SQLITE_CORRUPT || status == SQLITE_NOTADB || status == SQLITE_ERROR) {
+      throw DamagedFile(sqlite3_errstr(status));
+    }
+    throw std::runtime_error(fmt::format("cannot use the saved data: {}", sqlite3_errstr(status)));
+  }
+
+  void Run(const char* sql) { Check(sqlite3_exec(handle.get(), sql, nullptr, nullptr, nullptr)); }
+
+  Statement Prepare(const char* sql) {
+    sqlite3_stmt* statement = nullptr;
+    Check(sqlite3_prepare_v2(handle.get(), sql, -1, &statement, nullptr));
+    return {statement, &sqlite3_finalize};
+  }
+
+  void Bind(const Statement& statement, int place, const std::string& text) {
+    Check(sqlite3_bind_text64(statement.get(), place, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8));
+  }
+
+  bool Step(const Statement& statement) {
+    const int status = sqlite3_step(statement.get());
+    Check(status);
+    return status == SQLITE_ROW;
+  }
+
+  static std::string Text(const Statement& row, int column) {
+    const auto* bytes = static_cast<const char*>(sqlite3_column_blob(row.get(), column));
+    return bytes ? std::string(bytes, sqlite3_column_bytes(row.get(), column)) : std::string();
+  }
+
+  std::unique_ptr<sqlite3, decltype(&sqlite3_close)> handle{nullptr, &sqlite3_close};
+};
+
+struct State {
+  Entries entries;
+  std::set<std::string> changed;
+  std::optional<Database> database;
+};
+
+State& Current() {
+  static State state;
+  return state;
+}
+
+template <class T>
+const T* Lookup(std::string_view key) {
+  const auto entry = Current().entries.find(key);
+  return entry == Current().entries.end() ? nullptr : std::get_if<T>(&entry->second);
+}
+
+void Put(std::string_view key, Value value) {
+  const auto [entry, isNew] = Current().entries.try_emplace(std::string(key));
+  if (!isNew && entry->second == value) return;
+  entry->second = std::move(value);
+  Current().changed.emplace(key);
+}
+
+}  // namespace
+
+void Store::Open(const fs::path& folder) {
+  Close();
+  State& state = Current();
+  const fs::path file = folder / kFileName;
+  try {
+    state.entries = state.database.emplace(file).Load();
+  } catch (const DamagedFile& damage) {
+    state.database.reset();
+    fmt::print(stderr, "The saved data is damaged ({}); it is kept as {}\n", damage.what(), MoveAside(file).string());
+    state.entries = state.database.emplace(file).Load();
+  }
+}
+
+void Store::Close() {
+  Flush();
+  Current() = {};
+}
+
+std::string Store::GetString(std::string_view key, std::string_view fallback) {
+  const auto* text = Lookup<std::string>(key);
+  return text ? *text : std::string(fallback);
+}
+
+int Store::GetInt(std::string_view key, int fallback) {
+  const auto* number = Lookup<int>(key);
+  return number ? *number : fallback;
+}
+
+void Store::SetString(std::string_view key, std::string_view value) { Put(key, std::string(value)); }
+
+void Store::SetInt(std::string_view key, int value) { Put(key, value); }
+
+bool Store::Has(std::string_view key) { return Current().entries.contains(key); }
+
+void Store::Delete(std::string_view key) {
+  if (Current().entries.erase(std::string(key)) > 0) Current().changed.emplace(key);
+}
+
+void Store::DeleteAll() {
+  for (const auto& [key, value] : std::exchange(Current().entries, {})) Current().changed.insert(key);
+}
+
+void Store::Flush() {
+  State& state = Current();
+  if (!state.database || state.changed.empty()) return;
+  if (Guarded("Saving", [&] { state.database->Save(state.entries, state.changed); })) state.changed.clear();
+}
+
+}  // namespace tovik

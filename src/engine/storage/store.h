@@ -1,0 +1,33 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace tovik {
+
+/// The key-value store that holds the saves. A key holds a text or an integer; read as the other, it gives the
+/// fallback. Changes are seen at once and reach the disk together at the next `Flush`. Until it is opened on a folder
+/// the store lives in memory only.
+class Store {
+ public:
+  /// Replaces the content with what is saved in `folder`. A damaged file is moved aside, never overwritten, and the
+  /// store starts empty. Throws if the folder cannot be used.
+  static void Open(const std::filesystem::path& folder);
+  /// Flushes, and goes back to being empty and in memory.
+  static void Close();
+
+  static std::string GetString(std::string_view key, std::string_view fallback = "");
+  static int GetInt(std::string_view key, int fallback = 0);
+  static void SetString(std::string_view key, std::string_view value);
+  static void SetInt(std::string_view key, int value);
+  static bool Has(std::string_view key);
+  static void Delete(std::string_view key);
+  static void DeleteAll();
+
+  /// Writes all changes or none, and returns once they would survive a power cut. A failure is recorded, and the
+  /// changes wait for the next flush. Costs nothing when nothing has changed.
+  static void Flush();
+};
+
+}  // namespace tovik

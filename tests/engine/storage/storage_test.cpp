@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/files.h"
+#include "engine/storage/cipher.h"
+#include "engine/storage/data_folder.h"
+#include "engine/storage/settings.h"
+#include "engine/storage/store.h"
+#include "engine/storage/zip.h"
+#include "engine/text/encoding.h"
+
+namespace tovik {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(Store, KeepsWhatWasFlushedWhenTheProcessDies) {
+  const fs::path folder = DataFolder::Path();
+  const std::string text("a\0é'", 5);
+  const auto saveAndDie = [&] {
+    Store::Open(folder);
+    Store::SetString("text", text);
+    Store::SetInt("number", -7);
+    Store::SetInt("deleted", 1);
+    Store::Flush();
+    Store::Delete("deleted");
+    Store::Flush();
+    Store::SetInt("number", 8);
+    std::_Exit(0);
+  };
+  EXPECT_EXIT(saveAndDie(), testing::ExitedWithCode(0), "");
+
+  Store::Open(folder);
+  EXPECT_EQ(Store::GetString("text"), text);
+  EXPECT_EQ(Store::GetInt("number"), -7);
+  EXPECT_EQ(Store::GetString("number", "other kind"), "other kind");
+  EXPECT_FALSE(Store::Has("deleted"));
+  EXPECT_EQ(fs::status(folder / "store.db").permissions(), fs::perms::owner_read | fs::perms::owner_write);
+
+  Store::DeleteAll();
+  Store::Open(folder);
+  EXPECT_FALSE(Store::Has("text"));
+  Store::Close();
+}
+
+TEST(Store, MovesEachDamagedFileAside) {
+  Store::Open(DataFolder::Path());
+  Store::SetString("save", std::string(50'000, 'x'));
+  Store::Close();
+  const std::string damaged[] = {DataFolder::Read("store.db")->substr(0, 20'000), std::string(500, '?')};
+  for (const std::string& content : damaged) {
+    DataFolder::Write("store.db", content);
+    Store::Open(DataFolder::Path());
+    EXPECT_FALSE(Store::Has("save"));
+    Store::Close();
+  }
+  EXPECT_TRUE(DataFolder::Read("store.db.damaged-1") == damaged[0]);
+  EXPECT_TRUE(DataFolder::Read("store.db.damaged-2") == damaged[1]);
+}
+
+TEST(DataFolder, RefusesASecondInstanceAndNamesThatLeaveIt) {
+  const fs::path folder = DataFolder::Path().string() + "-saves";
+  DataFolder::Open(folder);
+  // A lock belongs to an open file, so another spelling of the path stands for another process.
+  EXPECT_THROW(DataFolder::Open(folder / "."), std::runtime_error);
+  for (const char* name : {"", ".", "../x", "a/../../x", "/etc/passwd"}) {
+    EXPECT_THROW(DataFolder::Write(name, "x"), std::invalid_argument) << name;
+    EXPECT_FALSE(DataFolder::Read(name) || DataFolder::Delete(name)) << name;
+  }
+  DataFolder::Write("a/b.txt", "content");
+  EXPECT_EQ(ReadFile(folder / "a/b.txt"), "content");
+  fs::remove_all(folder);
+}
+
+TEST(Settings, EachSourceOverridesTheOneBelow) {
+  DataFolder::Write("settings.json", R"({"terms_url": "file", "store_url": "file", "social_url": "file"})");
+  setenv("TOVIK_STORE_URL", "environment", 1);
+  setenv("TOVIK_SOCIAL_URL", "environment", 1);
+  Settings::Set("social_url", "option");
+  EXPECT_EQ(Settings::Get("level_key").size(), 16u);
+  EXPECT_EQ(Settings::Get("terms_url"), "file");
+  EXPECT_EQ(Settings::Get("store_url"), "environment");
+  EXPECT_EQ(Settings::Get("social_url"), "option");
+}
+
+TEST(Cipher, MatchesAKnownAnswerAndRefusesDamage) {
+  const std::string key = "0123456789abcdef";
+  const std::string iv = "fedcba9876543210";
+  const std::string enciphered = AesEncrypt("sixteen bytes é", key, iv);
+  EXPECT_EQ(Base64Encode(enciphered), "jNfIo9IARMNYWR75cAbgBE0rAqkJ6meg9Cg0bNkcQWA=");
+  EXPECT_EQ(AesDecrypt(enciphered, key, iv), "sixteen bytes é");
+  EXPECT_THROW(AesDecrypt(enciphered.substr(0, 31), key, iv), std::runtime_error);
+  EXPECT_THROW(AesEncrypt("", "short", iv), std::invalid_argument);
+}
+
+TEST(Zip, ExtractsAllOrNothing) {
+  const Zip::Files files = {{"0012.txt", std::string(5000, 'x')}, {"more/empty", ""}};
+  const std::string archive = Zip::Pack(files, "secret");
+  const fs::path folder = DataFolder::Resolve("levels");
+
+  EXPECT_THROW(Zip::Extract(archive, folder, "wrong"), std::runtime_error);
+  EXPECT_THROW(Zip::Extract(archive.substr(0, archive.size() / 2), folder, "secret"), std::runtime_error);
+  EXPECT_THROW(Zip::Extract(Zip::Pack({{"a", "1"}, {"b/../../x", "2"}}, "secret"), folder, "secret"),
+               std::runtime_error);
+  EXPECT_THROW(Zip::Unpack(archive, "secret", 4999), std::runtime_error);
+  EXPECT_TRUE(fs::is_empty(DataFolder::Path()));
+
+  Zip::Extract(archive, folder, "secret");
+  EXPECT_EQ(Zip::Unpack(Zip::PackFolder(folder, "other"), "other"), files);
+}
+
+}  // namespace
+}  // namespace tovik
