@@ -2,4 +2,4 @@
 
 // Precompiled for every file of the game. Only headers that seldom change belong here.
 
-#include "engine/core/standard.h"
+#include "engine/engine.h"

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/animation/tween.h"
+
+namespace tovik {
+
+/// What a `Tween` refers to. Internal to the engine.
+struct TweenState : std::enable_shared_from_this<TweenState> {
+  /// Sets the value for an eased progress.
+  using Motion = std::function<void(float)>;
+
+  struct Step {
+    double at = 0;
+    std::shared_ptr<TweenState> tween;
+  };
+
+  /// A new running tween. `begin` is called when it first moves, with whether the target value is relative.
+  static Tween Start(AnyRef target, float seconds, std::function<Motion(bool)> begin);
+
+  double Length() const;
+  void SetTarget(AnyRef newTarget);
+  void AddStep(double at, const std::shared_ptr<TweenState>& step);
+  /// Moves forward to `time` after the delay, calling back in time order.
+  void Advance(double time);
+  /// Ends it for good and lets go of everything that it holds.
+  void Retire();
+  /// It loops for ever, and nothing that it moves or calls is left.
+  bool IsOrphaned() const;
+
+  AnyRef target;
+  /// The owner of a callback; without a target, an endless tween ends with it.
+  Owner owner;
+  std::function<Motion(bool)> begin;
+  Motion motion;
+  Callback<> onStart, onUpdate, onStepComplete, onComplete;
+  std::vector<Step> steps;
+
+  double duration = 0, delay = 0, elapsed = 0, lastAppendedAt = 0;
+  float timeScale = 1, overshoot = kDefaultOvershoot, period = 0;
+  Ease ease = Ease::OutQuad;
+  std::optional<Curve> curve;
+  int loops = 1;
+  LoopMode loopMode = LoopMode::Restart;
+  bool relative = false, realTime = false, paused = false, nested = false, muted = false, killed = false;
+
+ private:
+  void Show(double timeInLoop, bool callsBack);
+  void ShowSteps(double time, bool callsBack);
+  void Scrub(double time);
+  void Rewind();
+  bool HasLiveTarget(bool& hasAny) const;
+
+  double stepsTime = 0;
+  int loop = 0;
+  bool started = false, finished = false;
+};
+
+}  // namespace tovik

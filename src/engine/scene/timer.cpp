@@ -1,0 +1,100 @@
+#include "engine/scene/timer.h"
+
+#include <optional>
+
+#include "engine/core/clock.h"
+
+namespace tovik {
+namespace {
+
+// Durations are floats and the clock is a sum of steps; without this slack 0.1 s would take seven frames, not six.
+constexpr double kSlack = 1e-5;
+
+}  // namespace
+
+struct Timer::State {
+  TimerOptions options;
+  Hold hold;
+  double startTime = 0;
+  bool completed = false;
+  std::optional<float> elapsedAtCancel;
+
+  double Now() const { return options.usesRealTime ? Clock::RealTime() : Clock::Time(); }
+  bool IsDue() const { return Now() + kSlack >= startTime + options.duration; }
+  bool IsDone() const { return completed || elapsedAtCancel || (options.endsWithOwner && options.owner.IsGone()); }
+
+  float Elapsed() const {
+    if (completed || IsDue()) return options.duration;
+    return elapsedAtCancel.value_or(static_cast<float>(Now() - startTime));
+  }
+
+  void Tick() {
+    if (options.onUpdate) Guarded("timer update", [&] { options.onUpdate(Elapsed()); });
+    if (!IsDue()) return;
+    if (options.isLooped) {
+      startTime = Now();
+    } else {
+      completed = true;
+    }
+    if (options.onComplete) Guarded("timer", options.onComplete);
+  }
+
+  /// The owner often keeps a handle to its own timer; letting go here is what breaks that cycle.
+  void Release() {
+    options.onComplete = nullptr;
+    options.onUpdate = nullptr;
+    hold = {};
+  }
+};
+
+struct Timer::Queue {
+  static std::vector<std::shared_ptr<State>>& All() {
+    static auto& timers = *new std::vector<std::shared_ptr<State>>;
+    return timers;
+  }
+};
+
+Timer Timer::Register(TimerOptions options) {
+  Timer timer;
+  // Callbacks may rely on their owner's fields, so they cannot run if those are gone already.
+  if (options.owner.WasSet() && !options.owner.InMemory()) return timer;
+  options.endsWithOwner = options.endsWithOwner && options.owner;
+  const Hold hold(options.owner);
+  timer.state = std::make_shared<State>(State{std::move(options), hold});
+  timer.state->startTime = timer.state->Now();
+  Queue::All().push_back(timer.state);
+  return timer;
+}
+
+Timer Timer::RegisterOnComplete(float duration, Owner owner, Action onComplete) {
+  return Register({.duration = duration, .owner = owner, .onComplete = std::move(onComplete)});
+}
+
+void Timer::CancelAllRegisteredTimers() {
+  for (const auto& timer : Queue::All()) {
+    if (timer->options.canCancelByAll && !timer->IsDone()) timer->elapsedAtCancel = timer->Elapsed();
+  }
+}
+
+void Timer::TickAll() {
+  auto& timers = Queue::All();
+  for (size_t i = 0, count = timers.size(); i < count; ++i) {
+    if (State& timer = *timers[i]; !timer.IsDone()) timer.Tick();
+  }
+  std::erase_if(timers, [](const auto& timer) {
+    if (timer->IsDone()) timer->Release();
+    return timer->IsDone();
+  });
+}
+
+void Timer::Cancel() const {
+  if (!IsDone()) state->elapsedAtCancel = state->Elapsed();
+}
+
+bool Timer::IsDone() const { return !state || state->IsDone(); }
+bool Timer::IsCompleted() const { return state && state->completed; }
+bool Timer::IsCancelled() const { return state && state->elapsedAtCancel; }
+float Timer::Duration() const { return state ? state->options.duration : 0; }
+float Timer::GetTimeElapsed() const { return state ? state->Elapsed() : 0; }
+
+}  // namespace tovik

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "engine/core/callback.h"
+
+namespace tovik {
+
+struct TimerOptions {
+  float duration = 0;
+  /// Kept in memory for the callbacks.
+  Owner owner;
+  Action onComplete;
+  /// Called in every frame with the seconds since the period began; with exactly `duration` in the last.
+  std::function<void(float)> onUpdate;
+  /// The next period begins in the frame that ends this one, so late frames shift later periods.
+  bool isLooped = false;
+  bool usesRealTime = false;
+  /// The owner's destruction ends the timer silently. An owner that is already destroyed ends nothing.
+  bool endsWithOwner = true;
+  /// A scene switch cancels the timer.
+  bool canCancelByAll = true;
+};
+
+/// A handle to a delayed or repeating callback. Timers are ticked once a frame in the order of registration, first by
+/// the pass after their registration, and also for hidden owners. An empty handle counts as done; dropping one cancels
+/// nothing.
+class Timer {
+ public:
+  Timer() = default;
+
+  static Timer Register(TimerOptions options);
+  /// A plain one-shot timer of game time.
+  static Timer RegisterOnComplete(float duration, Owner owner, Action onComplete);
+  /// Cancels every timer that allows it.
+  static void CancelAllRegisteredTimers();
+  /// The pass over all timers. For the loop.
+  static void TickAll();
+
+  void Cancel() const;
+  /// Completed, cancelled or ended by its owner. A one-shot timer is already done inside its own callback.
+  bool IsDone() const;
+  bool IsPending() const { return !IsDone(); }
+  bool IsCompleted() const;
+  bool IsCancelled() const;
+  float Duration() const;
+  float GetTimeElapsed() const;
+
+ private:
+  struct State;
+  struct Queue;
+
+  std::shared_ptr<State> state;
+};
+
+}  // namespace tovik

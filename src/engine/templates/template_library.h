@@ -1,0 +1,45 @@
+#pragma once
+
+#include <deque>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/assets.h"
+#include "engine/templates/element.h"
+#include "engine/templates/xml.h"
+
+namespace tovik {
+
+/// All templates, pieces and styles of the assets. A template is expanded when it is first asked for. Internal.
+class TemplateLibrary {
+ public:
+  static TemplateLibrary& Instance();
+
+  void Add(std::string_view path, std::string_view xml);
+  /// Null when there is none, or when it cannot be expanded (which is recorded).
+  const Element* Find(std::string_view path);
+  std::vector<std::string> Paths() const;
+
+  const XmlElement* FindSource(std::string_view path) const;
+  const XmlElement* FindPiece(std::string_view id) const;
+  const XmlElement* FindStyle(std::string_view id) const;
+
+ private:
+  struct Entry {
+    std::string path, name;
+    const XmlElement* source = nullptr;
+    std::unique_ptr<Element> expanded;
+  };
+
+  TemplateLibrary();
+  void AddDefinition(std::string_view folder, std::string_view name, const XmlElement& source);
+
+  std::deque<XmlElement> documents;
+  std::deque<Entry> entries;
+  AssetIndex<Entry*> index;
+  StringMap<const XmlElement*> pieces, styles;
+};
+
+}  // namespace tovik
