@@ -1,0 +1,150 @@
+#include "engine/engine.h"
+
+namespace tovik {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+std::vector<std::string> calls;
+
+class Probe final : public Component {
+ public:
+  void Bind(Binder& bind) override {
+    bind.Optional("child", child);
+    bind("OnClose", &Probe::OnClose);
+  }
+  void OnClose() {
+    node->Destroy();
+    AfterEvenIfDestroyed(1, [this] { calls.push_back(note + " " + child->name); });
+    After(1, [] { calls.push_back("owned"); });
+  }
+  Routine Count() {
+    for (;;) {
+      calls.push_back("count");
+      co_await Wait::Seconds(0.5f);
+    }
+  }
+
+  Ref<Node> child;
+  std::string note = "still readable";
+};
+TOVIK_COMPONENT(Probe);
+
+class Tracer final : public Component {
+  void Note(std::string_view what) { calls.push_back(fmt::format("{} {}", node->name, what)); }
+  void OnCreate() override { Note("create"); }
+  void OnEnable() override { Note("enable"); }
+  void OnFirstFrame() override { Note("first"); }
+  void OnUpdate() override { Note("update"); }
+  void OnDisable() override { Note("disable"); }
+  void OnDestroy() override { Note("destroy"); }
+};
+TOVIK_COMPONENT(Tracer);
+
+Ref<Probe> MakeProbe() {
+  return Template::FromText(R"(<Probe><Node name="child"/></Probe>)").Instantiate()->Get<Probe>();
+}
+
+TEST(Lifetime, HooksFollowTheHierarchy) {
+  const Ref<Node> a =
+      Template::FromText(R"(<Tracer name="a"><Tracer name="b" active="false"/></Tracer>)").Instantiate();
+  Loop::Step();
+  EXPECT_THAT(std::exchange(calls, {}), ElementsAre("a create", "a enable", "a first", "a update"));
+
+  a->Find("b")->SetActive(true);
+  a->SetActive(false);
+  Loop::Step();
+  EXPECT_THAT(std::exchange(calls, {}), ElementsAre("b create", "b enable", "a disable", "b disable"));
+
+  a->SetActive(true);
+  a->Destroy();
+  EXPECT_TRUE(a);
+  Loop::Step();
+  EXPECT_THAT(calls, ElementsAre("a enable", "b enable", "b first", "a update", "b update", "a disable", "b disable",
+                                 "a destroy", "b destroy"));
+  EXPECT_FALSE(a);
+}
+
+TEST(Lifetime, ACallbackOutlivesTheWindowThatDestroyedItselfInItsHandler) {
+  const Ref<Probe> probe = MakeProbe();
+  Handler::Find(probe->child, "OnClose")();
+  Loop::Step();
+  EXPECT_FALSE(probe);
+  probe->child->SetLocalX(5);
+  EXPECT_EQ(probe->child->LocalPosition().x, 0);
+
+  Loop::Run(1);
+  EXPECT_THAT(calls, ElementsAre("still readable child"));
+  EXPECT_THROW(probe->note.clear(), std::logic_error);
+}
+
+TEST(Lifetime, AnExceptionIsRecordedAndTheFrameGoesOn) {
+  Timer::RegisterOnComplete(0, kNoOwner, [] { Ref<Node>()->Destroy(); });
+  Timer::RegisterOnComplete(0, kNoOwner, [] { calls.push_back("next"); });
+  Loop::Step();
+  EXPECT_THAT(calls, ElementsAre("next"));
+  EXPECT_THAT(Errors::Take(), ElementsAre(HasSubstr("empty reference to tovik::Node")));
+}
+
+TEST(Lifetime, APooledNodeIsReusedAndItsOldLeaseEnds) {
+  const Template source = Template::FromText("<Node/>");
+  const Ref<Node> first = Pools::Spawn(source);
+  const Lease lease(first);
+  first->SetScale(3);
+  Pools::Recycle(first);
+  Pools::Recycle(first);
+
+  EXPECT_EQ(Pools::Spawn(source), first);
+  EXPECT_NE(Pools::Spawn(source), first);
+  EXPECT_EQ(first->Scale().x, 1);
+  EXPECT_FALSE(lease);
+}
+
+TEST(Lifetime, ASceneChangeLeavesOnlyWhatWasKept) {
+  const Ref<Node> kept = Node::Create("kept");
+  Scene::KeepAcrossScenes(kept);
+  const size_t before = Object::CountInMemory();
+
+  const Ref<Probe> probe = MakeProbe();
+  probe->Every(0.1f, [] {});
+  probe->StartRoutine(probe->Count());
+  tween::Sequence().Append(tween::Scale(probe->child, 2, 1)).AppendCallback(probe, [] {}).SetLoops(Tween::kForever);
+  Pools::Prepare(Template::FromText("<Node/>"), 5);
+  Scene::Load("");
+  Loop::Run(0.1);
+
+  EXPECT_TRUE(kept);
+  EXPECT_EQ(Object::CountInMemory(), before);
+}
+
+TEST(Routine, WaitsAndEndsWhenItsNodeIsHidden) {
+  const Ref<Probe> probe = MakeProbe();
+  probe->StartRoutine(probe->Count());
+  Loop::Run(1);
+  EXPECT_EQ(calls.size(), 3u);
+  probe->SetActive(false);
+  probe->SetActive(true);
+  Loop::Run(1);
+  EXPECT_EQ(calls.size(), 3u);
+}
+
+TEST(Timer, FollowsItsClockAndItsCancelFlag) {
+  const auto start = [](std::string name, TimerOptions options) {
+    options.duration = 0.1f;
+    options.onComplete = [name] { calls.push_back(fmt::format("{} {}", name, Clock::Frame())); };
+    Timer::Register(options);
+  };
+  start("cancelled", {});
+  start("game", {.canCancelByAll = false});
+  start("real", {.usesRealTime = true, .canCancelByAll = false});
+  Timer::CancelAllRegisteredTimers();
+  Clock::SetTimeScale(0);
+  Loop::Run(1);
+  Clock::SetTimeScale(2);
+  Loop::Run(1);
+  EXPECT_THAT(calls, ElementsAre("real 6", "game 63"));
+}
+
+}  // namespace
+}  // namespace tovik
