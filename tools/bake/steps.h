@@ -12,8 +12,10 @@ void BakeArt(Bakery& bakery);
 void BakeData(Bakery& bakery);
 /// words/*.json merged into configs/word.json.
 void BakeWords(Bakery& bakery);
+/// sounds/*.sound to a WAV file for each recipe.
+void BakeSounds(Bakery& bakery);
 
 /// The bake. A step reads `Bakery::Sources()`, adds its files to the bakery, and throws `SourceError` at a fault.
-inline constexpr std::array kSteps = {BakeData, BakeWords, BakeArt};
+inline constexpr std::array kSteps = {BakeData, BakeWords, BakeArt, BakeSounds};
 
 }  // namespace tovik::bake

@@ -5,6 +5,8 @@
 namespace tovik::bake {
 namespace {
 
+bool Is(pugi::xml_node element, std::string_view tag) { return element.name() == tag; }
+
 bool IsLink(pugi::xml_attribute attribute) { return std::string_view(attribute.name()).ends_with("href"); }
 
 void AddIfMissing(pugi::xml_node element, const char* name, const std::string& value) {
@@ -24,14 +26,15 @@ class DrawingLibrary::Cutter {
       if (!kPlacement.contains(attribute.name())) AddIfMissing(root, attribute.name(), attribute.value());
     }
     AddIfMissing(root, "xmlns", "http://www.w3.org/2000/svg");
-    AddIfMissing(root, "viewBox",
-                 fmt::format("0 0 {} {}", root.attribute("width").value(), root.attribute("height").value()));
 
     pugi::xml_node defs = root.append_child("defs");
     for (const pugi::xml_node style : library.styles) Copy(style, defs);
     // Copying a target may find further ones.
     for (size_t index = 0; index < targets.size(); ++index) {
-      Copy(targets[index], defs).append_attribute("id") = FreshId(index).c_str();
+      pugi::xml_node copy = Copy(targets[index], defs);
+      copy.append_attribute("id") = FreshId(index).c_str();
+      // The SVG library gives the size of a <use> to a symbol, but not to an <svg>.
+      if (Is(copy, "svg")) copy.set_name("symbol");
     }
     std::ostringstream text;
     root.print(text, "", pugi::format_raw);
@@ -55,8 +58,21 @@ class DrawingLibrary::Cutter {
       copy.append_attribute(IsLink(attribute) ? "href" : attribute.name()) =
           (linksToId ? '#' + Resolve(value.substr(1), source) : WithUrlsResolved(attribute.value(), source)).c_str();
     }
+    AddImpliedSizes(source, copy);
     for (const pugi::xml_node child : source) Copy(child, copy);
     return copy;
+  }
+
+  /// A sprite without a view box is drawn in design units, and a <use> without a size has that of the sprite it shows.
+  void AddImpliedSizes(pugi::xml_node source, pugi::xml_node copy) const {
+    const std::string_view link = source.find_attribute(IsLink).value();
+    const pugi::xml_node sized = link.starts_with('#') ? library.Find(link.substr(1), source) : source;
+    const char* width = sized.attribute("width").value();
+    const char* height = sized.attribute("height").value();
+    if (!Is(sized, "svg") || !*width || !*height) return;
+    AddIfMissing(copy, "width", width);
+    AddIfMissing(copy, "height", height);
+    if (sized == source) AddIfMissing(copy, "viewBox", fmt::format("0 0 {} {}", width, height));
   }
 
   std::string WithUrlsResolved(std::string text, pugi::xml_node from) {
@@ -84,7 +100,7 @@ class DrawingLibrary::Cutter {
 };
 
 void DrawingLibrary::Add(pugi::xml_node element, Role role) {
-  if (std::string_view(element.name()) == "style") styles.push_back(element);
+  if (Is(element, "style")) styles.push_back(element);
   (role == Role::Sprite ? sprites : definitions)[element.attribute("id").value()] = element;
   AddInside(element, element);
 }
