@@ -1,18 +1,18 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 
+#include "engine/core/callback.h"
 #include "engine/net/transport.h"
 
 namespace tovik {
 
 /// HTTP GET of http and https addresses only.
 ///
-///     Http::Get({.url = url, .timeout = 10}, [](const HttpResponse& response) { … });
+///     Http::Get({.url = url, .timeout = 10}, {this, [this](const HttpResponse& response) { … }});
 class Http {
  public:
-  using Done = std::function<void(const HttpResponse&)>;
+  using Done = Callback<const HttpResponse&>;
 
   /// Calls `done` exactly once, in a later frame. The result may be kept to follow the download.
   static std::shared_ptr<const HttpProgress> Get(const HttpRequest& request, Done done);

@@ -7,7 +7,8 @@
 
 namespace tovik {
 
-/// What `Http` and `WebSocket` stand on. Every result is delivered inside `Pump`, never inside the call that asked.
+/// What `Http` and `WebSocket` stand on. Every result is delivered in the network phase of a frame, never inside the
+/// call that asked.
 class Network {
  public:
   /// Whether the device has a network at all. While it has none, every request and socket fails.
@@ -18,10 +19,8 @@ class Network {
   static void SetTransport(std::shared_ptr<Transport> transport);
   static std::shared_ptr<Transport> GetTransport();
 
-  /// Runs `poll` in every later pump, until it returns false.
+  /// Runs `poll` in every later frame, until it returns false.
   static void Watch(std::function<bool()> poll);
-  /// Once a frame.
-  static void Pump();
 };
 
 }  // namespace tovik

@@ -2,8 +2,8 @@
 
 #include <cstdlib>
 
+#include "engine/core/assets.h"
 #include "engine/core/errors.h"
-#include "engine/core/files.h"
 #include "engine/core/json.h"
 #include "engine/storage/data_folder.h"
 
@@ -17,9 +17,7 @@ const Json& Overrides() {
 
 Json LoadFiles() {
   const Json values = Json::Object();
-  for (const auto& text :
-       {ReadFile(std::filesystem::read_symlink("/proc/self/exe").parent_path() / "../assets/configs/settings.json"),
-        DataFolder::Read("settings.json")}) {
+  for (const auto& text : {Assets::Read("configs/settings.json"), DataFolder::Read("settings.json")}) {
     if (text) Guarded("settings.json", [&] { values.Merge(Json::Parse(*text)); });
   }
   return values;

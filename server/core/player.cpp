@@ -1,0 +1,16 @@
+#include "server/core/player.h"
+
+#include <random>
+
+namespace tovik::server {
+
+int Player::Level() const { return std::max(1, Save().GetInt("currentLevel")); }
+
+double Player::Luck(std::string_view occasion) const {
+  const std::string text = fmt::format("{}/{}", Id(), occasion);
+  std::array<uint32_t, 1> mixed;
+  std::seed_seq(text.begin(), text.end()).generate(mixed.begin(), mixed.end());
+  return std::ldexp(mixed[0], -32);
+}
+
+}  // namespace tovik::server
