@@ -2,7 +2,8 @@
 
 #include <sstream>
 
-#include "tools/bake/text.h"
+#include "engine/core/strings.h"
+#include "tools/bake/digest.h"
 
 namespace tovik::bake {
 namespace {
@@ -34,7 +35,7 @@ Bakery::Bakery(Path sourceFolder, Path outputFolder, Path cacheFolder)
     if (FilesUnder(output).empty()) return;
     throw std::runtime_error(fmt::format("error: {} holds files that were not baked", output.string()));
   }
-  std::istringstream manifest(ReadFile(output / kManifest));
+  std::istringstream manifest(ReadBytes(output / kManifest));
   std::getline(manifest, lastFingerprint);
   for (std::string digest, path; manifest >> digest >> std::ws && std::getline(manifest, path);) {
     lastDigests[path] = digest;
@@ -51,14 +52,14 @@ void Bakery::Produce(const Path& path, std::string_view inputs, const Maker& mak
 
 std::string Bakery::Cached(std::string_view inputs, const Maker& make) const {
   const Path entry = cache / Digest(inputs);
-  if (fs::exists(entry)) return ReadFile(entry);
+  if (fs::exists(entry)) return ReadBytes(entry);
   std::string bytes = make();
-  WriteFile(entry, bytes);
+  WriteBytes(entry, bytes);
   return bytes;
 }
 
 void Bakery::Add(const Path& path, const std::string& digest, const Maker& make) {
-  const std::string name = LowerCase(path.lexically_normal().string());
+  const std::string name = ToLower(path.lexically_normal().string());
   if (path.is_absolute() || name.starts_with("..")) {
     throw std::runtime_error(fmt::format("error: {} is outside the output folder", path.string()));
   }
@@ -67,7 +68,7 @@ void Bakery::Add(const Path& path, const std::string& digest, const Maker& make)
   }
   const auto last = lastDigests.find(name);
   if (last != lastDigests.end() && last->second == digest && fs::exists(output / name)) return;
-  WriteFile(output / name, make());
+  WriteBytes(output / name, make());
 }
 
 bool Bakery::IsUpToDate() const {
@@ -75,7 +76,7 @@ bool Bakery::IsUpToDate() const {
          std::ranges::all_of(lastDigests, [this](const auto& entry) { return fs::exists(output / entry.first); });
 }
 
-void Bakery::Begin() { WriteFile(output / kManifest, ""); }
+void Bakery::Begin() { WriteBytes(output / kManifest, ""); }
 
 void Bakery::Finish() {
   for (const Path& file : FilesUnder(output)) {
@@ -83,7 +84,7 @@ void Bakery::Finish() {
   }
   std::string manifest = fingerprint + '\n';
   for (const auto& [path, digest] : digests) manifest += fmt::format("{} {}\n", digest, path);
-  WriteFile(output / kManifest, manifest);
+  WriteBytes(output / kManifest, manifest);
 }
 
 }  // namespace tovik::bake

@@ -1,9 +1,6 @@
 #include "tools/bake/files.h"
 
-#include <unistd.h>
-
-#include <fstream>
-#include <sstream>
+#include "engine/core/files.h"
 
 namespace tovik::bake {
 
@@ -16,22 +13,16 @@ std::string Place::Text() const { return fmt::format("{}:{}", file.string(), lin
 SourceError::SourceError(const Place& place, std::string_view message)
     : std::runtime_error(fmt::format("{}: error: {}", place.Text(), message)) {}
 
-std::string ReadFile(const Path& file) {
-  std::ifstream stream(file, std::ios::binary);
-  if (!stream) throw std::runtime_error(fmt::format("error: cannot read {}", file.string()));
-  std::ostringstream bytes;
-  bytes << stream.rdbuf();
-  return std::move(bytes).str();
+std::string ReadBytes(const Path& file) {
+  std::optional<std::string> bytes = ReadFile(file);
+  if (!bytes) throw std::runtime_error(fmt::format("error: cannot read {}", file.string()));
+  return std::move(*bytes);
 }
 
-void WriteFile(const Path& file, std::string_view bytes) {
-  if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
-  const Path partial = fmt::format("{}.{}.partial", file.string(), gettid());
-  std::ofstream stream(partial, std::ios::binary);
-  stream << bytes;
-  stream.close();
-  if (!stream) throw std::runtime_error(fmt::format("error: cannot write {}", file.string()));
-  std::filesystem::rename(partial, file);
+void WriteBytes(const Path& file, std::string_view bytes) {
+  using std::filesystem::perms;
+  WriteFile(file, bytes, Durability::Cached);
+  permissions(file, perms::group_read | perms::others_read, std::filesystem::perm_options::add);
 }
 
 std::vector<Path> FilesUnder(const Path& folder, std::string_view extension) {

@@ -25,9 +25,10 @@ class SourceError : public std::runtime_error {
   SourceError(const Place& place, std::string_view message);
 };
 
-std::string ReadFile(const Path& file);
-/// Creates the folders on the way. Another process sees the old contents or the new, never a part of them.
-void WriteFile(const Path& file, std::string_view bytes);
+/// Throws if the file cannot be read.
+std::string ReadBytes(const Path& file);
+/// Writes a file that anybody may read. Another process sees the old contents or the new, never a part of them.
+void WriteBytes(const Path& file, std::string_view bytes);
 /// The files at any depth under `folder`, sorted, without hidden ones; only those with `extension`, if one is given.
 std::vector<Path> FilesUnder(const Path& folder, std::string_view extension = {});
 

@@ -38,7 +38,7 @@ int Run(int argc, char** argv) {
 
   CLI11_PARSE(app, argc, argv);
   if (*build) Bake(sources, output, cache);
-  if (*preview) WriteFile(output, DrawContactSheet(sheets, style));
+  if (*preview) WriteBytes(output, DrawContactSheet(sheets, style));
   return EXIT_SUCCESS;
 }
 

@@ -2,7 +2,7 @@
 
 namespace tovik::bake {
 
-XmlFile::XmlFile(const Path& path) : file(path), text(ReadFile(path)) {
+XmlFile::XmlFile(const Path& path) : file(path), text(ReadBytes(path)) {
   const pugi::xml_parse_result result = document.load_buffer(text.data(), text.size());
   if (!result) throw SourceError(Place::AtOffset(file, text, result.offset), result.description());
   // The parser lets these two faults pass.

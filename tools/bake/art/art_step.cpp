@@ -1,11 +1,12 @@
 #include <fmt/format.h>
 
+#include "engine/core/strings.h"
 #include "tools/bake/art/canvas.h"
 #include "tools/bake/art/sheet.h"
 #include "tools/bake/art/shelves.h"
+#include "tools/bake/digest.h"
 #include "tools/bake/parallel.h"
 #include "tools/bake/steps.h"
-#include "tools/bake/text.h"
 
 namespace tovik::bake {
 namespace {
@@ -81,7 +82,7 @@ void PackGroup(const std::string& group, std::vector<Entry*> entries, std::vecto
 std::vector<Page> Pack(std::vector<Entry>& entries) {
   std::map<std::string, std::vector<Entry*>> groups;
   for (Entry& entry : entries) {
-    groups[entry.folder.empty() ? "art" : LowerCase(entry.folder.begin()->string())].push_back(&entry);
+    groups[entry.folder.empty() ? "art" : ToLower(entry.folder.begin()->string())].push_back(&entry);
   }
   std::vector<Page> pages;
   for (const auto& [group, members] : groups) PackGroup(group, members, pages);
@@ -96,7 +97,7 @@ std::string Index(const std::vector<Entry>& entries) {
     std::vector<std::string> names = sprite.aliases;
     names.insert(names.begin(), sprite.name);
     for (const std::string& name : names) {
-      const std::string path = LowerCase((entry.folder / name).relative_path().string());
+      const std::string path = ToLower((entry.folder / name).relative_path().string());
       if (const auto [first, isNew] = places.emplace(path, sprite.place); !isNew) {
         throw SourceError(sprite.place, fmt::format("the sprite {} is also drawn at {}", path, first->second.Text()));
       }

@@ -1,7 +1,7 @@
 #include "tools/bake/art/sheet.h"
 
+#include "engine/core/strings.h"
 #include "tools/bake/art/drawing_library.h"
-#include "tools/bake/text.h"
 #include "tools/bake/xml_file.h"
 
 namespace tovik::bake {
@@ -15,16 +15,10 @@ std::vector<Path> SharedSheetsIn(const Path& folder) {
   return files;
 }
 
-void ReplaceAll(std::string& text, const std::string& from, std::string_view to) {
-  for (size_t at = text.find(from); at != text.npos; at = text.find(from, at + to.size())) {
-    text.replace(at, from.size(), to);
-  }
-}
-
 std::string Filled(std::string text, pugi::xml_node row) {
   if (text.find('{') == text.npos) return text;
   for (const pugi::xml_attribute column : row.attributes()) {
-    ReplaceAll(text, fmt::format("{{{}}}", column.name()), column.value());
+    text = ReplaceAll(text, fmt::format("{{{}}}", column.name()), column.value());
   }
   return text;
 }
@@ -38,7 +32,7 @@ void FillColumns(pugi::xml_node node, pugi::xml_node row) {
 /// Leaves `numbers` alone if the element lacks the attribute.
 void ReadNumbers(pugi::xml_node element, const char* attribute, std::span<float> numbers, const Place& place) {
   if (!element.attribute(attribute)) return;
-  const std::vector<std::string> tokens = Tokens(element.attribute(attribute).value());
+  const std::vector<std::string_view> tokens = Split(element.attribute(attribute).value());
   if (tokens.size() != numbers.size() || !std::ranges::all_of(tokens, [](auto& token) { return !!ToNumber(token); })) {
     throw SourceError(place, fmt::format("{} takes {} plain number(s)", attribute, numbers.size()));
   }
@@ -46,10 +40,8 @@ void ReadNumbers(pugi::xml_node element, const char* attribute, std::span<float>
 }
 
 Sprite DescribeSprite(pugi::xml_node element, const Place& place) {
-  Sprite sprite{.name = element.attribute("id").value(),
-                .aliases = Tokens(element.attribute("data-alias").value(), ","),
-                .place = place};
-  for (std::string& alias : sprite.aliases) alias.erase(0, alias.find_first_not_of(' '));
+  Sprite sprite{.name = element.attribute("id").value(), .place = place};
+  for (const auto alias : Split(element.attribute("data-alias").value(), ",")) sprite.aliases.emplace_back(alias);
   ReadNumbers(element, "width", {&sprite.width, 1}, place);
   ReadNumbers(element, "height", {&sprite.height, 1}, place);
   ReadNumbers(element, "data-scale", {&sprite.scale, 1}, place);

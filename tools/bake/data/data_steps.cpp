@@ -24,7 +24,7 @@ class WordList {
  public:
   void Read(const Path& file) {
     using Event = nlohmann::json::parse_event_t;
-    const std::string text = ReadFile(file);
+    const std::string text = ReadBytes(file);
     std::string key;
     size_t offset = 0;
     // Observing the parser also shows a key that one file gives twice.
@@ -60,7 +60,7 @@ class WordList {
 void BakeData(Bakery& bakery) {
   for (const char* folder : kCopiedFolders) {
     for (const Path& file : FilesUnder(bakery.Sources() / folder)) {
-      const std::string text = file.extension() == ".xml" ? XmlFile(file).Text() : ReadFile(file);
+      const std::string text = file.extension() == ".xml" ? XmlFile(file).Text() : ReadBytes(file);
       if (file.extension() == ".json") ParseJson(file, text);
       bakery.Write(file.lexically_relative(bakery.Sources()), text);
     }

@@ -1,6 +1,6 @@
 #include "tools/bake/sound/notation.h"
 
-#include "tools/bake/text.h"
+#include "engine/core/strings.h"
 
 namespace tovik::bake {
 namespace {
@@ -62,7 +62,7 @@ Score ReadScore(std::string_view instrument, std::span<const std::string> steps,
   for (const std::string& step : steps) {
     if (step == "|") continue;
     if (step != "-") firstHeld = score.notes.size();
-    for (const std::string& word : Tokens(step, "+-.")) {
+    for (const std::string_view word : Split(step, "+-.")) {
       const std::optional<int> key = KeyOf(word);
       if (!key) throw SourceError(place, fmt::format("\"{}\" is not a note", word));
       score.notes.push_back({.start = timeOf(index),

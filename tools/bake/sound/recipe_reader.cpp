@@ -4,8 +4,8 @@
 
 #include <sstream>
 
+#include "engine/core/strings.h"
 #include "tools/bake/sound/notation.h"
-#include "tools/bake/text.h"
 
 namespace tovik::bake {
 namespace {
@@ -82,10 +82,10 @@ class RecipeReader {
   void Read(const Path& file) {
     phrases.clear();
     current = nullptr;
-    std::istringstream stream(ReadFile(file));
+    std::istringstream stream(ReadBytes(file));
     Place place{file};
     for (std::string text; std::getline(stream, text); ++place.line) {
-      const Words tokens = Expanded(Tokens(text), place);
+      const Words tokens = Expanded(Split(text), place);
       if (tokens.empty()) continue;
       Line line(tokens, place);
       ReadLine(line);
@@ -98,12 +98,12 @@ class RecipeReader {
 
  private:
   /// Without the comment, and with each "$phrase" and "word*count" written out.
-  Words Expanded(const Words& tokens, const Place& place) const {
+  Words Expanded(const std::vector<std::string_view>& tokens, const Place& place) const {
     Words expanded;
-    for (const std::string& token : tokens) {
+    for (const std::string_view token : tokens) {
       if (token.starts_with('#')) break;
       const size_t star = token.find('*');
-      const std::string word = token.substr(0, star);
+      const std::string word(token.substr(0, star));
       const float count = star == token.npos ? 1 : ToNumber(token.substr(star + 1)).value_or(0);
       if (count < 1 || count > 1000 || (word.starts_with('$') && !phrases.contains(word.substr(1)))) {
         throw SourceError(place, fmt::format("cannot write out \"{}\"", token));
@@ -127,7 +127,7 @@ class RecipeReader {
   void BeginRecipe(Line& line) {
     current = std::make_shared<Recipe>(Recipe{.name = line.words.front(), .place = line.place});
     // The game finds a sound by the last segment of its name.
-    const auto [first, isNew] = recipes.emplace(LowerCase(Path(current->name).filename()), current);
+    const auto [first, isNew] = recipes.emplace(ToLower(LastSegment(current->name)), current);
     if (!isNew) line.Fail(fmt::format("{} is also made at {}", current->name, first->second->place.Text()));
     if (line.command == "part") return;
     line.Take("level", current->level, -20, 6);
@@ -140,7 +140,7 @@ class RecipeReader {
     if (!current) line.Fail("a layer needs a \"sound\" line above it");
     Layer layer{.place = line.place};
     if (line.command == "mix") {
-      const auto found = recipes.find(LowerCase(line.words.front()));
+      const auto found = recipes.find(ToLower(line.words.front()));
       if (found == recipes.end() || found->second == current) line.Fail("no earlier recipe has that name");
       layer.source = found->second;
       current->text += fmt::format("({})", found->second->text);
