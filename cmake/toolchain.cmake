@@ -23,9 +23,11 @@ if(TOVIK_SANITIZE)
 endif()
 
 # These settings let several checkouts share one cache, precompiled headers included.
+# Depend mode, because otherwise a header changed only in comments or spacing gets its old precompiled form back, in
+# which "#pragma once" no longer recognises it.
 find_program(CCACHE ccache)
 if(CCACHE)
-  set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1
+  set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1
       CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
   add_compile_options(-fpch-preprocess)
 endif()

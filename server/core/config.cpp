@@ -1,6 +1,7 @@
 #include "server/core/config.h"
 
 #include "engine/core/files.h"
+#include "engine/core/strings.h"
 
 namespace tovik::server {
 
@@ -13,23 +14,17 @@ Config::Config(fs::path folder) : folder(std::move(folder)) {
     if (entry.path().extension() != ".json") continue;
     const Json content = Json::TryParse(ReadFile(entry.path()).value_or(""));
     if (!content) throw std::runtime_error(entry.path().string() + " is not JSON");
-    files[entry.path().lexically_relative(this->folder).replace_extension()] = content;
+    files[ToLower(entry.path().lexically_relative(this->folder).replace_extension().string())] = content;
   }
 }
 
 Json Config::Get(const std::string& name) const {
-  constexpr std::string_view kMark = "{origin}";
-  const auto file = files.find(name);
-  if (file == files.end()) return {};
-  std::string text = file->second.Dump();
-  for (size_t at = text.find(kMark); at != std::string::npos; at = text.find(kMark, at + origin.size())) {
-    text.replace(at, kMark.size(), origin);
-  }
-  return Json::Parse(text);
+  const auto file = files.find(ToLower(name));
+  return file == files.end() ? Json() : Json::Parse(ReplaceAll(file->second.Dump(), "{origin}", origin));
 }
 
 std::vector<std::string> Config::List(const std::string& subfolder) const {
-  const std::string prefix = subfolder + "/";
+  const std::string prefix = ToLower(subfolder) + "/";
   std::vector<std::string> names;
   for (auto file = files.lower_bound(prefix); file != files.end() && file->first.starts_with(prefix); ++file) {
     names.push_back(file->first.substr(prefix.size()));
@@ -43,15 +38,15 @@ std::optional<std::string> Config::Download(const std::string& name) const {
     const Json content = Get("files/" + fs::path(name).replace_extension().string());
     return content ? std::optional(content.Dump()) : std::nullopt;
   }
-  const auto path = PathInside(folder / "files", name);
+  const auto path = PathInside(folder / "files", ToLower(name));
   return path ? ReadFile(*path) : std::nullopt;
 }
 
-Json Config::Edit(const std::string& name) { return files.try_emplace(name, Json::Object()).first->second; }
+Json Config::Edit(const std::string& name) { return files.try_emplace(ToLower(name), Json::Object()).first->second; }
 
 void Config::Set(const std::string& name, Json content) {
-  files.erase(name);
-  if (content) files[name] = std::move(content);
+  files.erase(ToLower(name));
+  if (content) files[ToLower(name)] = std::move(content);
 }
 
 std::string Config::SetDownload(const std::string& name, std::string bytes) {

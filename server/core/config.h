@@ -11,6 +11,7 @@
 namespace tovik::server {
 
 /// The server's data files, named by their path without ".json": "events/league", "rules/Max_life".
+/// Like all asset paths, the names ignore case.
 class Config {
  public:
   /// Throws if the folder is missing or a file is malformed.

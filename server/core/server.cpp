@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "engine/core/errors.h"
+#include "engine/core/strings.h"
 #include "server/core/handlers.h"
 
 namespace tovik::server {
@@ -29,11 +30,8 @@ Json FixedReply(const Config& config, const std::string& command) {
 /// Values are taken as they stand: no page has a use for escapes.
 Json ParseQuery(std::string_view query) {
   const Json values = Json::Object();
-  while (!query.empty()) {
-    const std::string_view pair = query.substr(0, query.find('&'));
-    if (const size_t equals = pair.find('='); equals != pair.npos)
-      values.Set(pair.substr(0, equals), pair.substr(equals + 1));
-    query.remove_prefix(std::min(pair.size() + 1, query.size()));
+  for (const std::string_view pair : Split(query, "&")) {
+    if (const auto halves = Split(pair, "="); halves.size() == 2) values.Set(halves[0], halves[1]);
   }
   return values;
 }

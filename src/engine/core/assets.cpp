@@ -1,8 +1,8 @@
 #include "engine/core/assets.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
+
+#include "engine/core/files.h"
 
 namespace tovik {
 
@@ -32,12 +32,7 @@ std::optional<fs::path> Assets::Locate(std::string_view path) {
 
 std::optional<std::string> Assets::Read(std::string_view path) {
   const std::optional<fs::path> file = Locate(path);
-  if (!file) return std::nullopt;
-  std::ifstream stream(*file, std::ios::binary);
-  if (!stream) return std::nullopt;
-  std::ostringstream content;
-  content << stream.rdbuf();
-  return std::move(content).str();
+  return file ? ReadFile(*file) : std::nullopt;
 }
 
 std::vector<std::string> Assets::List(std::string_view folder) {

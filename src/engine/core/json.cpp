@@ -3,30 +3,21 @@
 #include <charconv>
 #include <limits>
 
+#include "engine/core/strings.h"
+
 namespace tovik {
 namespace {
 
 /// Objects with more members than this get a hash index, so that large tables and hostile input stay linear.
 constexpr size_t kUnindexedMembers = 16;
 
-struct TextHash {
-  using is_transparent = void;
-  size_t operator()(std::string_view text) const { return std::hash<std::string_view>()(text); }
-};
-
 std::string NameOf(const Json::Key& key) { return key.isIndex ? std::to_string(key.index) : std::string(key.name); }
 
 Json Storable(Json value) { return value ? std::move(value) : Json::Null(); }
 
-std::string_view WithoutBlanks(std::string_view text) {
-  constexpr std::string_view kBlanks = " \t\r\n\v\f";
-  text.remove_prefix(std::min(text.find_first_not_of(kBlanks), text.size()));
-  return text.substr(0, text.find_last_not_of(kBlanks) + 1);
-}
-
 template <class Number>
 Number NumberIn(std::string_view text) {
-  text = WithoutBlanks(text);
+  text = Trim(text);
   if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);
   Number number = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
@@ -68,7 +59,7 @@ struct Json::Body {
     for (size_t i = 0; i < keys.size(); ++i) positions->emplace(keys[i], i);
   }
 
-  using Positions = std::unordered_map<std::string, size_t, TextHash, std::equal_to<>>;
+  using Positions = StringMap<size_t>;
   std::string text;
   std::vector<Json> values;
   std::vector<std::string> keys;
@@ -226,11 +217,7 @@ double Json::ToDouble() const {
   return IsDouble() ? fraction : static_cast<double>(ToLong());
 }
 
-bool Json::ToBool() const {
-  if (!IsString()) return IsBool() && integer != 0;
-  return std::ranges::equal(WithoutBlanks(body->text), std::string_view("true"),
-                            [](unsigned char found, char wanted) { return std::tolower(found) == wanted; });
-}
+bool Json::ToBool() const { return IsString() ? ToLower(Trim(body->text)) == "true" : IsBool() && integer != 0; }
 
 std::string Json::ToString() const {
   if (IsString()) return body->text;
