@@ -1,0 +1,46 @@
+#include "shell/bridge/unity_sdk_notification_center.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <utility>
+
+namespace tovik {
+
+UnitySDKNotificationCenter& UnitySDKNotificationCenter::defaultCenter() {
+  static auto* center = new UnitySDKNotificationCenter;
+  return *center;
+}
+
+void UnitySDKNotificationCenter::addEventLisener(std::string_view name, Target target,
+                                                 UnitySDKNotificationDelegate handler) {
+  std::vector<Chain>& chains = ChainsOf(name);
+  if (!handler) throw std::invalid_argument("handler");
+  if (!target.address) throw std::invalid_argument("target");
+  const auto found = std::ranges::find(chains, target, &Chain::target);
+  Chain& chain = found != chains.end() ? *found : chains.emplace_back(Chain{target, {}});
+  chain.handlers.push_back(std::move(handler));
+}
+
+bool UnitySDKNotificationCenter::removeEventLisener(std::string_view name, Target target) {
+  return std::erase_if(ChainsOf(name), [&](const Chain& chain) { return chain.target == target; }) > 0;
+}
+
+bool UnitySDKNotificationCenter::removeEventLisener(std::string_view name) {
+  return !std::exchange(ChainsOf(name), {}).empty();
+}
+
+void UnitySDKNotificationCenter::dispatchEventLisener(std::string_view name, std::string userInfo) {
+  const UnitySDKNotification notification{std::string(name), std::move(userInfo)};
+  for (const Chain& chain : std::vector(ChainsOf(name))) {
+    for (const UnitySDKNotificationDelegate& handler : chain.handlers) handler(notification);
+  }
+}
+
+std::vector<UnitySDKNotificationCenter::Chain>& UnitySDKNotificationCenter::ChainsOf(std::string_view name) {
+  if (name.empty()) throw std::invalid_argument("name");
+  std::vector<Chain>& chains = chainsByName[std::string(name)];
+  std::erase_if(chains, [](const Chain& chain) { return chain.target.owner.IsGone(); });
+  return chains;
+}
+
+}  // namespace tovik
