@@ -39,6 +39,7 @@ class Animator final : public Component {
   /// How far the current clip or loop has got, from 0 to 1.
   float Progress() const;
 
+  float Speed() const { return speed; }
   void SetSpeed(float value) { speed = value; }
   void SetSkin(std::string_view name);
   /// Plays the clip that a `<Transition>` names for this value, unless the parameter has that value already.

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "framework/constants/name.h"
+
+/// What all subsystems share. Addresses and passwords are `Settings`.
+namespace tovik::KvConst {
+
+// Store keys.
+TOVIK_NAME(KEY_USER_INFO);
+TOVIK_NAME(KEY_GUEST_INFO);
+TOVIK_NAME(KEY_SNS_ID);
+TOVIK_NAME(KEY_TOKEN);
+TOVIK_NAME(KEY_PLATFORM_TYPE);
+TOVIK_NAME(KEY_IS_FIRST_TIME);
+TOVIK_NAME(KEY_IS_FIRST);
+TOVIK_NAME(KEY_IS_FIRST_CERTIFICATION);
+TOVIK_NAME(KEY_GAME_SETTING);
+TOVIK_NAME(ANTIADDICTION_SHOWN);
+TOVIK_NAME(ANTIADDICTION_PAUSE_GUIDE);
+TOVIK_NAME(ANTIADDICTION_LIMIT_TIME);
+
+inline constexpr char Version[] = "1.0.132";
+inline constexpr auto& NowVersion = Version;
+
+// Resources.
+inline constexpr char BACKGROUND_MUSIC[] = "music/map1";
+inline constexpr char GAMEPLAY_MUSIC[] = "music/gameplay1";
+inline constexpr char HallPrefabPos[] = "prefabs/hall_prefabs/";
+inline constexpr char GamePrefabPos[] = "prefabs/game_prefabs/";
+inline constexpr char TeamPrefabPos[] = "prefabs/hall_prefabs/team/";
+inline constexpr char TeamBadgePos[] = "images/ui/team_leader/";
+inline constexpr char MedalMatchPath[] = "Skin1/images/ui/medal_match/mc_league_";
+inline constexpr char NORMALABSN[] = "default";
+
+/// Seconds between refreshes of a leaderboard.
+inline constexpr float UpdateLeaderboardTime = 300;
+inline constexpr int AskLivesMaxCount = 10;
+inline constexpr int MaxLevel = 450;
+/// Coins for the first login with a social account.
+inline constexpr int FCoins = 100;
+
+// What the hall, the level screens and the rules tell each other about the current level. None of it is saved.
+inline bool isInSideLevel = false;
+/// The day of the side level.
+inline int sideLevelIndex = 0;
+/// 0 at the start, 1 once the surprise box has been offered, 2 once it has been opened.
+inline int MainSurprisedBoxSwitch = 0, SideSurprisedBoxSwitch = 0;
+/// Offers of extra moves made so far.
+inline int OutOfMovesWindowNum = 0;
+inline bool AutoShowTovikSkill = false;
+/// When the free rocket, bomb and disco ball run out, in milliseconds; 0 where none is running.
+inline std::array<int64_t, 3> boosterEndTime{};
+/// The time stamp of the last press of the play button, for analytics.
+inline std::string NowTime = "-1";
+inline std::string ServerLevelDataDir;
+inline bool NeedShowUpdateWindow = false;
+
+/// By rank, 1 to 3.
+extern const std::map<int, std::string> RANK_ICON;
+/// By prop id: the word key of its name, and the template of its icon.
+extern const std::map<int, std::string> PROP_NAME, PROP_RES;
+/// By the player's "skin".
+extern const std::vector<std::string> Skin;
+/// By `DailyCollectType`.
+extern const std::map<int, std::string> DailyCollectResName;
+/// Windows that count as another placement.
+extern const std::map<std::string, std::string> WindowAdMap;
+/// In grade order.
+extern const std::vector<std::string> MedalMatchName;
+/// By `HallTaskType`: the index of its icon. These tasks show their progress as a count.
+extern const std::map<std::string, int> TaskToImage;
+/// The accepted beginnings of an A/B serial.
+extern const std::vector<std::string> UseABVersion;
+
+inline constexpr char NumBlackWord[] = "({0}/{1})";
+inline constexpr char NumRedWord[] = "(<color=#FF0000>{0}</color>/{1})";
+
+/// Throws for a rank outside 1 to 3.
+std::string GetRankIcon(int rank);
+std::string GetTeamBadge(std::string_view badge);
+
+}  // namespace tovik::KvConst

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "framework/bus/event_manager.h"
+#include "framework/models/model_manager.h"
+#include "framework/views/view_factory.h"
+
+namespace tovik {
+
+// What every part of the game asks of the shared services. Notices are in event_manager.h and models in
+// model_manager.h; none of it needs an object.
+
+/// Sends the command of that protocol key to the game server. Nothing is sent for an unknown key.
+void Request(std::string_view key, const Json& params = {});
+/// Only one callback can wait for a kind of reply. It also runs if its owner has been destroyed meanwhile.
+void Request(std::string_view key, const Json& params, Callback<const Json&> onReply);
+/// `onReply` is a lambda or a member function of `owner` that takes `const Json& result`, or nothing.
+template <class Self, class Function>
+void Request(std::string_view key, const Json& params, const Self& owner, Function onReply) {
+  Request(key, params, Callback<const Json&>(NoticeOwner(owner).object, MakeNoticeAction(owner, std::move(onReply))));
+}
+
+/// The folder, such as "Skin1/", of one of `KvConst::ABStrategyType`; the player's own for any other kind.
+std::string GetSkinLocation(std::string_view kind = "");
+
+/// Shows the window, making it first if need be. None after an error, which is recorded.
+inline Ref<BaseWindow> PopupWindow(std::string_view className, const Args& args = {}) {
+  return ViewFactory::CreateWindow(className, args);
+}
+template <class T>
+Ref<T> PopupWindow(const Args& args = {}) {
+  return PopupWindow(ClassName<T>(), args).template As<T>();
+}
+
+/// Shows a line of plain text that fades by itself.
+void ShowToast(std::string_view text);
+
+/// The base of the four facades, which start the scenes.
+class UnityFacade : public NoticeListener {
+ public:
+  /// Makes the window without showing it.
+  static Ref<BaseWindow> PreLoadWindw(std::string_view className) { return ViewFactory::LoadUI(className); }
+  template <class T>
+  static Ref<T> PreLoadWindw() {
+    return PreLoadWindw(ClassName<T>()).template As<T>();
+  }
+
+  /// Replaces the scene in the next frame and hands over its root view. The callbacks outlive every scene.
+  static void RunScene(std::string_view className, std::function<void(Ref<ViewComponent>)> onLoaded = {}) {
+    ViewFactory::LoadScene(className, std::move(onLoaded));
+  }
+  template <class T>
+  static void RunScene(std::function<void(Ref<T>)> onLoaded = {}) {
+    RunScene(ClassName<T>(), [onLoaded = std::move(onLoaded)](Ref<ViewComponent> view) {
+      if (onLoaded) onLoaded(view.As<T>());
+    });
+  }
+  static void RunToEmptyScene(Action onLoaded = {}) { ViewFactory::RunToEmptyScene(std::move(onLoaded)); }
+};
+
+}  // namespace tovik

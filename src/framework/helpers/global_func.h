@@ -1,0 +1,122 @@
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/animation/animator.h"
+#include "engine/animation/tween.h"
+#include "engine/core/json.h"
+#include "engine/core/random.h"
+
+namespace tovik {
+
+/// A moment on the device's calendar. Months and days count from 1, weekdays from 0 for Sunday.
+struct LocalDateTime {
+  int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0, weekday = 0;
+
+  auto operator<=>(const LocalDateTime&) const = default;
+};
+
+/// Small routines that every subsystem uses. Key paths are read with `Json::Find`, `GetInt` and so on.
+namespace GlobalFunc {
+
+// Clock.
+
+/// Since 1970 in UTC.
+int64_t CurrentTimeMillis();
+double CurrentTimeSec();
+/// Days since 1970; the number changes at midnight of the zone's whole-hour offset.
+int CurrentLocalDays();
+/// The local date and time as whole seconds since 1970, counted as if they were UTC.
+int64_t GetTimeStamp();
+LocalDateTime ToLocalDateTime(int64_t utcSeconds);
+/// Now plus `seconds`.
+LocalDateTime GetNewLocalDataTime(int64_t seconds = 0);
+
+// Texts.
+
+enum class ShowFormat {
+  /// "01:30:00", or with `isFormat` "01h30m".
+  hms,
+  /// "90:00".
+  ms,
+  /// Every unit that is not 0: "1d1h1m1s".
+  dh_m,
+  /// The largest unit only, with minutes counted upward: "02h".
+  d_h_m,
+};
+
+/// A duration whose numbers have at least `showLength` digits. The formats with days are empty below one second.
+std::string ParseTime(ShowFormat format, int showLength, int64_t millisec, bool isFormat = false);
+std::string PrefixInt(int value, int length);
+/// Only the ASCII letters, digits and underscores of `source`.
+std::string GetNumberAlpha(std::string_view source);
+
+/// The position among `names` of the text in `node`, or the number that it spells; 0 for anything else.
+int GetEnumIndex(const Json& node, std::initializer_list<std::string_view> names, bool ignoreCase);
+template <class E>
+E GetEnum(const Json& node, std::initializer_list<std::string_view> names, bool ignoreCase = false) {
+  return static_cast<E>(GetEnumIndex(node, names, ignoreCase));
+}
+
+// Lists.
+
+/// The elements of both lists in turn, then the rest of the longer one.
+template <class T>
+std::vector<T> GetCrossPropList(const std::vector<T>& a, const std::vector<T>& b) {
+  std::vector<T> crossed;
+  for (size_t i = 0; i < a.size() || i < b.size(); ++i) {
+    if (i < a.size()) crossed.push_back(a[i]);
+    if (i < b.size()) crossed.push_back(b[i]);
+  }
+  return crossed;
+}
+
+/// The list turned round to begin at `start`; 0 picks the start at random.
+template <class T>
+std::vector<T> GetRandomListInOrder(const std::vector<T>& list, int start = 0) {
+  const int count = static_cast<int>(list.size());
+  if (count < 2) return list;
+  if (start == 0) start = Random().Int(count);
+  std::vector<T> turned;
+  for (int i = 0; i < count; ++i) turned.push_back(list.at((start + i) % count));
+  return turned;
+}
+
+// Rewards for an advertisement, from the placement's list for this day and viewing, or else its default list.
+
+/// One prop id with its count, drawn by weight; empty without a list.
+std::map<int, int> GetAdReward(std::string_view placement);
+/// A list of entries: one drawn from the day's list, or the whole default list. None without either.
+Json GetAdRewardJson(std::string_view placement);
+/// Each prop id of the list once.
+std::vector<int> GetAdRewardIDList(std::string_view placement);
+
+// Display. Local coordinates, rotation, colour and active state are set on the node or drawable itself.
+
+void SetPositionX(Ref<Node> node, float x);
+void SetPositionY(Ref<Node> node, float y);
+/// Of every drawable on the node and its active descendants.
+void SetOpacity(Ref<Node> node, float alpha);
+/// Moves `node` under `parent`, with the rectangle and scale of `like`, or else at scale 1.
+void SetParentTrans(Ref<Node> node, Ref<Node> parent, Ref<Node> like = {});
+
+template <class T>
+Ref<T> Seek(Ref<Node> root, std::string_view path) {
+  const Ref<Node> found = root->Find(path);
+  return found ? found->Get<T>() : nullptr;
+}
+
+/// Plays a clip from its start, stretched to `seconds` if that is positive. `onFinish` runs after the clip's length
+/// even if another clip takes its place, unless `scope` is destroyed first.
+Timer PlayAnimtorClip(Ref<Animator> animator, std::string_view clip, Owner scope = {}, Action onFinish = {},
+                      float seconds = 0);
+/// The press of a hall button, or the bump of one that something has flown into.
+Tween PlayHallBtnAni(Ref<Node> button, bool isNormal = true, bool isParticle = false);
+
+}  // namespace GlobalFunc
+}  // namespace tovik

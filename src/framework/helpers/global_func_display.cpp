@@ -1,0 +1,43 @@
+#include "engine/render/drawable.h"
+#include "framework/helpers/global_func.h"
+
+namespace tovik::GlobalFunc {
+
+void SetPositionX(Ref<Node> node, float x) { node->SetPosition({x, node->Position().y, node->Position().z}); }
+
+void SetPositionY(Ref<Node> node, float y) { node->SetPosition({node->Position().x, y, node->Position().z}); }
+
+void SetOpacity(Ref<Node> node, float alpha) {
+  for (const Ref<Drawable> drawable : node->GetAllInChildren<Drawable>(Search::Active)) drawable->SetAlpha(alpha);
+}
+
+void SetParentTrans(Ref<Node> node, Ref<Node> parent, Ref<Node> like) {
+  node->SetParent(parent);
+  node->SetScale(like ? like->Scale() : Vec3(1, 1, 1));
+  if (!like) return;
+  node->SetSizeDelta(like->SizeDelta());
+  node->SetAnchoredPosition(like->AnchoredPosition());
+}
+
+Timer PlayAnimtorClip(Ref<Animator> animator, std::string_view clip, Owner scope, Action onFinish, float seconds) {
+  animator->SetEnabled(true);
+  animator->Play(clip);
+  if (!animator->HasClip(clip)) return {};
+  if (seconds > 0) animator->SetSpeed(animator->Length(clip) / seconds);
+  if (!onFinish) return {};
+  return Timer::RegisterOnComplete(animator->Length(clip) / animator->Speed(), scope, std::move(onFinish));
+}
+
+Tween PlayHallBtnAni(Ref<Node> button, bool isNormal, bool isParticle) {
+  const Tween press = tween::Sequence();
+  if (isNormal) {
+    for (const float scale : {0.85f, 1.f}) press.Append(tween::Scale(button, scale, 0.2f));
+  } else {
+    for (const float scale : {1.1f, 1.f, 0.9f}) press.Append(tween::Scale(button, scale, 0.1f));
+  }
+  // TODO(framework): play the button's particle effect.
+  if (isParticle) press.AppendCallback(button, [] {});
+  return press;
+}
+
+}  // namespace tovik::GlobalFunc

@@ -1,0 +1,53 @@
+#include "framework/models/model_manager.h"
+
+namespace tovik {
+namespace {
+
+struct Registry {
+  StringMap<ModelManager::Factory> factories;
+  StringMap<BaseModel*> current;
+  std::vector<std::unique_ptr<BaseModel>> everMade;
+};
+
+Registry& Models() {
+  static auto& registry = *new Registry;
+  return registry;
+}
+
+}  // namespace
+
+void ModelManager::Init() {
+  for (const std::string_view name : ModelName::kCreationOrder) {
+    const auto factory = Models().factories.find(name);
+    if (factory != Models().factories.end()) Guarded(name, [&] { Register(factory->second()); });
+  }
+}
+
+void ModelManager::Register(std::unique_ptr<BaseModel> model) {
+  if (const BaseModel* old = std::exchange(Models().current[model->ProxyName()], model.get())) RemoveListener(old);
+  Models().everMade.push_back(std::move(model));
+}
+
+bool ModelManager::Declare(std::string_view name, Factory factory) {
+  if (std::ranges::count(ModelName::kCreationOrder, name) == 0 || !Models().factories.emplace(name, factory).second) {
+    Errors::Record(fmt::format("the model \"{}\" is declared twice or has no place in the order", name));
+  }
+  return true;
+}
+
+BaseModel* FindModel(std::string_view name) {
+  const auto found = Models().current.find(name);
+  return found != Models().current.end() ? found->second : nullptr;
+}
+
+BaseModel& GetModel(std::string_view name) {
+  if (BaseModel* model = FindModel(name)) return *model;
+  throw std::logic_error(fmt::format("no model \"{}\"", name));
+}
+
+Json GetModelData(std::string_view name) {
+  const BaseModel* model = FindModel(name);
+  return model ? model->Data() : Json();
+}
+
+}  // namespace tovik

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "framework/models/base_model.h"
+#include "framework/models/model_names.h"
+
+namespace tovik {
+
+/// The registry of the models. A model is never freed, so a stored callback may capture it.
+class ModelManager {
+ public:
+  using Factory = std::unique_ptr<BaseModel> (*)();
+
+  /// Makes the models in `ModelName::kCreationOrder`. Each is registered once it is constructed, so a constructor finds
+  /// only the models before it.
+  static void Init();
+  /// Takes the place of any model of the same name, which stops listening.
+  static void Register(std::unique_ptr<BaseModel> model);
+  /// See `TOVIK_MODEL`.
+  static bool Declare(std::string_view name, Factory factory);
+};
+
+/// Null when no model has that name.
+BaseModel* FindModel(std::string_view name);
+/// Throws when no model has that name.
+BaseModel& GetModel(std::string_view name);
+/// The live tree, or none; the way to read another feature's model without its header.
+Json GetModelData(std::string_view name);
+
+template <class T>
+T& GetModel() {
+  return dynamic_cast<T&>(GetModel(T::kName));
+}
+template <class T>
+T* FindModel() {
+  return FindModel(T::kName) ? &GetModel<T>() : nullptr;
+}
+
+/// Has `ModelManager::Init` make this class under its `kName`. Goes in the class's source file, inside the namespace.
+#define TOVIK_MODEL(Class)                              \
+  [[maybe_unused]] static const bool kDeclared##Class = \
+      ::tovik::ModelManager::Declare(Class::kName, [] { return std::unique_ptr<::tovik::BaseModel>(new Class); })
+
+}  // namespace tovik

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/core/math.h"
+
+/// The shape of the game's view and what the camera sees of the world. Always current, also after a resize.
+namespace tovik::CameraHelper {
+
+inline constexpr float BaseWidth = 720, BaseHeight = 1280;
+
+/// Width over height.
+float Aspect();
+bool IsIpad();
+bool IsIphone4();
+/// Exactly 9:16 is neither shorter nor longer.
+bool IsShorterThan16x9();
+bool IsLongerThan16x9();
+
+// In world units.
+
+float OrtographicSize();
+float Width();
+float Height();
+Vec3 Center();
+/// The middles of the edges.
+Vec3 Left();
+Vec3 Right();
+Vec3 Top();
+Vec3 Bottom();
+/// One screen below the bottom edge.
+float DialogDownY();
+
+}  // namespace tovik::CameraHelper

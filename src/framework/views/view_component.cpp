@@ -1,0 +1,53 @@
+#include "framework/views/view_component.h"
+
+#include "framework/facade/unity_facade.h"
+#include "framework/screen/set_adaptation.h"
+
+namespace tovik {
+namespace {
+
+constexpr std::string_view kWaitOverlay = "prefabs/hall_prefabs/WaitNetwork";
+
+}  // namespace
+
+TOVIK_COMPONENT(ViewComponent);
+
+void ViewComponent::Init(const Args&) {
+  for (const Ref<SetAdaptation> adaptation : node->GetAllInChildren<SetAdaptation>()) {
+    if (adaptation->node->GetInParents<ViewComponent>() == Ref(this)) adaptation->ApplyOnInit();
+  }
+}
+
+void ViewComponent::RemoveAllLister() { RemoveListener(this); }
+
+void ViewComponent::OnDestroy() { RemoveListener(this); }
+
+void ViewComponent::ShowLoading(bool maskFlag, std::optional<Vec3> position) {
+  if (IsDestroyed()) return;
+  if (!loadingObject) {
+    loadingObject = LoadPrefab("", kWaitOverlay, {}, node);
+    if (!loadingObject) return;
+    loadingObject->Get<ViewComponent>()->SetAttribute("masked", maskFlag ? "true" : "false");
+  }
+  loadingObject->SetActive(true);
+  if (position) {
+    loadingObject->SetPosition(*position);
+  } else {
+    loadingObject->SetLocalPosition({});
+  }
+}
+
+void ViewComponent::HideLoading() {
+  if (loadingObject) loadingObject->SetActive(false);
+}
+
+Ref<Node> ViewComponent::LoadPrefab(std::string_view skinKind, std::string_view prefabName, Vec3 position,
+                                    Ref<Node> parent, int index) {
+  const Ref<Node> copy = Instantiate(GetSkinLocation(skinKind).append(prefabName), parent);
+  if (!copy) return {};
+  if (parent) copy->SetSiblingIndex(std::max(index, 0));
+  copy->SetLocalPosition(position);
+  return copy;
+}
+
+}  // namespace tovik

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "engine/scene/component.h"
+#include "framework/bus/event_manager.h"
+
+namespace tovik {
+
+/// The base of scene roots, pages, hall buttons and windows. Its listeners end with it, and the buttons and toggles
+/// under it click; neither depends on an override calling the base.
+class ViewComponent : public Component {
+ public:
+  static constexpr int kLastSibling = INT32_MAX;
+  static constexpr int kFirstSibling = -1;
+
+  /// Applies the `SetAdaptation` components under this view that belong to no inner view. Call it once.
+  virtual void Init(const Args& args = {});
+  virtual void RemoveAllLister();
+  bool IsReleased() const { return IsDestroyed(); }
+
+  /// `Listen(NOTICE_X, &HallTopView::OnX)`; `MakeNoticeAction` says what a listener may look like.
+  template <class Function>
+  void Listen(std::string_view name, Function action) {
+    RegisterListener(name, this, std::move(action));
+  }
+
+  /// Shows the spinner at a world position, or in the view's middle. Only the first call decides whether it blocks
+  /// taps.
+  void ShowLoading(bool maskFlag = true, std::optional<Vec3> position = {});
+  void HideLoading();
+
+  /// A copy of the template at a local position; none, and a recorded error, when there is no such template.
+  static Ref<Node> LoadPrefab(std::string_view skinKind, std::string_view prefabName, Vec3 position = {},
+                              Ref<Node> parent = {}, int index = kLastSibling);
+
+ protected:
+  void OnDestroy() override;
+
+ private:
+  Ref<Node> loadingObject;
+};
+
+/// The name under which a component class is registered.
+template <class T>
+std::string_view ClassName() {
+  return ComponentTypes::NameOf(typeid(T));
+}
+
+}  // namespace tovik

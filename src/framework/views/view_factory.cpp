@@ -1,0 +1,112 @@
+#include "framework/views/view_factory.h"
+
+#include "framework/facade/hooks.h"
+#include "framework/facade/unity_facade.h"
+
+namespace tovik {
+namespace {
+
+struct Resource {
+  std::string_view file, skin;
+};
+
+using Resources = std::map<std::string_view, Resource>;
+
+Resources& Windows() {
+  static auto& windows = *new Resources;
+  return windows;
+}
+
+Resources& Scenes() {
+  static auto& scenes = *new Resources;
+  return scenes;
+}
+
+const Resource& Require(const Resources& resources, std::string_view className) {
+  const auto found = resources.find(className);
+  if (found == resources.end()) throw std::invalid_argument("no such window or scene class");
+  return found->second;
+}
+
+Ref<ViewComponent> ViewOn(const Node& node, std::string_view className) {
+  for (const auto& component : node.Components()) {
+    if (component->TypeName() == className) return dynamic_cast<ViewComponent*>(component.get());
+  }
+  return {};
+}
+
+Ref<ViewComponent> FindInScene(std::string_view className) {
+  for (const Search search : {Search::Active, Search::All}) {
+    const Ref<Node> host = Scene::Root()->FindIf([&](Node& node) { return !!ViewOn(node, className); }, search);
+    if (host) return ViewOn(*host, className);
+  }
+  return {};
+}
+
+Ref<BaseWindow> FindOrMake(std::string_view className) {
+  if (const Ref<BaseWindow> known = GetWindow(className)) return known;
+  const Resource& resource = Require(Windows(), className);
+  if (!ViewHelper::UICanvas) throw std::logic_error("there is no canvas for windows");
+
+  Ref<Node> root = Instantiate(GetSkinLocation(resource.skin).append(resource.file), ViewHelper::UICanvas);
+  if (!root) root = Node::Create(std::string(className), ViewHelper::UICanvas);
+  if (root->Size() == Vec2()) root->Stretch();
+  if (!ViewOn(*root, className)) root->Add(ComponentTypes::Find(className)());
+  root->SetActive(false);
+
+  const Ref<BaseWindow> window = ViewOn(*root, className).As<BaseWindow>();
+  if (window->windowType != WindowType::Float) ViewHelper::AddDict(window);
+  return window;
+}
+
+}  // namespace
+
+Ref<BaseWindow> ViewFactory::LoadUI(std::string_view className) {
+  Ref<BaseWindow> window;
+  Guarded(className, [&] { window = FindOrMake(className); });
+  return window;
+}
+
+Ref<BaseWindow> ViewFactory::CreateWindow(std::string_view className, const Args& args) {
+  const Ref<BaseWindow> window = LoadUI(className);
+  const auto show = [&] {
+    window->SetActive(true);
+    if (!window->IsInit()) window->Init(args);
+    window->Show(args);
+  };
+  return window && Guarded(className, show) ? window : nullptr;
+}
+
+void ViewFactory::LoadScene(std::string_view className, std::function<void(Ref<ViewComponent>)> onLoaded) {
+  const auto handOver = [name = std::string(className), onLoaded = std::move(onLoaded)] {
+    if (onLoaded) onLoaded(FindInScene(name));
+  };
+  Guarded(className, [&] { Scene::Load(std::string(Require(Scenes(), className).file), {kNoOwner, handOver}); });
+}
+
+void ViewFactory::RunToEmptyScene(Action onLoaded) {
+  Timer::CancelAllRegisteredTimers();
+  tween::KillAll();
+  Scene::Load("", {kNoOwner, std::move(onLoaded)});
+  ViewHelper::Clear();
+  Hooks().releaseResources();
+}
+
+bool ViewFactory::HasWindowClass(std::string_view className) { return Windows().contains(className); }
+
+std::vector<std::string> ViewFactory::WindowClasses() {
+  std::vector<std::string> names;
+  for (const auto& [name, resource] : Windows()) names.emplace_back(name);
+  return names;
+}
+
+bool ViewFactory::DeclareWindow(std::string_view className, std::string_view resourceFile,
+                                std::string_view resourceSkin) {
+  return Windows().emplace(className, Resource{resourceFile, resourceSkin}).second;
+}
+
+bool ViewFactory::DeclareScene(std::string_view className, std::string_view resourceFile) {
+  return Scenes().emplace(className, Resource{resourceFile, ""}).second;
+}
+
+}  // namespace tovik
