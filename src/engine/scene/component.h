@@ -12,6 +12,7 @@
 namespace tovik {
 
 class Binder;
+class DrawOrder;
 struct ComponentSource;
 
 /// Behaviour attached to a node. It *runs* while it is enabled and its node is active in the hierarchy. An exception
@@ -81,11 +82,15 @@ class Component : public Object {
   friend class Loop;
   friend class Binder;
   friend class ComponentPasses;
+  friend class DrawOrder;
   friend class TemplateBuilder;
 
   // These two take the component out of their pass, so only classes that override them pay for a call in each frame.
   virtual void OnUpdate() { updates = false; }
   virtual void OnLateUpdate() { lateUpdates = false; }
+
+  /// For components that draw, or that change how their subtree is drawn.
+  virtual void Arrange(DrawOrder&) {}
 
   void AttachTo(Node& owner);
   void RefreshRunning();

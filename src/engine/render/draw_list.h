@@ -1,0 +1,96 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "engine/render/draw_order.h"
+#include "engine/render/sprite.h"
+
+namespace tovik {
+
+/// A corner of a shape.
+struct Vertex {
+  /// In world units.
+  Vec2 position;
+  /// In fractions of the sprite, from its lower left corner.
+  Vec2 uv;
+  Color color;
+};
+
+/// The triangles of one frame, in batches that share a texture. It knows nothing of the graphics device. Drawables add
+/// their shapes in `Drawable::Draw`; an empty sprite stands for plain colour.
+class DrawList {
+ public:
+  /// Laid out as the device wants it.
+  struct Point {
+    Vec2 pixel;
+    std::array<uint8_t, 4> color;
+    /// In the texture's pixels.
+    Vec2 texel;
+  };
+  struct Batch {
+    /// Null for plain colour.
+    Texture* texture = nullptr;
+    bool grey = false, additive = false;
+    /// The indices count from `firstPoint`.
+    size_t firstPoint = 0, pointCount = 0, firstIndex = 0, indexCount = 0;
+  };
+
+  /// A convex shape.
+  void Polygon(const Sprite& sprite, std::span<const Vertex> corners);
+  /// The part `uv` of the sprite on the rectangle `area`, which `transform` takes into the world.
+  void Quad(const Sprite& sprite, const Affine& transform, Rect area, Color color = {}, Rect uv = {{0, 0}, {1, 1}});
+  /// The whole sprite on `area`, nine-sliced if it has slices. `unit` is the length of a design unit there.
+  void Sliced(const Sprite& sprite, const Affine& transform, Rect area, float unit = 1);
+
+  /// Cuts the drawable's further shapes along a line, until `EndCuts`.
+  void Cut(HalfPlane keep) { cuts.push_back(keep); }
+  void CutTo(const Affine& transform, Rect area);
+  void EndCuts() { cuts.resize(maskCuts); }
+  /// Replaces the drawable's colour for its further shapes.
+  void SetTint(Color color);
+
+  float PixelsPerWorldUnit() const { return scale; }
+  /// The nearest corner of a pixel.
+  Vec2 SnapToPixel(Vec2 worldPoint) const;
+  /// A single picture rather than one frame of many, so nothing may be put off until the next.
+  bool IsStill() const { return still; }
+
+  /// Starts anew with the scene as the camera sees it in a viewport of that many pixels.
+  void Build(Vec2 viewportPixels, bool isStill);
+  const std::vector<Batch>& Batches() const { return batches; }
+  std::vector<Point>& Points() { return points; }
+  const std::vector<int>& Indices() const { return indices; }
+
+ private:
+  void Add(const DrawOrder::Entry& entry);
+  void AddShine(const Drawable& drawable);
+  void Emit(const Sprite& sprite, std::span<const Vertex> corners, bool asAdditive, Color factor);
+  Vec2 ToPixel(Vec2 world) const { return {(world.x - view.min.x) * scale, (view.max.y - world.y) * scale}; }
+
+  struct Shape {
+    Sprite sprite;
+    std::vector<Vertex> corners;
+  };
+
+  DrawOrder order;
+  std::vector<Batch> batches;
+  std::vector<Point> points;
+  std::vector<int> indices;
+  Rect view;
+  float scale = 1;
+  bool still = false;
+
+  // Of the drawable that is being added.
+  Color tint;
+  float groupAlpha = 1;
+  bool grey = false, additive = false, shining = false;
+  std::vector<HalfPlane> cuts;
+  size_t maskCuts = 0;
+  std::vector<Shape> shapesUnderShine;
+  std::vector<Vertex> clipped, scratch;
+};
+
+}  // namespace tovik

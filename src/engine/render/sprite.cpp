@@ -1,0 +1,84 @@
+#include "engine/render/sprite.h"
+
+#include "engine/core/assets.h"
+#include "engine/core/errors.h"
+#include "engine/render/texture.h"
+
+namespace tovik {
+namespace {
+
+constexpr size_t kMaxDownloadBytes = 8 << 20;
+constexpr int kMaxDownloadSide = 2048;
+
+}  // namespace
+
+const Sprite::Data Sprite::kNone;
+
+/// The sprites that the bake tool lists in art/sprites.tsv.
+struct Sprite::Library {
+  static Library& Instance() {
+    static auto& library = *new Library;
+    return library;
+  }
+
+  Library() {
+    const std::string table = Assets::Read("art/sprites.tsv").value_or("");
+    for (const std::string_view line : Split(table, "\n")) Guarded("art/sprites.tsv", [&] { Add(Split(line, "\t")); });
+  }
+
+  void Add(const std::vector<std::string_view>& columns) {
+    const auto number = [&](size_t column) { return static_cast<float>(ToNumber(columns.at(column)).value()); };
+    const std::string page = "art/" + std::string(columns.at(1));
+    if (!pages.contains(page)) pages[page] = std::make_shared<Texture>(page);
+
+    Sprite sprite;
+    sprite.data = std::make_shared<const Data>(Data{.path = std::string(columns[0]),
+                                                    .texture = pages[page],
+                                                    .corner = {number(2), number(3)},
+                                                    .pixels = {number(4), number(5)},
+                                                    .size = {number(6), number(7)},
+                                                    .pivot = {number(12), number(13)},
+                                                    .slices = {number(8), number(9), number(10), number(11)}});
+    index.Add(columns[0], sprite);
+    paths.emplace_back(columns[0]);
+  }
+
+  StringMap<std::shared_ptr<Texture>> pages;
+  AssetIndex<Sprite> index;
+  std::vector<std::string> paths;
+  /// By the path as it was asked for.
+  StringMap<Sprite> found;
+};
+
+Sprite Sprite::Load(std::string_view path) {
+  const Sprite sprite = TryLoad(path);
+  if (!sprite && !path.empty()) Errors::Record(fmt::format("missing or ambiguous sprite \"{}\"", path));
+  return sprite;
+}
+
+Sprite Sprite::TryLoad(std::string_view path) {
+  Library& library = Library::Instance();
+  if (const auto known = library.found.find(path); known != library.found.end()) return known->second;
+  const Sprite* sprite = library.index.Find(path);
+  return sprite ? library.found.emplace(path, *sprite).first->second : Sprite();
+}
+
+Sprite Sprite::FromBytes(std::string_view bytes) {
+  if (bytes.size() > kMaxDownloadBytes) return {};
+  std::optional<Bitmap> bitmap = Bitmap::Decode(bytes, kMaxDownloadSide);
+  return bitmap ? FromBitmap(std::move(*bitmap)) : Sprite();
+}
+
+Sprite Sprite::FromBitmap(Bitmap bitmap) {
+  const Vec2 size(bitmap.width, bitmap.height);
+  Sprite sprite;
+  sprite.data = std::make_shared<const Data>(
+      Data{.texture = std::make_shared<Texture>(std::move(bitmap)), .pixels = size, .size = size});
+  return sprite;
+}
+
+std::vector<std::string> Sprite::AllPaths() { return Library::Instance().paths; }
+
+void ParseValue(std::string_view text, Sprite& sprite) { sprite = Sprite::Load(text); }
+
+}  // namespace tovik

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "engine/core/math.h"
+#include "engine/render/bitmap.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace tovik {
+
+/// The pixels behind sprites. They reach the graphics device when they are first drawn. Internal to the engine.
+class Texture {
+ public:
+  explicit Texture(std::string assetPath) : assetPath(std::move(assetPath)) {}
+  explicit Texture(Bitmap bitmap) : bitmap(std::move(bitmap)) {}
+  Texture(const Texture&) = delete;
+  ~Texture();
+
+  /// Null, and a recorded error, when it cannot be loaded.
+  SDL_Texture* OnDevice(SDL_Renderer* device, bool grey);
+  /// Known once it is on the device.
+  Vec2 Size() const { return size; }
+
+  /// Frees what dropped textures left on the device, which they cannot do themselves while the process is ending.
+  static void FreeDropped();
+
+ private:
+  SDL_Texture* Upload(SDL_Renderer* device, bool grey);
+
+  std::string assetPath;
+  Bitmap bitmap;
+  Vec2 size;
+  /// In colour, and in grey.
+  std::array<SDL_Texture*, 2> handles{};
+  bool failed = false;
+};
+
+}  // namespace tovik

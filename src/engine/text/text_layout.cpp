@@ -1,0 +1,267 @@
+#include "engine/text/text_layout.h"
+
+#include <pango/pangocairo.h>
+
+#include <algorithm>
+
+#include "engine/core/strings.h"
+
+namespace tovik {
+namespace {
+
+constexpr const char* kFamilies = "M PLUS 1,WenQuanYi Micro Hei,Noto Color Emoji";
+// Lines are spaced by these fractions of the font size and not by the fonts' own, which differ and are very loose.
+constexpr float kLineHeight = 1.24f;
+constexpr float kCapitalHeight = 0.73f;
+/// Below this, breaking a long word is better than shrinking further.
+constexpr float kSmallestForWholeWords = 0.5f;
+constexpr float kSmallest = 0.1f;
+constexpr int kShrinkSteps = 6;
+constexpr float kFitTolerance = 0.01f;
+constexpr size_t kMaxTextBytes = 20000;
+constexpr size_t kCacheLimit = 512;
+constexpr float kMaxBitmapSide = 4096;
+constexpr Color kSoftShadow{0, 0, 0, 0.35f};
+
+float FromPango(int units) { return static_cast<float>(units) / PANGO_SCALE; }
+int ToPango(float length) { return static_cast<int>(std::clamp(length, -1e6f, 1e6f) * PANGO_SCALE); }
+
+PangoContext* Context() {
+  static PangoContext* const context = [] {
+    PangoContext* made = pango_font_map_create_context(pango_cairo_font_map_get_default());
+    // Without hinting, a layout holds at every scale.
+    cairo_font_options_t* options = cairo_font_options_create();
+    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+    cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
+    pango_cairo_context_set_font_options(made, options);
+    cairo_font_options_destroy(options);
+    pango_context_set_round_glyph_positions(made, false);
+    pango_context_set_language(made, pango_language_from_string("en"));
+    return made;
+  }();
+  return context;
+}
+
+/// Each bad byte becomes one '?', so that byte positions stay as they are.
+std::string Repaired(std::string_view source) {
+  std::string text(source.substr(0, kMaxTextBytes));
+  const char* rest = text.data();
+  while (!g_utf8_validate_len(rest, text.data() + text.size() - rest, &rest)) text[rest - text.data()] = '?';
+  return text;
+}
+
+PangoAttrList* Attributes(const Markup& content, const TextStyle& style, float factor) {
+  PangoAttrList* list = pango_attr_list_new();
+  pango_attr_list_insert(list, pango_attr_insert_hyphens_new(false));
+  if (style.underline) pango_attr_list_insert(list, pango_attr_underline_new(PANGO_UNDERLINE_SINGLE));
+  const auto channel = [](float value) { return static_cast<guint16>(Clamp01(value) * 65535); };
+  for (const Markup::Span& span : content.spans) {
+    const auto add = [&](PangoAttribute* attribute) {
+      attribute->start_index = static_cast<guint>(span.begin);
+      attribute->end_index = static_cast<guint>(span.end);
+      pango_attr_list_change(list, attribute);
+    };
+    if (span.color)
+      add(pango_attr_foreground_new(channel(span.color->r), channel(span.color->g), channel(span.color->b)));
+    if (span.size) add(pango_attr_size_new_absolute(ToPango(*span.size * factor)));
+    if (span.bold) add(pango_attr_weight_new(PANGO_WEIGHT_HEAVY));
+    if (span.italic) add(pango_attr_style_new(PANGO_STYLE_ITALIC));
+  }
+  return list;
+}
+
+float LargestSize(const PangoLayoutLine& line, float fallback) {
+  float largest = 0;
+  for (const GSList* run = line.runs; run; run = run->next) {
+    PangoFont* font = static_cast<const PangoLayoutRun*>(run->data)->item->analysis.font;
+    if (!font) continue;
+    PangoFontDescription* description = pango_font_describe_with_absolute_size(font);
+    largest = std::max(largest, FromPango(pango_font_description_get_size(description)));
+    pango_font_description_free(description);
+  }
+  return largest > 0 ? largest : fallback;
+}
+
+void SetSource(cairo_t* canvas, Color color) { cairo_set_source_rgba(canvas, color.r, color.g, color.b, color.a); }
+
+/// Transparent pixels get the colour `edge`, which is what filtering blends into the rim.
+void Unpremultiply(Bitmap& bitmap, Color edge) {
+  const auto byte = [](float channel) { return static_cast<uint8_t>(Clamp01(channel) * 255); };
+  const uint8_t clear[] = {byte(edge.r), byte(edge.g), byte(edge.b), 0};
+  for (uint8_t *pixel = bitmap.bytes.data(), *end = pixel + bitmap.bytes.size(); pixel != end; pixel += 4) {
+    uint32_t argb;
+    std::copy_n(pixel, 4, reinterpret_cast<uint8_t*>(&argb));
+    const uint32_t alpha = argb >> 24;
+    if (alpha == 0) {
+      std::copy_n(clear, 4, pixel);
+      continue;
+    }
+    for (int i = 0; i < 3; ++i)
+      pixel[i] = static_cast<uint8_t>(std::min(255u, (argb >> (16 - 8 * i) & 255) * 255 / alpha));
+    pixel[3] = static_cast<uint8_t>(alpha);
+  }
+}
+
+}  // namespace
+
+std::shared_ptr<const TextLayout> TextLayout::Get(std::string_view text, const TextStyle& style, Vec2 box) {
+  using Entry = std::shared_ptr<const TextLayout>;
+  static auto& cache = *new std::unordered_multimap<std::string, Entry, StringHash, std::equal_to<>>;
+  static size_t limit = kCacheLimit;
+  for (auto [entry, end] = cache.equal_range(text); entry != end; ++entry) {
+    if (entry->second->style == style && entry->second->box == box) return entry->second;
+  }
+  if (cache.size() >= limit) {
+    std::erase_if(cache, [](const auto& entry) { return entry.second.use_count() == 1; });
+    limit = cache.size() + kCacheLimit;
+  }
+  return cache.emplace(text, std::make_shared<const TextLayout>(text, style, box))->second;
+}
+
+TextLayout::TextLayout(std::string_view text, const TextStyle& style, Vec2 box)
+    : content(style.markup ? Markup::Parse(Repaired(text)) : Markup{Repaired(text)}),
+      style(style),
+      box(box),
+      layout(pango_layout_new(Context())) {
+  pango_layout_set_text(layout, content.text.data(), static_cast<int>(content.text.size()));
+  if (style.wrap && box.x > 0) pango_layout_set_width(layout, ToPango(box.x + kFitTolerance));
+  // Without a height, smaller letters would be a poor answer to one long word.
+  const bool breaksWords = !style.shrink || (box.y <= 0 && content.text.find(' ') != std::string::npos);
+  Set(1, breaksWords);
+  if (style.shrink && !Fits()) Shrink();
+}
+
+TextLayout::~TextLayout() { g_object_unref(layout); }
+
+void TextLayout::Shrink() {
+  Set(kSmallestForWholeWords, false);
+  const bool breaksWords = !Fits();
+  float fitting = breaksWords ? kSmallest : kSmallestForWholeWords, spilling = 1;
+  for (int step = 0; step < kShrinkSteps; ++step) {
+    const float factor = (fitting + spilling) / 2;
+    Set(factor, breaksWords);
+    (Fits() ? fitting : spilling) = factor;
+  }
+  if (shrinkage != fitting) Set(fitting, breaksWords);
+}
+
+bool TextLayout::Fits() const {
+  // The blank above the first line and below the last may stick out.
+  const float inkHeight = size.y - (kLineHeight - 1) * FontSize();
+  return (box.x <= 0 || size.x <= box.x + kFitTolerance) && (box.y <= 0 || inkHeight <= box.y + kFitTolerance);
+}
+
+void TextLayout::Set(float factor, bool breaksWords) {
+  shrinkage = factor;
+  PangoFontDescription* font = pango_font_description_new();
+  pango_font_description_set_family_static(font, kFamilies);
+  pango_font_description_set_weight(font, static_cast<PangoWeight>(std::clamp(style.weight, 100, 900)));
+  pango_font_description_set_absolute_size(font, ToPango(std::max(FontSize(), 1.f)));
+  pango_layout_set_font_description(layout, font);
+  pango_font_description_free(font);
+
+  PangoAttrList* attributes = Attributes(content, style, factor);
+  pango_layout_set_attributes(layout, attributes);
+  pango_attr_list_unref(attributes);
+  pango_layout_set_wrap(layout, breaksWords ? PANGO_WRAP_WORD_CHAR : PANGO_WRAP_WORD);
+  Measure();
+}
+
+void TextLayout::Measure() {
+  lines.clear();
+  size = {};
+  for (const GSList* item = pango_layout_get_lines_readonly(layout); item; item = item->next) {
+    auto* line = static_cast<PangoLayoutLine*>(item->data);
+    PangoRectangle extent;
+    pango_layout_line_get_extents(line, nullptr, &extent);
+    const float fontSize = content.spans.empty() ? FontSize() : LargestSize(*line, FontSize());
+    const float height = fontSize * kLineHeight;
+    const float top = size.y + (lines.empty() ? 0 : height * (style.lineSpacing - 1));
+    lines.push_back({0, FromPango(extent.width), top, height, top + (height + fontSize * kCapitalHeight) / 2});
+    size = {std::max(size.x, lines.back().width), top + height};
+  }
+  for (Line& line : lines) line.left = (size.x - line.width) * style.align.x;
+}
+
+Rect TextLayout::Caret(size_t byteIndex) const {
+  int number = 0, x = 0;
+  pango_layout_index_to_line_x(layout, static_cast<int>(std::min(byteIndex, content.text.size())), false, &number, &x);
+  const Line& line = lines.at(std::max(number, 0));
+  const Vec2 top(line.left + FromPango(x), size.y - line.top);
+  return {top - Vec2(0, line.height), top};
+}
+
+size_t TextLayout::IndexAt(Vec2 point) const {
+  size_t number = 0;
+  while (number + 1 < lines.size() && size.y - point.y >= lines[number + 1].top) ++number;
+  int index = 0, trailing = 0;
+  pango_layout_line_x_to_index(pango_layout_get_line_readonly(layout, static_cast<int>(number)),
+                               ToPango(point.x - lines[number].left), &index, &trailing);
+  return g_utf8_offset_to_pointer(content.text.c_str() + index, trailing) - content.text.c_str();
+}
+
+float TextLayout::OutlineWidth() const {
+  if (style.outline.a <= 0) return 0;
+  return style.outlineWidth < 0 ? FontSize() / 10 : style.outlineWidth * shrinkage;
+}
+
+void TextLayout::ShowLines(cairo_t* canvas, bool asPath) const {
+  const GSList* item = pango_layout_get_lines_readonly(layout);
+  for (const Line& line : lines) {
+    cairo_move_to(canvas, line.left, line.baseline);
+    (asPath ? pango_cairo_layout_line_path : pango_cairo_show_layout_line)(canvas,
+                                                                           static_cast<PangoLayoutLine*>(item->data));
+    item = item->next;
+  }
+}
+
+TextLayout::Painting TextLayout::Paint(float scale, Color color) const {
+  const float outline = OutlineWidth();
+  const float drop = style.shadow < 0 ? outline * 0.7f : style.shadow * shrinkage;
+  const Color shadow = style.shadowColor.a > 0 ? style.shadowColor : outline > 0 ? style.outline : kSoftShadow;
+  const float overhang = outline + FontSize() / 6;
+  scale = std::min(scale, kMaxBitmapSide / (std::max(size.x, size.y + drop) + 2 * overhang + 4));
+  const float margin = std::ceil(overhang * scale + 1) / scale;
+
+  Painting painting{Bitmap(static_cast<int>(std::ceil((size.x + 2 * margin) * scale)),
+                           static_cast<int>(std::ceil((size.y + 2 * margin + drop) * scale)))};
+  Bitmap& bitmap = painting.bitmap;
+  painting.area = {{-margin, size.y + margin - bitmap.height / scale},
+                   {bitmap.width / scale - margin, size.y + margin}};
+
+  cairo_surface_t* surface = cairo_image_surface_create_for_data(bitmap.bytes.data(), CAIRO_FORMAT_ARGB32, bitmap.width,
+                                                                 bitmap.height, bitmap.width * 4);
+  cairo_t* canvas = cairo_create(surface);
+  cairo_scale(canvas, scale, scale);
+  cairo_translate(canvas, margin, margin);
+  cairo_set_line_join(canvas, CAIRO_LINE_JOIN_ROUND);
+  cairo_set_line_width(canvas, 2 * outline);
+  if (outline > 0 || drop > 0) {
+    // One silhouette serves as the shadow and as the outline.
+    cairo_push_group_with_content(canvas, CAIRO_CONTENT_ALPHA);
+    ShowLines(canvas, true);
+    cairo_stroke_preserve(canvas);
+    cairo_fill(canvas);
+    cairo_pattern_t* silhouette = cairo_pop_group(canvas);
+    const auto stamp = [&](Color ink, float down) {
+      cairo_save(canvas);
+      cairo_translate(canvas, 0, down);
+      SetSource(canvas, ink);
+      cairo_mask(canvas, silhouette);
+      cairo_restore(canvas);
+    };
+    if (drop > 0) stamp(shadow, std::max(1.f, std::round(drop * scale)) / scale);
+    if (outline > 0) stamp(style.outline, 0);
+    cairo_pattern_destroy(silhouette);
+  }
+  SetSource(canvas, color);
+  ShowLines(canvas, false);
+  cairo_destroy(canvas);
+  cairo_surface_destroy(surface);
+
+  Unpremultiply(bitmap, outline > 0 ? style.outline : color);
+  return painting;
+}
+
+}  // namespace tovik

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/render/bitmap.h"
+#include "engine/text/markup.h"
+#include "engine/text/text_style.h"
+
+struct _PangoLayout;
+struct _cairo;
+
+namespace tovik {
+
+/// A text broken into lines. Lengths are in design units from the lower left corner of the block of lines, and do not
+/// depend on the size at which it is painted. Internal to the engine.
+class TextLayout {
+ public:
+  struct Painting {
+    Bitmap bitmap;
+    /// What the bitmap covers.
+    Rect area;
+  };
+
+  /// Sets `text` in a box; a side of 0 sets no limit. Equal requests share one layout while it is in use or recent.
+  static std::shared_ptr<const TextLayout> Get(std::string_view text, const TextStyle& style, Vec2 box);
+
+  TextLayout(std::string_view text, const TextStyle& style, Vec2 box);
+  TextLayout(const TextLayout&) = delete;
+  ~TextLayout();
+
+  Vec2 Box() const { return box; }
+  Vec2 Size() const { return size; }
+  float FontSize() const { return style.fontSize * shrinkage; }
+  Rect Caret(size_t byteIndex) const;
+  size_t IndexAt(Vec2 point) const;
+
+  /// With outline and shadow, at `scale` pixels a design unit, or less if that would be too large for a texture.
+  Painting Paint(float scale, Color color) const;
+
+ private:
+  struct Line {
+    float left = 0, width = 0, top = 0, height = 0, baseline = 0;
+  };
+
+  void Shrink();
+  void Set(float factor, bool breaksWords);
+  void Measure();
+  bool Fits() const;
+  float OutlineWidth() const;
+  void ShowLines(_cairo* canvas, bool asPath) const;
+
+  Markup content;
+  TextStyle style;
+  Vec2 box, size;
+  float shrinkage = 1;
+  _PangoLayout* layout;
+  /// Measured down from the top of the block.
+  std::vector<Line> lines;
+};
+
+}  // namespace tovik

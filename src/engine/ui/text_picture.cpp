@@ -1,0 +1,48 @@
+#include "engine/ui/text_picture.h"
+
+#include "engine/render/camera.h"
+#include "engine/render/screen.h"
+
+namespace tovik {
+namespace {
+
+constexpr float kMinScale = 0.05f;
+
+bool IsAbout(float a, float b) { return std::abs(a - b) <= 0.002f * b; }
+
+}  // namespace
+
+void TextPicture::Draw(DrawList& list, const std::shared_ptr<const TextLayout>& layout, Color color, Affine transform) {
+  const float across = transform.xAxis.Xy().Length(), up = transform.yAxis.Xy().Length();
+  const float wanted = std::max(across, up) * list.PixelsPerWorldUnit();
+  if (wanted < kMinScale) return;
+
+  const float scale = ChooseScale(list, wanted);
+  if (layout != painted || color != paintedColor || scale != paintedScale) {
+    TextLayout::Painting painting = layout->Paint(scale, color);
+    sprite = Sprite::FromBitmap(std::move(painting.bitmap));
+    area = painting.area;
+    painted = layout;
+    paintedColor = color;
+    paintedScale = scale;
+  }
+
+  // Snapping makes resting text crisp, but would make slowly moving text jitter.
+  const bool rests = std::exchange(lastOrigin, transform.origin.Xy()) == transform.origin.Xy() || list.IsStill();
+  if (rests && IsAbout(wanted, scale) && transform.xAxis.y == 0) {
+    const Vec2 corner = transform.Point(area.min).Xy();
+    transform.origin += list.SnapToPixel(corner) - corner;
+  }
+  list.Quad(sprite, transform, area);
+}
+
+float TextPicture::ChooseScale(const DrawList& list, float wanted) {
+  const bool rests = std::exchange(lastScale, wanted) == wanted || list.IsStill();
+  if (IsAbout(wanted, paintedScale)) return paintedScale;
+  if (rests) return wanted;
+  if (wanted < 1.5f * paintedScale) return paintedScale;
+  // Something that is growing is most likely on its way to its natural size.
+  return std::max(wanted, list.PixelsPerWorldUnit() * Camera::View().Size().y / Screen::Height());
+}
+
+}  // namespace tovik
