@@ -19,7 +19,7 @@ std::optional<std::string> Spell(std::string_view text, std::string_view) { retu
 
 template <class Number>
 requires std::is_arithmetic_v<Number> std::optional<std::string> Spell(Number number, std::string_view style) {
-  if (style.empty()) return std::is_integral_v<Number> ? fmt::to_string(number) : fmt::format("{:.7g}", double(number));
+  if (style.empty()) return std::is_integral_v<Number> ? std::to_string(number) : fmt::format("{:.7g}", double(number));
 
   const bool isZeros = style.find_first_not_of('0') == style.npos;
   const std::string kind = isZeros ? "d" : ToLower(style.substr(0, 1));
