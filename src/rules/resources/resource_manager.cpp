@@ -1,0 +1,20 @@
+#include "rules/resources/resource_manager.h"
+
+#include "engine/core/assets.h"
+
+namespace tovik {
+
+std::optional<std::string> ResourceManager::LoadText(std::string_view path) {
+  for (const char* ending : {".json", ".txt"}) {
+    if (auto text = Assets::Read(std::string(path) + ending)) return text;
+  }
+  return std::nullopt;
+}
+
+Json ResourceManager::LoadConfig(std::string_view path) {
+  const Json document = Json::TryParse(LoadText(path).value_or(""));
+  if (!document) Errors::Record(fmt::format("no readable configuration \"{}\"", path));
+  return document;
+}
+
+}  // namespace tovik
