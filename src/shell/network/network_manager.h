@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/core/callback.h"
+#include "engine/core/json.h"
+
+namespace tovik {
+
+/// Turns protocol keys into frames for the socket, and frames from the socket into notices. Features call it through
+/// the framework's `Request`.
+class NetworkManager {
+ public:
+  /// Nothing happens for an unknown key. Requests carry no ids, so only one `onReply` can wait for each key: while it
+  /// does, a later one is dropped. It waits without a time limit, and gets the result whatever its code.
+  static void Request(std::string_view key, const Json& params = {}, Callback<const Json&> onReply = {});
+  static Json CreateCmd(const Json& row, const Json& params);
+  /// Publishes the frame under "cmd" or "cmd_action", then its result under the notice of that name's row.
+  static void OnResponse(const Json& frame);
+};
+
+}  // namespace tovik

@@ -1,0 +1,105 @@
+#include "shell/network/tcp.h"
+
+#include "engine/core/clock.h"
+#include "engine/net/network.h"
+#include "engine/net/web_socket.h"
+#include "framework/constants/notices.h"
+#include "shell/network/network_manager.h"
+#include "shell/network/sdk_base_info.h"
+
+namespace tovik {
+
+TOVIK_COMPONENT(TCP);
+
+namespace {
+
+constexpr float kConnectSeconds = 5;
+constexpr float kBindSeconds = 10;
+constexpr double kHeartBeatSeconds = 10;
+constexpr std::string_view kHeartBeat = "heart_beat";
+/// The server expects this in a heartbeat, not the game's own id.
+constexpr int kHeartBeatGameId = 9999;
+constexpr int kLogInAgain = 500001;
+
+/// Never destroyed: closing it while the process ends could reach a server that has already gone.
+auto& webSocket = *new std::optional<WebSocket>;
+Json waitCmd;
+bool isConnecting = false;
+bool heartBeatSwitch = false;
+
+void OnSocketOpen() {
+  isConnecting = false;
+  heartBeatSwitch = true;
+  SendNotification(TCPEventType::TCP_OPENED);
+}
+
+void OnSocketMsg(const std::string& text) {
+  const Json frame = Json::TryParse(text);
+  if (!frame.Find("result").IsObject() || frame.GetString("cmd").empty()) return;
+  if (frame.GetInt("result", "code") != kLogInAgain) return NetworkManager::OnResponse(frame);
+  TCP::Close();
+  SendNotification(TCPEventType::TCP_RELOAD);
+}
+
+void OnEnded(std::string_view notice, const Args& body) {
+  isConnecting = false;
+  TCP::Close();
+  SendNotification(notice, body);
+}
+
+}  // namespace
+
+void TCP::Connect(const std::string& address) {
+  Instance();
+  webSocket.emplace(
+      address, kConnectSeconds,
+      WebSocket::Handlers{.opened = OnSocketOpen,
+                          .message = OnSocketMsg,
+                          .closed = [] { OnEnded(TCPEventType::TCP_CLOSE, {}); },
+                          .failed = [](const std::string& reason) { OnEnded(TCPEventType::TCP_ERROR, reason); }});
+  isConnecting = true;
+}
+
+void TCP::SetTimeOutState(bool enable) {
+  if (webSocket) webSocket->SetLifetime(enable ? std::optional(kBindSeconds) : std::nullopt);
+}
+
+void TCP::SendMsg(const Json& command) {
+  if (IsConnected()) return webSocket->Send(command.Dump());
+  if (command.GetString("cmd") == kHeartBeat) return;
+  waitCmd = command;
+  if (!isConnecting) SendNotification(TCPEventType::TCP_RELOAD);
+}
+
+void TCP::CheckUnfinished() {
+  if (waitCmd) SendMsg(std::exchange(waitCmd, {}));
+}
+
+void TCP::Close() {
+  SendNotification(KvConst::Event::NOTICE_CONNECTON_CLOSE);
+  if (!webSocket) return;
+  webSocket->Close();
+  isConnecting = false;
+  heartBeatSwitch = false;
+}
+
+bool TCP::IsConnected() { return Network::IsReachable() && webSocket && webSocket->IsOpen(); }
+
+void TCP::StartCheckTime() { heartBeatSwitch = true; }
+
+void TCP::StopCheckTime() { heartBeatSwitch = false; }
+
+void TCP::SendHeartBeat() {
+  const Json params = Json::Object({{"userId", SDKBaseInfo::UserInfo::userId},
+                                    {"gameId", kHeartBeatGameId},
+                                    {"clientId", SDKBaseInfo::SystemInfo::clientId}});
+  SendMsg(Json::Object({{"cmd", kHeartBeat}, {"params", params}}));
+}
+
+void TCP::OnUpdate() {
+  if (!heartBeatSwitch || Clock::RealTime() - lastCheckTime <= kHeartBeatSeconds) return;
+  lastCheckTime = Clock::RealTime();
+  if (IsConnected()) SendHeartBeat();
+}
+
+}  // namespace tovik
