@@ -1,0 +1,43 @@
+#include "framework/screen/camera_sizer.h"
+
+#include "engine/render/camera.h"
+#include "engine/render/screen.h"
+#include "framework/screen/camera_helper.h"
+
+namespace tovik {
+namespace {
+
+constexpr float kTabletExtraHeight = 4.5f;
+constexpr float kBackgroundPixelsPerUnit = 100;
+constexpr float kLongScreenBackgroundY = -0.2f;
+
+}  // namespace
+
+TOVIK_COMPONENT(CameraSizer);
+
+void CameraSizer::Bind(Binder& bind) {
+  bind("desiredWidth", desiredWidth);
+  bind("heightOfBottomPanel", heightOfBottomPanel);
+  bind("heightOfTopPanel", heightOfTopPanel);
+  bind.Optional("scaledBackground", background);
+  bind("backgroundScaleToFitWidth", backgroundScaleToFitWidth);
+}
+
+void CameraSizer::OnCreate() {
+  Fit();
+  Screen::OnResize().Add(this, [this] { Fit(); });
+}
+
+void CameraSizer::Fit() {
+  const float panels = heightOfTopPanel + heightOfBottomPanel + (CameraHelper::IsIpad() ? kTabletExtraHeight : 0);
+  Camera::SetHalfHeight(std::max(desiredWidth + panels, desiredWidth / CameraHelper::Aspect()) / 2);
+  if (background) ScaleBackgroundSprite();
+}
+
+void CameraSizer::ScaleBackgroundSprite() {
+  const float span = backgroundScaleToFitWidth ? CameraHelper::Width() : CameraHelper::Height();
+  background->SetScale(span * kBackgroundPixelsPerUnit / CameraHelper::BaseWidth);
+  if (backgroundScaleToFitWidth && CameraHelper::IsLongerThan16x9()) background->SetLocalY(kLongScreenBackgroundY);
+}
+
+}  // namespace tovik

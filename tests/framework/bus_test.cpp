@@ -1,0 +1,105 @@
+#include "framework/framework.h"
+
+namespace tovik {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr char kPing[] = "ping";
+
+class BusTest : public testing::Test {
+ protected:
+  void Add(
+      char name, Action also = [] {}, bool isOnce = false) {
+    const auto listener = [this, name, also] {
+      heard += name;
+      also();
+    };
+    RegisterListener(kPing, OwnerOf(name), listener, isOnce);
+  }
+  const char* OwnerOf(char name) const { return &owners.at(name - 'a'); }
+  std::string Send() {
+    SendNotification(kPing);
+    return std::exchange(heard, "");
+  }
+
+  std::array<char, 8> owners{};
+  std::string heard;
+};
+
+TEST_F(BusTest, FirstRegistrationWinsAndFreedPlacesAreReusedLatestFirst) {
+  for (const char name : {'a', 'b', 'c', 'd'}) Add(name);
+  Add('a', [] { FAIL(); });
+  EXPECT_EQ(Send(), "abcd");
+
+  RemoveListener(kPing, OwnerOf('a'));
+  RemoveListener(OwnerOf('c'));
+  for (const char name : {'e', 'f', 'g'}) Add(name);
+  EXPECT_EQ(Send(), "fbedg");
+}
+
+TEST_F(BusTest, ChangesDuringADispatchCountFromTheNext) {
+  Add('a', [this] {
+    Add('c');
+    RemoveListener(OwnerOf('b'));
+  });
+  Add('b');
+  EXPECT_EQ(Send(), "ab");
+  EXPECT_EQ(Send(), "ac");
+}
+
+TEST_F(BusTest, AOnceListenerCannotRenewItselfFromItsOwnAction) {
+  Add(
+      'a', [this] { Add('a'); }, true);
+  EXPECT_EQ(Send(), "a");
+  EXPECT_EQ(Send(), "");
+}
+
+TEST_F(BusTest, AnExceptionEndsTheDispatchAndMisuseThrows) {
+  Add('a', [] { throw std::runtime_error("broken"); });
+  Add('b');
+  EXPECT_THROW(SendNotification(kPing), std::runtime_error);
+  EXPECT_EQ(heard, "a");
+  EXPECT_THROW(SendNotification(""), std::invalid_argument);
+  EXPECT_THROW(RegisterListener(kPing, Ref<Node>(), [] {}), std::invalid_argument);
+}
+
+struct Egg final : Component {
+  void OnPing(int amount, const std::string& text) { SendNotification("pong", fmt::format("{} {}", amount, text)); }
+};
+
+TEST_F(BusTest, AnyComponentListensWhileHiddenButNotOnceDestroyed) {
+  const Ref<Egg> egg = Node::Create("egg")->Add<Egg>();
+  RegisterListener(kPing, egg, &Egg::OnPing);
+  RegisterListener("pong", this, [this](const std::string& text) { heard += text; });
+  egg->SetActive(false);
+  SendNotification(kPing, {2, "eggs"});
+  egg->node->Destroy();
+  Loop::Step();
+  SendNotification(kPing, {3, "more"});
+  EXPECT_EQ(heard, "2 eggs");
+}
+
+TEST(ArgsTest, ReadsEachValueAsTheTypesThatHoldIt) {
+  const Ref<Egg> egg = Node::Create("egg")->Add<Egg>();
+  const Args args = {7, KvConst::PageType::shop, 0.1f, Json(true), egg.Get(), std::vector{1, 2}, nullptr, Vec3(1, 2)};
+  EXPECT_EQ(args.Get<double>(0), 7);
+  EXPECT_EQ(args.Get<KvConst::PageType>(1), KvConst::PageType::shop);
+  EXPECT_EQ(args.Get<float>(2), 0.1f);
+  EXPECT_TRUE(args.Get<bool>(3));
+  EXPECT_EQ(args.Get<Ref<Component>>(4), egg);
+  EXPECT_THAT(args.Get<std::vector<int>>(5), ElementsAre(1, 2));
+  EXPECT_FALSE(args.Get<Ref<Egg>>(6));
+  EXPECT_EQ(args.GetOr(6, 9), 9);
+  EXPECT_EQ(args.GetOr(7, Vec3()), Vec3(1, 2));
+  EXPECT_EQ(Args{args}.Size(), args.Size());
+
+  EXPECT_EQ(args.Get<std::string>(0), "");
+  EXPECT_EQ(args.Get<int>(2), 0);
+  EXPECT_FALSE(args.Get<Ref<Node>>(4));
+  EXPECT_FALSE(args.Get<bool>(8));
+  EXPECT_EQ(Errors::Take().size(), 4u);
+}
+
+}  // namespace
+}  // namespace tovik

@@ -1,0 +1,171 @@
+#include "engine/audio/audio.h"
+#include "engine/storage/store.h"
+#include "framework/framework.h"
+#include "framework/helpers/aes.h"
+#include "framework/helpers/auto_ease.h"
+#include "framework/text/filter_sensitive_words.h"
+#include "shell/setup/skin_location.h"
+
+namespace tovik {
+namespace {
+
+using namespace GlobalFunc;
+using testing::ElementsAre;
+
+void AddModel(std::string_view name, std::string_view json) {
+  auto model = std::make_unique<BaseModel>(name);
+  model->Parse(Json::Parse(json));
+  ModelManager::Register(std::move(model));
+}
+
+TEST(ModelsTest, AMissingModelReadsAsEmptyAndAReplacedOneStopsListening) {
+  struct Counter : BaseModel {
+    explicit Counter(int& count) : BaseModel("counter") {
+      Listen("ping", [&count] { ++count; });
+    }
+  };
+  EXPECT_EQ(GetModelData("counter").GetInt("a", "b"), 0);
+  EXPECT_THROW(GetModel("counter"), std::logic_error);
+
+  int old = 0, current = 0;
+  ModelManager::Register(std::make_unique<Counter>(old));
+  ModelManager::Register(std::make_unique<Counter>(current));
+  SendNotification("ping");
+  EXPECT_EQ(std::pair(old, current), std::pair(0, 1));
+}
+
+TEST(GlobalFuncTest, WritesDurations) {
+  const struct {
+    ShowFormat format;
+    int digits;
+    double seconds;
+    bool isFormat;
+    const char* text;
+  } cases[] = {
+      {ShowFormat::hms, 2, 5400, true, "01h30m"},
+      {ShowFormat::hms, 2, 108000, true, "30h"},
+      {ShowFormat::hms, 2, 59, true, "59"},
+      {ShowFormat::hms, 2, 5400, false, "01:30:00"},
+      {ShowFormat::hms, 2, 65, false, "01:05"},
+      {ShowFormat::ms, 2, 5400, false, "90:00"},
+      {ShowFormat::dh_m, 1, 90061, false, "1d1h1m1s"},
+      {ShowFormat::dh_m, 1, 3570, false, "59m30s"},
+      {ShowFormat::dh_m, 1, 0.5, false, ""},
+      {ShowFormat::d_h_m, 2, 3570, false, "01h"},
+      {ShowFormat::d_h_m, 2, 61, false, "02m"},
+      {ShowFormat::d_h_m, 2, 59, false, "59s"},
+      {ShowFormat::d_h_m, 2, 180000, false, "02d"},
+      {ShowFormat::d_h_m, 2, -70, false, ""},
+  };
+  for (const auto& [format, digits, seconds, isFormat, text] : cases) {
+    EXPECT_EQ(ParseTime(format, digits, static_cast<int64_t>(seconds * 1000), isFormat), text);
+  }
+  EXPECT_EQ(PrefixInt(-7, 4), "00-7");
+}
+
+TEST(GlobalFuncTest, TheLocalDayUsesWholeHoursAndOutlasts2038) {
+  constexpr int64_t kNewYear2040 = 2208988800;
+  Clock::SetZoneOffsetSeconds(5 * 3600 + 1800);
+  Clock::SetWallMs((kNewYear2040 - 5 * 3600 - 1) * 1000);
+  EXPECT_EQ(CurrentLocalDays(), 25566);
+  EXPECT_EQ(GetNewLocalDataTime(1), (LocalDateTime{2040, 1, 1, 0, 30, 0, 0}));
+  Clock::Skip(1);
+  EXPECT_EQ(CurrentLocalDays(), 25567);
+}
+
+TEST(GlobalFuncTest, AdRewardsComeFromTodaysListOrTheDefault) {
+  AddModel(ModelName::kAdsConfig, R"({"mainOpenDays": {"P": 2}, "hasPlayTimes": {"P": 1}, "mainADRewardConfig": {"P": {
+      "Day2": {"Time1": [{"id": 3, "count": 1, "weight": 0}, {"id": 4, "count": "5", "weight": 9}, {"id": 3}]},
+      "default": [{"id": 1, "count": 20}, {"id": 2, "count": 1}]}}})");
+  EXPECT_THAT(GetAdReward("P"), ElementsAre(std::pair(4, 5)));
+  EXPECT_EQ(GetAdRewardJson("P"), Json::Parse(R"([{"id": 4, "count": "5", "weight": 9}])"));
+  EXPECT_THAT(GetAdRewardIDList("P"), ElementsAre(3, 4));
+
+  GetModelData(ModelName::kAdsConfig)["hasPlayTimes"].Set("P", 2);
+  EXPECT_THAT(GetAdReward("P"), ElementsAre(std::pair(1, 20)));
+  EXPECT_EQ(GetAdRewardJson("P").Size(), 2);
+  EXPECT_TRUE(GetAdReward("other").empty());
+  EXPECT_FALSE(GetAdRewardJson("other"));
+}
+
+TEST(GameSettingTest, EachTrackHasItsVolumeAndAFadeNeverStopsTheNextTrack) {
+  GameSetting::replaceClip(KvConst::BACKGROUND_MUSIC);
+  EXPECT_FLOAT_EQ(Audio::MusicVolume(), 0.3f);
+  GameSetting::fadeOutClip();
+  GameSetting::replaceClip(KvConst::GAMEPLAY_MUSIC);
+  Loop::Run(0.5);
+  EXPECT_TRUE(Audio::IsMusicPlaying());
+
+  GameSetting::SetMusicState(false);
+  Loop::Run(0.15);
+  EXPECT_FALSE(Audio::IsMusicPlaying());
+  GameSetting::SetMusicState(true);
+  Loop::Run(0.5);
+  EXPECT_TRUE(Audio::IsMusicPlaying());
+  EXPECT_FLOAT_EQ(Audio::MusicVolume(), 0.7f);
+}
+
+TEST(GameSettingTest, StoredSwitchesSilenceTheGameAndOtherFieldsAreKept) {
+  Store::SetString(KvConst::KEY_GAME_SETTING, R"({"timeDiff":4,"isMusic":0,"isChat":1})");
+  GameSetting::init();
+  GameSetting::replaceClip(KvConst::BACKGROUND_MUSIC);
+  GameSetting::PlayEffect("ui_click");
+  EXPECT_FALSE(Audio::IsMusicPlaying());
+  EXPECT_TRUE(Audio::RecentEffects().empty());
+
+  GameSetting::isEffect = true;
+  GameSetting::save();
+  EXPECT_EQ(Store::GetString(KvConst::KEY_GAME_SETTING), R"({"timeDiff":4,"isMusic":0,"isChat":1,"isEffect":1})");
+}
+
+TEST(GameSettingTest, UnreadableSettingsGiveTheDefaults) {
+  Store::SetString(KvConst::KEY_GAME_SETTING, "{\"isMusic\":");
+  GameSetting::init();
+  EXPECT_TRUE(GameSetting::isMusic && GameSetting::isEffect && GameSetting::isChat);
+}
+
+TEST(WordFilterTest, FindsListedWordsAnywhereAndSkipsEmptyLines) {
+  FilterSensitiveWords::Init();
+  EXPECT_TRUE(FilterSensitiveWords::IsContainSensitiveWords("TeamBastards"));
+
+  FilterSensitiveWords::Load("turnip\r\n\r\n坏蛋\n");
+  for (const char* text : {"xturnips", "大坏蛋"}) EXPECT_TRUE(FilterSensitiveWords::IsContainSensitiveWords(text));
+  for (const char* text : {"", "turni", "Turnip", "a\rb"})
+    EXPECT_FALSE(FilterSensitiveWords::IsContainSensitiveWords(text));
+}
+
+TEST(LevelCipherTest, RoundTripsAndRefusesDamage) {
+  const std::string enciphered = AES::AESEncrypt("sixteen bytes é");
+  EXPECT_EQ(enciphered.size(), 44u);
+  EXPECT_EQ(AES::AESDecrypt(enciphered), "sixteen bytes é");
+  EXPECT_ANY_THROW(AES::AESDecrypt(enciphered.substr(4)));
+}
+
+TEST(AutoEaseTest, EveryEaseJoinsItsEndsAndACurveLandsOnItsTarget) {
+  for (int type = 0; type <= 19; ++type) {
+    const Easer ease = AutoEase::FromType(static_cast<AutoEaseType>(type));
+    EXPECT_NEAR(ease(0), 0, 1e-3) << type;
+    EXPECT_NEAR(ease(1), 1, 1e-3) << type;
+  }
+  EXPECT_NEAR(AutoEase::FromType(AutoEaseType::ElasticOut)(0.15f), 1.3536, 1e-3);
+
+  const Ref<Node> node = Node::Create("piece");
+  Routines::Start(node, Auto::CurveToGlobal(node, {0, 4}, {4, 4}, 1, AutoEaseType::Linear));
+  Loop::Run(0.5);
+  EXPECT_LT(Distance(node->Position(), {1, 3}), 0.2);
+  Loop::Run(0.6);
+  EXPECT_EQ(node->Position(), Vec3(4, 4));
+}
+
+TEST(SkinLocationTest, FollowsTheStrategyOrThePlayerAndRefusesUnknownFolders) {
+  AddModel(ModelName::kUserInfo, R"({"skin": 2})");
+  AddModel(ModelName::kABStrategy, R"({"ViewSkin": "Skin3/", "LevelLoadingImage": "Skin../", "hall_top": "Skin4/"})");
+  EXPECT_EQ(ChooseSkinLocation("ViewSkin"), "Skin3/");
+  EXPECT_EQ(ChooseSkinLocation("hall_top"), "Skin2/");
+  EXPECT_EQ(ChooseSkinLocation("LevelLoadingImage"), "Skin1/");
+  GetModel(ModelName::kUserInfo).SetDataValue("skin", -1);
+  EXPECT_EQ(ChooseSkinLocation(""), "Skin1/");
+}
+
+}  // namespace
+}  // namespace tovik
