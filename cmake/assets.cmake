@@ -1,6 +1,8 @@
 # The bake tool, and the target that bakes assets/ into <build>/assets, where the programs look for it.
 glob_sources(bake_sources tools/bake)
-add_executable(tovik-bake tools/bake/main.cpp ${bake_sources})
+# It checks and enciphers levels with the game's own code, but links no more of the game, so that it is seldom rebuilt.
+add_executable(tovik-bake tools/bake/main.cpp ${bake_sources} src/engine/storage/cipher.cpp src/engine/text/encoding.cpp
+  src/rules/level/level_document.cpp src/rules/level/level_source.cpp src/rules/level/tiled_editor_id.cpp)
 target_compile_options(tovik-bake PRIVATE -O2)
 target_precompile_headers(tovik-bake PRIVATE <engine/core/standard.h>)
 target_link_libraries(tovik-bake PRIVATE core PkgConfig::CORE PkgConfig::BAKE)

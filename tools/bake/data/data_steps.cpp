@@ -1,5 +1,7 @@
 #include <nlohmann/json.hpp>
 
+#include "engine/core/json.h"
+#include "engine/core/strings.h"
 #include "tools/bake/steps.h"
 #include "tools/bake/xml_file.h"
 
@@ -17,6 +19,24 @@ nlohmann::json ParseJson(const Path& file, const std::string& text,
     const std::string_view message = error.what();
     throw SourceError(Place::AtOffset(file, text, error.byte - 1), message.substr(message.find(": ") + 2));
   }
+}
+
+/// Replaces each member named "FROM..TO" by one for every number of that range, so that a table with a row for each
+/// level is written as a few rows.
+Json ExpandRanges(const Json& source) {
+  if (!source.IsObject()) return source;
+  const Json result = Json::Object();
+  for (const auto& [key, value] : source.Members()) {
+    const size_t dots = key.find("..");
+    const auto from = ToInteger(key.substr(0, dots)),
+               to = dots != key.npos ? ToInteger(key.substr(dots + 2)) : std::nullopt;
+    if (!from || !to) {
+      result.Set(key, ExpandRanges(value));
+      continue;
+    }
+    for (int64_t number = *from; number <= *to; ++number) result.Set(number, value);
+  }
+  return result;
 }
 
 /// The words of all features, with where each came from.
@@ -60,8 +80,11 @@ class WordList {
 void BakeData(Bakery& bakery) {
   for (const char* folder : kCopiedFolders) {
     for (const Path& file : FilesUnder(bakery.Sources() / folder)) {
-      const std::string text = file.extension() == ".xml" ? XmlFile(file).Text() : ReadBytes(file);
-      if (file.extension() == ".json") ParseJson(file, text);
+      std::string text = file.extension() == ".xml" ? XmlFile(file).Text() : ReadBytes(file);
+      if (file.extension() == ".json") {
+        ParseJson(file, text);
+        if (text.find("..") != text.npos) text = ExpandRanges(Json::Parse(text)).Dump();
+      }
       bakery.Write(file.lexically_relative(bakery.Sources()), text);
     }
   }

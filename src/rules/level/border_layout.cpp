@@ -1,0 +1,65 @@
+#include "rules/level/border_layout.h"
+
+#include "rules/level/tiled_editor_id.h"
+
+namespace tovik {
+namespace {
+
+enum Place { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight };
+
+enum Piece {
+  BottomEdge = 1,
+  BottomRightCorner,
+  LeftEdge,
+  Inside,
+  RightEdge,
+  TopLeftCorner,
+  TopEdge,
+  BottomLeftCorner = 9
+};
+
+/// The piece where four cells meet, by which of lower left (8), lower right (4), upper left (2) and upper right (1)
+/// exist.
+constexpr int kJoints[16] = {-1, 9, 2, 1, 6, 3, 10, 12, 8, 11, 5, 13, 7, 14, 15, 4};
+
+}  // namespace
+
+std::vector<BorderStruct> BuildBorder(const LevelDocument& level) {
+  const int height = level.boardHeight;
+  const auto exists = [&](int column, int row) {
+    return column < level.width && row < height && level.At(column, row).id != TiledEditorId::None;
+  };
+
+  std::vector<BorderStruct> layout(level.width * height);
+  for (int column = 0; column < level.width; ++column) {
+    for (int row = 0; row < height; ++row) {
+      const int index = row + column * height;
+      const bool self = exists(column, row), right = exists(column + 1, row), up = exists(column, row + 1);
+      std::array<int, 9>& own = layout[index].borders;
+
+      own[TopRight] = kJoints[self * 8 + right * 4 + up * 2 + exists(column + 1, row + 1)];
+      if (!self) {
+        if (right) layout[index + height].borders[Left] = LeftEdge;
+        if (up) layout[index + 1].borders[Bottom] = BottomEdge;
+        if (up && column == 0) own[TopLeft] = BottomLeftCorner;
+        if (right && row == 0) own[BottomRight] = BottomLeftCorner;
+        continue;
+      }
+      own[Center] = Inside;
+      own[Right] = right ? Inside : RightEdge;
+      own[Top] = up ? Inside : TopEdge;
+      if (column == 0) {
+        own[Left] = LeftEdge;
+        own[TopLeft] = up ? LeftEdge : TopLeftCorner;
+        if (row == 0) own[BottomLeft] = BottomLeftCorner;
+      }
+      if (row == 0) {
+        own[Bottom] = BottomEdge;
+        own[BottomRight] = right ? BottomEdge : BottomRightCorner;
+      }
+    }
+  }
+  return layout;
+}
+
+}  // namespace tovik

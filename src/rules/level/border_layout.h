@@ -1,0 +1,19 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "rules/level/level_document.h"
+
+namespace tovik {
+
+/// The frame pieces at the nine places of one cell, indexed by `Const::BorderFlag`; -1 for none.
+struct BorderStruct {
+  std::array<int, 9> borders{-1, -1, -1, -1, -1, -1, -1, -1, -1};
+};
+
+/// The frame around the cells that exist, in board order (row + column × height). Each edge and corner belongs to
+/// exactly one cell, so no piece is drawn twice.
+std::vector<BorderStruct> BuildBorder(const LevelDocument& level);
+
+}  // namespace tovik

@@ -1,0 +1,77 @@
+#include "rules/level/level_loader.h"
+
+#include "engine/core/assets.h"
+#include "engine/core/files.h"
+#include "framework/framework.h"
+#include "framework/helpers/aes.h"
+
+namespace tovik {
+namespace {
+
+Json testLevel;
+/// A side level has the number of a main level, so the number alone does not say that the right one is loaded.
+bool holdsMainLevel = false;
+
+std::string FileName(int levelIndex, bool isSideLevel) {
+  return fmt::format("{}{:04}.txt", isSideLevel ? "b" : "", levelIndex);
+}
+
+Json Decipher(std::string_view text) { return text.empty() ? Json() : Json::Parse(AES::AESDecrypt(text)); }
+
+std::string_view LastLine(std::string_view text) {
+  if (text.ends_with('\n')) text.remove_suffix(1);
+  if (text.ends_with('\r')) text.remove_suffix(1);
+  return text.substr(text.find_last_of("\r\n") + 1);
+}
+
+Json DownloadedLevelData(int levelIndex, bool isSideLevel) {
+  if (KvConst::ServerLevelDataDir.empty()) return {};
+  return Decipher(LastLine(ReadFile(KvConst::ServerLevelDataDir + FileName(levelIndex, isSideLevel)).value_or("")));
+}
+
+/// Replaces the current level only by one that has loaded completely.
+bool TryLoad(int levelIndex, std::string_view source, const std::function<Json()>& read) {
+  bool loaded = false;
+  Guarded(fmt::format("{} level {} is refused", source, levelIndex), [&] {
+    const Json document = read();
+    if (!document) return;
+    Level candidate(levelIndex);
+    candidate.Load(document);
+    LevelLoader::level = std::move(candidate);
+    loaded = true;
+  });
+  return loaded;
+}
+
+}  // namespace
+
+bool LevelLoader::LoadLevel() {
+  // TODO(rules/level): the master match's stage.
+  const bool isSide = KvConst::isInSideLevel;
+  const int index =
+      isSide ? KvConst::sideLevelIndex : GetModelData(ModelName::kUserInfo).GetInt("server", "currentLevel");
+
+  if (isSide || !holdsMainLevel || level.GetLevelIndex() != index) {
+    const bool loaded = testLevel ? TryLoad(index, "test", [] { return testLevel; })
+                                  : TryLoad(index, "downloaded", [&] { return DownloadedLevelData(index, isSide); }) ||
+                                        TryLoad(index, "shipped", [&] { return ShippedLevelData(index, isSide); });
+    if (!loaded) {
+      Errors::Record("cannot load " + FileName(index, isSide));
+      return false;
+    }
+    holdsMainLevel = !isSide;
+  }
+  SendNotification(NOTICE_LOAD_LEVEL_DATA_SUCCESS);
+  return true;
+}
+
+Json LevelLoader::ShippedLevelData(int levelIndex, bool isSideLevel) {
+  return Decipher(Assets::Read("Skin1/LevelJiaMi/" + FileName(levelIndex, isSideLevel)).value_or(""));
+}
+
+void LevelLoader::SetTestLevel(Json document) {
+  testLevel = std::move(document);
+  holdsMainLevel = false;
+}
+
+}  // namespace tovik

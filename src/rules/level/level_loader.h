@@ -1,0 +1,22 @@
+#pragma once
+
+#include "rules/level/level.h"
+
+namespace tovik {
+
+/// Holds the one current level of the game, and finds it by number: a downloaded text before the shipped one.
+class LevelLoader {
+ public:
+  /// Makes `level` the one that the player is to play next, and announces it. When no text of it loads, `level` stays
+  /// as it was, the reason is recorded and the result is false.
+  static bool LoadLevel();
+  /// The document of a level as it ships; none when there is no such level.
+  static Json ShippedLevelData(int levelIndex, bool isSideLevel = false);
+  /// From now on this document is loaded whichever level is wanted; none ends that. For tests and tools.
+  static void SetTestLevel(Json document);
+
+  /// An empty placeholder until the first load.
+  static inline Level level;
+};
+
+}  // namespace tovik

@@ -1,0 +1,116 @@
+#include "rules/level/level.h"
+
+#include "rules/constants/item_tables.h"
+#include "rules/difficulty/diff_manager.h"
+#include "rules/level/level_source.h"
+
+namespace tovik {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+class LevelTest : public testing::Test {
+ protected:
+  LevelTest() { Node::Create("diff")->Add<DiffManager>(); }
+
+  /// Loads the level and builds its board, as the scene does. Gives the bits in board order.
+  std::vector<int> Start(std::string_view text) {
+    level.Load(LevelSource::Compile(text));
+    level.Reload();
+    std::vector<int> bits;
+    for (int column = 0; column < level.GetWidth(); ++column) {
+      for (int row = 0; row < level.GetHeight(); ++row) bits.push_back(level.GetCellBit(column, row).bit);
+    }
+    return bits;
+  }
+
+  int CountDrops(int column, int bit) {
+    int count = 0;
+    for (int i = 0; i < 3000; ++i) count += level.CreateCellBit(column) == bit;
+    return count;
+  }
+
+  Level level;
+};
+
+TEST_F(LevelTest, CellsBecomeBitsAndQueuesComeFirst) {
+  const std::vector<int> bits = Start(R"(
+    colors g
+    define W wall r 5
+    define A right b 8 2
+    | r  #  #    #  #
+    | b  #  #    #  #
+    ---
+    | y* r+ c2@W 46* 23
+    | .  #  A    _  1065)");
+  EXPECT_THAT(bits, ElementsAre(0x400, 0x110, -1, 0x220, 0xE303, 0x4031, 0, 0x20, 0x1004000, 0));
+  EXPECT_EQ(level.GetCellBit(2, 0).properties.at("direction"), "7");
+  EXPECT_TRUE(level.GetCellBit(1, 1).properties.empty());
+
+  for (const int expected : {0x300, 0x200, 0x400}) EXPECT_EQ(level.CreateCellBit(0), expected);
+  EXPECT_EQ(level.CreateCellBit(1), 0x400);
+}
+
+TEST_F(LevelTest, ExactlyTheMissingGoalItemsDrop) {
+  // Group 9 feeds start cells and group 3 is mixed: neither may be charged for what it has not made.
+  Start(R"(
+    goals balloon=10
+    group 9 ba
+    group 3 drop=50 columns=1 ba:1 r:3
+    group 4 drop=50 du
+    | ba ? ?)");
+  EXPECT_EQ(CountDrops(0, Const::ITEM_BALLOON), 0);
+  EXPECT_EQ(CountDrops(0, 0x801), 0) << "a group whose goal the level lacks never drops";
+  EXPECT_EQ(CountDrops(1, Const::ITEM_BALLOON), 7);
+}
+
+TEST_F(LevelTest, DifficultyFavoursSomeStartColors) {
+  Const::DIFFLEVEL = 6;
+  Const::DIFFSTARTWEIGHT[0][5] = 1e6;
+  const std::vector<int> bits =
+      Start("colors y r b g p o\n| . . . . . . . . .\n| . . . . . . . . .\n| . . . . . . . . .");
+  EXPECT_EQ(std::set(bits.begin(), bits.end()).size(), 3u);
+}
+
+TEST_F(LevelTest, GoalsAreSortedAndSoapBringsItsBubbles) {
+  Start("goals orangecube=1 giantduck=1 soap=1\n| .");
+  std::vector<std::string> names;
+  for (const LevelGoal& goal : level.GetGoalList()) names.push_back(goal.itemName);
+  EXPECT_THAT(names, ElementsAre("GiantDuck", "Bubble", "Soap", "SolidColor6"));
+  EXPECT_EQ(LevelGoal(" crategoal ", 1, {{65, 1065}}).itemName, "Biscuit");
+}
+
+TEST_F(LevelTest, TheFrameFollowsAHole) {
+  Start("| . . .\n| . # .\n| . . .");
+  EXPECT_THAT(level.borderFlags[0].borders, ElementsAre(3, 4, 15, 3, 4, 4, 9, 1, 1));
+  EXPECT_THAT(level.borderFlags[4].borders, ElementsAre(-1, -1, 12, -1, -1, -1, -1, -1, -1));
+  EXPECT_THAT(level.borderFlags[7].borders, ElementsAre(-1, 4, 5, 3, 4, 5, -1, -1, -1));
+  EXPECT_THAT(level.borderFlags[8].borders, ElementsAre(-1, 7, 8, -1, 4, 5, -1, -1, -1));
+}
+
+TEST_F(LevelTest, DocumentsThatCouldBreakTheGameAreRefused) {
+  const std::pair<std::string_view, std::string_view> cases[] = {
+      {"| . . . . . . . . . .", "Width"},
+      {"stars 0 1 2\n| .", "star threshold"},
+      {"goals soap=1 crate=1 duck=1 jelly=1\n| .", "more than four"},
+      {"goals shelf=1 billboard=2\n| .", "repeated"},
+      {"group 9 ,\ngroup 2 ?\n| .", "draws from itself"},
+      {"| . gd\n| . _", "sticks out"},
+      {"define A up r 5\n| A", "sticks out"},
+      {"define W wall r 0\n| W", "capacity"},
+      {"| 221", "wall lacks"},
+      {"group 3 drop=1 171\n| .", "needs a cell's properties"},
+      {"| poy", "no potion colours"},
+      {"glimmer 1 5:0\n| .", "glimmer"},
+      {"guide highLightSlots=1\n| .", "highlighted"},
+  };
+  for (const auto& [text, reason] : cases) {
+    EXPECT_THAT([&] { Level().Load(LevelSource::Compile(text)); }, ThrowsMessage<std::exception>(HasSubstr(reason)))
+        << text;
+  }
+}
+
+}  // namespace
+}  // namespace tovik
