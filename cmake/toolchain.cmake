@@ -9,10 +9,10 @@ set(TOVIK_ENGINE_FLAGS -O2 CACHE STRING "Optimisation of the engine and the bake
 set(TOVIK_GAME_FLAGS -O2 CACHE STRING "Optimisation of the game, the server and the tools")
 option(TOVIK_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
 
-# Designated initialisers leave fields at their defaults on purpose. GCC 12 reports overlapping or overflowing copies
-# inside std::string that cannot happen. Contracted floating point would let a seed play differently on another machine.
-add_compile_options(-g1 -Wall -Wextra -Werror -Woverloaded-virtual -Wno-missing-field-initializers -Wno-restrict
-                    -Wno-stringop-overflow -Wno-array-bounds -Wno-maybe-uninitialized -ffp-contract=off)
+# Designated initialisers leave fields at their defaults on purpose. Contracted floating point would let a seed play
+# differently on another machine. The standard library's stable_sort trips over one of its own deprecations.
+add_compile_options(-g1 -Wall -Wextra -Werror -Woverloaded-virtual -Wno-missing-field-initializers -ffp-contract=off
+                    -Wno-deprecated-declarations -Wno-potentially-evaluated-expression)
 add_compile_definitions(_GLIBCXX_ASSERTIONS)
 add_link_options(-fuse-ld=mold)
 include_directories(${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR})
@@ -22,12 +22,11 @@ if(TOVIK_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
-# These settings let several checkouts share one cache, precompiled headers included.
-# Depend mode, because otherwise a header changed only in comments or spacing gets its old precompiled form back, in
-# which "#pragma once" no longer recognises it.
+# These settings let the cache hold precompiled headers and the files that use them. Depend mode, because otherwise a
+# header changed only in comments or spacing gets its old precompiled form back.
 find_program(CCACHE ccache)
 if(CCACHE)
-  set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1
+  set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_DEPEND=1
       CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
-  add_compile_options(-fpch-preprocess)
+  add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
 endif()

@@ -5,7 +5,7 @@
 namespace tovik {
 
 const Arg& Args::operator[](int index) const {
-  static const Arg kNone;
+  static const Arg kNone{};
   return index >= 0 && index < Size() ? values[index] : kNone;
 }
 

@@ -24,7 +24,8 @@ struct CellData {
 /// new for each game. Until `Load` it is an empty placeholder.
 class Level {
  public:
-  explicit Level(int levelIndex = 0) : levelIndex(levelIndex) {}
+  Level() = default;
+  explicit Level(int levelIndex) : levelIndex(levelIndex) {}
 
   /// Throws, with the reason, when the document is refused; the object is then of no use.
   void Load(const Json& json);
@@ -97,7 +98,7 @@ class Level {
   LevelGoal* GoalOf(const LevelDocument::Group& group);
   void CountAsMade(const LevelDocument::Group& group, int id);
 
-  int levelIndex;
+  int levelIndex = 0;
   LevelDocument document;
   IdReplacements ids;
   std::vector<LevelGoal> goals;
