@@ -1,23 +1,40 @@
 #include "ads/play_state.h"
 
+#include "framework/constants/codes.h"
+#include "framework/constants/kv_const.h"
+#include "framework/models/model_manager.h"
+
 namespace tovik {
+namespace {
+
+std::optional<std::string> TextOf(std::string_view modelName, const char* key) {
+  const BaseModel* model = FindModel(modelName);
+  return model ? std::optional(model->GetString(key)) : std::nullopt;
+}
+
+}  // namespace
+
+std::optional<int> PlayState::CurrentLevel() {
+  const BaseModel* player = FindModel(ModelName::kUserInfo);
+  return player ? std::optional(player->GetInt("server", "currentLevel")) : std::nullopt;
+}
+
+int PlayState::UserId() { return GetModelData(ModelName::kUserInfo).GetInt("userId"); }
+int PlayState::Coins() { return GetModelData(ModelName::kUserInfo).GetInt("server", "items", KvConst::PROP_ID::COIN); }
+int PlayState::MaxLives() { return KvConst::HeartData::MaxHeart; }
+
+bool PlayState::IsInSideLevel() { return KvConst::isInSideLevel; }
+int PlayState::SideLevelIndex() { return KvConst::sideLevelIndex; }
+int PlayState::MasterStage() { return GetModelData(ModelName::kMasterMatch).GetInt("stage"); }
 
 // TODO(ads): read these from the models.
-std::optional<int> PlayState::CurrentLevel() { return {}; }
-int PlayState::UserId() { return 0; }
-int PlayState::Coins() { return 0; }
-int PlayState::MaxLives() { return 0; }
 bool PlayState::IsGaming() { return false; }
-bool PlayState::IsInSideLevel() { return false; }
-int PlayState::SideLevelIndex() { return 0; }
 bool PlayState::IsInMasterMatch() { return false; }
-int PlayState::MasterStage() { return 0; }
-std::string PlayState::LastPlayTime() { return "-1"; }
 std::string PlayState::LevelName() { return "noLevel"; }
 std::string PlayState::LevelVersion() { return "null"; }
-std::string PlayState::ClientVersion() { return {}; }
-std::optional<std::string> PlayState::StrategySerial() { return {}; }
-std::optional<std::string> PlayState::AdSerial() { return {}; }
 std::optional<bool> PlayState::ShopType() { return {}; }
+
+std::optional<std::string> PlayState::StrategySerial() { return TextOf(ModelName::kABStrategy, "sn"); }
+std::optional<std::string> PlayState::AdSerial() { return TextOf(ModelName::kAdsConfig, "ad_sn"); }
 
 }  // namespace tovik

@@ -19,12 +19,9 @@ class PlayState {
   static int SideLevelIndex();
   static bool IsInMasterMatch();
   static int MasterStage();
-  /// When Play was last pressed in this run, as text; "-1" before that.
-  static std::string LastPlayTime();
   static std::string LevelName();
   static std::string LevelVersion();
 
-  static std::string ClientVersion();
   static std::optional<std::string> StrategySerial();
   static std::optional<std::string> AdSerial();
   static std::optional<bool> ShopType();

@@ -3,6 +3,9 @@
 #include <utility>
 
 #include "engine/engine.h"
+#include "engine/input/input.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
 
 namespace tovik {
 namespace {
@@ -13,7 +16,8 @@ int sheetsShowing = 0;
 
 TOVIK_COMPONENT(StandInSheet);
 
-void StandInSheet::Decide(NativeService service, std::string_view sheet, std::string_view, Decision decided) {
+void StandInSheet::Decide(NativeService service, std::string_view sheet, std::string_view detailText,
+                          Decision decided) {
   const NativeOutcome scripted = NativeScript::Get(service);
   if (scripted == NativeOutcome::Silence) return;
   if (scripted != NativeOutcome::Ask) return decided(scripted);
@@ -21,12 +25,15 @@ void StandInSheet::Decide(NativeService service, std::string_view sheet, std::st
   const Ref<StandInSheet> shown = Instantiate<StandInSheet>(sheet);
   if (!shown) return decided(NativeOutcome::Fail);
   Scene::KeepAcrossScenes(shown->node);
+  if (!detailText.empty()) shown->detail->SetText(detailText);
   shown->decided = std::move(decided);
 }
 
 bool StandInSheet::IsShowing() { return sheetsShowing > 0; }
 
 void StandInSheet::Bind(Binder& bind) {
+  bind.Optional("detail", detail);
+  bind.Optional("progress", progress);
   bind("seconds", seconds);
   bind("stopsTime", stopsTime);
   bind("cancelsOnBack", cancelsOnBack);
@@ -45,6 +52,7 @@ void StandInSheet::OnCreate() {
 void StandInSheet::OnUpdate() {
   if (seconds <= 0) return;
   elapsed += Clock::RealDelta();
+  progress->SetFill(elapsed / seconds);
   if (elapsed >= seconds) OnAccept();
 }
 

@@ -1,6 +1,7 @@
 #include "ads/analytics/bi_client_log.h"
 
 #include "ads/play_state.h"
+#include "framework/constants/kv_const.h"
 #include "platform/attribution.h"
 #include "shell/bridge/sdk_interface.h"
 
@@ -20,12 +21,12 @@ void AddSharedKeys(const Json& record) {
   set("BI_LOG_COUNTER", NextRecordNumber());
   if (const int level = PlayState::CurrentLevel().value_or(-1); level != -1) {
     set("level", level);
-    set("levelInfo", PlayState::LastPlayTime());
+    set("levelInfo", KvConst::NowTime);
     set("isMaster", PlayState::IsInMasterMatch());
     set("masterIndex", PlayState::IsInMasterMatch() ? PlayState::MasterStage() : 0);
   }
   set("sn", PlayState::StrategySerial().value_or(" "));
-  set("version", PlayState::ClientVersion());
+  set("version", KvConst::NowVersion);
   set("isSideLevel", PlayState::IsInSideLevel());
   set("SideLevelIndex", PlayState::SideLevelIndex());
   if (const std::optional<bool> shopType = PlayState::ShopType()) set("shop_type", *shopType);

@@ -1,0 +1,82 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "engine/engine.h"
+#include "engine/text/encoding.h"
+#include "platform/analytics_sink.h"
+#include "shell/bridge/sdk_answers.h"
+#include "shell/bridge/sdk_interface.h"
+#include "shell/bridge/unity_sdk_notification_center.h"
+#include "shell/network/sdk_base_info.h"
+
+namespace tovik {
+namespace {
+
+UnitySDKNotificationCenter& Center() { return UnitySDKNotificationCenter::defaultCenter(); }
+
+TEST(Bridge, PublishesOnlyAnswersItUnderstands) {
+  std::string heard;
+  for (const char* name : {UnitySDKEventType::LOGIN_SUCCESS, UnitySDKEventType::LOGIN_FAIL}) {
+    Center().addEventLisener(name, &heard, [&](const UnitySDKNotification& event) { heard += event.Message; });
+  }
+  const struct {
+    const char *answer, *event;
+    int userId;
+  } cases[] = {
+      {R"({"responseCmd":"","cmd":"login_success","userId":"42"})", "LOGIN_SUCCESS", 42},
+      {R"({"responseCmd":"login_failed","cmd":"login_success"})", "LOGIN_FAIL", 42},
+      {R"({"cmd":"login_success","result":{"userId":7}})", "", 42},
+      {R"({"cmd":"LOGIN_FAIL"})", "", 42},
+      {R"({"responseCmd":5,"cmd":"login_fail"})", "", 42},
+      {R"(["login_fail"])", "", 42},
+      {R"({"cmd":"login_success","userId":4294967338})", "LOGIN_SUCCESS", 0},
+  };
+  for (const auto& [answer, event, userId] : cases) {
+    onSDKFunctionResponseBack(Base64Encode(UrlEncode(answer)));
+    EXPECT_EQ(std::exchange(heard, ""), event) << answer;
+    EXPECT_EQ(SDKBaseInfo::UserInfo::userId, userId) << answer;
+  }
+  onSDKFunctionResponseBack("not Base64!");
+  EXPECT_EQ(heard, "");
+  EXPECT_EQ(AnalyticsSink::Find(BiEventTypeCommon::BI_LOGIN_SUCCESS).size(), 2u);
+}
+
+TEST(Bridge, ChainsHandlersByTargetAndDispatchesOverACopy) {
+  std::string order;
+  const int first = 0, second = 0;
+  const Ref<Node> gone = Node::Create("gone");
+  const auto add = [&](UnitySDKNotificationCenter::Target target, char mark) {
+    Center().addEventLisener("E", target, [&, mark](const UnitySDKNotification&) {
+      order += mark;
+      Center().removeEventLisener("E", &second);
+    });
+  };
+  add(&first, 'a');
+  add(&second, 'b');
+  add(&first, 'c');
+  add(gone.Get(), 'x');
+  gone->Destroy();
+  Loop::Step();
+
+  Center().dispatchEventLisener("E");
+  Center().dispatchEventLisener("E");
+  EXPECT_EQ(order, "acbac");
+}
+
+TEST(Bridge, KeepsSecretsOutOfAnalyticsAndSendsNoChargeBeforeLogin) {
+  SDKInterface::init();
+  SDKInterface::charge("product", "", "1.99", "1");
+  SDKInterface::loginByToken("secret-token");
+  SDKInterface::SurveyBean("secret-number", "secret-name");
+  SDKInterface::login();
+  Loop::Run(0.1);
+
+  const std::string log = Json::ArrayOf(AnalyticsSink::Read()).Dump();
+  EXPECT_THAT(log, testing::Not(testing::ContainsRegex("secret|stand-in-token|charge")));
+  EXPECT_EQ(AnalyticsSink::Find(BiEventTypeCommon::BI_LOGIN_START),
+            (std::vector{Json::Object({{"cmd", "loginByToken"}, {"loginType", "facebook"}}),
+                         Json::Object({{"cmd", "login"}, {"loginType", "guest"}})}));
+}
+
+}  // namespace
+}  // namespace tovik
