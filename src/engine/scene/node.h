@@ -136,6 +136,9 @@ class Node final : public Object {
   void SetScale(Vec3 factors);
   void SetScale(float factor) { SetScale({factor, factor, factor}); }
   Vec3 WorldScale() const;
+  /// A further factor that belongs to a pressed control, so that it never fights with whatever animates the scale.
+  float PressScale() const { return pressScale; }
+  void SetPressScale(float factor);
 
   const Affine& World() const {
     if (worldStale) RefreshWorld();
@@ -230,7 +233,7 @@ class Node final : public Object {
   Vec3 localPosition, rotation, scale{1, 1, 1};
   mutable Affine world;
   Vec2 anchorMin{0.5, 0.5}, anchorMax{0.5, 0.5}, pivot{0.5, 0.5}, anchoredPosition, sizeDelta, size;
-  float alpha = 1;
+  float alpha = 1, pressScale = 1;
   int generation = 0;
   std::optional<RenderLayer> layer;
   mutable bool worldStale = true;

@@ -26,10 +26,15 @@ void Node::SetScale(Vec3 factors) {
   MarkWorldStale();
 }
 
+void Node::SetPressScale(float factor) {
+  pressScale = factor;
+  MarkWorldStale();
+}
+
 Vec3 Node::WorldScale() const { return parent ? parent->WorldScale().Scaled(scale) : scale; }
 
 void Node::RefreshWorld() const {
-  const Affine local = Affine::From(localPosition, rotation, scale);
+  const Affine local = Affine::From(localPosition, rotation, scale * pressScale);
   world = parent ? parent->World() * local : local;
   worldStale = false;
 }

@@ -21,8 +21,6 @@ class Control : public Component, public PressTarget {
   void OnCreate() override;
 
  private:
-  void ShowInteractable();
-
   bool interactable = true;
   bool greyWhenOff = false;
 };

@@ -33,6 +33,7 @@ class Dropdown final : public Pressable {
   void OnDisable() override;
   void OnDestroy() override;
   void AddRow(int index);
+  void AddBackdrop();
 
   Ref<Text> label;
   Ref<Node> list, item;

@@ -42,6 +42,7 @@ class InputField final : public Control, public KeyTarget {
 
   std::string Accepted(std::string_view input, std::string_view kept) const;
   void Replace(size_t from, size_t to, std::string_view with);
+  void Submit();
   void Show();
 
   Ref<Text> label;

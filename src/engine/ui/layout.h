@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "engine/templates/binder.h"
@@ -21,16 +22,19 @@ class Layout final : public Component {
   void SetAlignment(Vec2 value);
 
  private:
+  struct Item;
+
   void Bind(Binder& bind) override;
   void OnEnable() override { Invalidate(); }
   void OnRectChanged() override { Invalidate(); }
   void OnChildrenChanged() override { Invalidate(); }
 
-  static void ArrangePending();
+  static void ApplyPending();
   void Invalidate();
-  void Arrange();
-  void ArrangeLine(const std::vector<Node*>& items);
-  void ArrangeGrid(const std::vector<Node*>& items);
+  void Apply();
+  std::vector<Item> Items();
+  void ArrangeLine(std::span<const Item> items);
+  void ArrangeGrid(std::span<const Item> items);
   Rect FitAround(Vec2 extent);
 
   Direction direction = Direction::Horizontal;

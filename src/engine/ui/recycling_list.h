@@ -78,19 +78,17 @@ class RecyclingList : public ScrollView {
   };
 
   Template SourceOf(int index) const;
-  Ref<Node> Prototype();
+  void Prepare();
   float Along(Vec2 vector) const { return IsHorizontal() ? vector.x : vector.y; }
   Vec2 AsOffset(float distance) const { return IsHorizontal() ? Vec2(distance, 0) : Vec2(0, distance); }
-  int LineCount() const { return (count + columns - 1) / columns; }
-  float LineSize(int line) const;
-  int LineAt(float distance) const;
-  float OffsetToShow(int index, float align) const;
+  float SizeOf(int index) const;
+  int FirstRowAt(float distance) const;
 
   void Rebuild();
   void Measure();
   void ShowRows();
-  bool AddMissingRows();
-  void AddRow(int index);
+  bool UpdateRowsInSight();
+  Ref<Node> AddRow(int index);
   void Release(const Row& row);
   void Place(Ref<Node> row, int index) const;
 
@@ -110,7 +108,7 @@ class RecyclingList : public ScrollView {
   std::vector<float> sizes, starts;
   std::map<int, Row> rows;
   std::map<Template, std::vector<Ref<Node>>> spares;
-  bool stale = false, showing = false;
+  bool prepared = false, stale = false, showing = false;
 };
 
 }  // namespace tovik

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "engine/animation/tween.h"
 #include "engine/input/pointer_target.h"
 #include "engine/templates/binder.h"

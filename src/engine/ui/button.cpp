@@ -1,0 +1,23 @@
+#include "engine/ui/button.h"
+
+namespace tovik {
+
+TOVIK_COMPONENT(Button);
+
+void Button::Bind(Binder& bind) {
+  Pressable::Bind(bind);
+  bind("click", click);
+}
+
+void Button::Click() {
+  if (!IsInteractable() || node->IsDoomed()) return;
+  Guarded(node->name, click);
+  onClick();
+}
+
+void Button::OnDestroy() {
+  Pressable::OnDestroy();
+  onClick.Clear();
+}
+
+}  // namespace tovik
