@@ -50,6 +50,7 @@ void StandInSheet::OnCreate() {
 }
 
 void StandInSheet::OnUpdate() {
+  if (cancelsOnBack && Input::WasPressed(Key::Back)) return OnCancel();
   if (seconds <= 0) return;
   elapsed += Clock::RealDelta();
   progress->SetFill(elapsed / seconds);
