@@ -67,8 +67,10 @@ void Bitmap::SavePng(const std::filesystem::path& path) const {
 }
 
 void Bitmap::Paste(const Bitmap& other, int x, int y) {
-  if (x < 0 || y < 0 || x + other.width > width || y + other.height > height) throw std::out_of_range("paste");
-  for (int row = 0; row < other.height; ++row) std::memcpy(Pixel(x, y + row), other.Pixel(0, row), other.width * 4);
+  const int left = std::max(x, 0), right = std::min(x + other.width, width);
+  for (int row = std::max(y, 0); left < right && row < std::min(y + other.height, height); ++row) {
+    std::memcpy(Pixel(left, row), other.Pixel(left - x, row - y), (right - left) * 4);
+  }
 }
 
 }  // namespace tovik

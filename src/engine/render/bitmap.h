@@ -20,7 +20,7 @@ struct Bitmap {
 
   uint8_t* Pixel(int x, int y) { return &bytes[(static_cast<size_t>(y) * width + x) * 4]; }
   const uint8_t* Pixel(int x, int y) const { return &bytes[(static_cast<size_t>(y) * width + x) * 4]; }
-  /// Copies `other` with its top left corner at (x, y). Throws unless it fits.
+  /// Copies `other` with its top left corner at (x, y). What falls outside is left out.
   void Paste(const Bitmap& other, int x, int y);
 
   int width = 0, height = 0;

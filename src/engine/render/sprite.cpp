@@ -77,6 +77,14 @@ Sprite Sprite::FromBitmap(Bitmap bitmap) {
   return sprite;
 }
 
+std::optional<Bitmap> Sprite::ReadPixels() const {
+  const std::optional<Bitmap> page = data ? data->texture->ReadPixels() : std::nullopt;
+  if (!page) return std::nullopt;
+  Bitmap pixels(static_cast<int>(data->pixels.x), static_cast<int>(data->pixels.y));
+  pixels.Paste(*page, -static_cast<int>(data->corner.x), -static_cast<int>(data->corner.y));
+  return pixels;
+}
+
 std::vector<std::string> Sprite::AllPaths() { return Library::Instance().paths; }
 
 void ParseValue(std::string_view text, Sprite& sprite) { sprite = Sprite::Load(text); }

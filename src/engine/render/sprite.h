@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,6 +42,9 @@ class Sprite {
   Vec2 Pivot() const { return Get().pivot; }
   const Borders& Slices() const { return Get().slices; }
   bool HasSlices() const { return Slices().left + Slices().top + Slices().right + Slices().bottom > 0; }
+
+  /// Decodes the picture, which is slow. None when there is none or it cannot be read.
+  std::optional<Bitmap> ReadPixels() const;
 
  private:
   friend class DrawList;

@@ -49,6 +49,10 @@ void Texture::FreeDropped() {
   for (SDL_Texture* handle : std::exchange(Dropped(), {})) SDL_DestroyTexture(handle);
 }
 
+std::optional<Bitmap> Texture::ReadPixels() const {
+  return assetPath.empty() ? bitmap : Bitmap::Decode(Assets::Read(assetPath).value_or(""), kMaxAssetSide);
+}
+
 SDL_Texture* Texture::OnDevice(SDL_Renderer* device, bool grey) {
   SDL_Texture*& handle = handles[grey];
   if (!handle && !failed && !(handle = Upload(device, grey))) {
@@ -59,8 +63,7 @@ SDL_Texture* Texture::OnDevice(SDL_Renderer* device, bool grey) {
 }
 
 SDL_Texture* Texture::Upload(SDL_Renderer* device, bool grey) {
-  std::optional<Bitmap> pixels = bitmap;
-  if (!assetPath.empty()) pixels = Bitmap::Decode(Assets::Read(assetPath).value_or(""), kMaxAssetSide);
+  std::optional<Bitmap> pixels = ReadPixels();
   if (!pixels) return nullptr;
   if (grey) MakeGrey(*pixels);
   size = Vec2(pixels->width, pixels->height);

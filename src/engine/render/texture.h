@@ -19,6 +19,7 @@ class Texture {
   Texture(const Texture&) = delete;
   ~Texture();
 
+  std::optional<Bitmap> ReadPixels() const;
   /// Null, and a recorded error, when it cannot be loaded.
   SDL_Texture* OnDevice(SDL_Renderer* device, bool grey);
   /// Known once it is on the device.

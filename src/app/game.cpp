@@ -1,0 +1,58 @@
+#include "app/game.h"
+
+#include "app/hooks.h"
+#include "app/stand_in_server.h"
+#include "engine/core/assets.h"
+#include "engine/core/random.h"
+#include "engine/net/network.h"
+#include "engine/net/url.h"
+#include "engine/scene/loop.h"
+#include "engine/scene/scene.h"
+#include "engine/storage/data_folder.h"
+#include "engine/storage/settings.h"
+#include "engine/storage/store.h"
+#include "engine/templates/template.h"
+
+namespace tovik {
+namespace {
+
+constexpr const char* kFirstScene = "login_scene";
+
+void ConnectNetwork(const GameOptions& options) {
+  Network::SetReachable(!options.offline);
+  if (!options.serverUrl.empty()) {
+    Settings::Set("hello_url", options.serverUrl);
+  } else if (!options.offline) {
+    StandInServer::Start(options.dataFolder.empty() ? "" : DataFolder::Resolve("server.json"));
+  }
+}
+
+}  // namespace
+
+void Game::Prepare(const GameOptions& options) {
+  if (!Assets::Locate("art/sprites.tsv")) {
+    throw std::runtime_error(fmt::format("the assets are missing from {}", Assets::Root().string()));
+  }
+  if (!options.serverUrl.empty() && !Url::Parse(options.serverUrl)) {
+    throw std::runtime_error("the server's address must begin with http:// or https://");
+  }
+  SeedRandom(options.seed);
+  if (!options.dataFolder.empty()) {
+    DataFolder::Open(options.dataFolder);
+    Store::Open(DataFolder::Path());
+  }
+  ConnectNetwork(options);
+  InstallHooks();
+}
+
+void Game::LoadFirstScene() {
+  if (Template::TryLoad(kFirstScene)) Scene::Load(kFirstScene);
+}
+
+void Game::Stop() {
+  Loop::Quit();
+  StandInServer::Stop();
+  Store::Close();
+}
+
+}  // namespace tovik

@@ -1,0 +1,71 @@
+#include "engine/input/input.h"
+#include "engine/input/pointer_target.h"
+#include "engine/render/screen.h"
+#include "tools/drive/driver.h"
+
+namespace tovik {
+namespace {
+
+void Tap(Driver& driver, Words& words) { words.NextIsNumber() ? driver.Tap(words.Point()) : driver.Tap(words.Word()); }
+
+void Drag(Driver& driver, Words& words) {
+  const Vec2 from = words.Point(), to = words.Point();
+  driver.Drag(from, to, words.NumberOr(0.3));
+}
+
+void Wheel(Driver& driver, Words& words) {
+  const Vec2 point = words.Point();
+  Input::Wheel(point, {0, words.Number()});
+  driver.Settle();
+}
+
+void Type(Driver& driver, Words& words) {
+  if (!KeyTarget::Focused()) throw std::runtime_error("no field has the focus; tap one first");
+  Input::Type(words.Rest());
+  driver.Settle();
+}
+
+void Press(Driver& driver, Key key) {
+  Input::PressKey(key);
+  driver.Settle();
+}
+
+void PressKey(Driver& driver, Words& words) {
+  const std::initializer_list<std::string_view> names = {"back",  "enter", "backspace", "delete", "left",
+                                                         "right", "home",  "end",       "paste"};
+  Press(driver, static_cast<Key>(ParseChoice(words.Word(), names)));
+}
+
+std::vector<Vec2> ReachableControls() {
+  std::vector<Vec2> points;
+  for (const Ref<Component> component : Scene::Root()->GetAllInChildren<Component>(Search::Active)) {
+    if (!component->IsRunning() || !dynamic_cast<PressTarget*>(&*component)) continue;
+    if (const std::optional<Vec2> point = Driver::PointToTap(component->node)) points.push_back(*point);
+  }
+  return points;
+}
+
+/// Mostly on controls; otherwise anywhere, which is how the board gets played.
+void Monkey(Driver& driver, Words& words) {
+  const int taps = words.Integer();
+  Rng random(words.IsEmpty() ? Clock::Frame() : words.Integer());
+  for (int tap = 0; tap < taps; ++tap) {
+    const std::vector<Vec2> controls = ReachableControls();
+    const float x = random.Float(), y = random.Float();
+    driver.Tap(!controls.empty() && random.Int(3) > 0 ? random.Pick(controls) : Screen::Size().Scaled({x, y}));
+    Loop::Run(random.Float(0, 0.8f));
+  }
+}
+
+const bool kRegistered = Driver::Register({
+    {"tap NAME | X Y", Tap},
+    {"drag X1 Y1 X2 Y2 [SECONDS]", Drag},
+    {"wheel X Y NOTCHES", Wheel},
+    {"type TEXT", Type},
+    {"key enter|backspace|delete|left|right|home|end|paste", PressKey},
+    {"back", [](Driver& driver, Words&) { Press(driver, Key::Back); }},
+    {"monkey TAPS [SEED]", Monkey},
+});
+
+}  // namespace
+}  // namespace tovik
