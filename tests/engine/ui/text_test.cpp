@@ -1,0 +1,78 @@
+#include "engine/ui/text.h"
+
+#include "engine/render/renderer.h"
+#include "engine/render/screen.h"
+
+namespace tovik {
+namespace {
+
+Ref<Text> MakeText(std::string_view attributes, std::string_view content) {
+  Scene::Load("");
+  Loop::Step();
+  const Ref<Text> text =
+      Template::FromText(fmt::format("<Canvas><Text {}/></Canvas>", attributes)).Instantiate()->GetInChildren<Text>();
+  text->SetText(content);
+  return text;
+}
+
+/// The box around all that is not black, from the middle of the screen.
+Rect Ink() {
+  const Bitmap picture = Renderer::Get().Capture();
+  Rect ink{{1e6, 1e6}, {-1e6, -1e6}};
+  for (int y = 0; y < picture.height; ++y) {
+    for (int x = 0; x < picture.width; ++x) {
+      if (picture.Pixel(x, y)[0] < 64) continue;
+      const Vec2 point(x - picture.width / 2, picture.height / 2 - y);
+      ink = {{std::min(ink.min.x, point.x), std::min(ink.min.y, point.y)},
+             {std::max(ink.max.x, point.x), std::max(ink.max.y, point.y)}};
+    }
+  }
+  return ink;
+}
+
+TEST(Text, NeverSpillsItsBox) {
+  const std::string cases[] = {"A sentence that is much too long for one line of this box", std::string(80, 'W'),
+                               "点击两个或更多相同颜色的方块来消除它们 🎉🎉", "bad \xff\xc3 bytes \xe4\xb8", "1\n2\n3\n4\n5"};
+  for (const std::string& content : cases) {
+    const Ref<Text> text = MakeText(R"(size="200 70" fontSize="48")", content);
+    const Rect ink = Ink();
+    EXPECT_TRUE(Rect({-102, -37}, {102, 37}).Contains(ink.min) && Rect({-102, -37}, {102, 37}).Contains(ink.max)) << content;
+    EXPECT_TRUE(ink.Size().x > 140 || ink.Size().y > 50) << "shrunk too far: " << content;
+  }
+}
+
+TEST(Text, IsAlignedInItsBox) {
+  const Ref<Text> text = MakeText(R"(size="400 200" fontSize="40")", "HH");
+  EXPECT_LT(Ink().Center().Length(), 2);
+  text->SetAttribute("align", "top-right");
+  EXPECT_NEAR(Ink().max.x, 197, 3);
+  EXPECT_NEAR(Ink().max.y, 90, 3);
+}
+
+TEST(Text, FitsItsPreferredSizeWithoutShrinkingAtAnyWindowSize) {
+  const Ref<Text> text = MakeText(R"(size="300 0" fontSize="30")", "Three lines of words, or thereabouts, at this width");
+  const float height = text->PreferredHeight();
+  EXPECT_NEAR(height, 3 * 37, 3);
+  text->node->SetHeight(height);
+  EXPECT_EQ(text->FittedFontSize(), 30);
+
+  Screen::SetWindowSize({270, 480});
+  Renderer::Get().Capture();
+  text->node->SetSize({text->PreferredWidth(), 37});
+  EXPECT_EQ(text->FittedFontSize(), 30);
+}
+
+TEST(Text, ObeysTagsOnlyWhenAskedTo) {
+  const float plain = MakeText("", "big")->PreferredWidth();
+  EXPECT_NEAR(MakeText(R"(markup="true")", "<size=60>big</size>")->PreferredWidth(), 2 * plain, 1);
+  EXPECT_GT(MakeText("", "<size=60>big</size>")->PreferredWidth(), 4 * plain);
+}
+
+TEST(Text, CaretAndPointAgree) {
+  const Ref<Text> text = MakeText(R"(size="300 100" align="top-left")", "a中\nb");
+  for (const size_t index : {0, 1, 4, 5, 6}) EXPECT_EQ(text->IndexAt(text->CaretRect(index).Center()), index);
+  EXPECT_EQ(text->CaretRect(0).max, Vec2(-150, 50));
+}
+
+}  // namespace
+}  // namespace tovik
