@@ -35,7 +35,7 @@ void LoadBusyScene(int64_t hiddenSprites) {
   canvas->SetSortingOrder(10);
   for (int i = 0; i < kLabels; ++i) {
     const Ref<Text> label = Node::Create("label", canvas->node)->Add<Text>();
-    label->node->SetLocalPosition({i % 5 * 140 - 280, i / 5 * 100 - 450});
+    label->node->SetLocalPosition(Vec2(i % 5 * 140 - 280, i / 5 * 100 - 450));
     label->SetText(fmt::format("Level {}", i));
     label->SetOutlineColor(Color::Black());
   }

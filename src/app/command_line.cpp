@@ -13,7 +13,8 @@ int CommandLine::Run(int argc, char** argv, const std::function<int()>& body) co
   if (game) {
     parser.add_option("--data-dir", game->dataFolder, "The folder of the saves");
     CLI::Option* offline = parser.add_flag("--offline", game->offline, "Play without a network");
-    parser.add_option("--server", game->serverUrl, "Use the server at this address, not the built-in one")->excludes(offline);
+    parser.add_option("--server", game->serverUrl, "Use the server at this address, not the built-in one")
+        ->excludes(offline);
     parser.add_option("--seed", game->seed, "The seed of the random numbers");
   }
   for (const auto& [name, help, value] : arguments) {

@@ -18,7 +18,10 @@ void Restart(Driver& driver, Words&) {
 const bool kRegistered = Driver::Register({
     {"wait SECONDS", [](Driver&, Words& words) { Loop::Run(words.Number()); }},
     {"clock +SECONDS", SkipTime},
-    {"net on|off", [](Driver&, Words& words) { Network::SetReachable(ParseChoice(words.Word(), {"off", "on"})); }},
+    {"net on|off",
+     [](Driver&, Words& words) {
+       Network::SetReachable(ParseChoice(words.Word(), {"off", "on"}));
+     }},
     {"pause", [](Driver&, Words&) { Loop::Pause(); }},
     {"resume", [](Driver&, Words&) { Loop::Resume(); }},
     {"restart", Restart},

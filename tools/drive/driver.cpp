@@ -88,9 +88,9 @@ Ref<Node> Driver::TryFind(std::string_view name) {
   std::vector<Ref<Node>> matches{Scene::Root()};
   for (const std::string_view segment : Split(name, "/")) matches = FindUnder(matches, segment);
   if (matches.empty()) return {};
-  const auto reachable = matches.size() > 1 ? std::ranges::find_if(matches, [](Ref<Node> match) {
-    return PointToTap(match).has_value();
-  }) : matches.end();
+  const auto reachable =
+      matches.size() > 1 ? std::ranges::find_if(matches, [](Ref<Node> match) { return PointToTap(match).has_value(); })
+                         : matches.end();
   return reachable != matches.end() ? *reachable : matches.back();
 }
 
@@ -109,8 +109,9 @@ std::optional<Vec2> Driver::PointToTap(Ref<Node> target) {
   static constexpr Vec2 kSpots[] = {{0.5, 0.5}, {0.5, 0.1}, {0.5, 0.9}, {0.1, 0.5}, {0.9, 0.5}, {0.02, 0.02}};
   // A picture or label stands for the nearest thing above it that catches input.
   Ref<Node> catcher = target;
-  while (catcher->Parent() && !catcher->FindIf([](Node& node) { return node.Get<Graphic>() && node.Get<Graphic>()->BlocksInput(); },
-                                               Search::Active)) {
+  while (catcher->Parent() &&
+         !catcher->FindIf([](Node& node) { return node.Get<Graphic>() && node.Get<Graphic>()->BlocksInput(); },
+                          Search::Active)) {
     catcher = catcher->Parent();
   }
   for (const bool exactly : {true, false}) {

@@ -143,7 +143,8 @@ class ScriptRun {
 
 int main(int argc, char** argv) {
   tovik::Arguments arguments;
-  tovik::CommandLine commandLine("tovik-drive", "Plays Tovik by a script, without a window. The command \"help\" lists the others.");
+  tovik::CommandLine commandLine("tovik-drive",
+                                 "Plays Tovik by a script, without a window. The command \"help\" lists the others.");
   commandLine.AddGameOptions(arguments.game);
   commandLine.Add("--clock", arguments.clock, "The time and zone at the start, as in 2030-01-31T12:00+08:00");
   commandLine.Add("--level", arguments.level, "Start as a returning player at this level");

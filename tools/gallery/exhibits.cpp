@@ -21,8 +21,8 @@ constexpr float kMaxZoom = 5;
 
 /// The game's own components need a running game around them; these need nothing.
 bool IsPartOfTheLook(const Component& component) {
-  static constexpr std::string_view kClasses[] = {"Animator",     "Camera", "Canvas",   "FitToParent",  "IgnoreLayout",
-                                                  "Layout",       "RectMask", "SortingGroup", "ToggleGroup"};
+  static constexpr std::string_view kClasses[] = {"Animator", "Camera",   "Canvas",       "FitToParent", "IgnoreLayout",
+                                                  "Layout",   "RectMask", "SortingGroup", "ToggleGroup"};
   return dynamic_cast<const Drawable*>(&component) || dynamic_cast<const Control*>(&component) ||
          dynamic_cast<const ScrollView*>(&component) || std::ranges::count(kClasses, component.TypeName()) > 0;
 }
@@ -127,7 +127,8 @@ void DrawSprites(const std::filesystem::path& folder, const std::vector<std::str
     image->SetSprite(path);
     const Vec2 size = image->GetSprite().Size();
     const Vec2 room = Screen::Size() * 0.94f;
-    image->node->SetScale(std::min({room.x / size.x, room.y / size.y, 1.5f * Screen::Width() / Screen::WindowSize().x}));
+    image->node->SetScale(
+        std::min({room.x / size.x, room.y / size.y, 1.5f * Screen::Width() / Screen::WindowSize().x}));
     sheets.AddScreen(std::string(LastSegment(path)));
   }
   sheets.Finish();

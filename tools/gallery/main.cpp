@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "app/command_line.h"
 #include "engine/core/errors.h"
 #include "engine/core/strings.h"

@@ -14,7 +14,8 @@ constexpr TextStyle kLabelStyle{.fontSize = 16, .weight = 600, .wrap = false};
 void WriteLabel(Bitmap& sheet, const std::string& label, int left, int top, int width) {
   const Bitmap ink = TextLayout(label, kLabelStyle, Vec2(width - 2 * kGap, 0)).Paint(1, Color::Black()).bitmap;
   for (int y = 0; y < std::min(ink.height, kLabelHeight); ++y) {
-    for (int x = 0; x < std::min(ink.width, width); ++x) std::fill_n(sheet.Pixel(left + x, top + y), 3, 255 - ink.Pixel(x, y)[3]);
+    for (int x = 0; x < std::min(ink.width, width); ++x)
+      std::fill_n(sheet.Pixel(left + x, top + y), 3, 255 - ink.Pixel(x, y)[3]);
   }
 }
 

@@ -44,7 +44,8 @@ void StartVideo() {
   // Left to itself SDL falls back to drivers that show nothing, and the game would run unseen.
   const bool hasWayland = SDL_getenv("WAYLAND_DISPLAY") != nullptr;
   SDL_SetHint(SDL_HINT_VIDEODRIVER, hasWayland ? "x11,wayland" : "x11");
-  if (SDL_Init(SDL_INIT_VIDEO) != 0) throw std::runtime_error(fmt::format("cannot open a display ({})", SDL_GetError()));
+  if (SDL_Init(SDL_INIT_VIDEO) != 0)
+    throw std::runtime_error(fmt::format("cannot open a display ({})", SDL_GetError()));
 }
 
 Vec2 SizeForDisplay() {
@@ -118,10 +119,12 @@ void DesktopWindow::Handle(const SDL_Event& event) {
       if (event.button.button == SDL_BUTTON_LEFT) Input::PointerUp(ScreenPoint(event.button.x, event.button.y));
       return;
     case SDL_MOUSEWHEEL:
-      return Input::Wheel(ScreenPoint(event.wheel.mouseX, event.wheel.mouseY), {event.wheel.preciseX, event.wheel.preciseY});
+      return Input::Wheel(ScreenPoint(event.wheel.mouseX, event.wheel.mouseY),
+                          {event.wheel.preciseX, event.wheel.preciseY});
     case SDL_KEYDOWN:
       // A held Escape must not close one window after another.
-      if (const auto key = KeyOf(event.key.keysym); key && !(event.key.repeat && key == Key::Back)) Input::PressKey(*key);
+      if (const auto key = KeyOf(event.key.keysym); key && !(event.key.repeat && key == Key::Back))
+        Input::PressKey(*key);
       return;
     case SDL_TEXTINPUT:
       return Input::Type(event.text.text);

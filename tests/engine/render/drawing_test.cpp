@@ -57,7 +57,8 @@ TEST(Drawing, AttributesReachThePixels) {
   // Red on the left, dark blue on the right.
   Bitmap halves(20, 20);
   for (int i = 0; i < 400; ++i) {
-    std::ranges::copy(i % 20 < 10 ? std::array{255, 0, 0, 255} : std::array{0, 0, 68, 255}, halves.Pixel(i % 20, i / 20));
+    std::ranges::copy(i % 20 < 10 ? std::array{255, 0, 0, 255} : std::array{0, 0, 68, 255},
+                      halves.Pixel(i % 20, i / 20));
   }
   const Sprite sprite = Sprite::FromBitmap(halves);
   // Upper left, upper right, lower right and lower left, over "040".
@@ -79,7 +80,8 @@ TEST(Drawing, AttributesReachThePixels) {
   for (const auto& [element, expected] : cases) {
     const Ref<Node> subject =
         LoadScene(fmt::format(R"(<Canvas><Image stretch="both" color="#040"/><{}/></Canvas>)", element))->Child(1);
-    subject->Get<Image>() ? subject->Get<Image>()->SetSprite(sprite) : subject->Get<SpriteRenderer>()->SetSprite(sprite);
+    subject->Get<Image>() ? subject->Get<Image>()->SetSprite(sprite)
+                          : subject->Get<SpriteRenderer>()->SetSprite(sprite);
     const Bitmap picture = Renderer::Get().Capture();
     EXPECT_EQ(fmt::format("{} {} {} {}", ColorAt(picture, {-50, 50}), ColorAt(picture, {50, 50}),
                           ColorAt(picture, {50, -50}), ColorAt(picture, {-50, -50})),
@@ -128,7 +130,8 @@ TEST(Sprite, AMissIsRecordedOnlyByLoadAndAnImageWithoutASizeTakesTheSprites) {
   EXPECT_FALSE(Sprite::Load("no_such_picture"));
   EXPECT_EQ(Errors::Take().size(), 1u);
 
-  const Ref<Node> root = LoadScene(R"(<Node><Image sprite="Skin1/SolidColor1"/><Image sprite="solidColor1" size="9"/></Node>)");
+  const Ref<Node> root =
+      LoadScene(R"(<Node><Image sprite="Skin1/SolidColor1"/><Image sprite="solidColor1" size="9"/></Node>)");
   EXPECT_EQ(root->Child(0)->Size(), Sprite::Load("solidcolor1").Size());
   for (const Ref<Image> image : root->GetAllInChildren<Image>()) image->SetSprite(Sprite::FromBitmap({3, 4}));
   EXPECT_EQ(root->Child(0)->Size(), Vec2(3, 4));
@@ -141,7 +144,8 @@ TEST(Sprite, DownloadsAreRefusedWhenDamagedOrTooLarge) {
     return DataFolder::Read("picture.png").value();
   };
   EXPECT_EQ(Sprite::FromBytes(png(30)).Size(), Vec2(30, 2));
-  for (const std::string& bytes : {png(5000), png(30).substr(0, 45), std::string("\xff\xd8\xff\xc0"), std::string("GIF89a"), std::string()}) {
+  for (const std::string& bytes :
+       {png(5000), png(30).substr(0, 45), std::string("\xff\xd8\xff\xc0"), std::string("GIF89a"), std::string()}) {
     EXPECT_FALSE(Sprite::FromBytes(bytes));
   }
 }

@@ -32,11 +32,13 @@ Rect Ink() {
 
 TEST(Text, NeverSpillsItsBox) {
   const std::string cases[] = {"A sentence that is much too long for one line of this box", std::string(80, 'W'),
-                               "点击两个或更多相同颜色的方块来消除它们 🎉🎉", "bad \xff\xc3 bytes \xe4\xb8", "1\n2\n3\n4\n5"};
+                               "点击两个或更多相同颜色的方块来消除它们 🎉🎉", "bad \xff\xc3 bytes \xe4\xb8",
+                               "1\n2\n3\n4\n5"};
   for (const std::string& content : cases) {
-    const Ref<Text> text = MakeText(R"(size="200 70" fontSize="48")", content);
+    MakeText(R"(size="200 70" fontSize="48")", content);
     const Rect ink = Ink();
-    EXPECT_TRUE(Rect({-102, -37}, {102, 37}).Contains(ink.min) && Rect({-102, -37}, {102, 37}).Contains(ink.max)) << content;
+    EXPECT_TRUE(Rect({-102, -37}, {102, 37}).Contains(ink.min) && Rect({-102, -37}, {102, 37}).Contains(ink.max))
+        << content;
     EXPECT_TRUE(ink.Size().x > 140 || ink.Size().y > 50) << "shrunk too far: " << content;
   }
 }
@@ -50,7 +52,8 @@ TEST(Text, IsAlignedInItsBox) {
 }
 
 TEST(Text, FitsItsPreferredSizeWithoutShrinkingAtAnyWindowSize) {
-  const Ref<Text> text = MakeText(R"(size="300 0" fontSize="30")", "Three lines of words, or thereabouts, at this width");
+  const Ref<Text> text =
+      MakeText(R"(size="300 0" fontSize="30")", "Three lines of words, or thereabouts, at this width");
   const float height = text->PreferredHeight();
   EXPECT_NEAR(height, 3 * 37, 3);
   text->node->SetHeight(height);

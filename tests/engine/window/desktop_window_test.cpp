@@ -45,7 +45,8 @@ class VirtualDisplay {
   VirtualDisplay() {
     int ready[2];
     if (pipe(ready) != 0) throw std::runtime_error("no pipe");
-    const std::string folder = DataFolder::Path(), size = fmt::format("{}x{}x24", int(kWindowSize.x), int(kWindowSize.y));
+    const std::string folder = DataFolder::Path(),
+                      size = fmt::format("{}x{}x24", int(kWindowSize.x), int(kWindowSize.y));
     if ((server = fork()) == 0) {
       prctl(PR_SET_PDEATHSIG, SIGTERM);
       execlp("Xvfb", "Xvfb", "-displayfd", std::to_string(ready[1]).c_str(), "-screen", "0", size.c_str(), "-fbdir",
@@ -65,7 +66,9 @@ class VirtualDisplay {
     const std::string_view shown = std::string_view(dump).substr(dump.size() - expected.bytes.size());
     int count = 0;
     for (size_t at = 0; at < shown.size(); at += 4) {
-      const auto differs = [&](int rgb) { return std::abs(expected.bytes[at + rgb] - uint8_t(shown[at + 2 - rgb])) > 16; };
+      const auto differs = [&](int rgb) {
+        return std::abs(expected.bytes[at + rgb] - uint8_t(shown[at + 2 - rgb])) > 16;
+      };
       count += differs(0) || differs(1) || differs(2);
     }
     return count;
@@ -115,7 +118,8 @@ TEST(DesktopWindow, TakesRealInputAndDrawsAsOffScreen) {
   EXPECT_TRUE(after("key BackSpace k ctrl+v", [&] { return field->GetText() == "Tovik世界"; })) << field->GetText();
 
   const Ref<RecyclingList> list = form->GetInChildren<RecyclingList>();
-  EXPECT_TRUE(after("mousemove 225 700 mousedown 1 mousemove 225 650 mousemove 225 400 mouseup 1", [&] { return !list->RowNode(0); }));
+  EXPECT_TRUE(after("mousemove 225 700 mousedown 1 mousemove 225 650 mousemove 225 400 mouseup 1",
+                    [&] { return !list->RowNode(0); }));
   list->ScrollToEnd();
   EXPECT_TRUE(after("click --repeat 6 --delay 1 4", [&] { return !list->RowNode(9999) && list->RowNode(9992); }));
   EXPECT_TRUE(after("key Escape", [] { return Input::WasPressed(Key::Back); }));
@@ -131,7 +135,9 @@ TEST(DesktopWindow, TheGameRefusesBadStartsWithOneLine) {
                                                        {"--colour", "--colour"},
                                                        {"--server nowhere", "address"}};
   for (const auto& [options, reason] : cases) {
-    EXPECT_NE(std::system(fmt::format("env -u DISPLAY -u WAYLAND_DISPLAY '{}' {} 2>{}/said", program, options, folder).c_str()), 0);
+    EXPECT_NE(std::system(
+                  fmt::format("env -u DISPLAY -u WAYLAND_DISPLAY '{}' {} 2>{}/said", program, options, folder).c_str()),
+              0);
     EXPECT_THAT(DataFolder::Read("said").value(), testing::MatchesRegex("tovik: [^\n]*" + reason + "[^\n]*\n"));
   }
 }
