@@ -1,9 +1,15 @@
 #include "app/hooks.h"
 
+#include "framework/facade/hooks.h"
+#include "shell/network/network_manager.h"
+#include "shell/setup/skin_location.h"
+
 namespace tovik {
 
 void InstallHooks() {
-  // TODO(app): set the framework's hooks and the word source.
+  Hooks().skinLocation = ChooseSkinLocation;
+  Hooks().request = NetworkManager::Request;
+  // TODO(rules): Hooks().releaseResources = ResourceManager::Release.
 }
 
 }  // namespace tovik

@@ -165,14 +165,17 @@ void Driver::Settle() {
   while (!Input::IsIdle()) Loop::Step();
 }
 
+void Driver::EnsureCanvas() {
+  if (ViewHelper::UICanvas) return;
+  ViewHelper::UICanvas = Node::Create("Canvas");
+  ViewHelper::UICanvas->Add<Canvas>();
+}
+
 Ref<Node> Driver::Show(std::string_view templatePath) {
   const Template source = Template::TryLoad(templatePath);
   if (!source) throw std::runtime_error("no such template");
   if (shown) shown->Destroy();
-  if (!ViewHelper::UICanvas) {
-    ViewHelper::UICanvas = Node::Create("Canvas");
-    ViewHelper::UICanvas->Add<Canvas>();
-  }
+  EnsureCanvas();
   shown = source.Instantiate(ViewHelper::UICanvas);
   const bool isInWorldUnits = !shown->GetInChildren<Graphic>() || shown->GetInChildren<WorldText>();
   if (isInWorldUnits || shown->GetInChildren<Camera>()) shown->SetParent({});

@@ -42,6 +42,8 @@ class Driver {
   /// Steps until all input has taken effect.
   void Settle();
 
+  /// Lets a template or a window be looked at before there is a scene.
+  static void EnsureCanvas();
   /// Puts a template on the screen in place of the one shown before.
   Ref<Node> Show(std::string_view templatePath);
   void Shot(const std::string& file);

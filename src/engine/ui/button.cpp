@@ -1,5 +1,7 @@
 #include "engine/ui/button.h"
 
+#include "engine/ui/control_feedback.h"
+
 namespace tovik {
 
 TOVIK_COMPONENT(Button);
@@ -12,6 +14,7 @@ void Button::Bind(Binder& bind) {
 void Button::Click() {
   if (!IsInteractable() || node->IsDoomed()) return;
   Guarded(node->name, click);
+  OnAnyControlUsed()(node);
   onClick();
 }
 

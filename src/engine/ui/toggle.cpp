@@ -1,5 +1,7 @@
 #include "engine/ui/toggle.h"
 
+#include "engine/ui/control_feedback.h"
+
 namespace tovik {
 
 TOVIK_COMPONENT(Toggle);
@@ -73,6 +75,7 @@ void Toggle::Set(bool value, bool notify) {
     change(value ? "true" : "false");
     if (value) select("true");
   });
+  if (value) OnAnyControlUsed()(node);
   onValueChanged(value);
 }
 

@@ -1,3 +1,4 @@
+#include "engine/effects/particle_emitter.h"
 #include "engine/render/drawable.h"
 #include "framework/helpers/global_func.h"
 
@@ -35,8 +36,7 @@ Tween PlayHallBtnAni(Ref<Node> button, bool isNormal, bool isParticle) {
   } else {
     for (const float scale : {1.1f, 1.f, 0.9f}) press.Append(tween::Scale(button, scale, 0.1f));
   }
-  // TODO(framework): play the button's particle effect.
-  if (isParticle) press.AppendCallback(button, [] {});
+  if (isParticle) press.AppendCallback(button, [button] { ParticleEmitter::PlayAll(button); });
   return press;
 }
 

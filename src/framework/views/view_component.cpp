@@ -1,12 +1,20 @@
 #include "framework/views/view_component.h"
 
+#include "engine/ui/control_feedback.h"
 #include "framework/facade/unity_facade.h"
 #include "framework/screen/set_adaptation.h"
+#include "framework/sound/game_setting.h"
 
 namespace tovik {
 namespace {
 
 constexpr std::string_view kWaitOverlay = "prefabs/hall_prefabs/WaitNetwork";
+
+void PlayClickInViews(Ref<Node> control) {
+  if (control->GetInParents<ViewComponent>()) GameSetting::PlayEffect("ui_click");
+}
+
+[[maybe_unused]] const bool kControlsClick = (OnAnyControlUsed().Add(kNoOwner, PlayClickInViews), true);
 
 }  // namespace
 

@@ -1,0 +1,245 @@
+#include "engine/audio/audio.h"
+#include "engine/input/input.h"
+#include "engine/render/screen.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/text.h"
+#include "framework/facade/hooks.h"
+#include "framework/screen/camera_helper.h"
+#include "tests/support/window_test.h"
+
+namespace tovik {
+namespace {
+
+using testing::ElementsAre;
+
+std::string trace;
+
+class ProbeWindow : public BaseWindow {
+ public:
+  static constexpr std::string_view resourceFile = "probe_window";
+
+  void Init(const Args& args) override {
+    BaseWindow::Init(args);
+    Listen("ping", [] { trace += "ping "; });
+    trace += "init ";
+  }
+  void OnClickReturnBtn() override { trace += "return "; }
+  float Backdrop() const { return windowMask->GetColor().a; }
+
+  Action whenClosing = [] {};
+
+ private:
+  void OnShow(const Args& args) override { trace += "show" + args[0].Text() + " "; }
+  void OnShowFinish() override { trace += "finish "; }
+  void OnClose() override {
+    trace += "close ";
+    std::exchange(whenClosing, [] {})();
+  }
+};
+
+class OtherProbeWindow final : public BaseWindow {
+ public:
+  static constexpr std::string_view resourceFile = "other_probe_window";
+};
+
+class ProbeScene final : public ViewComponent {
+ public:
+  static constexpr std::string_view resourceFile = "probe_scene";
+};
+
+class WindowsTest : public WindowTest {
+ protected:
+  // Not at start-up, where the tools that walk every window class would find them.
+  WindowsTest() {
+    TOVIK_WINDOW(ProbeWindow);
+    TOVIK_WINDOW(OtherProbeWindow);
+    TOVIK_SCENE(ProbeScene);
+  }
+
+  static Ref<ProbeWindow> Open(std::string_view attributes, std::string_view content = "") {
+    Template::Define("probe_window", fmt::format("<ProbeWindow {}>{}</ProbeWindow>", attributes, content));
+    return PopupWindow<ProbeWindow>();
+  }
+  static Ref<BaseWindow> OpenOther(std::string_view attributes) {
+    Template::Define("other_probe_window", fmt::format("<OtherProbeWindow {}/>", attributes));
+    return PopupWindow("OtherProbeWindow");
+  }
+  static std::string Trace() { return std::exchange(trace, ""); }
+};
+
+TEST_F(WindowsTest, GrowsOverItsBackdropAndIsReusedWhileOpen) {
+  const Ref<ProbeWindow> window = Open(R"(mask="0.7" maskAniTime="0.3")");
+  EXPECT_FLOAT_EQ(window->node->Scale().x, 0.98f);
+  EXPECT_EQ(window->Backdrop(), 0);
+  Loop::Run(0.75);
+  EXPECT_FLOAT_EQ(window->Backdrop(), 0.7f);
+  EXPECT_EQ(Trace(), "init show ");
+  Loop::Run(0.1);
+  EXPECT_EQ(Trace(), "finish ");
+
+  EXPECT_EQ(PopupWindow("ProbeWindow", 2), window);
+  EXPECT_EQ(Trace(), "show2 finish ");
+  EXPECT_EQ(window->node->Scale().x, 1);
+
+  window->OnBackKey();
+  EXPECT_FALSE(GetWindow<ProbeWindow>());
+  Loop::Step();
+  SendNotification("ping");
+  EXPECT_EQ(Trace(), "close ");
+}
+
+TEST_F(WindowsTest, AKeptWindowHidesKeepsListeningAndAnimatesAgain) {
+  const Ref<ProbeWindow> window = Open(R"(autoRelease="false" canCloseBySys="false")");
+  window->OnBackKey();
+  window->Close();
+  Loop::Run(1);
+  EXPECT_FALSE(IsWindowOpen<ProbeWindow>());
+  SendNotification("ping");
+  EXPECT_EQ(PopupWindow<ProbeWindow>(), window);
+  EXPECT_EQ(Trace(), "init show return close ping show ");
+  EXPECT_FLOAT_EQ(window->node->Scale().x, 0.98f);
+}
+
+TEST_F(WindowsTest, AWindowPoppedAgainFromItsOwnClosingStaysOpen) {
+  const Ref<ProbeWindow> window = Open("");
+  window->whenClosing = [] { PopupWindow<ProbeWindow>(); };
+  window->Close();
+  Loop::Step();
+  EXPECT_TRUE(IsWindowOpen<ProbeWindow>());
+}
+
+TEST_F(WindowsTest, OnlyANormalWindowIsOnTopAndHidesAnUndockedOne) {
+  const Ref<ProbeWindow> below = Open(R"(isDock="true")");
+  const Ref<BaseWindow> above = OpenOther(R"(isHideOther="true" autoRelease="false")");
+  ShowToast("modal");
+  EXPECT_TRUE(below->IsShow());
+  EXPECT_EQ(BaseWindow::topWindow, above);
+  above->Close();
+  EXPECT_FALSE(BaseWindow::topWindow);
+
+  PopupWindow<ProbeWindow>()->isDock = false;
+  PopupWindow<OtherProbeWindow>();
+  EXPECT_FALSE(below->IsShow());
+}
+
+TEST_F(WindowsTest, EachPopupOfAFloatingWindowIsANewOne) {
+  const Ref<ProbeWindow> first = Open(R"(windowType="Float")");
+  EXPECT_NE(PopupWindow<ProbeWindow>(), first);
+  EXPECT_FALSE(GetWindow<ProbeWindow>());
+}
+
+TEST_F(WindowsTest, TakesEveryTapAtAnyWindowSizeAndItsButtonsClick) {
+  Template::FromText(R"(<Button name="behind" stretch="both"/>)").Instantiate(canvas);
+  Open("", R"(<Button name="go" size="100" click="OnClickReturnBtn"/><Toggle name="switch" size="100" pos="0 200"/>)");
+  for (const Vec2 pixels : {Vec2(270, 630), Vec2(300, 400)}) {
+    Screen::SetWindowSize(pixels);
+    for (const Vec2 corner : {Vec2(1, 1), Screen::Size() - Vec2(1, 1)}) {
+      EXPECT_EQ(Input::TopmostHit(corner)->name, "touchMask");
+    }
+  }
+  for (const char* name : {"go", "switch", "switch"}) Tap(name);
+  EXPECT_THAT(Trace(), testing::HasSubstr("return"));
+  EXPECT_THAT(Audio::RecentEffects(), ElementsAre("ui_click", "ui_click"));
+}
+
+TEST_F(WindowsTest, FailuresAreRecordedAndNeverThrown) {
+  EXPECT_FALSE(PopupWindow("NoSuchWindow"));
+  EXPECT_TRUE(PopupWindow<ProbeWindow>()) << "a missing template still gives a window";
+  EXPECT_FALSE(ViewComponent::LoadPrefab("", "no_such_template"));
+  ViewHelper::UICanvas = nullptr;
+  EXPECT_FALSE(PopupWindow<OtherProbeWindow>());
+  EXPECT_EQ(Errors::Take().size(), 4u);
+}
+
+TEST_F(WindowsTest, NothingOfTheOldSceneSurvivesASwitch) {
+  Template::Define("probe_scene", R"(<Node><ProbeScene active="false"/></Node>)");
+  const Ref<ProbeWindow> window = Open("");
+  Timer::RegisterOnComplete(0.1f, kNoOwner, [] { trace += "cancellable "; });
+  Timer::Register({.duration = 0.1f, .onComplete = [] { trace += "lasting "; }, .canCancelByAll = false});
+  Hooks().releaseResources = [] { trace += "release "; };
+  UnityFacade::RunToEmptyScene(
+      [] { UnityFacade::RunScene<ProbeScene>([](Ref<ProbeScene> scene) { trace += scene ? "scene " : "none "; }); });
+  Loop::Run(1);
+  SendNotification("ping");
+  EXPECT_EQ(Trace(), "init show release scene lasting ");
+  EXPECT_FALSE(window.InMemory());
+}
+
+TEST_F(WindowsTest, AReplyReachesAWindowThatHasClosed) {
+  const Ref<ProbeWindow> window = Open("");
+  Request("team_join", {}, window, [window](const Json& result) { trace = window->openTime + result.GetString("x"); });
+  window->openTime = "late ";
+  window->Close();
+  Loop::Run(1);
+  requests.at(0).reply(Json::Object({{"x", "reply"}}));
+  EXPECT_EQ(Trace(), "late reply");
+}
+
+TEST_F(WindowsTest, TheWaitOverlayIsMadeOnceAndBlocksWhileShown) {
+  const Ref<ProbeWindow> window = Open("", R"(<Button name="go" size="100" pos="0 400" click="OnClickReturnBtn"/>)");
+  window->ShowLoading(true);
+  window->ShowLoading(false);
+  Tap("go");
+  EXPECT_THAT(Trace(), testing::Not(testing::HasSubstr("return")));
+  window->HideLoading();
+  Tap("go");
+  EXPECT_THAT(Trace(), testing::HasSubstr("return"));
+}
+
+TEST_F(WindowsTest, AToastShowsPlainTextTakesNoTapsAndStartsAnewWhenReplaced) {
+  ShowToast("first");
+  Loop::Run(3);
+  ShowToast("<b>{0}</b>");
+  Loop::Run(3.1);
+  EXPECT_EQ(TextOf("tip"), "<b>{0}</b>");
+  EXPECT_FALSE(Find("tip")->Get<Text>()->Style().markup);
+  EXPECT_EQ(Find("plate")->LocalPosition().y, 60);
+  EXPECT_FALSE(Input::IsOverInterface(Screen::Size() / 2));
+  Loop::Run(0.2);
+  EXPECT_FALSE(IsWindowOpen("HallTipWindow"));
+}
+
+TEST_F(WindowsTest, ANameFieldCorrectsItsTextAndNeedsThreeCharacters) {
+  Open("", R"(<TextField name="field" component="InputRegex" change="OnInputChange" btnNext="ok" btnDisable="no"/>
+              <Node name="ok"/><Node name="no"/>)");
+  const Ref<InputField> field = Find("field")->Get<InputField>();
+  const Ref<Node> ok = Find("ok"), no = Find("no");
+  const struct {
+    const char *typed, *kept;
+    bool confirms, warns;
+  } cases[] = {{"ab", "ab", false, false},  {"a c", "a c", true, false},   {"   ", "", false, false},
+               {"a  b", "a  ", true, true}, {"a中b文", "ab", false, true}, {"éa", "éa", false, true},
+               {"abc😀", "abc", true, true}};
+  for (const auto& [typed, kept, confirms, warns] : cases) {
+    SCOPED_TRACE(typed);
+    field->SetText(typed);
+    EXPECT_EQ(field->GetText(), kept);
+    EXPECT_EQ(ok->IsActiveSelf(), confirms);
+    EXPECT_NE(no->IsActiveSelf(), confirms);
+    EXPECT_EQ(IsWindowOpen("HallTipWindow"), warns);
+    Loop::Run(3.5);
+  }
+}
+
+TEST_F(WindowsTest, TheCameraAndLayoutFollowTheShapeOfTheView) {
+  Template::FromText(R"(<Camera component="CameraSizer"/>)").Instantiate();
+  const char* panel = R"(<SetAdaptation name="panel"/>)";
+  for (const Vec2 pixels : {Vec2(900, 1600), Vec2(900, 1950)}) {
+    Screen::SetWindowSize(pixels);
+    EXPECT_NEAR(CameraHelper::Width(), 9.625, 1e-4);
+    EXPECT_EQ(CameraHelper::IsLongerThan16x9(), pixels.y > 1600);
+    EXPECT_FALSE(CameraHelper::IsShorterThan16x9());
+  }
+  const Ref<ProbeWindow> onPhone = Open("", panel);
+  EXPECT_EQ(Find("panel")->Scale().x, 1);
+  onPhone->Close();
+
+  Screen::SetWindowSize({1920, 1080});
+  EXPECT_FLOAT_EQ(CameraHelper::OrtographicSize(), 8.5625f);
+  PopupWindow<ProbeWindow>();
+  PopupWindow<ProbeWindow>();
+  EXPECT_FLOAT_EQ(Find("panel")->Scale().x, 0.8f);
+}
+
+}  // namespace
+}  // namespace tovik
