@@ -9,7 +9,8 @@
 namespace tovik {
 namespace {
 
-constexpr const char* kFamilies = "M PLUS 1,WenQuanYi Micro Hei,Noto Color Emoji";
+/// Pango finds the emoji font by itself; naming it here would make it take the digits too.
+constexpr const char* kFamilies = "M PLUS 1,WenQuanYi Micro Hei";
 // Lines are spaced by these fractions of the font size and not by the fonts' own, which differ and are very loose.
 constexpr float kLineHeight = 1.24f;
 constexpr float kCapitalHeight = 0.73f;

@@ -52,8 +52,7 @@ TEST(Text, IsAlignedInItsBox) {
 }
 
 TEST(Text, FitsItsPreferredSizeWithoutShrinkingAtAnyWindowSize) {
-  const Ref<Text> text =
-      MakeText(R"(size="300 0" fontSize="30")", "Three lines of words, or thereabouts, at this width");
+  const Ref<Text> text = MakeText(R"(size="300 0" fontSize="30")", "Three lines of words at this width, more or less");
   const float height = text->PreferredHeight();
   EXPECT_NEAR(height, 3 * 37, 3);
   text->node->SetHeight(height);
@@ -63,6 +62,10 @@ TEST(Text, FitsItsPreferredSizeWithoutShrinkingAtAnyWindowSize) {
   Renderer::Get().Capture();
   text->node->SetSize({text->PreferredWidth(), 37});
   EXPECT_EQ(text->FittedFontSize(), 30);
+}
+
+TEST(Text, DigitsAreLettersAndNotEmoji) {
+  EXPECT_LT(MakeText("", "0000")->PreferredWidth(), MakeText("", "OOOO")->PreferredWidth());
 }
 
 TEST(Text, ObeysTagsOnlyWhenAskedTo) {

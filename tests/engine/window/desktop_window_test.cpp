@@ -122,7 +122,9 @@ TEST(DesktopWindow, TakesRealInputAndDrawsAsOffScreen) {
                     [&] { return !list->RowNode(0); }));
   list->ScrollToEnd();
   EXPECT_TRUE(after("click --repeat 6 --delay 1 4", [&] { return !list->RowNode(9999) && list->RowNode(9992); }));
-  EXPECT_TRUE(after("key Escape", [] { return Input::WasPressed(Key::Back); }));
+  bool wentBack = false;
+  Loop::EachFrame(Phase::Update, [&] { wentBack |= Input::WasPressed(Key::Back); });
+  EXPECT_TRUE(after("key Escape", [&] { return wentBack; }));
 
   EXPECT_TRUE(after("search --name Form windowsize 450 400", [&] { return form->Size() == Vec2(960, 1280); }));
   std::raise(SIGTERM);
