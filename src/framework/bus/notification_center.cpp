@@ -67,6 +67,13 @@ void NotificationCenter::RemoveListener(NoticeOwner owner) {
   for (const auto& [name, table] : tables) table->Remove(owner);
 }
 
+bool NotificationCenter::HasListener(std::string_view name) {
+  const auto found = tables.find(name);
+  if (found == tables.end()) return false;
+  found->second->DropDestroyed();
+  return found->second->places.size() > found->second->freed.size();
+}
+
 void NotificationCenter::DispatchNotice(std::string_view name, const Args& body) {
   RequireName(name);
   if (const auto found = tables.find(name); found != tables.end()) {

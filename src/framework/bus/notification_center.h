@@ -20,6 +20,7 @@ class NotificationCenter {
   bool RemoveListener(std::string_view name, NoticeOwner owner);
   bool RemoveNotice(std::string_view name);
   void RemoveListener(NoticeOwner owner);
+  bool HasListener(std::string_view name);
   /// Listeners are called in the order of their places; a new one takes the place freed last, else one at the end. An
   /// exception ends the dispatch and reaches the sender.
   void DispatchNotice(std::string_view name, const Args& body = {});

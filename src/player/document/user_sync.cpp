@@ -1,0 +1,108 @@
+#include "player/document/user_sync.h"
+
+#include "engine/storage/store.h"
+#include "framework/framework.h"
+#include "player/document/user_info_model.h"
+#include "player/running/game_running_data.h"
+#include "player/storage/stored_model.h"
+#include "rules/level/level_loader.h"
+
+namespace tovik {
+
+void UserSync::OnBound(const Json& result) {
+  GiveUpPushes();
+  const int boundId = result.GetInt("user_info", "user_id");
+  isSwitchUser = user.GetInt("userId") != 0 && user.GetInt("userId") != boundId;
+  if (result.GetBool("is_create") && !Store::GetString(KvConst::KEY_SNS_ID).empty()) return StartNewAccount();
+
+  if (isSwitchUser) {
+    user.Load();
+    if (user.GetInt("userId") != boundId) user.ResetData();
+  }
+  AskForServerCopy();
+}
+
+void UserSync::StartNewAccount() {
+  isSwitchUser = false;
+  serverCopy = ServerCopy::Read;
+  if (const Json guest = LoadStored(KvConst::KEY_GUEST_INFO)) {
+    user.Adopt(guest);
+    pushes.emplace_back();
+    Request("profile_sync", Json::Object({{"server", user.Server().Dump()}}));
+    // One flush moves the save, so that no moment finds it under neither key.
+    Store::SetString(KvConst::KEY_GUEST_INFO, "");
+    SaveStored(KvConst::KEY_USER_INFO, user.data);
+  } else {
+    user.ResetData();
+    Push();
+  }
+  user.Save(true);
+  SendNotification(NOTICE_NEWBINDUSER_DATA);
+}
+
+void UserSync::AskForServerCopy() {
+  serverCopy = ServerCopy::Awaited;
+  Request("profile_get_game_info");
+}
+
+void UserSync::OnServerCopy(const Json& reply) {
+  if (!reply) return;
+  const bool refused = reply.GetInt("code") != 0;
+  serverCopy = refused ? ServerCopy::Refused : ServerCopy::Read;
+  const Json copy = !refused && reply.GetInt("info", "currentLevel") > 0 ? reply["info"].Clone() : Json();
+
+  if (std::exchange(isSwitchUser, false)) {
+    FinishSwitch(copy);
+  } else if (copy.GetInt("currentLevel") > user.currentLevel()) {
+    user.AdoptServerBlock(copy);
+    user.Save();
+    UserInfoModel::OnLoadBackUserData();
+  } else if (!refused) {
+    Push();
+  }
+}
+
+void UserSync::FinishSwitch(const Json& copy) {
+  if (copy) {
+    user.AdoptServerBlock(copy);
+  } else {
+    user.ResetData();
+  }
+  user.Game().Set("team", Json::Null());
+  LevelLoader::LoadLevel();
+  user.Save(true);
+  SendNotification(NOTICE_CHANGE_USER);
+  SendNotification(NOTICE_BACK_TO_HALL);
+  if (!GameRunningData::Instance().isWaittingSDK) UserInfoModel::OnLoadBackUserData();
+}
+
+void UserSync::Push(Callback<> onStored, Callback<> onFailed) {
+  if (serverCopy != ServerCopy::Read) {
+    // The answer leads to a push of its own if this device is not behind.
+    if (serverCopy == ServerCopy::Refused) AskForServerCopy();
+    onFailed();
+    return;
+  }
+  pushes.push_back({user.Server()["levels"].Clone(), std::move(onStored), std::move(onFailed)});
+  Request("profile_sync", Json::Object({{"server", user.Server()}}));
+}
+
+void UserSync::OnPushAnswered(const Json& reply) {
+  if (pushes.empty()) return;
+  const PendingPush push = std::move(pushes.front());
+  pushes.pop_front();
+
+  // Whoever waits for the answer, as a logout does, needs more than the absence of an error.
+  const bool stored = push.onStored ? reply.GetString("code") == KvConst::EventCode::OK : reply.GetInt("code") == 0;
+  if (!stored) return push.onFailed();
+  const Json levels = user.Server()["levels"];
+  for (const std::string& level : push.levels.Keys()) levels.Remove(level);
+  user.Save();
+  push.onStored();
+}
+
+void UserSync::GiveUpPushes() {
+  for (const PendingPush& push : std::exchange(pushes, {})) push.onFailed();
+}
+
+}  // namespace tovik

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <deque>
+
+#include "engine/core/callback.h"
+#include "engine/core/json.h"
+
+namespace tovik {
+
+class UserInfoModel;
+
+/// Reconciles the "server" block of the player's document with the server's copy. After a binding nothing is pushed
+/// until that copy has been read, so that a fresh or foreign document can never overwrite an account's progress.
+class UserSync {
+ public:
+  explicit UserSync(UserInfoModel& user) : user(user) {}
+
+  void OnBound(const Json& result);
+  void OnServerCopy(const Json& reply);
+
+  void Push(Callback<> onStored = {}, Callback<> onFailed = {});
+  void OnPushAnswered(const Json& reply);
+  /// No answer will come for the pushes under way.
+  void GiveUpPushes();
+
+ private:
+  enum class ServerCopy { Read, Awaited, Refused };
+
+  struct PendingPush {
+    Json levels;
+    Callback<> onStored, onFailed;
+  };
+
+  void StartNewAccount();
+  void AskForServerCopy();
+  void FinishSwitch(const Json& copy);
+
+  UserInfoModel& user;
+  ServerCopy serverCopy = ServerCopy::Read;
+  bool isSwitchUser = false;
+  /// Answers come in the order of the requests.
+  std::deque<PendingPush> pushes;
+};
+
+}  // namespace tovik

@@ -1,0 +1,116 @@
+#include "player/hall_facade/hall_facade.h"
+
+#include "ads/analytics/bi_client_log.h"
+#include "engine/storage/store.h"
+#include "framework/framework.h"
+#include "player/activity_info/activity_info_model.h"
+#include "player/document/user_info_model.h"
+#include "player/layers/ab_strategy_model.h"
+#include "player/popup_queue/task_queue.h"
+#include "player/red_paper/red_paper_config_model.h"
+#include "shell/bridge/sdk_interface.h"
+#include "shell/loading/game_loading_scene.h"
+#include "shell/network/protocol_config.h"
+#include "shell/network/tcp.h"
+
+namespace tovik {
+namespace {
+
+constexpr int kFacadeCreatedEvent = 99990051;
+
+TaskQueue& Popups() {
+  static TaskQueue& popups = *new TaskQueue;
+  return popups;
+}
+
+void UpdateEvents(const Json& reply) {
+  if (reply.GetInt("code") != 0) return;
+  ActivityInfoModel::Instance().Parse(reply.Find("event_list"));
+  if (reply.Has("quiz")) Store::SetString("quiz", reply["quiz"].Dump());
+}
+
+void PrepareFirstLevel() {
+  constexpr char kDoneKey[] = "isFirstSetLevelTime";
+  if (!Store::GetString(kDoneKey).empty()) return;
+  Store::SetString(kDoneKey, "false");
+  Store::Flush();
+  RedPaperConfigModel::Instance().SetLevelTimes(1);
+}
+
+}  // namespace
+
+HallFacade::HallFacade() { SDKInterface::sendBiLog(kFacadeCreatedEvent); }
+
+void HallFacade::Init() {
+  HallFacade& facade = Instance();
+  GameSetting::init();
+  ModelManager::Init();
+  facade.Listen(ProtocolConfig::NoticeOf("profile_events"), UpdateEvents);
+}
+
+void HallFacade::StartFromLogin() {
+  if (!TCP::IsConnected()) {
+    ABStrategyModel::Instance().SetDataValue("isNew", false);
+    ABStrategyModel::Instance().Save();
+  }
+  if (UserInfoModel::Instance().currentLevel() == 1) {
+    PrepareFirstLevel();
+    GameLoadingScene::ShowGame(SwitchSceneData(true, LoadingType::login));
+  } else {
+    GameLoadingScene::ShowHall(SwitchSceneData(false, LoadingType::login));
+  }
+}
+
+void HallFacade::EnterGame(const SwitchSceneData& request) {
+  instanceScene = nullptr;
+  GameSetting::fadeOutClip();
+  ClearTodoTask();
+  GameLoadingScene::ShowGame(request);
+}
+
+void HallFacade::TrySendAdBILog() {
+  constexpr int kDaySeconds = 86400, kAdvertisements = 7, kLevel = 35;
+  const int firstLogin = Store::GetInt("firstLoginTime");
+  const bool isFirstDay = firstLogin >= 1 && GlobalFunc::CurrentTimeMillis() / 1000 - firstLogin < kDaySeconds;
+  if (!isFirstDay || Store::GetInt("watchReward") < kAdvertisements) return;
+  if (UserInfoModel::Instance().currentLevel() < kLevel) return;
+
+  BIClientLog::SendOperatingLog(KvConst::BIOperatingRoot::LEVEL_AD_RNOUGH, {KvConst::BIOperatingRoot::LEVEL_AD_RNOUGH});
+  Store::SetInt("firstLoginTime", -1);
+  Store::SetInt("watchReward", -1);
+  Store::Flush();
+}
+
+void HallFacade::AddTask(Callback<> task) { Popups().AddTask(std::move(task)); }
+
+void HallFacade::AddNoticeTask(std::string notice, Args body) {
+  AddTask({kNoOwner, [notice = std::move(notice), body = std::move(body)] { SendOrSkip(notice, body); }});
+}
+
+void HallFacade::SendOrSkip(std::string_view notice, const Args& body) {
+  if (EventManager::Instance().HasListener(notice)) {
+    SendNotification(notice, body);
+  } else {
+    DoNextTask(true);
+  }
+}
+
+void HallFacade::AddTodoTask(Callback<> task) {
+  AddTask(std::move(task));
+  DoNextTask(false);
+}
+
+void HallFacade::DoNextTask(bool isForce) { Popups().DoNext(isForce); }
+
+Callback<> HallFacade::ReleaseOnce() {
+  const auto release = [done = false]() mutable {
+    if (!std::exchange(done, true)) DoNextTask(true);
+  };
+  return {kNoOwner, release};
+}
+
+void HallFacade::ClearTodoTask() { Popups().ClearTodoTask(); }
+
+bool HallFacade::HasTodoTask() { return !Popups().IsEmpty(); }
+
+}  // namespace tovik

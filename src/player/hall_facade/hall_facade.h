@@ -1,0 +1,55 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+
+#include "framework/facade/unity_facade.h"
+#include "player/running/switch_scene_data.h"
+
+namespace tovik {
+
+class HallMainScene;
+
+/// Builds the models, leads into and out of the hall, and owns the hall's popup queue.
+class HallFacade final : public UnityFacade, public Singleton<HallFacade> {
+ public:
+  HallFacade();
+
+  /// Once, at start-up.
+  static void Init();
+  /// The first switch after the login: into level 1 for a new player, else to the hall.
+  static void StartFromLogin();
+  /// Replaces the scene with the hall, over several frames. For the loading screen.
+  static void Start(Callback<> finish);
+  static void EnterGame(const SwitchSceneData& request);
+
+  /// Reports, once, a player who has come far and watched many advertisements on the first day.
+  static void TrySendAdBILog();
+
+  // The popup queue; see `TaskQueue` and `QueuedWindow`.
+
+  static void AddTask(Callback<> task);
+  /// A task that sends a notice, whose listener releases the queue. It is passed over if nobody listens.
+  static void AddNoticeTask(std::string notice, Args body = {});
+  /// For a task's own code: sends the notice, or releases the queue if nobody listens.
+  static void SendOrSkip(std::string_view notice, const Args& body = {});
+  /// Adds the task and starts the queue.
+  static void AddTodoTask(Callback<> task);
+  static void DoNextTask(bool isForce);
+  /// Releases the queue at its first call only.
+  static Callback<> ReleaseOnce();
+  static void ClearTodoTask();
+  static bool HasTodoTask();
+
+  static void SetBeforeData(std::map<int, int> grants) { beforeData = std::move(grants); }
+
+  /// While the hall is shown.
+  static inline Ref<HallMainScene> instanceScene;
+  /// The level-start window's request, while an advertisement's reward is shown before the level.
+  static inline SwitchSceneData enterData;
+  /// Prop id to count: what the next level starts with. The level takes it.
+  static inline std::optional<std::map<int, int>> beforeData;
+};
+
+}  // namespace tovik

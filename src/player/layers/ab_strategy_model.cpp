@@ -1,0 +1,26 @@
+#include "player/layers/ab_strategy_model.h"
+
+#include "framework/constants/codes.h"
+#include "rules/resources/resource_manager.h"
+
+namespace tovik {
+
+TOVIK_MODEL(ABStrategyModel);
+
+ABStrategyModel::ABStrategyModel() : StoredModel(kName) {
+  LoadOrSeed("Configs/ABStrategy");
+  AddMissing(data, Json::Object({{KvConst::ABStrategyType::ViewSkin, KvConst::kDefaultSkin}, {"can_request", true}}));
+  Save();
+}
+
+std::string ABStrategyModel::GetSkinStr(std::string_view key) const {
+  const std::string skin = GetString(key);
+  return skin.empty() ? KvConst::kDefaultSkin : skin;
+}
+
+int ABStrategyModel::ItemLevel(std::string_view key) const {
+  const Json level = GetValue("item_level", key);
+  return level ? level.GetInt() : ResourceManager::LoadConfig("Configs/ABStrategy")["item_level"][key].AsInt();
+}
+
+}  // namespace tovik

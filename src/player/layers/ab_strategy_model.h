@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+#include "player/storage/stored_model.h"
+
+namespace tovik {
+
+/// The settings of the player's A/B group: a skin folder for each kind of resource, and a few tuning values.
+class ABStrategyModel final : public StoredModel {
+ public:
+  static constexpr std::string_view kName = ModelName::kABStrategy;
+  static ABStrategyModel& Instance() { return GetModel<ABStrategyModel>(); }
+
+  ABStrategyModel();
+
+  /// Only saves.
+  void Parse(const Json&) override { Save(); }
+  Json GetData(const auto&... path) const { return GetValue(path...); }
+  /// The default folder when the key has none.
+  std::string GetSkinStr(std::string_view key) const;
+  /// A value of "item_level", such as "hammer_start"; the shipped one when the group sets none.
+  int ItemLevel(std::string_view key) const;
+};
+
+}  // namespace tovik

@@ -1,0 +1,74 @@
+#include "player/layers/layer_config_model.h"
+
+#include "engine/net/network.h"
+#include "framework/framework.h"
+#include "player/activity_info/month_activity_helper.h"
+#include "player/document/user_info_model.h"
+#include "shell/network/protocol_config.h"
+#include "rules/resources/resource_manager.h"
+
+namespace tovik {
+
+TOVIK_MODEL(LayerConfigModel);
+
+LayerConfigModel::LayerConfigModel() : StoredModel(kName) {
+  if (LoadOrSeed("Configs/LayerConfig")) AddMissing(data, ResourceManager::LoadConfig("Configs/LayerConfig"));
+  Save();
+  ApplyMaxLife();
+  Listen(NOTICE_BACK_TO_HALL, [this] { RequestRules(); });
+  Listen(ProtocolConfig::NoticeOf("profile_rule"), &LayerConfigModel::GetServeConfig);
+}
+
+void LayerConfigModel::ApplyMaxLife() const { KvConst::HeartData::MaxHeart = std::max(GetInt("Max_life"), 1); }
+
+void LayerConfigModel::RequestProfileRule(std::string_view group) {
+  Request("profile_rule", Json::Object({{"group", group}}));
+}
+
+void LayerConfigModel::RequestRules() const {
+  using namespace KvConst::ProfileRuleKeys;
+  for (const std::string_view group :
+       {Package, Life_reduce, Life_renew_time, Max_life, Team_max_life, Ad_add_moves, Ios_Rate, Activity_Level,
+        Shop_Retime, OutOfLives, Outofmoves_luckyspin, PiggyBank, StartPopAutoShowLevel, TicketMatchConfig,
+        OutOfMove_timer, OpenChestConfig, DailyAdReward}) {
+    if (group != Ios_Rate || !rateIsGetRequest) RequestProfileRule(group);
+  }
+}
+
+void LayerConfigModel::SetLayerSN(std::string_view layerKey, std::string_view layerSN) {
+  if (GetValue("sn", layerKey) == layerSN) return;
+  data["sn"].Set(layerKey, layerSN);
+  Save();
+}
+
+void LayerConfigModel::SetShopType(bool isOpen) {
+  data.Set("is_open_shop", isOpen);
+  if (!isOpen) SendNotification(NOTICE_CLOSE_SHOP);
+}
+
+bool LayerConfigModel::CheckCanShowNewPackage() const {
+  return newPackage.isOpen && newPackage.sprite && !newPackage.word.empty() && !newPackage.url.empty();
+}
+
+void LayerConfigModel::SetDailyAdRewardConfig(const Json& jsonData) {
+  const Json reward = data["daily_ad_reward"];
+  if (const Json config = jsonData.Find("daily_ad_reward"); config.IsObject()) reward.Set("server_config", config.Clone());
+  if (const Json config = jsonData.Find("adConfig"); config.IsObject()) reward.Set("adConfig", config.Clone());
+
+  const Json counts = reward.Ensure("daily_ad_other");
+  const int today = GlobalFunc::CurrentLocalDays();
+  if (counts.GetInt("day_time") < today) {
+    counts.Set("day_time", today).Set("day", counts.GetInt("day") + 1).Set("times", 1).Set("popup_count", 0);
+    reward.Set("hasPlayAdTimes", 0);
+  }
+  Save();
+}
+
+bool LayerConfigModel::CheckCanShowIncentiveAd(std::string_view adPos) const {
+  const Json config = GetValue(adPos, "adConfig");
+  return !MonthActivityHelper::IsInSideLevel() && Network::IsReachable() && config.GetInt("switch") == 1 &&
+         UserInfoModel::Instance().currentLevel() >= config.GetInt("start_level") &&
+         GetInt(adPos, "hasPlayAdTimes") < config.GetInt("maxAdsTimes");
+}
+
+}  // namespace tovik

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/render/sprite.h"
+#include "player/storage/stored_model.h"
+
+namespace tovik {
+
+/// The rules that the server has set for the player's layer: lives, unlock levels, chest goals and the like. It starts
+/// as the configuration "LayerConfig", always has that document's keys, and is refreshed on every return to the hall.
+class LayerConfigModel final : public StoredModel {
+ public:
+  /// An offer of another game; it lasts for this run only.
+  struct NewPackage {
+    bool isOpen = false;
+    std::string word;
+    /// Empty unless it is a web address.
+    std::string url;
+    int maxCount = 0;
+    Sprite sprite;
+  };
+
+  static constexpr std::string_view kName = ModelName::kLayerConfig;
+  static LayerConfigModel& Instance() { return GetModel<LayerConfigModel>(); }
+
+  LayerConfigModel();
+
+  /// Only saves.
+  void Parse(const Json&) override { Save(); }
+  /// Asks for one of `KvConst::ProfileRuleKeys`.
+  static void RequestProfileRule(std::string_view group);
+  void SetLayerSN(std::string_view layerKey, std::string_view layerSN);
+
+  int StarChestGoal() const { return GetInt("local_chest_config", "starchest_goal"); }
+  int LevelChestGoal() const { return GetInt("local_chest_config", "levelchest_goal"); }
+  bool ShopType() const { return GetBool("is_open_shop"); }
+  /// Does not save.
+  void SetShopType(bool isOpen);
+
+  const NewPackage& GetNewPackage() const { return newPackage; }
+  bool CheckCanShowNewPackage() const;
+
+  /// Takes {"daily_ad_reward", "adConfig"}, and starts a new day's counts if one has begun.
+  void SetDailyAdRewardConfig(const Json& jsonData);
+  /// Whether a rewarded advertisement may be offered at one of `KvConst::LayerAdPos`.
+  bool CheckCanShowIncentiveAd(std::string_view adPos) const;
+
+  /// The hall has made its first check of the daily advertising reward in this run.
+  bool IsLogin = false;
+
+ private:
+  void RequestRules() const;
+  void GetServeConfig(const Json& reply);
+  /// Returns the key under which the layer's serial is to be recorded, if any.
+  const char* ApplyRule(const Json& rule, std::string_view group);
+  void ApplyMaxLife() const;
+  void ApplyChestGoals(const Json& rule);
+  void HandelNewPackageData(const Json& packData);
+
+  bool rateIsGetRequest = false;
+  NewPackage newPackage;
+};
+
+}  // namespace tovik

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+
+namespace tovik {
+
+/// Lives: one comes back each period, up to `KvConst::HeartData::MaxHeart`. Times are milliseconds of the device's
+/// clock. Every change is saved.
+class HeartHelper {
+ public:
+  /// As of the last `ReCalculate`.
+  static int GetHeart();
+  static int64_t RecoveryHeartTime();
+  static bool IsInfiniteStrength() { return InfiniteMillisLeft() > 0; }
+  static int64_t InfiniteMillisLeft();
+  /// When unlimited lives end, else when the next life comes; -1 when the lives are full.
+  static int64_t GetNextRecoverTimeStamp();
+
+  /// Credits the lives that have come back.
+  static void ReCalculate();
+  static void GainAHeart() { ReCalculate(); }
+  /// Free during unlimited lives. The caller sees to it that there is one to spend.
+  static void ReduceHeart();
+  /// False when the lives are full.
+  static bool AddOneHeart();
+  static void AddFullHeart();
+  /// Fills the lives and makes them unlimited for so much longer.
+  static void AddFullHeart(int64_t timeOfDuration);
+};
+
+}  // namespace tovik

@@ -1,0 +1,46 @@
+#include "player/storage/stored_model.h"
+
+#include "engine/storage/store.h"
+#include "rules/resources/resource_manager.h"
+
+namespace tovik {
+namespace {
+
+bool HasShapeOf(const Json& value, const Json& model) {
+  if (model.IsObject()) return value.IsObject();
+  return !model.IsArray() || value.IsArray() || value.IsObject();
+}
+
+}  // namespace
+
+Json LoadStored(std::string_view key) {
+  const std::string text = Store::GetString(key);
+  if (text.empty()) return {};
+  if (Json document = Json::TryParse(text); document.IsObject()) return document;
+  Store::SetString(fmt::format("{}_BACKUP", key), text);
+  return {};
+}
+
+void SaveStored(std::string_view key, const Json& document) {
+  if (!document) return;
+  Store::SetString(key, document.Dump());
+  Store::Flush();
+}
+
+void AddMissing(const Json& document, const Json& defaults, int depth) {
+  for (const auto& [key, value] : defaults.Members()) {
+    if (!document.Has(key) || !HasShapeOf(document[key], value)) {
+      document.Set(key, value.Clone());
+    } else if (depth > 1) {
+      AddMissing(document[key], value, depth - 1);
+    }
+  }
+}
+
+bool StoredModel::LoadOrSeed(std::string_view configPath) {
+  const Json stored = LoadStored(ProxyName());
+  data = stored ? stored : ResourceManager::LoadConfig(configPath);
+  return static_cast<bool>(stored);
+}
+
+}  // namespace tovik

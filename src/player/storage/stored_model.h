@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string_view>
+
+#include "framework/models/model_manager.h"
+
+namespace tovik {
+
+/// The object stored under `key`, or none. A text that is not an object is kept under `key` + "_BACKUP".
+Json LoadStored(std::string_view key);
+/// Writes through to the disk.
+void SaveStored(std::string_view key, const Json& document);
+
+/// Gives `document` the members of `defaults` that it lacks, `depth` levels down. A plain value that stands where
+/// `defaults` has an object or an array counts as lacking.
+void AddMissing(const Json& document, const Json& defaults, int depth = 1);
+
+/// A model that is kept in the store under its own name.
+class StoredModel : public BaseModel {
+ public:
+  using BaseModel::BaseModel;
+
+  /// Writes at once.
+  void Save() const { SaveStored(ProxyName(), data); }
+
+ protected:
+  /// Takes the stored document, or else the shipped one. Returns whether there was a stored one.
+  bool LoadOrSeed(std::string_view configPath);
+};
+
+}  // namespace tovik

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/ui/recycling_list.h"
+
+namespace tovik {
+
+/// A vertical rank list that pins a copy of the player's row to its bottom edge while the row itself is further down.
+/// The content needs a viewport of its own inside the list; the piece `PinnedList` has one.
+class TableShowSelfView final : public RecyclingList {
+ public:
+  /// A negative index pins nothing. What all rows share goes in `sharedData` first.
+  void Setup(Json entries, int ownIndex);
+  void Setup(int count, int ownIndex);
+  void ReSetSelf();
+  /// Gives the list that height first.
+  void ReSetSelf(float defaultHeight);
+
+  int GetSelfIndex() const { return selfIndex; }
+  /// None until it is first needed.
+  Ref<Node> SelfCell() const { return selfCell; }
+
+ private:
+  void Bind(Binder& bind) override;
+  void OnRectChanged() override;
+  void OnScrolled() override;
+  bool IsOwnRowBelow() const;
+  void Pin(bool value);
+
+  float selfBottomSpace = 0;
+  int selfIndex = -1;
+  Ref<Node> selfCell;
+  Timer refit;
+  /// The row lies beyond the first screenful.
+  bool canPin = false;
+};
+
+}  // namespace tovik
