@@ -12,7 +12,8 @@ void MakeReturningPlayer(int level) {
   const Json player = stored ? stored : ResourceManager::LoadConfig("Configs/UserInfo");
   player.Set("isnew", level <= 1).Ensure("server").Set("currentLevel", level);
   // The level chests on the way have been opened.
-  const int chestStep = ResourceManager::LoadConfig("Configs/LayerConfig")["local_chest_config"]["levelchest_goal"].AsInt();
+  const int chestStep =
+      ResourceManager::LoadConfig("Configs/LayerConfig")["local_chest_config"]["levelchest_goal"].AsInt();
   player.Ensure("server", "hallBoxData").Set("level", (level / chestStep + 1) * chestStep);
 
   Store::SetInt(KvConst::KEY_IS_FIRST_TIME, 0);

@@ -13,7 +13,9 @@ namespace {
 namespace ActivityKey = KvConst::ActivityKey;
 
 /// Holds the "sn2" of the event's round that the player has seen last.
-Json SeenRecord(std::string_view type) { return UserInfoModel::Instance().Game().Ensure(fmt::format("client_{}", type)); }
+Json SeenRecord(std::string_view type) {
+  return UserInfoModel::Instance().Game().Ensure(fmt::format("client_{}", type));
+}
 
 void CheckDaily(std::string_view type, const Json& event) {
   const Json prize = event.Find("prize_list", 0);

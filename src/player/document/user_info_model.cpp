@@ -6,9 +6,9 @@
 #include "player/running/game_running_data.h"
 #include "player/running/switch_scene_data.h"
 #include "player/storage/stored_model.h"
+#include "rules/resources/resource_manager.h"
 #include "shell/loading/game_loading_scene.h"
 #include "shell/network/protocol_config.h"
-#include "rules/resources/resource_manager.h"
 
 namespace tovik {
 namespace {
@@ -125,9 +125,7 @@ void UserInfoModel::SetRedPaper(std::string_view key, Json value) {
   Save();
 }
 
-void UserInfoModel::OnLoadBackUserData() {
-  GameLoadingScene::ShowHall(SwitchSceneData(false, LoadingType::refresh));
-}
+void UserInfoModel::OnLoadBackUserData() { GameLoadingScene::ShowHall(SwitchSceneData(false, LoadingType::refresh)); }
 
 void UserInfoModel::GetLivesList(const Json& reply) {
   const std::vector<Json> gifts = reply.Find("list").Items();

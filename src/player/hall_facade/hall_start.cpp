@@ -20,18 +20,16 @@ struct HallPiece {
   int barIndex = 0;
 };
 
-constexpr HallPiece kPieces[] = {{"hall_top", "hall_top", 1},
-                                 {"hall_bottom", "hall_bottom", 2},
-                                 {"page_leaderboard", "page_leaderboard"},
-                                 {"team/page_team", "page_team"},
-                                 {"hall_home", "hall_home"},
-                                 {"page_shop", ""},
-                                 {"page_task", "page_lives"}};
+constexpr HallPiece kPieces[] = {
+    {"hall_top", "hall_top", 1},     {"hall_bottom", "hall_bottom", 2}, {"page_leaderboard", "page_leaderboard"},
+    {"team/page_team", "page_team"}, {"hall_home", "hall_home"},        {"page_shop", ""},
+    {"page_task", "page_lives"}};
 
 constexpr std::string_view kPreloadedWindows[] = {
-    "HallGameTipWindow", "HallMilestoneChestWindow", "HallStarChestWindow", "HallCrownActivityWindow",
-    "HallPersonalMatchStartWindow", "OpenChestWindow", "HallPersonalMatchRankWindow", "HallTeamMatchRankWindow",
-    "HallTipWindow", "HallDailyCollectWindow", "MonthActivityWindow"};
+    "HallGameTipWindow",           "HallMilestoneChestWindow",     "HallStarChestWindow",
+    "HallCrownActivityWindow",     "HallPersonalMatchStartWindow", "OpenChestWindow",
+    "HallPersonalMatchRankWindow", "HallTeamMatchRankWindow",      "HallTipWindow",
+    "HallDailyCollectWindow",      "MonthActivityWindow"};
 
 Ref<Node> Load(const HallPiece& piece, Ref<Node> parent) {
   const std::string skin = piece.skinKey.empty() ? "Skin2/" : ABStrategyModel::Instance().GetSkinStr(piece.skinKey);

@@ -4,8 +4,8 @@
 #include "framework/framework.h"
 #include "player/activity_info/month_activity_helper.h"
 #include "player/document/user_info_model.h"
-#include "shell/network/protocol_config.h"
 #include "rules/resources/resource_manager.h"
+#include "shell/network/protocol_config.h"
 
 namespace tovik {
 
@@ -52,7 +52,8 @@ bool LayerConfigModel::CheckCanShowNewPackage() const {
 
 void LayerConfigModel::SetDailyAdRewardConfig(const Json& jsonData) {
   const Json reward = data["daily_ad_reward"];
-  if (const Json config = jsonData.Find("daily_ad_reward"); config.IsObject()) reward.Set("server_config", config.Clone());
+  if (const Json config = jsonData.Find("daily_ad_reward"); config.IsObject())
+    reward.Set("server_config", config.Clone());
   if (const Json config = jsonData.Find("adConfig"); config.IsObject()) reward.Set("adConfig", config.Clone());
 
   const Json counts = reward.Ensure("daily_ad_other");

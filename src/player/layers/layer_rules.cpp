@@ -127,7 +127,8 @@ const char* LayerConfigModel::ApplyRule(const Json& rule, std::string_view group
 void LayerConfigModel::ApplyChestGoals(const Json& rule) {
   // They stay pending until the present chest has been opened; 0 stands for no change.
   const int starGoal = std::max(rule.GetInt(Group::starchest_goal), 0);
-  data.Set(Group::starchest_goal, starGoal).Set(Group::levelchest_goal, std::max(rule.GetInt(Group::levelchest_goal), 0));
+  data.Set(Group::starchest_goal, starGoal)
+      .Set(Group::levelchest_goal, std::max(rule.GetInt(Group::levelchest_goal), 0));
   const bool chestIsEmpty = UserInfoModel::Instance().GetInt("server", "hallBoxData", "starCount") == 0;
   if (starGoal != 0 && starGoal != StarChestGoal() && chestIsEmpty) SendNotification(NOTICE_USER_INFO_CHANGE);
 }

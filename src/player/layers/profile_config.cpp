@@ -82,7 +82,8 @@ void ProfileConfig::Apply(const Json& reply) {
     SetCategory(user, category.GetString(), reply.Find("difficult_return_config"));
   }
   for (const Table& table : kTables) Update(table, reply);
-  if (const Json version = reply.Find("chest_config_version")) ChestHelper::CheckChestConfigVersion(version.GetString());
+  if (const Json version = reply.Find("chest_config_version"))
+    ChestHelper::CheckChestConfigVersion(version.GetString());
   if (const Json shop = reply.Find("shop_setting")) {
     LayerConfigModel::Instance().SetShopType(shop.GetString("status") == "open");
     LayerConfigModel::Instance().Save();

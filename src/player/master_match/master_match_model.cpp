@@ -4,14 +4,15 @@
 #include "player/activity_info/month_activity_helper.h"
 #include "player/document/user_info_model.h"
 #include "player/running/game_running_data.h"
-#include "shell/network/protocol_config.h"
 #include "rules/resources/resource_manager.h"
+#include "shell/network/protocol_config.h"
 
 namespace tovik {
 
 TOVIK_MODEL(MasterMatchModel);
 
-MasterMatchModel::MasterMatchModel() : StoredModel(kName), stageLevels(ResourceManager::LoadConfig("Configs/MasterLevels").GetInts()) {
+MasterMatchModel::MasterMatchModel()
+    : StoredModel(kName), stageLevels(ResourceManager::LoadConfig("Configs/MasterLevels").GetInts()) {
   data = LoadStored(kName);
   if (!data) ResetData();
   ChangeStatus();

@@ -3,8 +3,8 @@
 #include "engine/storage/data_folder.h"
 #include "framework/framework.h"
 #include "rules/download/util_download_zip.h"
-#include "shell/network/protocol_config.h"
 #include "rules/resources/resource_manager.h"
+#include "shell/network/protocol_config.h"
 
 namespace tovik {
 namespace {

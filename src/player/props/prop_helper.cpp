@@ -19,11 +19,29 @@ constexpr int kTimedBoosterLostEvent = 202491112;
 constexpr int kReportedLives = 5;
 
 /// By `PROP_FROM`; a gifted life names its source.
-constexpr std::array kSourceNames = {
-    "NULL", "STAR_CHEST", "LEVEL_CHEST", "DAILY_REWARD", "PERSONAL_MATCH", "TEAM_MATCH", "QUIZ", "help", "GM",
-    "MASTER_MATCH", "DAILY_COLLECT", "TREARSURE_HUNT", "TEAM_CHEST", "Month_chest1", "Month_chest2", "Month_chest3",
-    "returning_gift_1", "returning_gift_2", "returning_gift_3", "CUSTOMER_SERVICE", "LUCKYSPIN", "UPDATE_REWARD",
-    "AD_DAILY_REWARD"};
+constexpr std::array kSourceNames = {"NULL",
+                                     "STAR_CHEST",
+                                     "LEVEL_CHEST",
+                                     "DAILY_REWARD",
+                                     "PERSONAL_MATCH",
+                                     "TEAM_MATCH",
+                                     "QUIZ",
+                                     "help",
+                                     "GM",
+                                     "MASTER_MATCH",
+                                     "DAILY_COLLECT",
+                                     "TREARSURE_HUNT",
+                                     "TEAM_CHEST",
+                                     "Month_chest1",
+                                     "Month_chest2",
+                                     "Month_chest3",
+                                     "returning_gift_1",
+                                     "returning_gift_2",
+                                     "returning_gift_3",
+                                     "CUSTOMER_SERVICE",
+                                     "LUCKYSPIN",
+                                     "UPDATE_REWARD",
+                                     "AD_DAILY_REWARD"};
 
 PropChanges unannounced;
 

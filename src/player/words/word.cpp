@@ -9,7 +9,8 @@ namespace {
 const StringMap<std::string>& Table() {
   static const StringMap<std::string> table = [] {
     StringMap<std::string> words;
-    for (const auto& [key, text] : ResourceManager::LoadConfig("Configs/Word").Members()) words.emplace(key, text.AsString());
+    for (const auto& [key, text] : ResourceManager::LoadConfig("Configs/Word").Members())
+      words.emplace(key, text.AsString());
     return words;
   }();
   return table;
