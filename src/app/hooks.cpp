@@ -1,6 +1,7 @@
 #include "app/hooks.h"
 
 #include "framework/facade/hooks.h"
+#include "rules/resources/resource_preloader.h"
 #include "shell/network/network_manager.h"
 #include "shell/setup/skin_location.h"
 
@@ -9,7 +10,7 @@ namespace tovik {
 void InstallHooks() {
   Hooks().skinLocation = ChooseSkinLocation;
   Hooks().request = NetworkManager::Request;
-  // TODO(rules): Hooks().releaseResources = ResourceManager::Release.
+  Hooks().releaseResources = ResourcePreloader::Release;
 }
 
 }  // namespace tovik

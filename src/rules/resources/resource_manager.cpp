@@ -17,4 +17,12 @@ Json ResourceManager::LoadConfig(std::string_view path) {
   return document;
 }
 
+bool ResourceManager::Preload() {
+  if (!LoadLevel()) return false;
+  PreloadLevelRes(level);
+  PreloadLevelSounds(level);
+  PreloadNormalRes();
+  return true;
+}
+
 }  // namespace tovik

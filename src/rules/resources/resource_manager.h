@@ -5,13 +5,19 @@
 #include <string_view>
 
 #include "engine/core/json.h"
+#include "rules/level/level_loader.h"
+#include "rules/resources/resource_preloader.h"
+#include "rules/resources/shape_factory.h"
 
 namespace tovik {
 
 /// The gateway to what ships with the game, by path. Sprites need no preparing: an atlas page is loaded when one of its
 /// sprites is first drawn.
-class ResourceManager {
+class ResourceManager : public LevelLoader, public ResourcePreloader, public ShapeFactory {
  public:
+  /// Loads the level that is to be played next and preloads what it needs. False when there is no such level.
+  static bool Preload();
+
   /// A `Template` or a `Sprite`; none, and a recorded error, when it is missing.
   template <class T>
   static T Load(std::string_view path) {

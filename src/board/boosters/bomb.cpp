@@ -1,0 +1,101 @@
+#include "board/boosters/bomb.h"
+
+#include "board/boosters/booster_reports.h"
+#include "board/boosters/rocket.h"
+#include "rules/board/fall_manager.h"
+#include "rules/board/level_manager.h"
+
+namespace tovik {
+namespace {
+
+constexpr int kRadius = 1, kBigRadius = 3;
+constexpr float kHoldMoveTime = 0.8f;
+/// From the blow until falls restart.
+constexpr float kAfterBlow = 0.1f;
+constexpr float kRowsTime = 1.25f, kColumnsTime = 1.92f;
+
+/// Three lines wide along `along`, around `target` but without it.
+std::vector<Slots> Band(Ref<Slot> target, Axes along, Axes across) {
+  std::vector<Slots> lines;
+  Slots starts;
+  for (const Slots& beside : LevelManager::GetSlotInTree(target, across, 1)) {
+    if (beside.empty()) continue;
+    lines.push_back(beside);
+    starts.push_back(beside.front());
+  }
+  starts.push_back(target);
+  for (const Ref<Slot> start : starts) {
+    std::ranges::move(LevelManager::GetSlotInTree(start, along), std::back_inserter(lines));
+  }
+  return lines;
+}
+
+}  // namespace
+
+TOVIK_COMPONENT(Bomb);
+
+void Bomb::Init(const ShapeSetup& setup) {
+  ComboItem::Init(setup);
+  bit = typeBit;
+}
+
+void Bomb::StrikeSquare(Ref<Slot> centre, int radius, const Hit& blow) {
+  for (const Ref<Slot> cell : LevelManager::GetAroundSlots(centre, radius)) Strike(cell, blow);
+}
+
+void Bomb::Fire(const Hit& hit) {
+  const Ref<Slot> cell = slot;
+  cell->RejectsFallInside();
+  if (hit.kind != HitKind::PROP) FallManager::HoldMove(kHoldMoveTime);
+  ShowEffect("effect_bomb_baozha", 3);
+  Schedule(Const::BOMB_CONFIG::BOMB_TIME, [cell, blow = BlowFor(hit)] {
+    PlaySound("item_special_bomb");
+    StrikeSquare(cell, kRadius, blow);
+  });
+  Schedule(Const::BOMB_CONFIG::BOMB_TIME + kAfterBlow, [cell] {
+    cell->AcceptsFallInside();
+    FallManager::RemoveUseItem(cell);
+    FallManager::StartFall();
+  });
+  BoosterReports::Used(Const::PropType::UseBomb);
+  Remove();
+}
+
+void Bomb::Mix(Ref<ComboItem> partner, Ref<Slot> target) {
+  FallManager::StopFall();
+  if (partner->typeBit == Const::ITEM_BOMB) {
+    UseBigBomb(target);
+  } else {
+    UseRocketBands(target);
+  }
+  Absorb(partner);
+}
+
+void Bomb::UseBigBomb(Ref<Slot> target) {
+  BeginPair(Pair::BombBomb, target);
+  FallManager::HoldMove(1);
+  ShowEffect("effect_bomb_2baozha", 3, target->Position());
+  PlaySoundAt(0.5f, "combo_bomb_bomb");
+  Schedule(Const::BOMB_CONFIG::DOUBLE_BOMB_TIME,
+           [target, blow = BlowFor({})] { StrikeSquare(target, kBigRadius, blow); });
+  Schedule(Const::BOMB_CONFIG::DOUBLE_BOMB_TIME + kAfterBlow, FallManager::StartFall);
+  SendNotification(NOTICE_SCENE_SHAKE, Const::ShakeType::BigBomb);
+  Absorb(this);
+}
+
+void Bomb::UseRocketBands(Ref<Slot> target) {
+  BeginPair(Pair::BombRocket, target);
+  FallManager::HoldMove(3);
+  ShowEffect("effect_bomb&rocket_shiyong", 3, target->Position());
+  PlaySound("combo_rocket_bomb_spin");
+  PlaySoundAt(1.3f, "combo_rocket_bomb_explode");
+  const Hit blow{HitKind::ITEM, Const::ITEM_ROCKET, target};
+  Schedule(kRowsTime, [target, blow] { Rocket::Dudur(Band(target, Axes::Horizontal, Axes::Vertical), blow); });
+  Schedule(kColumnsTime, [target, blow] {
+    Rocket::Dudur(Band(target, Axes::Vertical, Axes::Horizontal), blow, FallManager::StartFall);
+  });
+  LevelManager::AddScore(score);
+  Remove();
+}
+
+}  // namespace tovik

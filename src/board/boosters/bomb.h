@@ -1,0 +1,21 @@
+#pragma once
+
+#include "board/boosters/combo_item.h"
+
+namespace tovik {
+
+/// Clears the 3 by 3 cells around it; with another bomb 7 by 7; with a rocket three rows and three columns.
+class Bomb final : public ComboItem {
+ public:
+  int GetGoalType() const override { return GoalTypeOf("Bomb"); }
+  void Mix(Ref<ComboItem> partner, Ref<Slot> target) override;
+
+ private:
+  void Init(const ShapeSetup& setup) override;
+  void Fire(const Hit& hit) override;
+  void UseBigBomb(Ref<Slot> target);
+  void UseRocketBands(Ref<Slot> target);
+  static void StrikeSquare(Ref<Slot> centre, int radius, const Hit& blow);
+};
+
+}  // namespace tovik

@@ -1,0 +1,84 @@
+#include "board/boosters/combo_item.h"
+
+#include "board/boosters/booster_reports.h"
+#include "rules/board/fall_manager.h"
+#include "rules/board/level_manager.h"
+#include "rules/level/level.h"
+#include "rules/resources/shape_factory.h"
+
+namespace tovik {
+namespace {
+
+/// In the tutorials of later levels a glow would draw the eye from the lesson.
+constexpr int kLastTutorialWithGlow = 6;
+
+struct PairRule {
+  Const::PropType use;
+  int extraScore;
+  /// What the daily challenge calls it; 0 if it has no such task.
+  int challenge;
+};
+
+constexpr PairRule kPairRules[] = {
+    {Const::PropType::UseRocketRocket, 500, 0}, {Const::PropType::UseBombRocket, 0, 4},
+    {Const::PropType::UseBombBomb, 1000, 5},    {Const::PropType::UseDiscoRocket, 750, 0},
+    {Const::PropType::UseDiscoBomb, 1000, 0},   {Const::PropType::UseDiscoDisco, 8000, 6},
+};
+
+}  // namespace
+
+void ComboItem::Init(const ShapeSetup&) {
+  score = Const::SCORE_CONFIG.at(typeBit);
+  exScore = 0;
+}
+
+bool ComboItem::Use(const Hit& hit) {
+  if (hit.IsNeighbor()) return false;
+  FallManager::CollectUseItem(slot);
+  Fire(hit);
+  return true;
+}
+
+void ComboItem::SetGroupType(int hint) {
+  if (LevelManager::isGuide && LevelManager::CurrentLevel().GetLevelIndex() > kLastTutorialWithGlow) return;
+  if (std::exchange(groupType, hint) == hint) return;
+  if (hint == Const::GROUP_TYPE::NONE) {
+    Pools::Recycle(glow.Get());
+  } else {
+    glow = Lease(AttachEffect("effect_daoju_duoge", ShapeFactory::kUntilRecycled));
+  }
+  UpdateSortingOrder();
+}
+
+void ComboItem::UpdateSortingOrder() {
+  if (groupType == Const::GROUP_TYPE::NONE) return Shape::UpdateSortingOrder();
+  SetZIndex(Const::ZORDER::EFFECT);
+}
+
+void ComboItem::BeginPair(Pair pair, Ref<Slot> target) {
+  const PairRule& rule = kPairRules[static_cast<int>(pair)];
+  exScore += rule.extraScore;
+  BoosterReports::Triggered(*target, static_cast<int>(pair), "use");
+  if (rule.challenge != 0) BoosterReports::CountForChallenge(rule.challenge, *target);
+  BoosterReports::Used(rule.use);
+}
+
+void ComboItem::Absorb(Ref<Shape> booster) {
+  if (booster) LevelManager::TryUseShape(booster->slot, {HitKind::MIX});
+}
+
+Hit ComboItem::BlowFor(const Hit& cause) const {
+  return {cause.kind == HitKind::PROP ? HitKind::PROP : HitKind::ITEM, bit, slot};
+}
+
+void ComboItem::Strike(Ref<Slot> cell, const Hit& blow) {
+  if (!cell->IsUsing()) LevelManager::TryUseShape(cell, blow);
+}
+
+void ComboItem::Schedule(float seconds, Action action) { LevelManager::After(seconds, std::move(action)); }
+
+void ComboItem::PlaySoundAt(float seconds, std::string_view name) {
+  Schedule(seconds, [name = std::string(name)] { PlaySound(name); });
+}
+
+}  // namespace tovik

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "board/core/slot.h"
+
+namespace tovik {
+
+/// The base of the boosters. One that goes off leaves the board at once and holds all falls until its blast is over.
+class ComboItem : public Shape {
+ public:
+  int GetScore() const override { return score + exScore; }
+  /// A cleared group beside it does nothing; any other hit sets it off.
+  bool Use(const Hit& hit) final;
+  /// Glows while it touches another booster.
+  void SetGroupType(int hint) override;
+  void UpdateSortingOrder() override;
+
+  /// Combines with `partner`, which is no stronger, around `target`. Falls have been stopped; this restarts them.
+  virtual void Mix(Ref<ComboItem> partner, Ref<Slot> target) = 0;
+
+ protected:
+  /// The pairs as the analytics number them.
+  enum class Pair { RocketRocket, BombRocket, BombBomb, DiscoRocket, DiscoBomb, DiscoDisco };
+
+  /// Call it first from an override.
+  void Init(const ShapeSetup& setup) override;
+  void OnRemoved() override { Collect(false); }
+  /// The cell is in the fall manager's in-use list by now; this sees to it that it leaves.
+  virtual void Fire(const Hit& hit) = 0;
+
+  /// Adds the pair's extra score, and tells the analytics, the difficulty and the daily challenge.
+  void BeginPair(Pair pair, Ref<Slot> target);
+  /// Takes a booster off the board without setting it off, and credits its score.
+  static void Absorb(Ref<Shape> booster);
+  /// The blow that a booster set off by `cause` deals: that of a prop stays one.
+  Hit BlowFor(const Hit& cause) const;
+  /// Hits `cell` unless another booster has claimed it.
+  static void Strike(Ref<Slot> cell, const Hit& blow);
+  /// Runs `action` later whatever becomes of the booster, so it must capture values only.
+  static void Schedule(float seconds, Action action);
+  static void PlaySoundAt(float seconds, std::string_view name);
+
+ private:
+  int exScore = 0;
+  Lease glow;
+};
+
+}  // namespace tovik

@@ -1,0 +1,163 @@
+#include "board/boosters/disco.h"
+
+#include "board/boosters/booster_reports.h"
+#include "rules/board/fall_manager.h"
+#include "rules/board/level_manager.h"
+#include "rules/goals/collection_manager.h"
+#include "rules/resources/shape_factory.h"
+
+namespace tovik {
+namespace {
+
+constexpr float kClearTime = 2.3f, kHandOverTime = 2.45f, kFallTime = 2.8f, kCopyHoldTime = 3;
+/// The rays set off within this time, and each flies for `kLightTime`.
+constexpr float kRaySpread = 1.3f, kLightTime = 0.3f;
+/// Until its trail has faded.
+constexpr float kLightLife = 0.9f;
+constexpr float kPulseTime = 0.5f;
+constexpr float kPartnerLingers = 0.03f;
+
+}  // namespace
+
+struct Disco::Rays {
+  Ref<Slot> cell;
+  int copyShapeBit = 0;
+  Slots targets;
+  /// The cubes that a ray has reached, or the copies made of them.
+  std::vector<ShapeLease> reached;
+  std::vector<Lease> effects;
+
+  void Arrive(const ShapeLease& cube);
+  void Clear();
+  void HandOver();
+  void Release() const;
+};
+
+void Disco::Rays::Arrive(const ShapeLease& cube) {
+  if (!cube) return;
+  const Ref<Slot> at = cube->slot;
+  if (copyShapeBit != 0) {
+    CollectionManager::Instance()->Collect(cube.Get(), true);
+    at->ReplaceShape(copyShapeBit);
+    BoosterReports::CountMadeForChallenge(copyShapeBit, *at);
+    at->shape->isMix = true;
+    at->shape->PlayMixEffect(false);
+    reached.emplace_back(at->shape);
+  } else if (!at->IsUsing() || at->useBy == cell) {
+    effects.emplace_back(
+        ShapeFactory::CreateEffectAt("effect_star_reach", ShapeFactory::kUntilRecycled, at->Position()));
+    reached.push_back(cube);
+    tween::Kill(cube->node);
+    tween::Sequence()
+        .SetTarget(cube->node)
+        .Append(tween::Scale(cube->node, 0.9f, kPulseTime))
+        .Append(tween::Scale(cube->node, 1.1f, kPulseTime))
+        .SetLoops(Tween::kForever);
+  }
+}
+
+void Disco::Rays::Clear() {
+  for (const Lease& effect : effects) Pools::Recycle(effect.Get());
+  for (const Ref<Slot> target : targets) target->AcceptsFallInside();
+  if (copyShapeBit != 0) return;
+
+  Slots cleared;
+  for (const ShapeLease& cube : reached) {
+    if (!cube) continue;
+    tween::Kill(cube->node);
+    cube->node->SetScale(1);
+    cleared.push_back(cube->slot);
+  }
+  LevelManager::BreakAround(cleared);
+  for (const ShapeLease& cube : reached) {
+    if (cube) LevelManager::TryUseShape(cube->slot, {HitKind::DISCO, cube->bit});
+  }
+  Release();
+}
+
+void Disco::Rays::HandOver() {
+  if (reached.empty()) return Release();
+  FallManager::RemoveUseItem(cell);
+  cell->SetUpdateState(true, reached);
+}
+
+void Disco::Rays::Release() const {
+  FallManager::RemoveUseItem(cell);
+  FallManager::SetCanSwallow(true);
+}
+
+TOVIK_COMPONENT(Disco);
+
+void Disco::Init(const ShapeSetup& setup) {
+  ComboItem::Init(setup);
+  bit = typeBit | std::clamp(setup.ColorBits(), Const::BALL_YELLOW, Const::BALL_ORANGE);
+  copyShapeBit = 0;
+  sprite->SetSprite(Const::SHAPE_IMAGE.at(bit));
+}
+
+void Disco::Fire(const Hit& hit) {
+  const auto rays = std::make_shared<Rays>(Rays{.cell = slot, .copyShapeBit = copyShapeBit});
+  if (Util::ShapeTypeByBit(hit.byBit) == Const::ITEM_DISCO && hit.kind != HitKind::PROP) {
+    FallManager::RemoveUseItem(slot);
+    ShapeFactory::TintEffect(ShowEffect("effect_discoball_dudur_01", 1.5f), bit);
+    PlaySound("item_special_disco_explode");
+  } else {
+    Shine(hit, rays);
+  }
+  Schedule(kClearTime, [rays] { rays->Clear(); });
+  Schedule(kFallTime, FallManager::StartFall);
+  if (copyShapeBit != 0) {
+    Schedule(kHandOverTime, [rays] { rays->HandOver(); });
+  } else {
+    BoosterReports::Used(Const::PropType::UseDisco);
+  }
+  Remove();
+}
+
+void Disco::Shine(const Hit& hit, const std::shared_ptr<Rays>& rays) {
+  FallManager::SetCanSwallow(false);
+  FallManager::StopFall();
+  if (hit.kind != HitKind::PROP) FallManager::HoldMove(copyShapeBit != 0 ? kCopyHoldTime : kClearTime);
+  PlaySound("item_special_disco_ray");
+  PlaySoundAt(kClearTime, "item_special_disco_explode");
+  const int color = Util::ColorNumberByBit(bit);
+  ShowEffect(fmt::format("effect_discoball_{}_shiyong", Const::ColorsName[color - 1]), kClearTime);
+  ShapeFactory::TintEffect(ShowEffect("effect_discoball_dudur", 3.8f), bit);
+
+  for (const Ref<Slot> cell : LevelManager::slots) {
+    if (cell->ShapeBit() != Util::ColorValByBit(bit) || cell->IsUsing() || cell->isCovered) continue;
+    cell->SetUsing(slot);
+    cell->RejectsFallInside();
+    rays->targets.push_back(cell);
+  }
+  Random().Shuffle(rays->targets);
+
+  const Vec3 from = node->Position() - Vec3(0, 0.1);
+  const float interval = kRaySpread / std::max<size_t>(rays->targets.size(), 1);
+  for (float delay = 0; const Ref<Slot> target : rays->targets) {
+    Schedule(delay, [from, to = target->Position(), tint = bit] {
+      const Ref<Node> light = ShapeFactory::CreateEffectAt("effect_disco_light", kLightLife, from);
+      ShapeFactory::TintEffect(light, tint);
+      light->SetRotation(Degrees(std::atan2(to.y - from.y, to.x - from.x)));
+      tween::Move(light, to, kLightTime);
+    });
+    Schedule(delay + kLightTime, [rays, cube = ShapeLease(target->shape)] { rays->Arrive(cube); });
+    delay += interval;
+  }
+}
+
+void Disco::Mix(Ref<ComboItem> partner, Ref<Slot> target) {
+  node->SetLocalPosition(target->node->LocalPosition());
+  if (partner->typeBit == Const::ITEM_DISCO) {
+    BeginPair(Pair::DiscoDisco, target);
+    Absorb(partner);
+    return Double(target);
+  }
+  copyShapeBit = partner->typeBit;
+  BeginPair(copyShapeBit == Const::ITEM_BOMB ? Pair::DiscoBomb : Pair::DiscoRocket, target);
+  if (copyShapeBit == Const::ITEM_ROCKET) LevelManager::AddScore(score);
+  Schedule(kPartnerLingers, [partner = ShapeLease(partner)] { Absorb(partner.Get()); });
+  LevelManager::TryUseShape(slot, {HitKind::TOUCH});
+}
+
+}  // namespace tovik

@@ -1,0 +1,95 @@
+#include "board/boosters/rocket.h"
+
+#include "board/boosters/booster_reports.h"
+#include "rules/board/fall_manager.h"
+#include "rules/board/level_manager.h"
+
+namespace tovik {
+namespace {
+
+constexpr float kStepUseTime = 0.07f;
+constexpr float kHoldMoveTime = 0.8f;
+constexpr float kCrossPause = 0.5f;
+
+struct Launch {
+  std::string_view effect, sound;
+  float delay;
+  Axes axes;
+};
+
+constexpr Launch kLaunches[] = {
+    {"effect_rocket_fly_leftright", "item_special_rocket", 0.25f, Axes::Horizontal},
+    {"effect_rocket_fly_updown", "item_special_rocket", 0.25f, Axes::Vertical},
+    {"effect_rocket_cross_fly", "combo_rocket_rocket", 0.15f, Axes::Both},
+};
+
+}  // namespace
+
+TOVIK_COMPONENT(Rocket);
+
+void Rocket::Bind(Binder& bind) {
+  ComboItem::Bind(bind);
+  bind("maskNode", mask);
+  bind("crossbar", crossbar);
+}
+
+void Rocket::Init(const ShapeSetup& setup) {
+  ComboItem::Init(setup);
+  const int given = setup.Thick();
+  bit = typeBit | given;
+  Turn(static_cast<Direction>(given >= 1 && given <= 3 ? given : Random().Int(1, 3)));
+}
+
+void Rocket::Turn(Direction newDirection) {
+  direction = newDirection;
+  const bool lies = direction == Direction::Horizontal;
+  sprite->SetSprite(lies ? "rocket_horizontal" : "rocket_verticle");
+  mask->SetSprite(lies ? "tutorials_rocket_mask2" : "tutorials_rocket_mask");
+  crossbar->SetActive(direction == Direction::Cross);
+}
+
+void Rocket::Fire(const Hit& hit) {
+  const Launch& launch = kLaunches[static_cast<int>(direction) - 1];
+  const Ref<Slot> cell = slot;
+  cell->RejectsFallInside();
+  if (hit.kind != HitKind::PROP) FallManager::HoldMove(kHoldMoveTime);
+  ShowEffect(launch.effect, 1.5f);
+  Schedule(launch.delay, [&launch, cell, blow = BlowFor(hit)] {
+    PlaySound(launch.sound);
+    Dudur(LevelManager::GetSlotInTree(cell, launch.axes), blow, [cell] {
+      cell->AcceptsFallInside();
+      FallManager::RemoveUseItem(cell);
+      FallManager::StartFall();
+    });
+  });
+  if (direction != Direction::Cross) BoosterReports::Used(Const::PropType::UseRocket);
+  Remove();
+}
+
+void Rocket::Dudur(const std::vector<Slots>& lines, const Hit& blow, Action onEnd) {
+  size_t longest = 0;
+  for (const Slots& line : lines) {
+    longest = std::max(longest, line.size());
+    for (size_t step = 0; step < line.size(); ++step) {
+      line[step]->RejectsFallInside();
+      Schedule(step * kStepUseTime, [cell = line[step], blow] { Strike(cell, blow); });
+    }
+  }
+  Schedule(longest * kStepUseTime, [lines, onEnd = std::move(onEnd)] {
+    for (const Slots& line : lines) {
+      for (const Ref<Slot> cell : line) cell->AcceptsFallInside();
+    }
+    if (onEnd) onEnd();
+  });
+}
+
+void Rocket::Mix(Ref<ComboItem> partner, Ref<Slot> target) {
+  BeginPair(Pair::RocketRocket, target);
+  PlayMixEffect(true);
+  Absorb(partner);
+  Turn(Direction::Cross);
+  SetGroupType(Const::GROUP_TYPE::NONE);
+  Later(kCrossPause, [this] { LevelManager::TryUseShape(slot, {HitKind::TOUCH}); });
+}
+
+}  // namespace tovik

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "board/boosters/combo_item.h"
+
+namespace tovik {
+
+/// Clears its row or its column, cell by cell outwards.
+class Rocket final : public ComboItem {
+ public:
+  enum class Direction { Horizontal = 1, Verticle, Cross };
+
+  Direction direction = Direction::Horizontal;
+
+  int GetGoalType() const override { return GoalTypeOf("Rocket"); }
+  int GetCurrentState() const override { return static_cast<int>(direction); }
+  void Mix(Ref<ComboItem> partner, Ref<Slot> target) override;
+
+  /// Deals `blow` along all `lines` side by side, keeping refills out of them until the longest has ended.
+  static void Dudur(const std::vector<Slots>& lines, const Hit& blow, Action onEnd = {});
+
+ private:
+  void Init(const ShapeSetup& setup) override;
+  void Fire(const Hit& hit) override;
+  void Bind(Binder& bind) override;
+  void Turn(Direction newDirection);
+
+  Ref<SpriteRenderer> mask;
+  /// The second rocket of a cross.
+  Ref<Node> crossbar;
+};
+
+}  // namespace tovik

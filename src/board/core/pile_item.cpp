@@ -1,0 +1,59 @@
+#include "board/core/pile_item.h"
+
+#include "rules/board/level_manager.h"
+#include "rules/resources/shape_factory.h"
+
+namespace tovik {
+
+TOVIK_COMPONENT(PlaceShape);
+
+Ref<PlaceShape> PlaceShape::Create(Ref<Shape> owner, Ref<Slot> cell) {
+  const Ref<PlaceShape> place = ShapeFactory::GetShape(Const::ITEM_PLACE).As<PlaceShape>();
+  place->owner = owner;
+  cell->SetPlaceShape(place);
+  return place;
+}
+
+void PlaceShape::Init(const ShapeSetup&) {
+  isDock = isHinder = true;
+  canAddBubble = false;
+  owner = {};
+}
+
+bool PlaceShape::Use(const Hit& hit) {
+  if (owner) LevelManager::TryUseShape(owner->slot, hit);
+  return false;
+}
+
+void PlaceShape::Destroy() {
+  if (owner) owner->Destroy();
+}
+
+void PlaceShape::Shake() {
+  if (owner) owner->Shake();
+}
+
+void PileItem::Init(const ShapeSetup&) {
+  isHinder = true;
+  canRecycle = false;
+  cornerShapes.clear();
+}
+
+void PileItem::SetSlot(Ref<Slot> cell, bool updateSortingOrder) {
+  Shape::SetSlot(cell, updateSortingOrder);
+  if (cornerShapes.empty()) FillPlace();
+}
+
+void PileItem::FillPlace() {
+  for (const Ref<Slot> corner : LevelManager::GetCornerSlots(slot)) {
+    cornerShapes.emplace_back(PlaceShape::Create(this, corner));
+  }
+}
+
+void PileItem::OnRemoved() {
+  for (const ShapeLease& place : cornerShapes) {
+    if (place) place->Remove();
+  }
+}
+
+}  // namespace tovik

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <vector>
+
+#include "board/core/shape.h"
+
+namespace tovik {
+
+/// Stands for a larger item in one of its further cells, and passes hits and taps on to it.
+class PlaceShape final : public Shape {
+ public:
+  /// A docked placeholder in `cell`. What the cell held vanishes.
+  static Ref<PlaceShape> Create(Ref<Shape> owner, Ref<Slot> cell);
+
+  /// The item that it stands for.
+  ShapeLease owner;
+
+  int GetGoalType() const override { return GoalTypeOf("Place"); }
+  Vec2 GetPosition() const override { return owner ? owner->GetPosition() : Shape::GetPosition(); }
+  bool Use(const Hit& hit) override;
+  void Destroy() override;
+  void Shake() override;
+
+ private:
+  void Init(const ShapeSetup& setup) override;
+  void OnRemoved() override {}
+};
+
+/// An item of 2 by 2 cells. It lives in the lower left one, and placeholders stand in the others.
+class PileItem : public Shape {
+ public:
+  /// The middle of the block.
+  Vec2 GetPosition() const override { return Shape::GetPosition() + Vec2(0.5, 0.5); }
+  /// The first time, it also fills the other cells.
+  void SetSlot(Ref<Slot> cell, bool updateSortingOrder) override;
+  void Shake() override { Wobble(shapeNode); }
+
+ protected:
+  /// Call it first from an override.
+  void Init(const ShapeSetup& setup) override;
+  /// Takes the placeholders away. Call it first from an override.
+  void OnRemoved() override;
+  virtual void FillPlace();
+
+  /// Above, to the right, and above that.
+  std::vector<ShapeLease> cornerShapes;
+};
+
+}  // namespace tovik

@@ -1,0 +1,141 @@
+#include "board/core/shape.h"
+
+#include "board/core/slot.h"
+#include "engine/render/sorting_group.h"
+#include "rules/board/fall_manager.h"
+#include "rules/board/level_manager.h"
+#include "rules/board/shape_music_manager.h"
+#include "rules/goals/collection_manager.h"
+#include "rules/resources/shape_factory.h"
+
+namespace tovik {
+
+int GoalTypeOf(std::string_view itemName) { return Const::GOAL_TYPE.at(std::string(itemName)); }
+
+void SortTopLeftFirst(std::vector<ShapeLease>& shapes) {
+  std::ranges::stable_sort(shapes, {}, [](const ShapeLease& shape) {
+    return shape ? std::pair(-shape->slot->Y, shape->slot->X) : std::pair(1, 0);
+  });
+}
+
+void Shape::Bind(Binder& bind) {
+  bind.Optional("shape_root", root);
+  bind.Optional("shapeNode", shapeNode);
+  bind.Optional("sprite", sprite);
+  bind.Optional("maskNode", maskSpr);
+}
+
+void Shape::Prepare(const ShapeSetup& setup) {
+  bit = setup.bit;
+  typeBit = Util::ShapeTypeByBit(bit);
+  slot = nullptr;
+  score = thick = moveCount = 0;
+  order = Const::ZORDER::SHAPE;
+  groupType = Const::GROUP_TYPE::NONE;
+  isDock = isHinder = onFloorCanCollect = isUsing = isFalling = filledNewly = isMix = false;
+  canRecycle = canAddBubble = CUProp = CUPropLockPierce = true;
+  tovikSkillPriority = tovikSkillPrioritySelf = 0;
+  tovikSkillWeight = 10;
+  onBoard = true;
+  SetUpdating(false);
+
+  if (!sorting) sorting = node->GetOrAdd<SortingGroup>();
+  node->SetLayer({});
+  node->SetAlpha(1);
+  RestPose();
+  CloseGlimmer();
+  Init(setup);
+}
+
+bool Shape::IsDock() const { return isDock || (slot && slot->lockNode && slot->lockNode->isDock); }
+
+bool Shape::CanBeCapturedByJelly() const {
+  return !IsNormalItem() && bit != Const::BALL_JELLY && !IsDock() && !IsWall() && !isHinder;
+}
+
+int Shape::GetGoalType() const {
+  static const int firstColor = GoalTypeOf("SolidColor1");
+  return IsSolidColorItem() ? firstColor + Util::ColorNumberByBit(bit) - 1 : 0;
+}
+
+Vec2 Shape::GetPosition() const { return slot->Position().Xy(); }
+
+bool Shape::Use(const Hit&) {
+  Remove();
+  return true;
+}
+
+void Shape::Remove() {
+  if (!std::exchange(onBoard, false)) return;
+  ++generation;
+  if (slot) slot->Forget(*this);
+  for (const Ref<Node> moved : {node, root, shapeNode}) tween::Kill(moved);
+  state = FallState::Completed;
+  fallTargets.clear();
+  FallManager::RemoveOneFall(this);
+  FallManager::RemoveTouchedCube(this, Touched::Cube);
+  if (std::exchange(listens, false)) RemoveListener(this);
+  for (const Lease& effect : std::exchange(attachedEffects, {})) Pools::Recycle(effect.Get());
+
+  OnRemoved();
+
+  if (canRecycle) return Pools::Recycle(node);
+  node->SetActive(false);
+  node->Destroy();
+}
+
+void Shape::OnRemoved() { Collect(true); }
+
+void Shape::OnDestroy() {
+  if (!std::exchange(onBoard, false)) return;
+  FallManager::RemoveTouchedCube(this, Touched::Cube);
+  FallManager::RemoveOneFall(this);
+}
+
+void Shape::SetSlot(Ref<Slot> cell, bool updateSortingOrder) {
+  slot = cell;
+  node->SetLocalPosition(cell->node->LocalPosition());
+  if (updateSortingOrder) UpdateSortingOrder();
+}
+
+Timer Shape::Later(float seconds, Action action) {
+  return After(seconds, [this, stay = generation, action = std::move(action)] {
+    if (onBoard && generation == stay) action();
+  });
+}
+
+bool Shape::IsFirstHitOfMove() const { return moveCount <= 0 || moveCount != LevelManager::MovesLeft(); }
+
+void Shape::MarkMove() { moveCount = LevelManager::MovesLeft(); }
+
+bool Shape::AcceptsOncePerMove(const Hit& hit) {
+  if (!hit.IsNeighbor()) return hit.IsBlast();
+  if (!IsFirstHitOfMove()) return false;
+  MarkMove();
+  return true;
+}
+
+void Shape::Collect(bool needAnim) { CollectionManager::Instance()->Collect(this, needAnim); }
+
+void Shape::PlaySound(std::string_view name) { ShapeMusicManager::PlayEffect(name); }
+
+Ref<Node> Shape::ShowEffect(std::string_view name, float life, std::optional<Vec3> at) const {
+  return ShapeFactory::CreateEffectAt(name, life, at.value_or(node->Position()));
+}
+
+Ref<Node> Shape::AttachEffect(std::string_view name, float life) {
+  std::erase_if(attachedEffects, [](const Lease& effect) { return !effect; });
+  const Ref<Node> effect = ShapeFactory::CreateEffectUnder(name, life, node);
+  attachedEffects.emplace_back(effect);
+  return effect;
+}
+
+void Shape::Listen(std::string_view notice, Action action) {
+  listens = true;
+  // The bus still calls a listener that was removed during the same notice.
+  RegisterListener(notice, this, [this, stay = generation, action = std::move(action)] {
+    if (generation == stay) action();
+  });
+}
+
+}  // namespace tovik

@@ -1,0 +1,225 @@
+#pragma once
+
+#include <deque>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "board/core/hit.h"
+#include "board/core/util.h"
+#include "engine/engine.h"
+#include "engine/render/sprite_renderer.h"
+#include "framework/bus/event_manager.h"
+#include "framework/constants/notices.h"
+#include "rules/constants/item_tables.h"
+#include "rules/level/level_document.h"
+
+namespace tovik {
+
+class SortingGroup;
+
+/// What an item is made from.
+struct ShapeSetup {
+  /// Without the lock field; for a lock, only that field.
+  int bit = 0;
+  /// Those of the level's cell; empty for an item that was not there at the start.
+  const CellProperties& properties;
+
+  int ColorBits() const { return Util::ColorValByBit(bit); }
+  int ColorNumber() const { return Util::ColorNumberByBit(bit); }
+  int Thick() const { return Util::ThickByBit(bit); }
+};
+
+/// The base of everything that stands in a cell or lies over one; docs/items.md says how to add a kind.
+///
+/// An item is *on the board* from `Prepare` until `Remove`. After that its fields stay readable, but a pooled item may
+/// be handed out again within the same call: whatever runs later uses `Later` or a `ShapeLease`.
+class Shape : public Component {
+ public:
+  enum class FallState { NotStarted, StartFalling, Falling, Completed };
+
+  /// Puts every field of the base back to its default, then calls `Init`. For the factory.
+  void Prepare(const ShapeSetup& setup);
+  /// Once the item stands in its first cell, if it is part of the starting board or was dropped by the refill.
+  virtual void StartInit() {}
+  /// When the level's start animation is over, for the items of the starting board in cell order.
+  virtual void OnPlayStart() {}
+
+  int bit = 0;
+  int typeBit = 0;
+  Ref<Slot> slot;
+  /// Credited whenever `Use` returns true.
+  int score = 0;
+  /// Layers, for the kinds that have them.
+  int thick = 0;
+  /// The moves left when the item last took a counted hit or last acted.
+  int moveCount = 0;
+  /// The base of the sorting order.
+  int order = 1;
+  /// The hint of the group that the item belongs to; one of `Const::GROUP_TYPE`.
+  int groupType = 0;
+
+  /// It never falls.
+  bool isDock = false;
+  /// Neither a cube nor a booster.
+  bool isHinder = false;
+  /// It goes back to its pool instead of being destroyed.
+  bool canRecycle = true;
+  bool canAddBubble = true;
+  /// A prop may be used on it.
+  bool CUProp = true;
+  /// As a lock: a prop may reach the item beneath.
+  bool CUPropLockPierce = true;
+  /// It is collected when a lock over it breaks on a floor cell.
+  bool onFloorCanCollect = false;
+  /// A running booster has claimed it.
+  bool isUsing = false;
+  bool isFalling = false;
+  /// It was made by the refill and has not landed yet.
+  bool filledNewly = false;
+  /// A booster that was copied or awarded.
+  bool isMix = false;
+
+  /// How much the mascot's bomb and the paper plane like this item's goal, and this item among those of its goal.
+  int tovikSkillPriority = 0, tovikSkillWeight = 10, tovikSkillPrioritySelf = 0;
+
+  /// What the fall squashes and bounces, and the picture's holder inside it, centred on the cell.
+  Ref<Node> root, shapeNode;
+  /// The node "sprite", if the template has one.
+  Ref<SpriteRenderer> sprite;
+
+  // What it is.
+  bool IsOnBoard() const { return onBoard; }
+  /// Docked itself, or held by its cell's lock.
+  virtual bool IsDock() const;
+  bool IsWall() const { return bit == Const::SHAPE_NULL; }
+  /// A booster.
+  bool IsNormalItem() const { return Util::BitIsNormalItem(bit); }
+  bool IsSolidColorItem() const { return bit >= Const::BALL_YELLOW && bit < Const::BALL_HAT; }
+  bool CanBeCapturedByJelly() const;
+  /// Of `Const::GOAL_TYPE`; a cube's colour, else none.
+  virtual int GetGoalType() const;
+  /// The goal of what the item produces.
+  virtual int GetCreateGoalType() const { return GetGoalType(); }
+  virtual int GetScore() const { return score; }
+  /// For the analytics record of the board.
+  virtual int GetCurrentState() const { return 0; }
+  /// How many columns, from its own rightwards, get the arrow that marks the floor.
+  virtual int FloorArrowColumns() const { return 0; }
+  /// The middle of what it covers, in the world.
+  virtual Vec2 GetPosition() const;
+
+  // Hits and removal.
+  /// Reacts to a hit that its cell has let through. True credits its score. By default any hit removes it.
+  virtual bool Use(const Hit& hit);
+  /// Removal by something that is not a hit, such as a blaster's line.
+  virtual void Destroy() { Remove(); }
+  /// Empties its cell, ends its fall, listeners, effects and `Later` steps, calls `OnRemoved` and gives the node back.
+  /// A second call does nothing.
+  void Remove();
+  /// The piece that flies to the goal; the flight takes it over. By default the goal's icon, or none without one.
+  virtual Ref<Node> GetGoalNode();
+
+  // Place and drawing. An item sorts as one thing; the orders in its template count only among each other.
+  /// For the cell; see `Slot::SetShape`.
+  virtual void SetSlot(Ref<Slot> cell, bool updateSortingOrder);
+  /// Higher rows overlap lower ones.
+  virtual void UpdateSortingOrder();
+  void SetZIndex(int sortingOrder);
+  int ZIndex() const;
+  void SetAllChildLayer(RenderLayer layer) { node->SetLayer(layer); }
+  virtual void SetGroupType([[maybe_unused]] int hint) {}
+  /// The answer to a tap that does nothing.
+  virtual void Shake();
+  /// As a lock: a blast has found its cell empty.
+  virtual void ShakeWithEmpty() {}
+  void SetmaskNodeActive(bool active);
+  void SetGlimmer();
+  void CloseGlimmer();
+  void PlayMixEffect(bool withAudio);
+
+  // Falling.
+  FallState State() const { return state; }
+  /// Falls on to this position in the board's space after the waypoints given before.
+  void AddFallTarget(Vec3 position);
+
+  /// Calls `action` after `seconds` unless the item has left the board by then.
+  Timer Later(float seconds, Action action);
+
+ protected:
+  /// Sets the kind's own flags, score and look. An override restores *every* field that it adds, because the item may
+  /// have been used before. There is no cell yet.
+  virtual void Init([[maybe_unused]] const ShapeSetup& setup) {}
+  /// During `Remove`. By default it credits the item's goal with a flying piece.
+  virtual void OnRemoved();
+  /// Lands with a bounce. The fall manager has already been told.
+  virtual void EndFall(float crashSpeed);
+
+  void Bind(Binder& bind) override;
+  void OnDestroy() override;
+
+  /// False for a second hit from a neighbouring group in one move. With no moves left the rule is off.
+  bool IsFirstHitOfMove() const;
+  /// Notes the present move in `moveCount`.
+  void MarkMove();
+  /// The usual blocker's gate: every blast, and one neighbour hit in each move, which it marks.
+  bool AcceptsOncePerMove(const Hit& hit);
+
+  /// Credits the item's goal, at once or when a flying piece has landed.
+  void Collect(bool needAnim);
+  /// Queued, so that many items can ask for one sound in a frame.
+  static void PlaySound(std::string_view name);
+  /// An effect at the item's position (or `at`, in the world) that stays when the item goes.
+  Ref<Node> ShowEffect(std::string_view name, float life, std::optional<Vec3> at = {}) const;
+  /// An effect that moves with the item and ends with it at the latest.
+  Ref<Node> AttachEffect(std::string_view name, float life);
+  /// Listens until the item leaves the board.
+  void Listen(std::string_view notice, Action action);
+  /// The wobble of `Shake`, on any node.
+  static void Wobble(Ref<Node> target, float degrees = 18);
+  /// The bounce of a landing.
+  void FallJump(float crashSpeed);
+
+ private:
+  friend class ShapeLease;
+
+  void OnUpdate() final;
+  void StartFall();
+  void Fall(float seconds);
+  void RestPose();
+
+  Ref<SortingGroup> sorting;
+  Ref<SpriteRenderer> maskSpr;
+  std::vector<Lease> attachedEffects;
+  /// Rises with each removal.
+  int generation = 0;
+  bool onBoard = false, listens = false;
+
+  FallState state = FallState::Completed;
+  std::deque<Vec3> fallTargets;
+  float fallSpeed = 0;
+};
+
+/// One stay of an item on the board: false once it has been removed, even if its pool has handed it out again.
+class ShapeLease {
+ public:
+  ShapeLease() = default;
+  ShapeLease(Ref<Shape> shape) : shape(shape), generation(shape ? shape->generation : 0) {}
+
+  explicit operator bool() const { return shape && shape->onBoard && shape->generation == generation; }
+  /// None once the stay is over.
+  Ref<Shape> Get() const { return *this ? shape : nullptr; }
+  Shape* operator->() const { return &*Get(); }
+
+ private:
+  Ref<Shape> shape;
+  int generation = 0;
+};
+
+/// The number of a goal in `Const::GOAL_TYPE`.
+int GoalTypeOf(std::string_view itemName);
+
+/// Sorts items that are on the board as one reads: higher rows first, each from the left. Others go last.
+void SortTopLeftFirst(std::vector<ShapeLease>& shapes);
+
+}  // namespace tovik

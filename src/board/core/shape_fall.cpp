@@ -1,0 +1,110 @@
+#include "board/core/shape.h"
+#include "rules/board/fall_manager.h"
+
+namespace tovik {
+namespace {
+
+namespace Tuning = Const::FALL_DOWN_CONFIG;
+
+/// The visual root stands at the item's foot, so that a squash keeps it on the ground.
+constexpr Vec3 kRootRest{0, -Const::SHAPE_SIZE.y / 2};
+/// A landing slower than this gives the smallest bounce.
+constexpr float kSoftLanding = 12;
+
+/// How far a squash to this height lifts the root.
+float Lift(float scaleY) { return Tuning::JUMP + (scaleY - 1) * 0.21f * 0.5f; }
+
+Tween Squash(Ref<Node> root, float scaleY, float seconds, Ease ease) {
+  return tween::Sequence()
+      .Append(tween::Scale(root, {1 / scaleY, scaleY}, seconds).SetEase(ease))
+      .Join(tween::LocalMoveY(root, root->LocalPosition().y + Lift(scaleY), seconds).SetEase(ease));
+}
+
+}  // namespace
+
+void Shape::RestPose() {
+  if (root) {
+    root->SetActive(true);
+    root->SetLocalPosition(kRootRest);
+  }
+  for (const Ref<Node> part : {root, shapeNode}) {
+    if (!part) continue;
+    part->SetScale(1);
+    part->SetRotation(0);
+  }
+}
+
+void Shape::AddFallTarget(Vec3 position) {
+  fallTargets.push_back(position);
+  isFalling = true;
+  if (state != FallState::Completed) return;
+  state = FallState::NotStarted;
+  fallSpeed = Tuning::SPEED;
+  SetUpdating(true);
+}
+
+void Shape::OnUpdate() {
+  switch (state) {
+    case FallState::NotStarted:
+      state = FallState::StartFalling;
+      break;
+    case FallState::StartFalling:
+      state = FallState::Falling;
+      StartFall();
+      break;
+    case FallState::Falling:
+      Fall(Clock::Delta());
+      break;
+    case FallState::Completed:
+      SetUpdating(false);
+      break;
+  }
+}
+
+void Shape::StartFall() {
+  tween::Kill(node);
+  node->SetRotation(0);
+  node->SetScale(1);
+  if (!root) return;
+  tween::Kill(root);
+  tween::Sequence()
+      .SetTarget(root)
+      .Append(Squash(root, Tuning::SCALE, Tuning::TIME, Ease::OutQuad))
+      .Append(tween::LocalMove(root, kRootRest, Tuning::TIME));
+}
+
+void Shape::Fall(float seconds) {
+  const float y = node->LocalPosition().y - (fallSpeed + Tuning::ACCE * seconds) * seconds;
+  fallSpeed = std::min(fallSpeed + Tuning::ACCE * seconds, Tuning::MSPEED);
+  // A long frame passes several waypoints; stopping at each would let the item sink through the floor.
+  while (fallTargets.size() > 1 && y < fallTargets.front().y) fallTargets.pop_front();
+  if (y >= fallTargets.front().y) return node->SetLocalY(y);
+
+  node->SetLocalPosition(fallTargets.front());
+  fallTargets.clear();
+  isFalling = filledNewly = false;
+  state = FallState::Completed;
+  FallManager::RemoveOneFall(this);
+  EndFall(fallSpeed);
+  SendNotification(NOTICE_ONE_FALL_FINISH, Ref<Shape>(this));
+}
+
+void Shape::EndFall(float crashSpeed) { FallJump(crashSpeed); }
+
+void Shape::FallJump(float crashSpeed) {
+  if (!root) return;
+  tween::Kill(root);
+  root->SetScale(1);
+  root->SetRotation(0);
+  const float force = Clamp01((crashSpeed - kSoftLanding) / (Tuning::MSPEED - kSoftLanding));
+  const float height = std::max(force * Tuning::HEIGHTRATIO, Tuning::HEIGHTMAX);
+  const float airTime = std::sqrt(2 * height / Tuning::ACCE);
+  tween::Sequence()
+      .SetTarget(root)
+      .Append(Squash(root, Tuning::JUMPSCALE - force / Tuning::ACCE, 0.05f, Ease::OutQuad))
+      .Append(Squash(root, 1, 0.03f, Ease::InQuad))
+      .Append(tween::LocalMoveY(root, root->LocalPosition().y + height, airTime))
+      .Append(tween::LocalMove(root, kRootRest, airTime).SetEase(Ease::InQuad));
+}
+
+}  // namespace tovik

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "rules/constants/const.h"
+
+namespace tovik {
+
+/// The fields of an item bit, the one integer that names what a cell holds:
+///
+///     bits 0-3    a count: layers, a direction or a look
+///     bits 4-7    the lock over the item
+///     bits 8-11   the colour of a cube or of a coloured item, or one of the small kinds
+///     bits 12-    the larger kinds
+struct Util {
+  /// The kind alone, without colour, count and lock. Cubes keep their colour; a lock alone stays as it is.
+  static constexpr int ShapeTypeByBit(int bit) {
+    if (bit > 0x2001000) return bit & ~0xFFF;
+    if (bit > 0x2000000) return bit & ~0xFF;
+    if (bit >= 0x1001000) return bit & ~0xFFF;
+    if (bit >= 0x1000000) return bit & ~0xFF;
+    if (bit >= Const::ITEM_PLACE) return bit & ~0xFFFF;
+    if (bit >= Const::ITEM) return bit & ~0xFFF;
+    if (bit >= Const::SHAPE) return bit & ~0xFF;
+    return bit;
+  }
+
+  static constexpr int ColorValByBit(int bit) { return bit & 0xF00; }
+  /// 1 (yellow) to 6 (orange), or 0 for none.
+  static constexpr int ColorNumberByBit(int bit) { return ColorValByBit(bit) >> 8; }
+  static constexpr int ThickByBit(int bit) { return bit & 0xF; }
+  static constexpr int LockKindByBit(int bit) { return bit > 0 ? bit & 0xF0 : 0; }
+
+  /// A rocket, bomb or disco ball.
+  static constexpr bool BitIsNormalItem(int bit) {
+    return bit >= Const::ITEM_ROCKET && bit <= (Const::ITEM_DISCO | Const::BALL_ORANGE);
+  }
+  static constexpr bool BitIsCube(int bit) { return bit >= Const::BALL_YELLOW && bit <= Const::BALL_ORANGE; }
+
+  /// How an item's state code names a colour number: 16 for yellow, 32 for red and so on; 0 for none.
+  static constexpr int ColorFlag(int colorNumber) { return colorNumber > 0 ? 8 << colorNumber : 0; }
+};
+
+}  // namespace tovik

@@ -1,0 +1,46 @@
+#include "board/cubes/cube.h"
+
+#include "rules/resources/shape_factory.h"
+
+namespace tovik {
+
+TOVIK_COMPONENT(Cube);
+
+void Cube::Init(const ShapeSetup&) {
+  bit = typeBit;
+  score = 10;
+  ShowHint();
+  SendNotification(NOTICE_CREATE_CUBE, bit);
+}
+
+bool Cube::Use(const Hit& hit) {
+  if (hit.IsNeighbor()) return false;
+  Destroy();
+  return true;
+}
+
+void Cube::Destroy() {
+  ShapeFactory::TintEffect(ShowEffect("effectBreak", 2), bit);
+  Collect(true);
+  Remove();
+}
+
+void Cube::UpdateSortingOrder() {
+  Shape::UpdateSortingOrder();
+  node->SetLayer({});
+}
+
+void Cube::SetGroupType(int hint) {
+  if (std::exchange(groupType, hint) != hint) ShowHint();
+}
+
+void Cube::ShowHint() {
+  static std::unordered_map<int, Sprite> pictures;
+  Sprite& picture = pictures[groupType | bit];
+  if (!picture) {
+    picture = Sprite::Load(fmt::format("{}{}", Const::SHAPE_GROUP_RES.at(groupType), Util::ColorNumberByBit(bit)));
+  }
+  sprite->SetSprite(picture);
+}
+
+}  // namespace tovik

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "board/core/shape.h"
+
+namespace tovik {
+
+/// A plain cube of one of the six colours. It shows the booster that its group would leave.
+class Cube final : public Shape {
+ public:
+  bool Use(const Hit& hit) override;
+  void Destroy() override;
+  void UpdateSortingOrder() override;
+  void SetGroupType(int hint) override;
+
+ private:
+  void Init(const ShapeSetup& setup) override;
+  /// Whoever removes a cube credits it, since a merge and a break count differently.
+  void OnRemoved() override {}
+  void ShowHint();
+};
+
+}  // namespace tovik

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "board/core/slot.h"
+
+namespace tovik {
+
+class Level;
+
+/// Makes the cells, the frame and the starting items of a level, and hands them to `LevelManager`.
+class BoardBuilder {
+ public:
+  BoardBuilder(Ref<Node> ballRoot, Ref<Node> borderRoot) : ballRoot(ballRoot), borderRoot(borderRoot) {}
+
+  /// Replaces whatever the two roots hold.
+  void Build(Level& level) const;
+
+ private:
+  Slots CreateSlots(const Level& level) const;
+
+  Ref<Node> ballRoot, borderRoot;
+};
+
+}  // namespace tovik

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "level_screens/level_scene/level_topic.h"
+#include "rules/board/late_order.h"
+
+namespace tovik {
+
+/// Decides, whenever the last moving thing stops, whether the level is won, is lost or goes on. It also keeps the
+/// groups fresh, and shuffles a resting board that has none.
+class EndOfTurn final : public LevelTopic {
+ public:
+  /// A goal piece is flying or a collector is about to act.
+  static bool CheckHasFlyObject();
+
+  /// False leaves a board without a pair as it is; for tests.
+  bool shuffles = true;
+
+ private:
+  void OnSceneInit() override;
+  void OnLateUpdate() override;
+  int LateOrder() const override { return LevelLateOrder::kGroups; }
+
+  void OnBoardAtRest();
+  void OnGoalComplete();
+  /// The decision again, for when a flight or the mascot was the last to finish.
+  void DecideLate();
+};
+
+}  // namespace tovik

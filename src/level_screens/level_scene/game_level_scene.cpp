@@ -1,0 +1,147 @@
+#include "level_screens/level_scene/game_level_scene.h"
+
+#include "ads/play_state.h"
+#include "engine/ui/text.h"
+#include "level_screens/info_view/game_info_view.h"
+#include "level_screens/level_scene/board_builder.h"
+#include "level_screens/level_scene/level_topic.h"
+#include "rules/board/fall_manager.h"
+#include "rules/board/level_manager.h"
+#include "rules/difficulty/diff_manager.h"
+#include "rules/difficulty/fall_diff_booster_score_manager.h"
+#include "rules/goals/collection_manager.h"
+#include "rules/level/level.h"
+#include "rules/resources/resource_manager.h"
+
+namespace tovik {
+namespace {
+
+/// New items enter this far above the information panel's marker, out of sight.
+constexpr float kFallStartMargin = 0.6f;
+constexpr float kTutorialDelay = 0.3f;
+
+/// The first levels bring in one booster each.
+void SetBoosterThresholds(int mainLevel) {
+  Const::ITEM_NEED_NUM::ROCKET = mainLevel > 1 ? Const::ITEM_ACT_NUM::ROCKET : Const::ITEM_MAX_NUM;
+  Const::ITEM_NEED_NUM::BOMB = mainLevel > 2 ? Const::ITEM_ACT_NUM::BOMB : Const::ITEM_MAX_NUM;
+  Const::ITEM_NEED_NUM::DISCO = mainLevel > 3 ? Const::ITEM_ACT_NUM::DISCO : Const::ITEM_MAX_NUM;
+}
+
+}  // namespace
+
+TOVIK_SCENE(GameLevelScene);
+
+void GameLevelScene::Bind(Binder& bind) {
+  ViewComponent::Bind(bind);
+  bind("Root", ballRoot);
+  bind("BorderRoot", borderRoot);
+  bind("Canvas", canvas);
+  bind("Guide", guide);
+  bind("guanqia", guanqia);
+  bind("swallowTouch", swallowTouch);
+}
+
+std::vector<Ref<LevelTopic>> GameLevelScene::Topics() const {
+  std::vector<Ref<LevelTopic>> topics;
+  for (const auto& component : node->Components()) {
+    if (auto* topic = dynamic_cast<LevelTopic*>(component.get())) topics.emplace_back(topic);
+  }
+  return topics;
+}
+
+void GameLevelScene::Init(const Args& args) {
+  ViewComponent::Init(args);
+  enterData = args.GetOr(0, SwitchSceneData());
+  level = &ResourceManager::level;
+  currentLevel = GetModelData(ModelName::kUserInfo).GetInt("server", "currentLevel");
+  lvName = level->Name();
+  lvVersion = level->Version();
+  CreateViews();
+
+  Listen(NOTICE_CHANGE_SWALLOW, &GameLevelScene::SetSwallow);
+  Listen(NOTICE_STAET_ANI_FINISH, &GameLevelScene::OnStartAniFinish);
+  for (const Ref<LevelTopic> topic : Topics()) topic->OnSceneInit();
+  SendNotification(NOTICE_GAMESCENE_INIT_FINISH);
+}
+
+void GameLevelScene::CreateViews() {
+  // TODO(level_screens): use Instantiate once the prop view, the bottom bar and the tutorial all exist.
+  const auto make = [](std::string_view name, Ref<Node> parent) {
+    const std::string path = fmt::format("{}prefabs/game_prefabs/{}", GetSkinLocation("ViewSkin"), name);
+    return Template::TryLoad(path).Instantiate(parent);
+  };
+  prop = make("prop_view", node);
+  bottom = make("bottom", guanqia);
+  info = make("info", guanqia);
+  newGuide = make("new_hand_guide", guide);
+  infoView = info->Get<GameInfoView>();
+}
+
+void GameLevelScene::OnFirstFrame() {
+  if (level) GameStart();
+}
+
+void GameLevelScene::OnDisable() {
+  if (!level) return;
+  LevelManager::Clear();
+  FallManager::Clear();
+  ResourceManager::Release();
+}
+
+void GameLevelScene::GameStart(std::optional<SwitchSceneData> data) {
+  if (data) enterData = std::move(*data);
+  SetBoosterThresholds(currentLevel);
+  isBusy = isFinish = isWin = enableForShuffle = false;
+  currentScore = 0;
+  starCount = resurgentCount = 0;
+  LevelManager::isGuide = true;
+  CollectionManager::HasCollect = false;
+  SetSwallow(true);
+
+  Topic<FallDiffBoosterScoreManager>().Init();
+  level->Reload();
+  Topic<DiffManager>().Init();
+  moveCount = allMove = level->GetMoveCount();
+
+  BoardBuilder(ballRoot, borderRoot).Build(*level);
+  FallManager::Init(infoView->fallStartPosTrans->Position().y + kFallStartMargin);
+  enableForGroup = true;
+  LevelManager::UpdateGroups();
+
+  for (const Ref<LevelTopic> topic : Topics()) topic->OnGameStart();
+}
+
+bool GameLevelScene::HasTutorial() const {
+  return level->data.Find("Guide") && !isRobotPlaying && !PlayState::IsInMasterMatch();
+}
+
+void GameLevelScene::OnStartAniFinish(const Args& grant) {
+  if (HasTutorial()) {
+    After(kTutorialDelay, [this] {
+      SetSwallow(false);
+      if (newGuide) newGuide->SetActive(true);
+    });
+  } else {
+    SetSwallow(false);
+    LevelManager::isGuide = false;
+    enableForGroup = enableForShuffle = true;
+  }
+  for (const Ref<Slot> cell : LevelManager::slots) {
+    if (cell->shape) cell->shape->OnPlayStart();
+  }
+  for (const Ref<LevelTopic> topic : Topics()) topic->OnPlayStart(grant);
+  GameSetting::replaceClip(KvConst::GAMEPLAY_MUSIC);
+}
+
+void GameLevelScene::SetSceneLayer(RenderLayer layer) {
+  borderRoot->SetLayerDeep(layer);
+  for (const Ref<Slot> cell : LevelManager::slots) {
+    if (cell->shape) cell->shape->SetAllChildLayer(layer);
+    if (!cell->lockNode) continue;
+    // Items fall through a bubble, and must pass behind it.
+    const bool staysAbove = cell->lockNode->bit == Const::LOCK_BUBBLE && layer == RenderLayer::Default;
+    cell->lockNode->SetAllChildLayer(staysAbove ? RenderLayer::Item : layer);
+  }
+}
+
+}  // namespace tovik

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "framework/views/view_component.h"
+#include "player/running/switch_scene_data.h"
+
+namespace tovik {
+
+class GameInfoView;
+class Level;
+class LevelTopic;
+
+/// The root of the level scene: it starts a game and holds what its topics share. All behaviour beyond that is in the
+/// `LevelTopic` components beside it; see docs/level_scene.md. The board itself is reached through `LevelManager`.
+class GameLevelScene final : public ViewComponent {
+ public:
+  static constexpr std::string_view resourceFile = "game_level_scene";
+
+  /// Makes the views for the loaded level. The argument is a `SwitchSceneData`. The game starts with the first frame.
+  void Init(const Args& args = {}) override;
+  /// Builds the board anew. Input stays blocked until "NOTICE_STAET_ANI_FINISH".
+  void GameStart(std::optional<SwitchSceneData> data = {});
+
+  template <class T>
+  T& Topic() const {
+    return *node->Get<T>();
+  }
+  std::vector<Ref<LevelTopic>> Topics() const;
+
+  /// Blocks or releases input.
+  void SetSwallow(bool value) { swallowTouch->SetActive(value); }
+  bool IsSwallowing() const { return swallowTouch->IsActiveSelf(); }
+  /// Moves the frame, the items and the locks to that render layer.
+  void SetSceneLayer(RenderLayer layer);
+  int MovesUsed() const { return allMove - moveCount; }
+
+  /// Null until `Init`.
+  Level* level = nullptr;
+  SwitchSceneData enterData;
+  /// The player's main level, also in a side level.
+  int currentLevel = 0;
+  /// For the analytics.
+  std::string crownLevel, lvName, lvVersion;
+
+  /// Moves left, and moves granted in all.
+  int moveCount = 0, allMove = 0;
+  float currentScore = 0;
+  int starCount = 0;
+  /// Continues bought in this game.
+  int resurgentCount = 0;
+
+  /// A tap is being resolved, or the level is ending.
+  bool isBusy = false;
+  /// The level has been won or lost.
+  bool isFinish = false;
+  /// The bonus after the win is running.
+  bool isWin = false;
+  /// The automatic player plays; tutorials and decoration are skipped.
+  bool isRobotPlaying = false;
+  /// Whether groups are found in each frame, and a board without any is shuffled.
+  bool enableForGroup = false, enableForShuffle = false;
+
+  /// The parents of cells and items, and of the frame.
+  Ref<Node> ballRoot, borderRoot;
+  /// The canvases of the windows and of the tutorial.
+  Ref<Node> canvas, guide;
+  /// The roots of the prop view, the two bars and the tutorial's window.
+  Ref<Node> prop, bottom, info, newGuide;
+  Ref<GameInfoView> infoView;
+
+ private:
+  void Bind(Binder& bind) override;
+  void OnFirstFrame() override;
+  void OnDisable() override;
+
+  void CreateViews();
+  void OnStartAniFinish(const Args& grant);
+  bool HasTutorial() const;
+
+  Ref<Node> guanqia, swallowTouch;
+};
+
+}  // namespace tovik

@@ -1,0 +1,195 @@
+#include "rules/board/fall_manager.h"
+
+#include "rules/board/level_manager.h"
+#include "rules/board/refill.h"
+#include "rules/level/level.h"
+#include "rules/mascot/tovik_skill_collect.h"
+
+namespace tovik {
+namespace {
+
+struct State {
+  /// The cells that are not holes, and the highest of them in each column.
+  Slots validCells, fillingCells;
+  float fallPointY = 0;
+  bool canFall = false, canSwallow = true;
+
+  std::vector<Ref<Shape>> fallingShapes;
+  Slots usingItems;
+  std::array<std::vector<AnyRef>, 3> touchedItems;
+  int timedHolds = 0;
+
+  /// Something has fallen, or the items have been woken, since the board last came to rest.
+  bool owesFallFinish = false;
+  /// The last touched thing has gone, and the items that act once in a move have not been told.
+  bool waitTouchedItemFall = false;
+  bool guideWaits = false;
+
+  std::vector<AnyRef>& TouchedList(Touched type) { return touchedItems[static_cast<int>(type)]; }
+} state;
+
+template <class T>
+void AddOnce(std::vector<T>& list, const T& value) {
+  if (std::ranges::find(list, value) == list.end()) list.push_back(value);
+}
+
+void ReleaseInput() { SendNotification(NOTICE_CHANGE_SWALLOW, false); }
+
+void DropInto(Slot& cell, Ref<Shape> shape, Vec3 from) {
+  FallManager::AddOneFall(shape);
+  cell.SetShape(shape);
+  shape->node->SetLocalPosition(from);
+  shape->AddFallTarget(cell.node->LocalPosition());
+}
+
+/// Lower cells come first, so a whole stack moves down one cell in one frame.
+void ApplyGravity() {
+  for (const Ref<Slot>& cell : state.validCells) {
+    if (cell->IsEmpty()) continue;
+    Slot* const target = cell->firstBottomExist.Get();
+    // Asked of every item and before the rest, because a giant duck decides for all its cells when it is asked.
+    if (cell->IsDock() || !target || !target->IsEmpty() || !target->CanFallIn()) continue;
+    const Ref<Shape> shape = cell->shape;
+    cell->SetShape(nullptr);
+    shape->isUsing = false;
+    DropInto(*target, shape, shape->node->LocalPosition());
+  }
+}
+
+/// The new items of a column enter as a stack, one unit apart.
+float EntryHeight(const Slot& cell) {
+  const Ref<Shape> lower = cell.firstBottomExist ? cell.firstBottomExist->shape : nullptr;
+  if (!lower || !lower->filledNewly) return state.fallPointY;
+  return std::max(state.fallPointY, lower->node->LocalPosition().y + 1);
+}
+
+void RefillColumns() {
+  for (const Ref<Slot>& cell : state.fillingCells) {
+    if (!cell->IsEmpty() || cell->IsDock() || !cell->CanFallIn()) continue;
+    const Ref<Shape> shape = Refill::CreateCube(*cell);
+    if (!shape) continue;
+    shape->filledNewly = true;
+    DropInto(*cell, shape, {cell->node->LocalPosition().x, EntryHeight(*cell)});
+    shape->StartInit();
+  }
+}
+
+void AwakeAwareItems() {
+  state.waitTouchedItemFall = false;
+  // A prop is no move.
+  if (LevelManager::CurrentLevel().GetPropState()) return ReleaseInput();
+  state.owesFallFinish = true;
+  SendNotification(NOTICE_AWARE_SWITCH_STATE);
+}
+
+void FinishFall() {
+  state.owesFallFinish = false;
+  if (std::exchange(state.guideWaits, false)) {
+    SendNotification(NOTICE_OPEN_SECOND_GUIDE_WINDOW, "isShowItem");
+  }
+  // The end of the last touched item brings this moment about again.
+  if (FallManager::HasTouchedItems()) return;
+  SendNotification(NOTICE_FALL_FINISH_BEFORE);
+  SendNotification(NOTICE_FALL_FINISH);
+}
+
+}  // namespace
+
+TOVIK_COMPONENT(FallManager);
+
+void FallManager::Init(float fallStartY) {
+  state = {.fallPointY = fallStartY, .canFall = true};
+  for (const Ref<Slot> cell : LevelManager::slots) {
+    if (cell->IsWall()) continue;
+    state.validCells.push_back(cell);
+    if (cell->isFilling) state.fillingCells.push_back(cell);
+  }
+}
+
+void FallManager::Clear() { state = {}; }
+
+void FallManager::OnLateUpdate() {
+  if (state.canFall && !IsUsingItem()) {
+    ApplyGravity();
+    RefillColumns();
+  }
+  if (state.waitTouchedItemFall) AwakeAwareItems();
+  if (state.owesFallFinish && !IsBusy()) FinishFall();
+}
+
+void FallManager::StopFall() { state.canFall = false; }
+
+void FallManager::StartRunning() { state.canFall = true; }
+
+void FallManager::StartFall() {
+  StartRunning();
+  if (state.canSwallow && !TovikSkillCollect::IsBombInAir()) ReleaseInput();
+}
+
+bool FallManager::CanFall() { return state.canFall; }
+
+bool FallManager::IsBusy() { return !state.canFall || IsUsingItem() || !state.fallingShapes.empty(); }
+
+bool FallManager::IsUsingItem() { return !state.usingItems.empty(); }
+
+void FallManager::SetCanSwallow(bool value) {
+  if (value && LevelManager::IsGameFinsh()) return;
+  state.canSwallow = value;
+  if (value) ReleaseInput();
+}
+
+bool FallManager::GetCanSwallow() { return state.canSwallow; }
+
+void FallManager::CollectUseItem(Ref<Slot> cell) { AddOnce(state.usingItems, cell); }
+
+void FallManager::RemoveUseItem(Ref<Slot> cell) { std::erase(state.usingItems, cell); }
+
+void FallManager::CollectTouchedCube(AnyRef object, Touched type) { AddOnce(state.TouchedList(type), object); }
+
+void FallManager::RemoveTouchedCube(AnyRef object, Touched type) {
+  std::vector<AnyRef>& list = state.TouchedList(type);
+  if (std::erase(list, object) > 0 && list.empty() && !HasTouchedItems()) state.waitTouchedItemFall = true;
+}
+
+void FallManager::HoldMove(float seconds) {
+  ++state.timedHolds;
+  LevelManager::After(seconds, [] {
+    --state.timedHolds;
+    if (!HasTouchedItems()) state.waitTouchedItemFall = true;
+  });
+}
+
+bool FallManager::HasTouchedItems() { return state.timedHolds > 0 || !state.TouchedList(Touched::Item).empty(); }
+
+void FallManager::AddOneFall(Ref<Shape> shape) {
+  AddOnce(state.fallingShapes, shape);
+  state.owesFallFinish = true;
+}
+
+void FallManager::RemoveOneFall(Ref<Shape> shape) {
+  std::erase_if(state.fallingShapes, [&](const Ref<Shape>& entry) { return entry == shape || !entry; });
+}
+
+void FallManager::SetGuideWaitsForFall(bool waits) { state.guideWaits = waits; }
+
+std::string FallManager::Unfinished() {
+  const auto cellsThat = [](auto test) { return std::ranges::count_if(LevelManager::slots, test); };
+  const std::pair<std::string_view, size_t> counters[] = {
+      {"stopped", !state.canFall},
+      {"falling", state.fallingShapes.size()},
+      {"in-use", state.usingItems.size()},
+      {"touched-cubes", state.TouchedList(Touched::Cube).size()},
+      {"touched-items", state.TouchedList(Touched::Item).size() + state.timedHolds},
+      {"touched-props", state.TouchedList(Touched::Prop).size()},
+      {"notices", state.owesFallFinish + state.waitTouchedItemFall},
+      {"reserved-cells", cellsThat([](Ref<Slot> cell) { return !cell->CanFallIn() || cell->lockUsing; })},
+      {"claimed-items", cellsThat([](Ref<Slot> cell) { return cell->IsUsing(); })},
+  };
+  std::string text;
+  for (const auto& [name, count] : counters) {
+    if (count > 0) text += fmt::format("{}{}={}", text.empty() ? "" : " ", name, count);
+  }
+  return text;
+}
+
+}  // namespace tovik

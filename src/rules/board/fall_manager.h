@@ -1,0 +1,63 @@
+#pragma once
+
+#include <string>
+
+#include "board/core/slot.h"
+#include "rules/board/late_order.h"
+
+namespace tovik {
+
+/// What a move is still waiting for: tapped cubes, boosters and items that are going off, a prop.
+enum class Touched { Cube, Item, Prop };
+
+/// Gravity, the refill, and the bookkeeping that tells when a move is over. A component of the level scene.
+///
+/// When the last touched thing of a move has gone it sends "NOTICE_AWARE_SWITCH_STATE"; when nothing moves any more,
+/// "NOTICE_FALL_FINISH_BEFORE" and "NOTICE_FALL_FINISH". Every `Collect…` needs its `Remove…`, or the game stands
+/// still.
+class FallManager final : public Component {
+ public:
+  /// For the board of `LevelManager`. New items enter at the height `fallStartY`.
+  static void Init(float fallStartY);
+  static void Clear();
+
+  static void StopFall();
+  /// Lets items fall again and, unless something keeps it blocked, releases input.
+  static void StartFall();
+  /// Only lets items fall again.
+  static void StartRunning();
+  static void StopRunning() { StopFall(); }
+  static bool CanFall();
+  /// Falls are stopped, a booster is at work, or something is falling.
+  static bool IsBusy();
+  static bool IsUsingItem();
+
+  /// False keeps input blocked through `StartFall` and the end of the fall. True releases it, unless the level is won.
+  static void SetCanSwallow(bool state);
+  static bool GetCanSwallow();
+
+  /// Nothing falls while any cell is in use.
+  static void CollectUseItem(Ref<Slot> cell);
+  static void RemoveUseItem(Ref<Slot> cell);
+
+  static void CollectTouchedCube(AnyRef object, Touched type);
+  static void RemoveTouchedCube(AnyRef object, Touched type);
+  /// Counts as a touched item for that long.
+  static void HoldMove(float seconds);
+  static bool HasTouchedItems();
+
+  static void AddOneFall(Ref<Shape> shape);
+  static void RemoveOneFall(Ref<Shape> shape);
+
+  /// Sends "NOTICE_OPEN_SECOND_GUIDE_WINDOW" once, when the board next comes to rest. For the tutorial.
+  static void SetGuideWaitsForFall(bool waits);
+
+  /// What keeps the move from being over; empty when nothing does.
+  static std::string Unfinished();
+
+ private:
+  void OnLateUpdate() override;
+  int LateOrder() const override { return LevelLateOrder::kFalls; }
+};
+
+}  // namespace tovik

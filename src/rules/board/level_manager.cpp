@@ -1,0 +1,60 @@
+#include "rules/board/level_manager.h"
+
+#include "board/core/per_level.h"
+#include "rules/goals/collection_manager.h"
+#include "rules/level/level_loader.h"
+
+namespace tovik {
+
+void LevelManager::Init(Slots cells) {
+  Clear();
+  gridWidth = CurrentLevel().GetWidth();
+  gridHeight = CurrentLevel().GetHeight();
+  slots = std::move(cells);
+  ++LevelRunNumber();
+}
+
+void LevelManager::Clear() {
+  slots.clear();
+  groups.clear();
+  currentTouchSlot = nullptr;
+  isFinish = isInShuffle = false;
+}
+
+Level& LevelManager::CurrentLevel() { return LevelLoader::level; }
+
+int LevelManager::MovesLeft() { return CurrentLevel().GetCurrentMoves(); }
+
+bool LevelManager::IsGameFinsh() {
+  return CollectionManager::Instance()->CheckSuccess() || CurrentLevel().GetMoveCount() < 1;
+}
+
+Timer LevelManager::After(float seconds, Action action) {
+  return slots.empty() ? Timer() : slots.front()->After(seconds, std::move(action));
+}
+
+bool LevelManager::TryUseShape(Ref<Slot> slot, const Hit& hit) {
+  if (!slot) return false;
+  if (slot->IsEmpty() || isFinish) {
+    if (slot->lockNode && hit.IsBlast()) slot->lockNode->ShakeWithEmpty();
+    return false;
+  }
+  const int score = slot->shape->GetScore();
+  if (slot->UseShape(hit)) AddScore(score);
+  return true;
+}
+
+void LevelManager::BreakAround(const Slots& group) {
+  if (group.empty()) return;
+  const Hit blow{HitKind::BE_HIT, group.front()->ShapeBit()};
+  for (const Ref<Slot> member : group) {
+    for (const Ref<Slot> neighbor : GetNeighborSlots(member)) {
+      if (std::ranges::find(group, neighbor) != group.end()) continue;
+      if (!neighbor->IsNormalItem() || neighbor->IsDock()) TryUseShape(neighbor, blow);
+    }
+  }
+}
+
+void LevelManager::AddScore(int points) { SendNotification(NOTICE_ADD_SCORE, points); }
+
+}  // namespace tovik

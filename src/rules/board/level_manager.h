@@ -1,0 +1,111 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "board/core/direction.h"
+#include "board/core/slot.h"
+
+namespace tovik {
+
+class Level;
+struct LevelGoal;
+
+/// Which of the four rays from a cell are wanted.
+enum class Axes { Horizontal, Vertical, Both };
+
+/// An open goal that the mascot's bomb or a paper plane may aim for.
+struct GoalData {
+  int type = 0, priority = 0, weight = 0;
+};
+
+/// The board of the running level, and the questions that the rules ask of it. Lists are in cell order (column by
+/// column from the left, each from the bottom) unless a function says otherwise.
+class LevelManager {
+ public:
+  /// Index = row + column × `gridHeight`. Empty outside a level.
+  static inline Slots slots;
+  static inline int gridWidth = Const::CLOUMN, gridHeight = Const::ROW;
+  /// The player has skipped the end of the win; hits are refused from now on.
+  static inline bool isFinish = false;
+  /// The level's tutorial is running.
+  static inline bool isGuide = false;
+
+  static void Init(Slots cells);
+  /// Forgets the board when its scene ends.
+  static void Clear();
+  static Level& CurrentLevel();
+  static int MovesLeft();
+  /// Every goal is met or will be by the pieces in flight, or the level grants no moves at all.
+  static bool IsGameFinsh();
+  /// Calls `action` after `seconds` unless this board has gone by then. It must capture values only.
+  static Timer After(float seconds, Action action);
+
+  // Hits (level_manager.cpp).
+  /// The one door for every hit; credits the item's score if it was used. False when the cell is empty.
+  static bool TryUseShape(Ref<Slot> slot, const Hit& hit);
+  /// The side blow of a cleared group: a neighbour takes one for each cell of the group that it touches.
+  static void BreakAround(const Slots& group);
+  static void AddScore(int points);
+
+  // Groups (groups.cpp).
+  /// Finds the groups and sets their hints. True when no group of cubes could be tapped.
+  static bool UpdateGroups();
+  /// As of the last search; empty for a cell that was in none.
+  static Slots GetGroupBySlot(Ref<Slot> slot);
+  /// Forgets the groups and takes all hints away.
+  static void ClearGroup();
+
+  // The shuffle (shuffle.cpp).
+  /// Rearranges the free cubes so that two of a colour touch, blocking input meanwhile.
+  static void ShuffleAllCubes();
+  static bool IsInShuffle() { return isInShuffle; }
+
+  // Neighbourhoods (neighbourhoods.cpp). Nothing outside the grid is ever given.
+  static Ref<Slot> GetSlot(int column, int row);
+  static Ref<Slot> GetSlotWithDirection(Ref<Slot> slot, Direction direction);
+  /// Left, up, right, down.
+  static Slots GetNeighborSlots(Ref<Slot> slot);
+  /// A square with its centre, without holes.
+  static Slots GetAroundSlots(Ref<Slot> slot, int radius);
+  /// The cells within `radius` steps, without holes.
+  static Slots GetDiamondAroundSlots(Ref<Slot> slot, int radius);
+  /// Four rays outwards (left, up, right, down), holes included; those not in `axes` are empty.
+  static std::vector<Slots> GetSlotInTree(Ref<Slot> slot, Axes axes, int length = INT32_MAX);
+  /// The whole row, or the cells to the `Left` or `Right`, which do not include `slot`.
+  static Slots GetRowSlots(Ref<Slot> slot, Direction side = Direction::None);
+  /// The whole column, or its `Top` or `Down` part, which do include `slot`.
+  static Slots GetColSlots(Ref<Slot> slot, Direction side = Direction::None);
+  /// The other cells of a 2 by 2 block: above, to the right, and above that.
+  static Slots GetCornerSlots(Ref<Slot> slot);
+
+  // Picks (picks.cpp). The three random picks skip chosen cells, set `Slot::isChoose`, and may find none.
+  /// An uncovered cube; `isFirstNormal` prefers those without a hint, else those with one.
+  static Ref<Slot> GetRandomNormalCubeInMap(bool isFirstNormal = true);
+  /// An empty cell, or a cube other than the one in `currentTouchSlot`.
+  static Ref<Slot> GetRandomBalloonPosInMap();
+  static Ref<Slot> GetRandomNoBubblePosInMap();
+  static bool CanAddBubble(Ref<Slot> slot);
+  /// A jelly's cell and a neighbour that it can grow into.
+  static std::optional<std::pair<Ref<Slot>, Ref<Slot>>> GetJellySpreadSlot();
+  /// The cells whose item makes that goal, or whose lock is one.
+  static Slots GetSlotsByGoalType(int goalType);
+  /// The first item or lock of that goal.
+  static Ref<Shape> GetShapeByGoalType(int goalType);
+  /// Null when the level has no such goal.
+  static const LevelGoal* GetGoalByType(int goalType);
+  /// The boosters.
+  static std::vector<Ref<Shape>> GetAllItemsInMap();
+  /// Where a throw helps most; `goalDatas` is in falling priority. Without a goal to aim at it is a random cube, which
+  /// is then chosen. It may be none, or an empty cell.
+  static Ref<Slot> GetTovikSkillSlot(std::vector<GoalData> goalDatas);
+
+  /// The cell of the last accepted tap.
+  static inline Ref<Slot> currentTouchSlot;
+
+ private:
+  static inline std::vector<Slots> groups;
+  static inline bool isInShuffle = false;
+};
+
+}  // namespace tovik

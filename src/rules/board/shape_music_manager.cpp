@@ -1,0 +1,17 @@
+#include "rules/board/shape_music_manager.h"
+
+#include "framework/sound/game_setting.h"
+
+namespace tovik {
+
+TOVIK_COMPONENT(ShapeMusicManager);
+
+void ShapeMusicManager::PlayEffect(std::string_view name) {
+  if (std::ranges::find(waitPlayQueue, name) == waitPlayQueue.end()) waitPlayQueue.emplace_back(name);
+}
+
+void ShapeMusicManager::OnLateUpdate() {
+  for (const std::string& name : std::exchange(waitPlayQueue, {})) GameSetting::PlayEffect(name);
+}
+
+}  // namespace tovik

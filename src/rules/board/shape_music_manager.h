@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/engine.h"
+#include "rules/board/late_order.h"
+
+namespace tovik {
+
+/// Plays each sound that the board asks for once in a frame, however many items ask. A component of the level scene.
+class ShapeMusicManager final : public Component {
+ public:
+  static void PlayEffect(std::string_view name);
+
+ private:
+  void OnLateUpdate() override;
+  void OnDestroy() override { waitPlayQueue.clear(); }
+  int LateOrder() const override { return LevelLateOrder::kSounds; }
+
+  static inline std::vector<std::string> waitPlayQueue;
+};
+
+}  // namespace tovik

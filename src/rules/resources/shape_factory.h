@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/engine.h"
+#include "rules/level/level_document.h"
+
+namespace tovik {
+
+class Shape;
+
+/// Hands out the board's items and short-lived effects from the scene's pools.
+///
+/// It knows no item class. `Const::SHAPE_RES` names a template for each kind, and the `Shape` on that template's root
+/// does the rest; a kind without a template does not exist.
+class ShapeFactory {
+ public:
+  /// The life of an effect that its caller gives back.
+  static constexpr float kUntilRecycled = -1;
+
+  /// A ready item that stands in no cell yet. None for an empty cell, a lock alone, and a kind that does not exist.
+  static Ref<Shape> GetShape(int bit, const CellProperties& properties = {});
+  /// The lock that `bit` names, or none.
+  static Ref<Shape> GetLockShape(int bit, const CellProperties& properties = {});
+
+  /// An effect at the world's origin. After `life` seconds it calls `onFinish` and goes back to its pool, unless it has
+  /// been recycled or destroyed before.
+  static Ref<Node> CreateEffect(std::string_view name, float life, Callback<> onFinish = {});
+  /// The same at a point of the world.
+  static Ref<Node> CreateEffectAt(std::string_view name, float life, Vec3 position);
+  /// The same at the origin of `parent`.
+  static Ref<Node> CreateEffectUnder(std::string_view name, float life, Ref<Node> parent);
+  /// Gives the effect's particles the colour that `Const::SHAPE_COLOR` has for `bit`.
+  static void TintEffect(Ref<Node> effect, int bit);
+  static void Recycle(Ref<Node> node) { Pools::Recycle(node); }
+
+  /// Empty when there is no such template.
+  static Template ItemTemplate(std::string_view name);
+  static Template EffectTemplate(std::string_view name);
+};
+
+}  // namespace tovik
