@@ -78,8 +78,14 @@ void Image::Draw(DrawList& list) const {
   const Affine& world = node->World();
   if (fillMode != FillMode::Radial) {
     const Vec2 size = area.Size().Scaled(fillMode == FillMode::Horizontal ? Vec2(fill, 1) : Vec2(1, fill));
-    list.CutTo(world, fillReversed ? Rect{area.max - size, area.max} : Rect{area.min, area.min + size});
-    return DrawWhole(list, area);
+    const auto fromStart = [&](Vec2 extent) {
+      return fillReversed ? Rect{area.max - extent, area.max} : Rect{area.min, area.min + extent};
+    };
+    list.CutTo(world, fromStart(size));
+    // A sliced bar is shortened rather than cut, as far as its two caps allow, so that it keeps its round end.
+    const float caps = (sprite.Slices().left + sprite.Slices().right) * sliceScale;
+    const bool shortens = fillMode == FillMode::Horizontal && caps > 0 && caps < area.Size().x;
+    return DrawWhole(list, shortens ? fromStart({std::max(size.x, caps), size.y}) : area);
   }
   // Cuts leave convex shapes, so each half turn is drawn by itself.
   for (float from = 0; from < fill; from += 0.5f) {
