@@ -8,13 +8,13 @@ using testing::AllOf;
 using testing::Contains;
 using testing::HasSubstr;
 
-class Panel final : public Component {
+class Picker final : public Component {
  public:
   void Bind(Binder& bind) override {
     bind("label", label);
     bind("speed", speed);
     bind("onDone", onDone);
-    bind("OnPick", &Panel::OnPick);
+    bind("OnPick", &Picker::OnPick);
   }
   void OnPick(int index) { picked = index; }
 
@@ -23,18 +23,18 @@ class Panel final : public Component {
   Handler onDone;
   int picked = -1;
 };
-TOVIK_COMPONENT(Panel);
+TOVIK_COMPONENT(Picker);
 
 void DefineCard() {
   Template::Define("sample_kit", R"x(
     <Templates>
       <Style id="sampleQuick" speed="9" alpha="0.5"/>
       <Piece id="SampleCard" size="100 40" done="">
-        <Panel size="$size" onDone="$done">
+        <Picker size="$size" onDone="$done">
           <Node name="inner"><Node name="label" pos="$(size.x / 2 - 10) 0"/></Node>
           <Node name="mark" if="$done"/>
           <Children/>
-        </Panel>
+        </Picker>
       </Piece>
     </Templates>)x");
 }
@@ -42,18 +42,18 @@ void DefineCard() {
 TEST(Template, PiecesExpandAndKeepTheirNamesToThemselves) {
   DefineCard();
   const Ref<Node> root = Template::FromText(R"x(
-    <Panel>
+    <Picker>
       <SampleCard name="plain"><Set target="label" rot="45"/></SampleCard>
       <Repeat count="2">
         <SampleCard name="card$n" size="200 40" done="OnPick($i)" style="sampleQuick" alpha="0.7">
           <Node><Node><Node name="label" tag="outer"/></Node></Node>
         </SampleCard>
       </Repeat>
-    </Panel>)x")
+    </Picker>)x")
                              .Instantiate();
 
-  const Ref<Panel> card = root->Find("card2")->Get<Panel>();
-  EXPECT_EQ(root->Get<Panel>()->label->tag, "outer");
+  const Ref<Picker> card = root->Find("card2")->Get<Picker>();
+  EXPECT_EQ(root->Get<Picker>()->label->tag, "outer");
   EXPECT_EQ(card->label->LocalPosition().x, 90);
   EXPECT_EQ(card->speed, 9);
   EXPECT_EQ(card->node->Alpha(), 0.7f);
@@ -66,9 +66,9 @@ TEST(Template, PiecesExpandAndKeepTheirNamesToThemselves) {
 TEST(Template, ACloneHasThePresentPlacementAndItsOwnBindings) {
   DefineCard();
   const Ref<Node> original = Template::FromText(R"(<SampleCard speed="3"/>)").Instantiate();
-  original->Get<Panel>()->label->SetLocalY(7);
+  original->Get<Picker>()->label->SetLocalY(7);
 
-  const Ref<Panel> copy = original->Clone()->Get<Panel>();
+  const Ref<Picker> copy = original->Clone()->Get<Picker>();
   EXPECT_TRUE(copy->label->IsInside(copy->node));
   EXPECT_EQ(copy->label->LocalPosition().y, 7);
   EXPECT_EQ(copy->speed, 3);
@@ -80,7 +80,7 @@ TEST(Template, MistakesAreRecordedWithTheirLine) {
       {R"(<Node colour="red"/>)", "unknown attribute colour"},
       {R"(<Node pos="1 two"/>)", "not a number"},
       {R"(<Node name="$missing"/>)", "unknown $missing"},
-      {"<Panel/>", "no node named \"label\""},
+      {"<Picker/>", "no node named \"label\""},
       {"<Node></Nod>", "mismatch"},
   };
   for (const auto& [line, problem] : cases) {
