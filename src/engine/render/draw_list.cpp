@@ -13,6 +13,8 @@ namespace {
 
 /// How far the shine leans, as width per height.
 constexpr float kShineSlant = 0.4f;
+/// An edge exactly through the middle of a row of pixels would take that row in a window but not in a screenshot.
+constexpr Vec2 kTieBreak{0, 1.0 / 64};
 
 uint8_t ToByte(float channel) {
   return static_cast<uint8_t>(std::clamp(static_cast<int>(channel * 255 + 0.5f), 0, 255));
@@ -189,8 +191,8 @@ void DrawList::Emit(const Sprite& sprite, std::span<const Vertex> corners, bool 
       bytes = {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
       converted = &corner.color;
     }
-    points.push_back(
-        {ToPixel(corner.position), bytes, data.corner + data.pixels.Scaled({corner.uv.x, 1 - corner.uv.y})});
+    points.push_back({ToPixel(corner.position) + kTieBreak, bytes,
+                      data.corner + data.pixels.Scaled({corner.uv.x, 1 - corner.uv.y})});
   }
   batch.pointCount += corners.size();
   batch.indexCount += 3 * (corners.size() - 2);

@@ -11,6 +11,7 @@ namespace {
 
 /// Pango finds the emoji font by itself; naming it here would make it take the digits too.
 constexpr const char* kFamilies = "M PLUS 1,WenQuanYi Micro Hei";
+constexpr const char* kChineseFamily = "WenQuanYi Micro Hei";
 // Lines are spaced by these fractions of the font size and not by the fonts' own, which differ and are very loose.
 constexpr float kLineHeight = 1.24f;
 constexpr float kCapitalHeight = 0.73f;
@@ -52,17 +53,29 @@ std::string Repaired(std::string_view source) {
   return text;
 }
 
+void Apply(PangoAttrList* list, PangoAttribute* attribute, size_t begin, size_t end) {
+  attribute->start_index = static_cast<guint>(begin);
+  attribute->end_index = static_cast<guint>(end);
+  pango_attr_list_change(list, attribute);
+}
+
+/// The main font has only some of the characters, and a line that mixed two fonts would look patchy.
+void SetChineseInOneFont(PangoAttrList* list, const std::string& text) {
+  for (const char *at = text.c_str(), *next; *at; at = next) {
+    next = g_utf8_next_char(at);
+    if (g_unichar_get_script(g_utf8_get_char(at)) != G_UNICODE_SCRIPT_HAN) continue;
+    Apply(list, pango_attr_family_new(kChineseFamily), at - text.c_str(), next - text.c_str());
+  }
+}
+
 PangoAttrList* Attributes(const Markup& content, const TextStyle& style, float factor) {
   PangoAttrList* list = pango_attr_list_new();
   pango_attr_list_insert(list, pango_attr_insert_hyphens_new(false));
   if (style.underline) pango_attr_list_insert(list, pango_attr_underline_new(PANGO_UNDERLINE_SINGLE));
+  SetChineseInOneFont(list, content.text);
   const auto channel = [](float value) { return static_cast<guint16>(Clamp01(value) * 65535); };
   for (const Markup::Span& span : content.spans) {
-    const auto add = [&](PangoAttribute* attribute) {
-      attribute->start_index = static_cast<guint>(span.begin);
-      attribute->end_index = static_cast<guint>(span.end);
-      pango_attr_list_change(list, attribute);
-    };
+    const auto add = [&](PangoAttribute* attribute) { Apply(list, attribute, span.begin, span.end); };
     if (span.color)
       add(pango_attr_foreground_new(channel(span.color->r), channel(span.color->g), channel(span.color->b)));
     if (span.size) add(pango_attr_size_new_absolute(ToPango(*span.size * factor)));

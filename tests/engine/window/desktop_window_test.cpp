@@ -47,7 +47,8 @@ class VirtualDisplay {
     if (pipe(ready) != 0) throw std::runtime_error("no pipe");
     const std::string folder = DataFolder::Path(),
                       size = fmt::format("{}x{}x24", int(kWindowSize.x), int(kWindowSize.y));
-    if ((server = fork()) == 0) {
+    if (fork() == 0) {
+      // It ends with this process and no sooner, since the window must not lose its display.
       prctl(PR_SET_PDEATHSIG, SIGTERM);
       execlp("Xvfb", "Xvfb", "-displayfd", std::to_string(ready[1]).c_str(), "-screen", "0", size.c_str(), "-fbdir",
              folder.c_str(), "-nolisten", "tcp", "-noreset", "-nocursor", nullptr);
@@ -73,10 +74,6 @@ class VirtualDisplay {
     }
     return count;
   }
-
- private:
-  /// It ends with this process: the window must not lose its display before that.
-  pid_t server = 0;
 };
 
 /// From another process, since one process has one renderer.
@@ -100,8 +97,8 @@ TEST(DesktopWindow, TakesRealInputAndDrawsAsOffScreen) {
   const Ref<Node> form = MakeForm();
   const auto after = [&](const std::string& commands, const std::function<bool()>& condition) {
     if (std::system(("xdotool " + commands).c_str()) != 0) return false;
-    const int lastFrame = Clock::Frame() + 1200;
-    while (!condition() && Clock::Frame() < lastFrame) window.Advance();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!condition() && std::chrono::steady_clock::now() < deadline) window.Advance();
     return condition();
   };
 
@@ -127,6 +124,16 @@ TEST(DesktopWindow, TakesRealInputAndDrawsAsOffScreen) {
   EXPECT_TRUE(after("key Escape", [&] { return wentBack; }));
 
   EXPECT_TRUE(after("search --name Form windowsize 450 400", [&] { return form->Size() == Vec2(960, 1280); }));
+
+  bool paused = false;
+  Loop::OnPause().Add(kNoOwner, [&] { paused = true; });
+  Loop::OnResume().Add(kNoOwner, [&] { paused = false; });
+  EXPECT_TRUE(after("search --name Form windowunmap", [&] { return paused; }));
+  const int frame = Clock::Frame();
+  window.Advance();
+  EXPECT_EQ(Clock::Frame(), frame);
+  EXPECT_TRUE(after("search --name Form windowmap", [&] { return !paused; }));
+
   std::raise(SIGTERM);
   EXPECT_FALSE(window.Advance());
 }
