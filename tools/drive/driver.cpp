@@ -7,6 +7,7 @@
 #include "engine/ui/hit_test.h"
 #include "engine/ui/text.h"
 #include "framework/views/view_helper.h"
+#include "tools/drive/staging.h"
 
 namespace tovik {
 namespace {
@@ -177,8 +178,8 @@ Ref<Node> Driver::Show(std::string_view templatePath) {
   if (shown) shown->Destroy();
   EnsureCanvas();
   shown = source.Instantiate(ViewHelper::UICanvas);
-  const bool isInWorldUnits = !shown->GetInChildren<Graphic>() || shown->GetInChildren<WorldText>();
-  if (isInWorldUnits || shown->GetInChildren<Camera>()) shown->SetParent({});
+  SpreadIfWindow(shown);
+  if (BelongsInWorld(shown)) shown->SetParent({});
   shown->SetActive(true);
   Loop::Step();
   return shown;

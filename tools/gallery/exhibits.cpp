@@ -4,11 +4,10 @@
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/render/sprite_renderer.h"
-#include "engine/ui/canvas.h"
 #include "engine/ui/control.h"
 #include "engine/ui/image.h"
 #include "engine/ui/scroll_view.h"
-#include "engine/ui/text.h"
+#include "tools/drive/staging.h"
 #include "tools/gallery/sheets.h"
 
 namespace tovik::gallery {
@@ -17,7 +16,7 @@ namespace {
 constexpr float kSettleSeconds = 0.7f;
 constexpr float kEffectTimes[] = {0.05f, 0.12f, 0.2f, 0.35f, 0.5f, 0.8f, 1.2f, 1.8f};
 constexpr float kEffectZoom = 1.6f;
-constexpr float kMaxZoom = 5;
+constexpr float kMinZoom = 0.3f, kMaxZoom = 5;
 
 /// The game's own components need a running game around them; these need nothing.
 bool IsPartOfTheLook(const Component& component) {
@@ -34,18 +33,13 @@ Ref<Node> MakeLookOnly(const std::string& path, Ref<Node> canvas) {
   holder->SetActive(false);
   const Ref<Node> copy = Instantiate(path, holder);
   if (!copy) return Node::Create("nothing", holder);
+  SpreadIfWindow(copy);
   for (const Ref<Component> component : copy->GetAllInChildren<Component>()) {
     if (!IsPartOfTheLook(*component)) component->DestroyComponent();
   }
   Loop::Step();
   copy->SetActive(true);
   return copy;
-}
-
-bool IsInWorldUnits(Ref<Node> copy) { return !copy->GetInChildren<Graphic>() || copy->GetInChildren<WorldText>(); }
-
-bool IsScene(Ref<Node> copy) {
-  return copy->GetInChildren<Camera>() || (copy->GetInChildren<Canvas>() && copy->Size() == Vec2());
 }
 
 /// What the pictures and texts cover, in world units.
@@ -68,6 +62,8 @@ std::optional<Rect> Bounds(Ref<Node> root) {
 void ZoomTo(Ref<Node> holder, Rect bounds) {
   const Vec2 room = Camera::View().Size() * 0.92f;
   const float zoom = std::min({room.x / bounds.Size().x, room.y / bounds.Size().y, kMaxZoom});
+  // Only a veil that reaches far past the screen is that large.
+  if (zoom < kMinZoom) return;
   holder->SetScale(holder->Scale() * zoom);
   holder->SetPosition(-bounds.Center() * zoom);
 }
@@ -75,7 +71,7 @@ void ZoomTo(Ref<Node> holder, Rect bounds) {
 /// Shows the copy and gives its holder.
 Ref<Node> Reveal(Ref<Node> copy) {
   const Ref<Node> holder = copy->Parent();
-  if (IsScene(copy) || IsInWorldUnits(copy)) holder->SetParent({});
+  if (BelongsInWorld(copy)) holder->SetParent({});
   holder->SetActive(true);
   return holder;
 }
