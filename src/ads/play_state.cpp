@@ -3,6 +3,10 @@
 #include "framework/constants/codes.h"
 #include "framework/constants/kv_const.h"
 #include "framework/models/model_manager.h"
+#include "player/layers/layer_config_model.h"
+#include "player/master_match/master_match_helper.h"
+#include "player/running/game_running_data.h"
+#include "rules/level/level_loader.h"
 
 namespace tovik {
 namespace {
@@ -27,12 +31,15 @@ bool PlayState::IsInSideLevel() { return KvConst::isInSideLevel; }
 int PlayState::SideLevelIndex() { return KvConst::sideLevelIndex; }
 int PlayState::MasterStage() { return GetModelData(ModelName::kMasterMatch).GetInt("stage"); }
 
-// TODO(ads): read these from the models.
-bool PlayState::IsGaming() { return false; }
-bool PlayState::IsInMasterMatch() { return false; }
-std::string PlayState::LevelName() { return "noLevel"; }
-std::string PlayState::LevelVersion() { return "null"; }
-std::optional<bool> PlayState::ShopType() { return {}; }
+bool PlayState::IsGaming() { return FindModel<GameRunningData>() && GameRunningData::Instance().isGaming; }
+bool PlayState::IsInMasterMatch() { return FindModel(ModelName::kMasterMatch) && MasterMatchHelper::isPlayMaster(); }
+std::string PlayState::LevelName() { return LevelLoader::level.data ? LevelLoader::level.Name() : "noLevel"; }
+std::string PlayState::LevelVersion() { return LevelLoader::level.Version(); }
+
+std::optional<bool> PlayState::ShopType() {
+  const LayerConfigModel* layer = FindModel<LayerConfigModel>();
+  return layer ? std::optional(layer->ShopType()) : std::nullopt;
+}
 
 std::optional<std::string> PlayState::StrategySerial() { return TextOf(ModelName::kABStrategy, "sn"); }
 std::optional<std::string> PlayState::AdSerial() { return TextOf(ModelName::kAdsConfig, "ad_sn"); }

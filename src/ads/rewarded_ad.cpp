@@ -1,21 +1,20 @@
 #include "ads/rewarded_ad.h"
 
-#include <optional>
 #include <utility>
 
 #include "ads/analytics/bi_client_log.h"
 #include "ads/config/ads_config_model.h"
 #include "ads/play_state.h"
 #include "ads/vexra_controller.h"
-#include "engine/templates/values.h"
 #include "framework/constants/notices.h"
 #include "framework/facade/unity_facade.h"
+#include "player/words/word.h"
 
 namespace tovik {
 namespace {
 
 void ReportFailure(const RewardedAd& ad, bool toast) {
-  if (toast) ShowToast(Parse<std::string>("@Tips_ads_failed"));
+  if (toast) ShowToast(Word::GetWord("Tips_ads_failed"));
   BIClientLog::PLAY_AD_FAIL(ad.window, ad.count);
 }
 

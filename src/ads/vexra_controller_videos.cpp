@@ -11,6 +11,8 @@
 #include "framework/constants/codes.h"
 #include "framework/constants/notices.h"
 #include "framework/helpers/global_func.h"
+#include "player/hall_facade/hall_facade.h"
+#include "player/tasks/hall_task_model.h"
 #include "shell/bridge/sdk_interface.h"
 #include "shell/bridge/unity_sdk_notification_center.h"
 
@@ -23,8 +25,9 @@ constexpr int kMilestoneSent = -1;
 
 const char* InLevelFlag() { return PlayState::IsGaming() ? "1" : "0"; }
 
-void CountForTasks([[maybe_unused]] const char* task) {
-  // TODO(ads): count `task` and WatchAdByReIn in the daily tasks.
+void CountForTasks(const char* task) {
+  HallTaskModel::AddTaskCount(task, 1);
+  HallTaskModel::AddTaskCount(KvConst::HallTaskType::WatchAdByReIn, 1);
 }
 
 void CountForMilestone() {
@@ -32,7 +35,7 @@ void CountForMilestone() {
     Store::SetInt(kWatchedKey, watched + 1);
     Store::Flush();
   }
-  // TODO(ads): HallFacade::TrySendAdBILog.
+  HallFacade::TrySendAdBILog();
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
+#include <fmt/ranges.h>
 #include <gtest/gtest.h>
 
+#include "ads/analytics/bi_client_log.h"
 #include "ads/config/ads_config_model.h"
 #include "ads/config/insert_ad_config_model.h"
 #include "ads/rewarded_ad.h"
@@ -12,24 +14,19 @@
 #include "platform/analytics_sink.h"
 #include "platform/native_layer.h"
 #include "platform/native_script.h"
+#include "player/running/game_running_data.h"
 #include "shell/bridge/sdk_interface.h"
+#include "tests/support/player_test.h"
 
 namespace tovik {
 namespace {
 
 using namespace KvConst::ADBtnPos;
 
-class Ads : public testing::Test {
+class Ads : public PlayerTest {
  protected:
-  Ads() {
-    ModelManager::Init();
-    if (!FindModel(ModelName::kUserInfo))
-      ModelManager::Register(std::make_unique<BaseModel>(ModelName::kUserInfo)),
-          GetModel(ModelName::kUserInfo).data = Json::Object();
-    SetLevel(100);
-  }
+  Ads() : PlayerTest(100) {}
 
-  static void SetLevel(int level) { GetModelData(ModelName::kUserInfo).Ensure("server").Set("currentLevel", level); }
   static AdsConfigModel& Model() { return GetModel<AdsConfigModel>(); }
 
   void StartService() {
@@ -79,6 +76,30 @@ TEST_F(Ads, OnlyAVideoWatchedToItsEndPays) {
   window->Destroy();
   Loop::Run(4);
   EXPECT_EQ(outcomes, "reward skip ");
+}
+
+TEST_F(Ads, AFailureOrARefusalShowsTheToast) {
+  NativeScript::Set("ad", "fail");
+  StartService();
+  ASSERT_TRUE(Watch());
+  Loop::Run(0.1);
+  EXPECT_TRUE(IsWindowOpen("HallTipWindow"));
+  EXPECT_FALSE(Watch());
+  EXPECT_EQ(outcomes, "fail ");
+  EXPECT_EQ(AnalyticsSink::Find(202490020).size(), 2u);
+  EXPECT_EQ(Model().PlayTimes(MainLivesWindow), 0);
+}
+
+TEST_F(Ads, RecordsCarryThePlayersState) {
+  GameRunningData::Instance().isGaming = true;
+  BIClientLog::MONTH_ACTIVITY_START(7, 1, "sn");
+  BIClientLog::GAME_APPLICATION_QUIT();
+  EXPECT_EQ(AnalyticsSink::Find(202490006).at(0)["position"], "1");
+  const Json record = AnalyticsSink::Find(202491066).at(0);
+  EXPECT_EQ(record["level"], "100");
+  EXPECT_EQ(fmt::format("{}", fmt::join(record.Keys(), " ")),
+            "level day month_Sn BI_LOG_COUNTER levelInfo isMaster masterIndex sn version isSideLevel SideLevelIndex "
+            "shop_type packageType");
 }
 
 TEST_F(Ads, StrayCompletionsPayNothing) {

@@ -1,5 +1,6 @@
 #include "engine/net/network.h"
 #include "engine/render/screen.h"
+#include "platform/native_script.h"
 #include "tools/drive/driver.h"
 
 namespace tovik {
@@ -15,6 +16,11 @@ void Restart(Driver& driver, Words&) {
   driver.restart();
 }
 
+void ScriptNativeLayer(Driver&, Words& words) {
+  const std::string service(words.Word());
+  NativeScript::Set(service, words.Word());
+}
+
 const bool kRegistered = Driver::Register({
     {"wait SECONDS", [](Driver&, Words& words) { Loop::Run(words.Number()); }},
     {"clock +SECONDS", SkipTime},
@@ -22,6 +28,7 @@ const bool kRegistered = Driver::Register({
      [](Driver&, Words& words) {
        Network::SetReachable(ParseChoice(words.Word(), {"off", "on"}));
      }},
+    {"native SERVICE OUTCOME", ScriptNativeLayer},
     {"pause", [](Driver&, Words&) { Loop::Pause(); }},
     {"resume", [](Driver&, Words&) { Loop::Resume(); }},
     {"restart", Restart},

@@ -4,12 +4,12 @@
 
 #include "ads/analytics/bi_client_log.h"
 #include "ads/config/ads_document.h"
-#include "engine/storage/store.h"
 #include "framework/constants/codes.h"
 #include "framework/constants/kv_const.h"
 #include "framework/constants/notices.h"
 #include "framework/facade/unity_facade.h"
 #include "framework/helpers/global_func.h"
+#include "player/layers/layer_config_model.h"
 
 namespace tovik {
 namespace {
@@ -32,9 +32,9 @@ bool IsDisplayConfig(const Json& config) {
 
 TOVIK_MODEL(AdsConfigModel);
 
-AdsConfigModel::AdsConfigModel() : BaseModel(kName) {
-  data = Json::TryParse(Store::GetString(kName));
-  if (data.IsObject()) {
+AdsConfigModel::AdsConfigModel() : StoredModel(kName) {
+  data = LoadStored(kName);
+  if (data) {
     AdsDocument::FixDataForOldPlayer(data);
   } else {
     data = AdsDocument::Seed();
@@ -49,11 +49,6 @@ AdsConfigModel::AdsConfigModel() : BaseModel(kName) {
 std::string AdsConfigModel::Resolve(std::string_view placement) {
   const auto alias = KvConst::WindowAdMap.find(std::string(placement));
   return alias != KvConst::WindowAdMap.end() ? alias->second : std::string(placement);
-}
-
-void AdsConfigModel::Save() const {
-  Store::SetString(kName, data.Dump());
-  Store::Flush();
 }
 
 int AdsConfigModel::GetAdStartLevel(std::string_view placement) const {
@@ -112,7 +107,7 @@ void AdsConfigModel::OnConfigDataBack(const Json& result) {
       !sn.empty() && result.GetBool("rule_result", sn) && IsDisplayConfig(config)) {
     if (sn != AD_SN()) BIClientLog::GAME_AD_LAYER_CHANGE(sn);
     data.Set("ad_sn", sn).Set("displayConfig", config.Clone());
-    // TODO(ads): SetLayerSN(ADTimesConfig, sn).
+    LayerConfigModel::Instance().SetLayerSN(KvConst::ProfileRuleKeys::ADTimesConfig, sn);
   }
   Save();
 }

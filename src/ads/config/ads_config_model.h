@@ -3,14 +3,14 @@
 #include <string>
 #include <string_view>
 
-#include "framework/models/model_manager.h"
+#include "player/storage/stored_model.h"
 
 namespace tovik {
 
 /// Where advertisements may be offered and what they pay ("displayConfig", "mainADRewardConfig"), and how many each
 /// placement has shown today ("hasPlayTimes"). Seeded from "Configs/ADRewardConfig"; the server's "ad_config" rule
 /// replaces the display configuration. Whoever edits the document directly saves it.
-class AdsConfigModel final : public BaseModel {
+class AdsConfigModel final : public StoredModel {
  public:
   static constexpr auto& kName = ModelName::kAdsConfig;
 
@@ -19,7 +19,6 @@ class AdsConfigModel final : public BaseModel {
   /// The placement that a window's name counts as.
   static std::string Resolve(std::string_view placement);
 
-  void Save() const;
   /// The server's data is not taken this way; this only saves.
   void Parse(const Json&) override { Save(); }
 

@@ -36,13 +36,13 @@ void SetAll(const Json& object, Names names, int value = 0) {
   for (const char* name : names) object.Set(name, value);
 }
 
-void AddMissing(const Json& object, const char* name, Json value = 0) {
+void AddIfMissing(const Json& object, const char* name, Json value = 0) {
   if (object && !object.Has(name)) object.Set(name, std::move(value));
 }
 
 void AddSurpriseBox(const Json& document) {
-  AddMissing(document, "SurprisedBox", Json::Object({{"isad", 1}, {"id", 1}, {"count", 20}, {"multiple", 1}}));
-  AddMissing(document["SurprisedBox"], "seconds");
+  AddIfMissing(document, "SurprisedBox", Json::Object({{"isad", 1}, {"id", 1}, {"count", 20}, {"multiple", 1}}));
+  AddIfMissing(document["SurprisedBox"], "seconds");
 }
 
 void AddRewards(const Json& document) {
@@ -71,19 +71,20 @@ void AddLaterCounts(const Json& counts) {
 }
 
 void Migrate(const Json& document) {
-  AddMissing(document, "ad_sn", "");
+  AddIfMissing(document, "ad_sn", "");
   AddSurpriseBox(document);
   if (!document.Has("mainAdOpenLevel")) AddRewards(document);
 
   const Json days = document["mainDayTimes"];
   const Json display = document.Find("displayConfig");
   if (!days.Has(SideStartWindow_Past)) SetDayCounts(document, {SideStartWindow_Past, SideStartWindow_Today});
-  for (const char* name : {MainInfoSwitch, MasterInfoSwitch, SideInfoSwitch}) AddMissing(display.Find("switch"), name);
+  for (const char* name : {MainInfoSwitch, MasterInfoSwitch, SideInfoSwitch})
+    AddIfMissing(display.Find("switch"), name);
   SetAll(document.Find("hasPlayTimes"), kResetAtLaunch);
   if (!days.Has(MainChestDouble)) {
     SetDayCounts(document, kMainDoubling);
     OpenPlacements(document, kDoubling);
-    AddMissing(display.Find("maxAdsTimes"), SideLevelSurpriseBox, kSurpriseBoxCap);
+    AddIfMissing(display.Find("maxAdsTimes"), SideLevelSurpriseBox, kSurpriseBoxCap);
   }
   if (!days.Has(MainFirstMove)) {
     SetDayCounts(document, kFirstMove);

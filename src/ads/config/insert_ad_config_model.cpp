@@ -4,12 +4,11 @@
 
 #include "ads/ad_types.h"
 #include "ads/play_state.h"
-#include "engine/storage/store.h"
 #include "framework/constants/codes.h"
 #include "framework/constants/notices.h"
 #include "framework/facade/unity_facade.h"
 #include "framework/helpers/global_func.h"
-#include "rules/resources/resource_manager.h"
+#include "player/layers/layer_config_model.h"
 
 namespace tovik {
 namespace {
@@ -44,20 +43,13 @@ bool IsInsertConfig(const Json& config) {
 
 TOVIK_MODEL(InsertAdConfigModel);
 
-InsertAdConfigModel::InsertAdConfigModel() : BaseModel(kName) {
-  data = Json::TryParse(Store::GetString(kName));
-  if (!data.IsObject()) data = ResourceManager::LoadConfig("Configs/InsertAdsConfig");
-  FixDataForOldUser();
+InsertAdConfigModel::InsertAdConfigModel() : StoredModel(kName) {
+  if (LoadOrSeed("InsertAdsConfig")) FixDataForOldUser();
   Save();
   Listen(NOTICE_BACK_TO_HALL, [] {
     Request("profile_rule", Json::Object({{"group", KvConst::ProfileRuleKeys::InsertADConfig}}));
   });
   Listen(Notice_profile_rule, [this](const Json& result) { GetServeConfig(result); });
-}
-
-void InsertAdConfigModel::Save() const {
-  Store::SetString(kName, data.Dump());
-  Store::Flush();
 }
 
 int InsertAdConfigModel::InsertStartLevel(std::string_view placement) const {
@@ -124,7 +116,7 @@ void InsertAdConfigModel::GetServeConfig(const Json& result) {
       if (config.Has(key)) data.Set(key, config[key].Clone());
     }
     if (config.Has(kSpacing)) data.Set(kSpacing, config.GetInt(kSpacing));
-    // TODO(ads): SetLayerSN(InsertADConfig, sn).
+    LayerConfigModel::Instance().SetLayerSN(KvConst::ProfileRuleKeys::InsertADConfig, sn);
   }
   successConfig = GetValue("SuccessInsert");
   failConfig = GetValue("FailInsert");

@@ -2,21 +2,19 @@
 
 #include <string_view>
 
-#include "framework/models/model_manager.h"
+#include "player/storage/stored_model.h"
 
 namespace tovik {
 
 /// When an interstitial may follow a level: "MainSuccesInsert" after a win, any other placement after a loss. Each has
 /// a rule by levels and one by time, whose caps last for the life of the save. Seeded from "Configs/InsertAdsConfig"
 /// and replaced by the server's "insertADConfig" rule. None is allowed until the server has sent some rule in this run.
-class InsertAdConfigModel final : public BaseModel {
+class InsertAdConfigModel final : public StoredModel {
  public:
   static constexpr auto& kName = ModelName::kInsertAdConfig;
 
   InsertAdConfigModel();
   static InsertAdConfigModel& Instance() { return GetModel<InsertAdConfigModel>(); }
-
-  void Save() const;
 
   int InsertSpaceSecondByReward() const { return GetInt("InsertSpaceSecondByReward"); }
   /// Whether it plays as the player leaves the success window, rather than before that opens.
