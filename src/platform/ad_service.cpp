@@ -82,7 +82,8 @@ void AdService::ShowBanner(std::string_view position) {
 void AdService::HideBanner() { banner.Hide(); }
 
 void AdService::LoadFeed(Vec2 centre, Vec2 size, bool showAfterLoad) {
-  feedSize = {std::abs(size.x), std::abs(size.y)};
+  // The game reloads with an empty frame once it has forgotten its own.
+  if (size.x != 0 && size.y != 0) feedSize = {std::abs(size.x), std::abs(size.y)};
   if (Load("feed", "vexra_NativeFeed_load_success", "vexra_NativeFeed_fail") && showAfterLoad) ShowFeed(centre);
 }
 

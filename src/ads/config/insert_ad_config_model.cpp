@@ -44,7 +44,7 @@ bool IsInsertConfig(const Json& config) {
 TOVIK_MODEL(InsertAdConfigModel);
 
 InsertAdConfigModel::InsertAdConfigModel() : StoredModel(kName) {
-  if (LoadOrSeed("InsertAdsConfig")) FixDataForOldUser();
+  if (LoadOrSeed("Configs/InsertAdsConfig")) FixDataForOldUser();
   Save();
   Listen(NOTICE_BACK_TO_HALL, [] {
     Request("profile_rule", Json::Object({{"group", KvConst::ProfileRuleKeys::InsertADConfig}}));
