@@ -1,29 +1,23 @@
 #pragma once
 
-#include "framework/models/base_model.h"
 #include "framework/models/model_names.h"
+#include "player/storage/stored_model.h"
 
 namespace tovik {
 
 /// A difficulty document: the shipped one, of version "default", until the server names another.
-class DifficultyDocument : public BaseModel {
- public:
-  void Save() const;
-
+class DifficultyDocument : public StoredModel {
  protected:
   DifficultyDocument(std::string_view name, std::string_view shippedPath);
-  Json Shipped() const;
-
- private:
-  std::string_view shippedPath;
 };
 
 /// By level and user layer, how failures raise the difficulty score; also the colour plans and the dream rule.
 class DifficultConfigModel final : public DifficultyDocument {
  public:
   static constexpr std::string_view kName = ModelName::kDifficultConfig;
+  static constexpr std::string_view kShipped = "Configs/LevelDiffConfig";
 
-  DifficultConfigModel() : DifficultyDocument(kName, "Configs/LevelDiffConfig") {}
+  DifficultConfigModel() : DifficultyDocument(kName, kShipped) {}
   /// The shipped section when a downloaded document lacks it.
   Json DreamConfig() const;
 };

@@ -2,6 +2,8 @@
 
 #include "ads/analytics/bi_client_log.h"
 #include "framework/framework.h"
+#include "player/activity_info/month_activity_helper.h"
+#include "player/document/user_info_model.h"
 #include "rules/constants/item_tables.h"
 #include "rules/difficulty/difficult_config_model.h"
 #include "rules/level/level_loader.h"
@@ -12,16 +14,12 @@ namespace {
 constexpr int kPointsPerLevel = 10;
 constexpr int kSecondsPerHour = 3600;
 
-Json Player() { return GetModelData(ModelName::kUserInfo); }
-Json Block() { return Player().Find("difficultyData"); }
-int CurrentLevel() { return Player().GetInt("server", "currentLevel"); }
-void Save() {
-  // TODO(rules/difficulty)
-}
+UserInfoModel& Player() { return UserInfoModel::Instance(); }
+Json Block() { return Player().GetValue("difficultyData"); }
 
 void UpdateDifficultyConfig(const Json& block) {
-  const Json entry = GetModel<DifficultConfigModel>().GetValue("level_config", CurrentLevel());
-  const Json group = entry.Find("group", Player().GetString("userLayer"));
+  const Json entry = GetModel<DifficultConfigModel>().GetValue("level_config", Player().currentLevel());
+  const Json group = entry.Find("group", Player().userLayer());
   if (!entry) block.Set("isOpen", false);
   if (!group) return;
   block.Set("isOpen", entry.Find("switch") == Json("1"))
@@ -33,10 +31,10 @@ void UpdateDifficultyConfig(const Json& block) {
 }
 
 void UpdateDayDiffConfig(const Json& block) {
-  const Json entry = GetModel<DayDifficultConfigModel>().GetValue("levels_config", CurrentLevel());
+  const Json entry = GetModel<DayDifficultConfigModel>().GetValue("levels_config", Player().currentLevel());
   if (!entry) return;
   block.Set("dayIsOpen", entry.GetString("switch") == "1");
-  const Json group = entry.Find("group", Player().GetString("userLayer"));
+  const Json group = entry.Find("group", Player().userLayer());
   if (!group) return;
   for (const char* key : {"dayStartTime", "dayTime"}) block.Set(key, group.GetDouble(key));
   for (const char* key : {"dayStartScore", "dayScore"}) block.Set(key, group.GetInt(key));
@@ -68,7 +66,7 @@ int GetDiffScoreByDay(const Json& block) {
 
 int GetDiffScoreByRecur(const Json& block) {
   const int next = block.GetInt("recurPlayTimes"), firstLevel = block.GetInt("recurStartLevel");
-  if (next == -1 || firstLevel == 0 || firstLevel + next != CurrentLevel()) return 0;
+  if (next == -1 || firstLevel == 0 || firstLevel + next != Player().currentLevel()) return 0;
   block.Set("recurPlayTimes", next + 1 < block.Find("recurScores").Size() ? next + 1 : -1);
   return block.GetInt("recurScores", next);
 }
@@ -85,12 +83,12 @@ void DifficultyScoreHelper::OnGameStart() {
   const int forReturning = GetDiffScoreByRecur(block);
   const int64_t added = int64_t{forFailures} + forTime + forReturning;
   block.Set("score", static_cast<int>(std::clamp<int64_t>(block.GetInt("score") + added, INT32_MIN, INT32_MAX)));
-  Save();
+  Player().Save();
 
   Const::DIFFLEVEL = GetDifficulty();
   const Level& level = LevelLoader::level;
-  BIClientLog::LEVEL_ENTER_GAME_DIFF(Player().GetString("userLayer"), Player().GetString("abilityGroup"), added,
-                                     forTime, forFailures, forReturning, block.GetBool("dayIsOpen"), 0, 0,
+  BIClientLog::LEVEL_ENTER_GAME_DIFF(Player().userLayer(), Player().GetString("abilityGroup"), added, forTime,
+                                     forFailures, forReturning, block.GetBool("dayIsOpen"), 0, 0,
                                      GetModel<DifficultConfigModel>().GetString("version"),
                                      GetModel<DayDifficultConfigModel>().GetString("version"), level.Name(),
                                      block.GetInt("score"), Const::DIFFLEVEL, level.Version());
@@ -99,12 +97,12 @@ void DifficultyScoreHelper::OnGameStart() {
 void DifficultyScoreHelper::OnGameSuccess() {
   for (const char* key : {"score", "playTimes", "dayAddTimes", "lastAddTime", "playFailTimes", "abilityStatus"})
     Block().Set(key, 0);
-  Save();
+  Player().Save();
 }
 
 int DifficultyScoreHelper::GetDifficulty() {
   const int score = Block().GetInt("score");
-  if (score <= 0 || KvConst::isInSideLevel) return 0;
+  if (score <= 0 || MonthActivityHelper::IsInSideLevel()) return 0;
   return std::min((score - 1) / kPointsPerLevel + 1, Const::DIFFMAXLEVEL);
 }
 
@@ -119,10 +117,10 @@ bool DifficultyScoreHelper::CheckCanUseDreamDiff() {
 
 void DifficultyScoreHelper::SetStartRecurUser(const Json& scores) {
   Block()
-      .Set("recurStartLevel", CurrentLevel())
+      .Set("recurStartLevel", Player().currentLevel())
       .Set("recurPlayTimes", 0)
       .Set("recurScores", Json::ArrayOf(scores.Items()));
-  Save();
+  Player().Save();
 }
 
 }  // namespace tovik

@@ -1,8 +1,8 @@
 #include "rules/level/guide.h"
 
-#include "engine/core/assets.h"
 #include "engine/core/files.h"
 #include "framework/constants/kv_const.h"
+#include "rules/resources/resource_manager.h"
 
 namespace tovik {
 namespace {
@@ -14,7 +14,7 @@ Json texts;
 void Guide::Init() {
   const std::string& folder = KvConst::ServerLevelDataDir;
   texts = folder.empty() ? Json() : Json::TryParse(ReadFile(folder + "Guide.json").value_or(""));
-  if (!texts.IsObject()) texts = Json::Parse(Assets::Read("Configs/Guide.json").value_or(""));
+  if (!texts.IsObject()) texts = ResourceManager::LoadConfig("Configs/Guide");
 }
 
 const Json& Guide::Data() {

@@ -4,6 +4,8 @@
 #include "engine/core/files.h"
 #include "framework/framework.h"
 #include "framework/helpers/aes.h"
+#include "player/activity_info/month_activity_helper.h"
+#include "player/master_match/master_match_model.h"
 
 namespace tovik {
 namespace {
@@ -46,10 +48,8 @@ bool TryLoad(int levelIndex, std::string_view source, const std::function<Json()
 }  // namespace
 
 bool LevelLoader::LoadLevel() {
-  // TODO(rules/level): the master match's stage.
-  const bool isSide = KvConst::isInSideLevel;
-  const int index =
-      isSide ? KvConst::sideLevelIndex : GetModelData(ModelName::kUserInfo).GetInt("server", "currentLevel");
+  const bool isSide = MonthActivityHelper::IsInSideLevel();
+  const int index = isSide ? MonthActivityHelper::SideLevelIndex() : MasterMatchModel::Instance().GetStageLevelIndex();
 
   if (isSide || !holdsMainLevel || level.GetLevelIndex() != index) {
     const bool loaded = testLevel ? TryLoad(index, "test", [] { return testLevel; })

@@ -11,9 +11,9 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
 
-class LevelTest : public testing::Test {
+class LevelDataTest : public testing::Test {
  protected:
-  LevelTest() { Node::Create("diff")->Add<DiffManager>(); }
+  LevelDataTest() { Node::Create("diff")->Add<DiffManager>(); }
 
   /// Loads the level and builds its board, as the scene does. Gives the bits in board order.
   std::vector<int> Start(std::string_view text) {
@@ -35,7 +35,7 @@ class LevelTest : public testing::Test {
   Level level;
 };
 
-TEST_F(LevelTest, CellsBecomeBitsAndQueuesComeFirst) {
+TEST_F(LevelDataTest, CellsBecomeBitsAndQueuesComeFirst) {
   const std::vector<int> bits = Start(R"(
     colors g
     define W wall r 5
@@ -53,7 +53,7 @@ TEST_F(LevelTest, CellsBecomeBitsAndQueuesComeFirst) {
   EXPECT_EQ(level.CreateCellBit(1), 0x400);
 }
 
-TEST_F(LevelTest, ExactlyTheMissingGoalItemsDrop) {
+TEST_F(LevelDataTest, ExactlyTheMissingGoalItemsDrop) {
   // Group 9 feeds start cells and group 3 is mixed: neither may be charged for what it has not made.
   Start(R"(
     goals balloon=10
@@ -66,7 +66,7 @@ TEST_F(LevelTest, ExactlyTheMissingGoalItemsDrop) {
   EXPECT_EQ(CountDrops(1, Const::ITEM_BALLOON), 7);
 }
 
-TEST_F(LevelTest, DifficultyFavoursSomeStartColors) {
+TEST_F(LevelDataTest, DifficultyFavoursSomeStartColors) {
   Const::DIFFLEVEL = 6;
   Const::DIFFSTARTWEIGHT[0][5] = 1e6;
   const std::vector<int> bits =
@@ -74,7 +74,7 @@ TEST_F(LevelTest, DifficultyFavoursSomeStartColors) {
   EXPECT_EQ(std::set(bits.begin(), bits.end()).size(), 3u);
 }
 
-TEST_F(LevelTest, GoalsAreSortedAndSoapBringsItsBubbles) {
+TEST_F(LevelDataTest, GoalsAreSortedAndSoapBringsItsBubbles) {
   Start("goals orangecube=1 giantduck=1 soap=1\n| .");
   std::vector<std::string> names;
   for (const LevelGoal& goal : level.GetGoalList()) names.push_back(goal.itemName);
@@ -82,7 +82,7 @@ TEST_F(LevelTest, GoalsAreSortedAndSoapBringsItsBubbles) {
   EXPECT_EQ(LevelGoal(" crategoal ", 1, {{65, 1065}}).itemName, "Biscuit");
 }
 
-TEST_F(LevelTest, TheFrameFollowsAHole) {
+TEST_F(LevelDataTest, TheFrameFollowsAHole) {
   Start("| . . .\n| . # .\n| . . .");
   EXPECT_THAT(level.borderFlags[0].borders, ElementsAre(3, 4, 15, 3, 4, 4, 9, 1, 1));
   EXPECT_THAT(level.borderFlags[4].borders, ElementsAre(-1, -1, 12, -1, -1, -1, -1, -1, -1));
@@ -90,7 +90,7 @@ TEST_F(LevelTest, TheFrameFollowsAHole) {
   EXPECT_THAT(level.borderFlags[8].borders, ElementsAre(-1, 7, 8, -1, 4, 5, -1, -1, -1));
 }
 
-TEST_F(LevelTest, DocumentsThatCouldBreakTheGameAreRefused) {
+TEST_F(LevelDataTest, DocumentsThatCouldBreakTheGameAreRefused) {
   const std::pair<std::string_view, std::string_view> cases[] = {
       {"| . . . . . . . . . .", "Width"},
       {"stars 0 1 2\n| .", "star threshold"},

@@ -1,0 +1,43 @@
+#include "rules/level/level_loader.h"
+
+#include "engine/storage/data_folder.h"
+#include "framework/helpers/aes.h"
+#include "player/activity_info/month_activity_helper.h"
+#include "rules/level/level_source.h"
+#include "tests/support/player_test.h"
+
+namespace tovik {
+namespace {
+
+class LevelLoaderTest : public PlayerTest {
+ protected:
+  LevelLoaderTest() : PlayerTest(3) { KvConst::ServerLevelDataDir = DataFolder::Path().string() + "/"; }
+
+  static std::string Enciphered(int moves) {
+    return AES::AESEncrypt(LevelSource::Compile(fmt::format("moves {}\n| .", moves)).Dump());
+  }
+  static int LoadedMoves() { return LevelLoader::LoadLevel() ? LevelLoader::level.GetMoveCount() : 0; }
+};
+
+TEST_F(LevelLoaderTest, DownloadsWinAndASideLevelIsNotTakenForTheMainOne) {
+  DataFolder::Write("0003.txt", "ignored\r\n" + Enciphered(77) + "\r\n");
+  DataFolder::Write("b0003.txt", Enciphered(88));
+  MonthActivityHelper::SetInSideLevel(true, 3);
+  EXPECT_EQ(LoadedMoves(), 88);
+  MonthActivityHelper::SetInSideLevel(false, 0);
+  EXPECT_EQ(LoadedMoves(), 77);
+}
+
+TEST_F(LevelLoaderTest, ADamagedDownloadFallsBackAndAMissingLevelFails) {
+  DataFolder::Write("0003.txt", Enciphered(0));
+  EXPECT_EQ(LoadedMoves(), LevelLoader::ShippedLevelData(3).GetInt("MoveCount"));
+  EXPECT_EQ(Errors::Take().size(), 1u);
+
+  MonthActivityHelper::SetInSideLevel(true, 999);
+  EXPECT_FALSE(LevelLoader::LoadLevel());
+  EXPECT_EQ(LevelLoader::level.GetLevelIndex(), 3);
+  EXPECT_EQ(Errors::Take().size(), 1u);
+}
+
+}  // namespace
+}  // namespace tovik
