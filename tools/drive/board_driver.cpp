@@ -5,11 +5,13 @@
 #include "engine/render/camera.h"
 #include "framework/framework.h"
 #include "level_screens/level_scene/end_of_turn.h"
+#include "player/hall_facade/hall_facade.h"
 #include "rules/board/fall_manager.h"
 #include "rules/board/level_manager.h"
 #include "rules/level/level_source.h"
 #include "rules/mascot/tovik_skill_collect.h"
 #include "rules/resources/resource_manager.h"
+#include "tools/drive/returning_player.h"
 
 namespace tovik {
 namespace {
@@ -23,11 +25,9 @@ std::string WithDefaults(std::string_view text) {
 }
 
 void MakePlayerAt(int mainLevel) {
-  if (!FindModel(ModelName::kAdsConfig)) ModelManager::Init();
   if (!FindModel(ModelName::kUserInfo)) {
-    // TODO(drive): drop this once the player's document exists.
-    ModelManager::Register(std::make_unique<BaseModel>(ModelName::kUserInfo));
-    GetModel(ModelName::kUserInfo).data = Json::Object({{"server", Json::Object()}});
+    MakeReturningPlayer(mainLevel);
+    HallFacade::Init();
   }
   GetModelData(ModelName::kUserInfo)["server"].Set("currentLevel", mainLevel);
 }

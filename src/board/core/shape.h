@@ -218,6 +218,8 @@ class ShapeLease {
 
 /// The number of a goal in `Const::GOAL_TYPE`.
 int GoalTypeOf(std::string_view itemName);
+/// The name of its icon's sprite; empty when it has none.
+std::string_view GoalIconOf(int goalType);
 
 /// Sorts items that are on the board as one reads: higher rows first, each from the left. Others go last.
 void SortTopLeftFirst(std::vector<ShapeLease>& shapes);

@@ -18,16 +18,20 @@ void Shape::SetZIndex(int sortingOrder) { sorting->SetSortingOrder(sortingOrder)
 
 int Shape::ZIndex() const { return sorting->SortingOrder(); }
 
-Ref<Node> Shape::GetGoalNode() {
-  const int goalType = GetGoalType();
+std::string_view GoalIconOf(int goalType) {
   for (const auto& [name, icon] : Const::GOAL_RES) {
-    if (icon.empty() || GoalTypeOf(name) != goalType) continue;
-    const Ref<Node> piece = Node::Create("goalNode");
-    piece->Add<SpriteRenderer>()->SetSprite(LastSegment(icon));
-    piece->SetPosition(node->Position());
-    return piece;
+    if (Const::GOAL_TYPE.at(name) == goalType) return LastSegment(icon);
   }
   return {};
+}
+
+Ref<Node> Shape::GetGoalNode() {
+  const std::string_view icon = GoalIconOf(GetGoalType());
+  if (icon.empty()) return {};
+  const Ref<Node> piece = Node::Create("goalNode");
+  piece->Add<SpriteRenderer>()->SetSprite(icon);
+  piece->SetPosition(node->Position());
+  return piece;
 }
 
 void Shape::Wobble(Ref<Node> target, float degrees) {

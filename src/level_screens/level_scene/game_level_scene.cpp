@@ -1,10 +1,9 @@
 #include "level_screens/level_scene/game_level_scene.h"
 
-#include "ads/play_state.h"
-#include "engine/ui/text.h"
 #include "level_screens/info_view/game_info_view.h"
 #include "level_screens/level_scene/board_builder.h"
 #include "level_screens/level_scene/level_topic.h"
+#include "player/master_match/master_match_helper.h"
 #include "rules/board/fall_manager.h"
 #include "rules/board/level_manager.h"
 #include "rules/difficulty/diff_manager.h"
@@ -112,7 +111,7 @@ void GameLevelScene::GameStart(std::optional<SwitchSceneData> data) {
 }
 
 bool GameLevelScene::HasTutorial() const {
-  return level->data.Find("Guide") && !isRobotPlaying && !PlayState::IsInMasterMatch();
+  return level->data.Find("Guide") && !isRobotPlaying && !MasterMatchHelper::isPlayMaster();
 }
 
 void GameLevelScene::OnStartAniFinish(const Args& grant) {

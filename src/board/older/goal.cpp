@@ -1,0 +1,28 @@
+#include "board/older/goal.h"
+
+#include "board/core/shape.h"
+
+namespace tovik::older {
+
+void Goal::SetItemType(int goalType) { goalSpr->SetSprite(GoalIconOf(goalType)); }
+
+void Goal::SetCount(int value) {
+  count = value;
+  UpdateUI();
+}
+
+void Goal::UpdateUI() {
+  if (okSpr->IsActiveSelf()) return;
+  numLabel->SetText(std::to_string(count));
+  numLabel->SetActive(count > 0);
+  okSpr->SetActive(count <= 0);
+}
+
+void Goal::Reset() {
+  SetActive(false);
+  okSpr->SetActive(false);
+  numLabel->SetText("");
+  numLabel->SetActive(true);
+}
+
+}  // namespace tovik::older

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "framework/views/view_component.h"
+
+namespace tovik::older {
+
+/// A goal's icon with its count, which gives way to a tick for good when it reaches 0.
+class Goal final : public ViewComponent {
+ public:
+  int Count() const { return count; }
+  void SetItemType(int goalType);
+  void SetCount(int value);
+  /// Lowers the count, without showing it.
+  void AddCount(int collected) { count -= collected; }
+  void UpdateUI();
+  void Reset();
+
+  Ref<Image> goalSpr;
+  Ref<Text> numLabel;
+  Ref<Node> okSpr;
+
+ private:
+  int count = 0;
+};
+
+}  // namespace tovik::older

@@ -1,0 +1,104 @@
+#include "rules/resources/shape_factory.h"
+#include "tests/support/level_test.h"
+
+namespace tovik {
+namespace {
+
+using BoardRules = LevelTest;
+
+std::string Names(const Slots& cells) {
+  std::string text;
+  for (const Ref<Slot> cell : cells) text += fmt::format("{}{} ", cell->X, cell->Y);
+  return text;
+}
+
+TEST_F(BoardRules, NeighbourhoodsStopAtTheEdgesAndAreasLeaveOutHoles) {
+  Start(R"(| . . . .
+           | . # . .
+           | . . . .)");
+  EXPECT_EQ(Names(LevelManager::GetNeighborSlots(Cell(1, 2))), "02 22 11 ");
+  EXPECT_EQ(Names(LevelManager::GetAroundSlots(Cell(0, 0), 1)), "00 01 10 ");
+  EXPECT_EQ(Names(LevelManager::GetDiamondAroundSlots(Cell(0, 0), 2)), "00 01 02 10 20 ");
+  EXPECT_EQ(Names(LevelManager::GetCornerSlots(Cell(0, 2))), "12 ");
+  EXPECT_EQ(Names(LevelManager::GetRowSlots(Cell(1, 0), Direction::Right)), "20 30 ");
+  EXPECT_EQ(Names(LevelManager::GetColSlots(Cell(2, 1), Direction::Down)), "20 21 ");
+
+  const std::vector<Slots> rays = LevelManager::GetSlotInTree(Cell(2, 1), Axes::Both);
+  EXPECT_EQ(Names(rays[0]) + "/" + Names(rays[1]) + "/" + Names(rays[2]) + "/" + Names(rays[3]), "11 01 /22 /31 /20 ");
+}
+
+TEST_F(BoardRules, NewCubesEnterAsAStackAndTheNoticesFollowInOrder) {
+  Start("| r g\n| r b\n| r b");
+  std::string heard;
+  for (const auto notice : {NOTICE_AWARE_SWITCH_STATE, NOTICE_FALL_FINISH_BEFORE, NOTICE_FALL_FINISH}) {
+    RegisterListener(notice, Game().node, [&heard, notice] { heard += fmt::format("{} ", notice); });
+  }
+  Tap(0, 0);
+  Loop::Run(0.2);
+  const auto height = [](int row) { return Cell(0, row)->shape->node->Position().y; };
+  EXPECT_GT(height(0), Cell(0, 2)->Position().y);
+  EXPECT_NEAR(height(1) - height(0), 1, 0.5);
+  EXPECT_NEAR(height(2) - height(1), 1, 0.5);
+  Settle();
+  EXPECT_EQ(heard, "NOTICE_AWARE_SWITCH_STATE NOTICE_FALL_FINISH_BEFORE NOTICE_FALL_FINISH ");
+}
+
+TEST_F(BoardRules, ABoardWithoutAPairIsShuffledForFreeUntilTwoCubesTouch) {
+  for (const std::string_view board : {"| y r b\n| g bo p\n| o rh y", "| # r b\n| y # p"}) {
+    SCOPED_TRACE(board);
+    Start(board);
+    ASSERT_TRUE(Loop::RunUntil(LevelManager::IsInShuffle, 2));
+    Loop::Run(1.4);
+    EXPECT_TRUE(Game().IsSwallowing());
+    EXPECT_TRUE(Heard("booster_dice"));
+    Loop::Run(0.2);
+
+    EXPECT_EQ(BoardDriver::Unsettled(), "");
+    EXPECT_FALSE(LevelManager::UpdateGroups());
+    EXPECT_EQ(Count(Const::BALL_YELLOW), 2);
+    EXPECT_FALSE(Cell(1, LevelManager::gridHeight - 2)->IsBall());
+    EXPECT_EQ(Game().moveCount, 30);
+  }
+}
+
+TEST_F(BoardRules, RandomPicksPreferPlainCubesAndNeverRepeat) {
+  Start("| r r r r r g bo");
+  EXPECT_EQ(LevelManager::GetRandomNormalCubeInMap(), Cell(5, 0));
+  std::set<Ref<Slot>> picked;
+  while (const Ref<Slot> cell = LevelManager::GetRandomNormalCubeInMap()) ASSERT_TRUE(picked.insert(cell).second);
+  EXPECT_EQ(picked.size(), 5u);
+}
+
+TEST_F(BoardRules, AThrowAimsByPriorityThenWeightAndFallsBackToACube) {
+  Start("| r r bo g rh");
+  const int bomb = GoalTypeOf("Bomb"), rocket = GoalTypeOf("Rocket"), absent = GoalTypeOf("Crate");
+  const auto bombsOf200 = [](const std::vector<GoalData>& goals) {
+    int count = 0;
+    for (int i = 0; i < 200; ++i) count += LevelManager::GetTovikSkillSlot(goals) == Cell(2, 0);
+    return count;
+  };
+  EXPECT_EQ(bombsOf200({{absent, 2, 9}, {bomb, 1, 1}, {rocket, 0, 99}}), 200);
+  EXPECT_EQ(bombsOf200({{bomb, 0, 1}, {rocket, 0, 1}}), 200);
+  EXPECT_NEAR(bombsOf200({{bomb, 0, 1}, {rocket, 0, 3}}), 100, 30);
+  EXPECT_TRUE(LevelManager::GetTovikSkillSlot({{absent, 0, 1}})->IsBall());
+}
+
+TEST_F(BoardRules, WhatWasMeantForOneUseOfAPooledThingSparesTheNext) {
+  Start("| r r g");
+  const Ref<Node> first = ShapeFactory::CreateEffect("effectBreak", 0.2f);
+  ShapeFactory::Recycle(first);
+  ASSERT_EQ(ShapeFactory::CreateEffect("effectBreak", 5), first);
+
+  const Ref<Shape> cube = Cell(2, 0)->shape;
+  const ShapeLease lease(cube);
+  cube->Later(0.2f, [] { ADD_FAILURE(); });
+  Cell(2, 0)->ReplaceShape(Const::BALL_BLUE);
+  ASSERT_EQ(Cell(2, 0)->shape, cube);
+
+  Loop::Run(0.5);
+  EXPECT_TRUE(first->IsActiveInHierarchy());
+  EXPECT_FALSE(lease);
+}
+
+}  // namespace
+}  // namespace tovik
