@@ -8,6 +8,16 @@
 #include "rules/level/level_loader.h"
 
 namespace tovik {
+namespace {
+
+/// Ends when an answer can no longer be expected.
+Timer WaitForAnswer(Action onTimeOut = {}) {
+  constexpr float kSeconds = 20;
+  return Timer::Register(
+      {.duration = kSeconds, .onComplete = std::move(onTimeOut), .usesRealTime = true, .canCancelByAll = false});
+}
+
+}  // namespace
 
 void UserSync::OnBound(const Json& result) {
   GiveUpPushes();
@@ -24,11 +34,10 @@ void UserSync::OnBound(const Json& result) {
 
 void UserSync::StartNewAccount() {
   isSwitchUser = false;
-  serverCopy = ServerCopy::Read;
+  mayPush = true;
   if (const Json guest = LoadStored(KvConst::KEY_GUEST_INFO)) {
     user.Adopt(guest);
-    pushes.emplace_back();
-    Request("profile_sync", Json::Object({{"server", user.Server().Dump()}}));
+    Send(user.Server().Dump(), {});
     // One flush moves the save, so that no moment finds it under neither key.
     Store::SetString(KvConst::KEY_GUEST_INFO, "");
     SaveStored(KvConst::KEY_USER_INFO, user.data);
@@ -41,14 +50,16 @@ void UserSync::StartNewAccount() {
 }
 
 void UserSync::AskForServerCopy() {
-  serverCopy = ServerCopy::Awaited;
+  mayPush = false;
+  copyWait = WaitForAnswer();
   Request("profile_get_game_info");
 }
 
 void UserSync::OnServerCopy(const Json& reply) {
   if (!reply) return;
   const bool refused = reply.GetInt("code") != 0;
-  serverCopy = refused ? ServerCopy::Refused : ServerCopy::Read;
+  mayPush = !refused;
+  copyWait.Cancel();
   const Json copy = !refused && reply.GetInt("info", "currentLevel") > 0 ? reply["info"].Clone() : Json();
 
   if (std::exchange(isSwitchUser, false)) {
@@ -77,20 +88,26 @@ void UserSync::FinishSwitch(const Json& copy) {
 }
 
 void UserSync::Push(Callback<> onStored, Callback<> onFailed) {
-  if (serverCopy != ServerCopy::Read) {
+  if (!mayPush) {
     // The answer leads to a push of its own if this device is not behind.
-    if (serverCopy == ServerCopy::Refused) AskForServerCopy();
+    if (copyWait.IsDone()) AskForServerCopy();
     onFailed();
     return;
   }
-  pushes.push_back({user.Server()["levels"].Clone(), std::move(onStored), std::move(onFailed)});
-  Request("profile_sync", Json::Object({{"server", user.Server()}}));
+  Send(user.Server(), {user.Server()["levels"].Clone(), std::move(onStored), std::move(onFailed)});
+}
+
+void UserSync::Send(const Json& block, PendingPush push) {
+  pushes.push_back(std::move(push));
+  if (pushWait.IsDone()) pushWait = WaitForAnswer([this] { GiveUpPushes(); });
+  Request("profile_sync", Json::Object({{"server", block}}));
 }
 
 void UserSync::OnPushAnswered(const Json& reply) {
   if (pushes.empty()) return;
   const PendingPush push = std::move(pushes.front());
   pushes.pop_front();
+  if (pushes.empty()) pushWait.Cancel();
 
   // Whoever waits for the answer, as a logout does, needs more than the absence of an error.
   const bool stored = push.onStored ? reply.GetString("code") == KvConst::EventCode::OK : reply.GetInt("code") == 0;
@@ -102,6 +119,7 @@ void UserSync::OnPushAnswered(const Json& reply) {
 }
 
 void UserSync::GiveUpPushes() {
+  pushWait.Cancel();
   for (const PendingPush& push : std::exchange(pushes, {})) push.onFailed();
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/callback.h"
 #include "engine/core/json.h"
+#include "engine/scene/timer.h"
 
 namespace tovik {
 
@@ -24,22 +25,24 @@ class UserSync {
   void GiveUpPushes();
 
  private:
-  enum class ServerCopy { Read, Awaited, Refused };
-
   struct PendingPush {
     Json levels;
     Callback<> onStored, onFailed;
   };
 
+  void Send(const Json& block, PendingPush push);
   void StartNewAccount();
   void AskForServerCopy();
   void FinishSwitch(const Json& copy);
 
   UserInfoModel& user;
-  ServerCopy serverCopy = ServerCopy::Read;
+  bool mayPush = true;
+  /// Runs while the answer about the server's copy may still come.
+  Timer copyWait;
   bool isSwitchUser = false;
   /// Answers come in the order of the requests.
   std::deque<PendingPush> pushes;
+  Timer pushWait;
 };
 
 }  // namespace tovik

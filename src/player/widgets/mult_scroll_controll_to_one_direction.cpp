@@ -3,45 +3,19 @@
 
 namespace tovik {
 
-/// Goes beside a vertical list on a page of the hall. A drag belongs either to the list or, when it begins sideways, to
-/// the pages around it; either kind closes the team details that may be open over the list.
-class MultScrollControllToOneDirection final : public Component, public DragTarget {
- public:
-  void OnBeginDrag(const PointerEvent& event) override {
-    if (const Ref<BaseWindow> details = GetWindow("HallViewTeam")) details->Close();
-    pages = event.IsVertical() ? nullptr : FindPages();
-    self->SetEnabled(!pages);
-    if (pages) Pages().OnBeginDrag(event);
-  }
-
-  void OnDrag(const PointerEvent& event) override {
-    if (pages) Pages().OnDrag(event);
-  }
-
-  void OnEndDrag(const PointerEvent& event) override {
-    if (pages) Pages().OnEndDrag(event);
-    pages = nullptr;
-    self->SetEnabled(true);
-  }
-
- private:
-  void Bind(Binder& bind) override { bind.Own(self); }
-  void OnDisable() override { self->SetEnabled(true); }
-
-  DragTarget& Pages() const { return dynamic_cast<DragTarget&>(*pages); }
-
-  Ref<Component> FindPages() const {
-    for (Ref<Node> above = node->Parent(); above; above = above->Parent()) {
-      for (const auto& component : above->Components()) {
-        if (component->IsRunning() && dynamic_cast<DragTarget*>(component.get())) return component.get();
-      }
+/// Goes beside a vertical list on a page of the hall. Input gives a sideways drag to the pages around the list by
+/// itself; this closes the team details when a drag of either kind begins on the list.
+class MultScrollControllToOneDirection final : public Component {
+  void OnFirstFrame() override {
+    for (const auto view : {node->Get<ScrollView>(), node->Parent()->GetInParents<ScrollView>()}) {
+      if (view) view->onBeginDrag.Add(this, [this](const PointerEvent& event) { OnBeginDrag(event); });
     }
-    return {};
   }
 
-  Ref<ScrollView> self;
-  /// Set during a sideways drag.
-  Ref<Component> pages;
+  void OnBeginDrag(const PointerEvent& event) const {
+    const Ref<BaseWindow> details = GetWindow("HallViewTeam");
+    if (details && event.hit && event.hit->IsInside(node)) details->Close();
+  }
 };
 
 TOVIK_COMPONENT(MultScrollControllToOneDirection);

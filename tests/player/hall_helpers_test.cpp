@@ -1,0 +1,120 @@
+#include "player/hall_facade/hall_facade.h"
+#include "player/popup_queue/queued_window.h"
+#include "player/popup_queue/top_tip_window_task_helper.h"
+#include "player/widgets/count_down_timer.h"
+#include "player/widgets/table_show_self_view.h"
+#include "player/words/word.h"
+#include "tests/support/player_test.h"
+
+namespace tovik {
+namespace {
+
+class PrizeWindow final : public QueuedWindow {
+ public:
+  static constexpr std::string_view resourceFile = "prize_window";
+  using QueuedWindow::KeepQueue;
+};
+TOVIK_WINDOW(PrizeWindow);
+
+class HallHelpers : public WindowTest {
+ protected:
+  Callback<> Note(std::string name, Action more = [] {}) {
+    return {kNoOwner, [=, this] {
+              log += name;
+              more();
+            }};
+  }
+
+  std::string log;
+};
+
+TEST_F(HallHelpers, TheQueueRunsOneTaskAtATimeAndNeverSticks) {
+  HallFacade::AddTask(Note("a", [] { HallFacade::DoNextTask(false); }));
+  HallFacade::AddNoticeTask("NOBODY_LISTENS");
+  HallFacade::AddTask(Note("b", [] { HallFacade::DoNextTask(true); }));
+  HallFacade::AddTask(Note("c", [] { throw std::runtime_error("broken"); }));
+  HallFacade::DoNextTask(false);
+  EXPECT_EQ(log, "a");
+  HallFacade::DoNextTask(false);
+  HallFacade::AddTodoTask(Note("d"));
+  EXPECT_EQ(log, "abcd");
+  EXPECT_EQ(Errors::Take().size(), 1u);
+}
+
+TEST_F(HallHelpers, AWindowReleasesTheQueueOnceHoweverItIsClosed) {
+  Template::Define("prize_window", R"(<PrizeWindow autoRelease="false"/>)");
+  for (const char* name : {"a", "b", "c"}) HallFacade::AddTask(Note(name, [] { PopupWindow<PrizeWindow>(); }));
+  HallFacade::AddTask(Note("d"));
+  HallFacade::AddTask(Note("too many"));
+  HallFacade::DoNextTask(false);
+  const auto window = GetWindow<PrizeWindow>();
+  window->OnBackKey();
+  EXPECT_EQ(log, "ab");
+
+  const Callback<> coinsArrived = window->KeepQueue();
+  window->Close();
+  EXPECT_EQ(log, "ab");
+  coinsArrived();
+  coinsArrived();
+  EXPECT_EQ(log, "abc");
+
+  window->Close();
+  window->Close();
+  EXPECT_EQ(log, "abcd");
+}
+
+TEST_F(HallHelpers, BannersWaitForTheOneThatIsUp) {
+  for (const char* name : {"a", "b", "dropped"}) TopTipWindowTaskHelper::AddTask(Note(name));
+  EXPECT_EQ(log, "a");
+  TopTipWindowTaskHelper::DoNext(true);
+  TopTipWindowTaskHelper::ClearAllTask();
+  TopTipWindowTaskHelper::AddTask(Note("c"));
+  EXPECT_EQ(log, "abc");
+}
+
+TEST_F(HallHelpers, AMissingWordIsARecordedError) {
+  EXPECT_EQ(Word::GetWord("no such word"), "");
+  EXPECT_EQ(Errors::Take().size(), 1u);
+  for (const auto& [propId, name] : KvConst::PROP_NAME) EXPECT_TRUE(Word::Has(name)) << name;
+}
+
+TEST_F(HallHelpers, CountdownFormats) {
+  using enum CountDownTimer::ShowFormat;
+  for (const auto& [format, seconds, text] :
+       {std::tuple{ms, 3725, "62:05"}, {hms, 93665, "26:01:05"}, {dh_m, 90001, "01d 01h"}, {dh_m, 3481, "00h 59m"},
+        {dh_m, 3570, "01h 00m"}, {days, 172800, "2 days"}, {days, 3661, "01:01:01"}}) {
+    EXPECT_EQ(CountDownTimer::FormatTime(format, 2, seconds * 1000LL), text);
+  }
+}
+
+TEST_F(HallHelpers, ACountdownTicksInRealTimeAndEndsOnce) {
+  const NoticeCount ends(NOTICE_COUNT_DOWN_FINISH);
+  const auto xml = R"(<Text name="clock" component="CountDownTimer" showFormat="ms" finishShowText="H_lives_full"/>)";
+  Template::FromText(xml).Instantiate(canvas)->Get<CountDownTimer>()->SetEndTime(Clock::WallMs() + 3500);
+  Clock::SetTimeScale(0);
+  Loop::Run(1.5);
+  EXPECT_EQ(TextOf("clock"), "00:02");
+  Loop::Run(5);
+  EXPECT_EQ(TextOf("clock"), "Full");
+  EXPECT_EQ(ends.count, 1);
+}
+
+TEST_F(HallHelpers, TheOwnRankIsPinnedUntilItIsInSight) {
+  const auto xml = R"(<PinnedList size="500 500" spacing="10" selfBottomSpace="8"><Text size="500 90"/></PinnedList>)";
+  const auto list = Template::FromText(xml).Instantiate(canvas)->Get<TableShowSelfView>();
+  list->SetFill(kNoOwner, [](Ref<Node> row, int index) { row->Get<Text>()->SetText(index + 1); });
+  struct Case {
+    int own, scrolledTo;
+    bool pinned;
+  };
+  for (const Case& test : {Case{2, 0, false}, {29, 0, true}, {29, 30, false}, {29, 28, true}, {49, 49, false}, {-1, 0, false}}) {
+    list->Setup(50, test.own);
+    list->ScrollToRow(test.scrolledTo, 1);
+    Loop::Run(1);
+    EXPECT_EQ(list->SelfCell() && list->SelfCell()->IsActiveSelf(), test.pinned) << test.own << " " << test.scrolledTo;
+    if (test.pinned) EXPECT_EQ(TextOf("item_Self29"), "30");
+  }
+}
+
+}  // namespace
+}  // namespace tovik

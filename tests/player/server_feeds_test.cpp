@@ -1,0 +1,205 @@
+#include "app/stand_in_server.h"
+#include "engine/core/assets.h"
+#include "engine/storage/data_folder.h"
+#include "player/activity_info/activity_info_model.h"
+#include "player/activity_info/month_activity_helper.h"
+#include "player/layers/layer_config_model.h"
+#include "player/layers/profile_config.h"
+#include "player/master_match/master_match_helper.h"
+#include "player/master_match/master_match_model.h"
+#include "player/personal_info/personal_info_model.h"
+#include "player/props/prop_helper.h"
+#include "player/running/game_running_data.h"
+#include "tests/support/player_test.h"
+#include "tests/support/server_client.h"
+
+namespace tovik {
+namespace {
+
+class PlayerFeeds : public PlayerTest {
+ protected:
+  static LayerConfigModel& Layer() { return LayerConfigModel::Instance(); }
+  static ActivityInfoModel& Events() { return ActivityInfoModel::Instance(); }
+  static MasterMatchModel& Master() { return MasterMatchModel::Instance(); }
+
+  void Rule(std::string_view rule, std::string_view group = "") {
+    Reply("profile_rule", fmt::format(R"({{"group": "{}", "rule_config": {{"L1": {}, "L2": {{}}}}}})", group, rule));
+  }
+  void EventList(std::string_view entries) { Reply("profile_events", fmt::format(R"({{"event_list": [{}]}})", entries)); }
+  void MasterEvent(int status, int stage, int64_t secondsLeft = 60) {
+    EventList(fmt::format(R"({{"type": "master", "sn": "a", "status": {}, "master_level": {}, "end_time": {}}})", status,
+                          stage, Clock::WallMs() + secondsLeft * 1000));
+  }
+};
+
+TEST_F(PlayerFeeds, TheHallAsksForEveryRuleAndTheRatingOnlyUntilItIsKnown) {
+  SendNotification(NOTICE_BACK_TO_HALL);
+  const size_t asked = Sent("profile_rule").size();
+  EXPECT_GE(asked, 17u);
+  Rule(R"({"rate_open": 1})");
+  requests.clear();
+  SendNotification(NOTICE_BACK_TO_HALL);
+  EXPECT_EQ(Sent("profile_rule").size(), asked - 1);
+}
+
+TEST_F(PlayerFeeds, ARuleAppliesAtOnceAndSurvivesARestart) {
+  const NoticeCount changes(NOTICE_CHANGE_HEART);
+  Rule(R"({"Maxlifebox": 3, "Maxlife": 5})");
+  EXPECT_EQ(changes.count, 1);
+  KvConst::HeartData::MaxHeart = 0;
+  RestartModels();
+  EXPECT_EQ(KvConst::HeartData::MaxHeart, 5);
+  EXPECT_EQ(Layer().data["sn"]["Max_life"], "L1");
+  EXPECT_EQ(Layer().data["Maxlifebox"], 10) << "only the first rule that fits applies";
+}
+
+TEST_F(PlayerFeeds, ARuleThatCannotBeRightChangesNothing) {
+  const Json before = Layer().data.Clone();
+  for (const char* rule : {R"({"Maxlife": 0})", R"({"LifeTime": -1})", R"({"activity": 3})", R"({"piggy_bank": null})", "7"}) {
+    Rule(rule);
+  }
+  Reply("profile_rule", R"({"code": 400001})");
+  EXPECT_EQ(Layer().data, before);
+  Rule(R"({"pic_url": "", "is_open": false, "download_url": "file:///etc/passwd"})");
+  EXPECT_EQ(Layer().GetNewPackage().url, "");
+}
+
+TEST_F(PlayerFeeds, NewChestGoalsWaitAndAreAnnouncedOnlyForAnEmptyChest) {
+  const NoticeCount changes(NOTICE_USER_INFO_CHANGE);
+  for (const auto& [stars, goal, notices] : {std::tuple{3, 25, 0}, {0, 0, 0}, {0, 20, 0}, {0, 25, 1}}) {
+    User().Server()["hallBoxData"].Set("starCount", stars);
+    Rule(fmt::format(R"({{"starchest_goal": {}}})", goal), "open_chest_config");
+    EXPECT_EQ(changes.count, notices);
+    EXPECT_EQ(Layer().StarChestGoal(), 20);
+  }
+}
+
+TEST_F(PlayerFeeds, TheDailyAdvertisementIsCappedUntilTheNextDay) {
+  const auto refresh = [this] {
+    Rule(R"({"daily_ad_reward": {}, "adConfig": {"switch": 1, "start_level": 20, "maxAdsTimes": 2}})");
+    return Layer().CheckCanShowIncentiveAd("daily_ad_reward");
+  };
+  EXPECT_TRUE(refresh());
+  Layer().data["daily_ad_reward"].Set("hasPlayAdTimes", 2);
+  EXPECT_FALSE(refresh());
+  Clock::Skip(86400);
+  EXPECT_TRUE(refresh());
+  SetLevel(19);
+  EXPECT_FALSE(refresh());
+}
+
+TEST_F(PlayerFeeds, AChangeOfLayerIsAnnouncedOnce) {
+  const NoticeCount changes(NOTICE_USERLAYER_CHANGE);
+  ProfileConfig::Refresh(canvas);
+  for (const char* layer : {"easy", "easy", "hard"}) Reply("profile_config", fmt::format(R"({{"difficult_group": "{}"}})", layer));
+  EXPECT_EQ(changes.count, 2);
+  EXPECT_EQ(User().data["userStartLayer"], "easy");
+  EXPECT_EQ(User().data["changeLayerLevel"], 20);
+}
+
+TEST_F(PlayerFeeds, ADownloadReplacesATableOnlyIfItIsOne) {
+  server::Server& server = StandInServer::Start();
+  for (const auto& [text, version] : {std::pair{"<html>", "default"}, {"{}", "default"}, {R"({"level_config": {}})", "2"}}) {
+    ProfileConfig::Apply(Json::Object(
+        {{"difficult_config_version", "2"}, {"difficult_config_url", server.config.SetDownload("table.json", text)}}));
+    Loop::Run(0.5);
+    EXPECT_EQ(LoadStored(ModelName::kDifficultConfig)["version"], version) << text;
+  }
+}
+
+TEST_F(PlayerFeeds, AnEventKeepsTheClientsNotesForItsRoundOnly) {
+  EventList(R"({"type": "league", "sn": "1", "status": 1}, {"type": "ticket", "sn": "1"}, 5)");
+  Events().GetData("league").Set("seen", true);
+  EventList(R"({"type": "league", "sn": "1", "status": 2})");
+  EXPECT_EQ(Events().GetData("league"), Json::Parse(R"({"type": "league", "sn": "1", "status": 2, "seen": true})"));
+  EXPECT_FALSE(Events().GetData("ticket"));
+  Reply("profile_events", R"({"code": 1, "event_list": []})");
+  EXPECT_TRUE(Events().GetData("league"));
+  EventList(R"({"type": "league", "sn": "2"})");
+  EXPECT_FALSE(Events().GetData("league").Has("seen"));
+}
+
+TEST_F(PlayerFeeds, ADailyRewardCanBeDrawnOnce) {
+  const auto offer = [this] {
+    for (int i = 0; i < 2; ++i) EventList(R"({"type": "daily_reward", "sn": "1", "sn2": "mon", "status": 1, "prize_list": [8]})");
+    return Events().GetBool("daily_reward", "canDraw");
+  };
+  EXPECT_TRUE(offer());
+  Events().CompareServerDataSn("daily_reward", "sn");
+  Events().RemoveData("daily_reward");
+  EXPECT_FALSE(offer());
+}
+
+TEST_F(PlayerFeeds, WinsCountForTheHuntAndTheChallenge) {
+  EventList(R"({"type": "treasure_hunt", "prop_target": 2}, {"type": "daily_challenge", "status": 1})");
+  for (const bool won : {true, false, true, true}) {
+    SendNotification(NOTICE_GAME_FINISH, LastGameData{.winFlag = won, .dailyCollectNum = 4});
+  }
+  EXPECT_EQ(User().Server()["hallHuntData"]["huntCount"], 2);
+  EXPECT_EQ(User().Server()["dailyCollectData"]["hasCollectNum"], 12);
+}
+
+TEST_F(PlayerFeeds, TheMonthCountsItsDaysAndKeys) {
+  const Json month = User().Server()["monthActivity"];
+  month["hasWinArray"].Set(0, 1).Set(1, 1).Set(29, 1);
+  for (const auto& [hoursLeft, day, keys] : {std::tuple{900, 0, 0}, {708, 1, 1}, {1, 30, 3}, {-1, 31, 3}}) {
+    month.Set("endTime", Clock::WallMs() + int64_t{hoursLeft} * 3'600'000);
+    EXPECT_EQ(MonthActivityHelper::GetTodayIndex(), day);
+    EXPECT_EQ(MonthActivityHelper::GetKeyCount(), keys);
+  }
+}
+
+TEST_F(PlayerFeeds, WonStagesWaitUntilTheServerHasThem) {
+  SetLevel(1201);
+  MasterEvent(1, 1);
+  Master().SetEnter();
+  EXPECT_TRUE(MasterMatchHelper::CheckCanPlayLevel());
+  const int firstLevel = Master().GetStageLevelIndex();
+  for (int i = 0; i < 2; ++i) {
+    SendNotification(NOTICE_GAME_FINISH, LastGameData{.winFlag = true, .star = 2});
+    Reply("match_master_submit", R"({"code": 9})");
+  }
+  EXPECT_EQ(Sent("match_master_submit").back()["levels"].Size(), 2);
+  Reply("match_master_submit");
+  EXPECT_EQ(Master().data["levelDatas"].Size(), 0);
+  EXPECT_EQ(Master().GetShowLevel(), 3);
+  EXPECT_EQ(User().currentLevel(), 1201);
+
+  MasterEvent(2, 61);
+  EXPECT_EQ(Master().GetStageLevelIndex(), firstLevel) << "the list of stages repeats";
+  EventList("");
+  EXPECT_FALSE(MasterMatchHelper::isPlayMaster());
+}
+
+TEST_F(PlayerFeeds, TheAvatarCatalogueFollowsTheServerAndStaysInItsFolder) {
+  PersonalInfoModel& avatars = PersonalInfoModel::Instance();
+  const std::string picture = *Assets::Read(Assets::List("art").front());
+  const std::string url = StandInServer::Start().config.SetDownload("face.png", picture);
+  const auto offer = [&](std::string_view key, int mark) {
+    avatars.SetServerData(Json::Parse(fmt::format(R"({{"photo": {{"{}": {{"mark": {}, "url": "{}"}}}}}})", key, mark, url)));
+    Loop::Run(0.5);
+  };
+  const Sprite fallback = avatars.SetSprites(40, false);
+  offer("/../stolen", 1);
+  offer("40", 1);
+  EXPECT_FALSE(avatars.data["photo"].Has("/../stolen"));
+  EXPECT_EQ(avatars.data["canLockData"]["p40"], true);
+  EXPECT_NE(avatars.SetSprites(40, false), fallback);
+  offer("40", -1);
+  EXPECT_FALSE(DataFolder::Exists("photo40"));
+  EXPECT_EQ(avatars.SetSprites(40, false), fallback);
+}
+
+TEST_F(PlayerFeeds, AWonFrameStaysUnlocked) {
+  ServerClient client(StandInServer::Start(), 2);
+  PropHelper::ChangePropCount(KvConst::PROP_ID::PROP_PHOTO_FRAME, 1, {}, 0, 6);
+  PersonalInfoModel::Instance().SetServerData(Json::Object());
+  for (const Json& params : Sent("profile_avatar_config")) {
+    Reply("profile_avatar_config", client.Request("profile_avatar_config", params).Dump());
+  }
+  EXPECT_EQ(PersonalInfoModel::Instance().data["newCanLockData"]["f6"], false);
+  EXPECT_EQ(PersonalInfoModel::Instance().data["newCanLockData"]["p10"], true);
+}
+
+}  // namespace
+}  // namespace tovik
