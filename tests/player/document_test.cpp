@@ -32,7 +32,8 @@ TEST_F(PlayerDocument, AFirstStartStoresACompleteSeed) {
 }
 
 TEST_F(PlayerDocument, AnOldSaveIsCompletedWithoutLosingOrGainingAnything) {
-  Store::SetString(KEY_GUEST_INFO, R"({"skin": 99, "piggyData": {"coin": 70}, "game": {"lives_list": [{"type": "help"}]},
+  Store::SetString(KEY_GUEST_INFO,
+                   R"({"skin": 99, "piggyData": {"coin": 70}, "game": {"lives_list": [{"type": "help"}]},
       "server": {"currentLevel": 33, "items": {"3": 1}, "medalMatch": 5}})");
   RestartModels();
   EXPECT_EQ(User().currentLevel(), 33);
@@ -46,7 +47,8 @@ TEST_F(PlayerDocument, AnOldSaveIsCompletedWithoutLosingOrGainingAnything) {
 }
 
 TEST_F(PlayerDocument, DamagedDocumentsAreKeptAndReplacedByTheirSeeds) {
-  const std::string keys[] = {KEY_GUEST_INFO, "layer_info", "ABStrategy", "masterMatch", "activity_info", "personal_info"};
+  const std::string keys[] = {KEY_GUEST_INFO, "layer_info",    "ABStrategy",
+                              "masterMatch",  "activity_info", "personal_info"};
   for (const std::string& key : keys) Store::SetString(key, "{\"cut");
   RestartModels();
   Loop::Step();

@@ -18,7 +18,8 @@ TOVIK_WINDOW(PrizeWindow);
 
 class HallHelpers : public WindowTest {
  protected:
-  Callback<> Note(std::string name, Action more = [] {}) {
+  Callback<> Note(
+      std::string name, Action more = [] {}) {
     return {kNoOwner, [=, this] {
               log += name;
               more();
@@ -80,9 +81,13 @@ TEST_F(HallHelpers, AMissingWordIsARecordedError) {
 
 TEST_F(HallHelpers, CountdownFormats) {
   using enum CountDownTimer::ShowFormat;
-  for (const auto& [format, seconds, text] :
-       {std::tuple{ms, 3725, "62:05"}, {hms, 93665, "26:01:05"}, {dh_m, 90001, "01d 01h"}, {dh_m, 3481, "00h 59m"},
-        {dh_m, 3570, "01h 00m"}, {days, 172800, "2 days"}, {days, 3661, "01:01:01"}}) {
+  for (const auto& [format, seconds, text] : {std::tuple{ms, 3725, "62:05"},
+                                              {hms, 93665, "26:01:05"},
+                                              {dh_m, 90001, "01d 01h"},
+                                              {dh_m, 3481, "00h 59m"},
+                                              {dh_m, 3570, "01h 00m"},
+                                              {days, 172800, "2 days"},
+                                              {days, 3661, "01:01:01"}}) {
     EXPECT_EQ(CountDownTimer::FormatTime(format, 2, seconds * 1000LL), text);
   }
 }
@@ -107,7 +112,8 @@ TEST_F(HallHelpers, TheOwnRankIsPinnedUntilItIsInSight) {
     int own, scrolledTo;
     bool pinned;
   };
-  for (const Case& test : {Case{2, 0, false}, {29, 0, true}, {29, 30, false}, {29, 28, true}, {49, 49, false}, {-1, 0, false}}) {
+  for (const Case& test :
+       {Case{2, 0, false}, {29, 0, true}, {29, 30, false}, {29, 28, true}, {49, 49, false}, {-1, 0, false}}) {
     list->Setup(50, test.own);
     list->ScrollToRow(test.scrolledTo, 1);
     Loop::Run(1);

@@ -1,6 +1,7 @@
 #include "app/stand_in_server.h"
 #include "engine/core/assets.h"
 #include "engine/storage/data_folder.h"
+#include "hall/toast/hall_tip_window.h"
 #include "player/activity_info/activity_info_model.h"
 #include "player/activity_info/month_activity_helper.h"
 #include "player/layers/layer_config_model.h"
@@ -25,10 +26,12 @@ class PlayerFeeds : public PlayerTest {
   void Rule(std::string_view rule, std::string_view group = "") {
     Reply("profile_rule", fmt::format(R"({{"group": "{}", "rule_config": {{"L1": {}, "L2": {{}}}}}})", group, rule));
   }
-  void EventList(std::string_view entries) { Reply("profile_events", fmt::format(R"({{"event_list": [{}]}})", entries)); }
+  void EventList(std::string_view entries) {
+    Reply("profile_events", fmt::format(R"({{"event_list": [{}]}})", entries));
+  }
   void MasterEvent(int status, int stage, int64_t secondsLeft = 60) {
-    EventList(fmt::format(R"({{"type": "master", "sn": "a", "status": {}, "master_level": {}, "end_time": {}}})", status,
-                          stage, Clock::WallMs() + secondsLeft * 1000));
+    EventList(fmt::format(R"({{"type": "master", "sn": "a", "status": {}, "master_level": {}, "end_time": {}}})",
+                          status, stage, Clock::WallMs() + secondsLeft * 1000));
   }
 };
 
@@ -55,7 +58,8 @@ TEST_F(PlayerFeeds, ARuleAppliesAtOnceAndSurvivesARestart) {
 
 TEST_F(PlayerFeeds, ARuleThatCannotBeRightChangesNothing) {
   const Json before = Layer().data.Clone();
-  for (const char* rule : {R"({"Maxlife": 0})", R"({"LifeTime": -1})", R"({"activity": 3})", R"({"piggy_bank": null})", "7"}) {
+  for (const char* rule :
+       {R"({"Maxlife": 0})", R"({"LifeTime": -1})", R"({"activity": 3})", R"({"piggy_bank": null})", "7"}) {
     Rule(rule);
   }
   Reply("profile_rule", R"({"code": 400001})");
@@ -91,7 +95,8 @@ TEST_F(PlayerFeeds, TheDailyAdvertisementIsCappedUntilTheNextDay) {
 TEST_F(PlayerFeeds, AChangeOfLayerIsAnnouncedOnce) {
   const NoticeCount changes(NOTICE_USERLAYER_CHANGE);
   ProfileConfig::Refresh(canvas);
-  for (const char* layer : {"easy", "easy", "hard"}) Reply("profile_config", fmt::format(R"({{"difficult_group": "{}"}})", layer));
+  for (const char* layer : {"easy", "easy", "hard"})
+    Reply("profile_config", fmt::format(R"({{"difficult_group": "{}"}})", layer));
   EXPECT_EQ(changes.count, 2);
   EXPECT_EQ(User().data["userStartLayer"], "easy");
   EXPECT_EQ(User().data["changeLayerLevel"], 20);
@@ -99,7 +104,8 @@ TEST_F(PlayerFeeds, AChangeOfLayerIsAnnouncedOnce) {
 
 TEST_F(PlayerFeeds, ADownloadReplacesATableOnlyIfItIsOne) {
   server::Server& server = StandInServer::Start();
-  for (const auto& [text, version] : {std::pair{"<html>", "default"}, {"{}", "default"}, {R"({"level_config": {}})", "2"}}) {
+  for (const auto& [text, version] :
+       {std::pair{"<html>", "default"}, {"{}", "default"}, {R"({"level_config": {}})", "2"}}) {
     ProfileConfig::Apply(Json::Object(
         {{"difficult_config_version", "2"}, {"difficult_config_url", server.config.SetDownload("table.json", text)}}));
     Loop::Run(0.5);
@@ -121,7 +127,8 @@ TEST_F(PlayerFeeds, AnEventKeepsTheClientsNotesForItsRoundOnly) {
 
 TEST_F(PlayerFeeds, ADailyRewardCanBeDrawnOnce) {
   const auto offer = [this] {
-    for (int i = 0; i < 2; ++i) EventList(R"({"type": "daily_reward", "sn": "1", "sn2": "mon", "status": 1, "prize_list": [8]})");
+    for (int i = 0; i < 2; ++i)
+      EventList(R"({"type": "daily_reward", "sn": "1", "sn2": "mon", "status": 1, "prize_list": [8]})");
     return Events().GetBool("daily_reward", "canDraw");
   };
   EXPECT_TRUE(offer());
@@ -171,12 +178,38 @@ TEST_F(PlayerFeeds, WonStagesWaitUntilTheServerHasThem) {
   EXPECT_FALSE(MasterMatchHelper::isPlayMaster());
 }
 
+TEST_F(PlayerFeeds, NoLevelStartsBeyondTheLastWithoutTheServer) {
+  SetLevel(1200);
+  EXPECT_TRUE(MasterMatchHelper::CheckCanPlayLevel());
+  SetLevel(1201);
+  EXPECT_FALSE(MasterMatchHelper::CheckCanPlayLevel());
+  EXPECT_TRUE(Scene::FindComponent<HallTipWindow>());
+}
+
+TEST_F(PlayerFeeds, TheStandInServerAnswersWhatTheModelsAsk) {
+  ServerClient client(StandInServer::Start(), 2);
+  ProfileConfig::Refresh(canvas);
+  SendNotification(NOTICE_GAME_FINISH, LastGameData{.winFlag = true, .star = 1});
+  User().SyncLocalDataToServer();
+  Reply("chat_help_lives_notice");
+  LayerConfigModel::RequestProfileRule(KvConst::ProfileRuleKeys::OutOfLives);
+  for (const SentRequest& request : std::exchange(requests, {})) {
+    const Json reply = client.Request(request.key, request.params ? request.params : Json::Object());
+    EXPECT_EQ(reply["code"], 0) << request.key;
+    Reply(request.key, reply.Dump());
+  }
+  EXPECT_EQ(User().Server()["levels"].Size(), 0);
+  EXPECT_TRUE(Layer().ShopType());
+  EXPECT_TRUE(Layer().GetBool("outoflives_hascoin"));
+}
+
 TEST_F(PlayerFeeds, TheAvatarCatalogueFollowsTheServerAndStaysInItsFolder) {
   PersonalInfoModel& avatars = PersonalInfoModel::Instance();
   const std::string picture = *Assets::Read(Assets::List("art").front());
   const std::string url = StandInServer::Start().config.SetDownload("face.png", picture);
   const auto offer = [&](std::string_view key, int mark) {
-    avatars.SetServerData(Json::Parse(fmt::format(R"({{"photo": {{"{}": {{"mark": {}, "url": "{}"}}}}}})", key, mark, url)));
+    avatars.SetServerData(
+        Json::Parse(fmt::format(R"({{"photo": {{"{}": {{"mark": {}, "url": "{}"}}}}}})", key, mark, url)));
     Loop::Run(0.5);
   };
   const Sprite fallback = avatars.SetSprites(40, false);

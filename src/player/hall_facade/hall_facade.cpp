@@ -8,6 +8,7 @@
 #include "player/layers/ab_strategy_model.h"
 #include "player/popup_queue/task_queue.h"
 #include "player/red_paper/red_paper_config_model.h"
+#include "rules/resources/resource_preloader.h"
 #include "shell/bridge/sdk_interface.h"
 #include "shell/loading/game_loading_scene.h"
 #include "shell/network/protocol_config.h"
@@ -44,6 +45,7 @@ HallFacade::HallFacade() { SDKInterface::sendBiLog(kFacadeCreatedEvent); }
 void HallFacade::Init() {
   HallFacade& facade = Instance();
   GameSetting::init();
+  ResourcePreloader::PreloadCommonSounds(ResourcePreloader::Sounds::Common);
   ModelManager::Init();
   facade.Listen(ProtocolConfig::NoticeOf("profile_events"), UpdateEvents);
 }

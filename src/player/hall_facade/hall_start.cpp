@@ -6,6 +6,7 @@
 #include "player/hall_facade/hall_facade.h"
 #include "player/layers/ab_strategy_model.h"
 #include "rules/level/level_loader.h"
+#include "rules/resources/resource_preloader.h"
 
 namespace tovik {
 namespace {
@@ -71,6 +72,7 @@ Routine LoadHallNeedPrefab(Ref<HallMainScene> scene, Callback<> finish) {
 
 void Furnish(Ref<HallMainScene> scene, const Callback<>& finish) {
   LevelLoader::LoadLevel();
+  ResourcePreloader::PreloadCommonSounds(ResourcePreloader::Sounds::Hall);
   ViewHelper::UICanvas = Scene::Find("Canvas");
   HallFacade::instanceScene = scene;
   scene->Init();

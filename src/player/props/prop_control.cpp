@@ -9,6 +9,8 @@ namespace {
 using namespace KvConst::PROP_ID;
 using GlobalFunc::ShowFormat;
 
+constexpr float kTimedPictureScale = 0.84f;
+
 std::string CountText(const PropInfo& prop) {
   switch (prop.propId) {
     case HEART_TIME:
@@ -38,6 +40,8 @@ void PropControl::Bind(Binder& bind) {
 void PropControl::SetProp(const PropInfo& prop, const PropLook& look) {
   ShowPicture(prop);
   const bool timed = PropHelper::IsTimedBooster(prop.propId);
+  // A timed booster's picture makes room for its duration.
+  propNode->SetScale(timed ? kTimedPictureScale : 1);
   timeNode->SetActive(timed);
   freeLabelCount->SetActive(timed);
   labelCount->SetActive(!timed);

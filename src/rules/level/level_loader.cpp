@@ -56,7 +56,8 @@ bool LevelLoader::LoadLevel() {
                                   : TryLoad(index, "downloaded", [&] { return DownloadedLevelData(index, isSide); }) ||
                                         TryLoad(index, "shipped", [&] { return ShippedLevelData(index, isSide); });
     if (!loaded) {
-      Errors::Record("cannot load " + FileName(index, isSide));
+      // A player who has finished the game has no next level until the master match is joined.
+      if (index <= MasterMatchModel::kLastMainLevel) Errors::Record("cannot load " + FileName(index, isSide));
       return false;
     }
     holdsMainLevel = !isSide;
