@@ -12,6 +12,8 @@
 #include "engine/storage/settings.h"
 #include "engine/storage/store.h"
 #include "engine/templates/template.h"
+#include "player/hall_facade/hall_facade.h"
+#include "shell/loading/game_loading_scene.h"
 
 namespace tovik {
 namespace {
@@ -46,7 +48,10 @@ void Game::Prepare(const GameOptions& options) {
 }
 
 void Game::LoadFirstScene() {
-  if (Template::TryLoad(kFirstScene)) Scene::Load(kFirstScene);
+  if (Template::TryLoad(kFirstScene)) return Scene::Load(kFirstScene);
+  // TODO(shell): drop this short cut into the player's level once the login scene exists.
+  HallFacade::Init();
+  GameLoadingScene::ShowGame({true, LoadingType::login});
 }
 
 void Game::Stop() {

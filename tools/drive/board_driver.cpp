@@ -4,6 +4,7 @@
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "framework/framework.h"
+#include "level_screens/facade/game_facade.h"
 #include "level_screens/level_scene/end_of_turn.h"
 #include "player/hall_facade/hall_facade.h"
 #include "rules/board/fall_manager.h"
@@ -56,14 +57,7 @@ std::string_view LockTokenOf(const Slot& cell) {
 void BoardDriver::StartLevel(std::string_view text, int mainLevel) {
   MakePlayerAt(mainLevel);
   LevelLoader::SetTestLevel(LevelSource::Compile(WithDefaults(text)));
-  UnityFacade::RunToEmptyScene([] {
-    UnityFacade::RunScene<GameLevelScene>([](Ref<GameLevelScene> scene) {
-      if (!ResourceManager::Preload()) return;
-      ViewHelper::UICanvas = scene->canvas;
-      if (const Ref<Node> banner = scene->node->FindDeep("start_animation")) banner->SetActive(false);
-      scene->Init();
-    });
-  });
+  GameFacade::Start({true, LoadingType::defaultType}, {});
   Loop::Run(0.1);
   if (LevelManager::slots.empty()) throw std::runtime_error("the level did not start");
   SendNotification(NOTICE_STAET_ANI_FINISH);

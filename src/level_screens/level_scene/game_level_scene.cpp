@@ -1,6 +1,7 @@
 #include "level_screens/level_scene/game_level_scene.h"
 
 #include "level_screens/info_view/game_info_view.h"
+#include "level_screens/intro/game_start_animation_window.h"
 #include "level_screens/level_scene/board_builder.h"
 #include "level_screens/level_scene/level_topic.h"
 #include "player/master_match/master_match_helper.h"
@@ -38,6 +39,7 @@ void GameLevelScene::Bind(Binder& bind) {
   bind("Guide", guide);
   bind("guanqia", guanqia);
   bind("swallowTouch", swallowTouch);
+  bind("start_animation", intro);
 }
 
 std::vector<Ref<LevelTopic>> GameLevelScene::Topics() const {
@@ -94,13 +96,14 @@ void GameLevelScene::GameStart(std::optional<SwitchSceneData> data) {
   currentScore = 0;
   starCount = resurgentCount = 0;
   LevelManager::isGuide = true;
-  CollectionManager::HasCollect = false;
   SetSwallow(true);
 
   Topic<FallDiffBoosterScoreManager>().Init();
   level->Reload();
   Topic<DiffManager>().Init();
   moveCount = allMove = level->GetMoveCount();
+  intro->Open(level->GetGoalList());
+  Topic<CollectionManager>().Init(level->GetGoalList(), infoView->GoalRoot);
 
   BoardBuilder(ballRoot, borderRoot).Build(*level);
   FallManager::Init(infoView->fallStartPosTrans->Position().y + kFallStartMargin);

@@ -10,6 +10,7 @@
 namespace tovik {
 
 class GameInfoView;
+class GameStartAnimationWindow;
 class Level;
 class LevelTopic;
 
@@ -81,6 +82,7 @@ class GameLevelScene final : public ViewComponent {
   bool HasTutorial() const;
 
   Ref<Node> guanqia, swallowTouch;
+  Ref<GameStartAnimationWindow> intro;
 };
 
 }  // namespace tovik

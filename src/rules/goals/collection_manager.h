@@ -1,40 +1,99 @@
 #pragma once
 
+#include <array>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "engine/engine.h"
+#include "rules/board/late_order.h"
 
 namespace tovik {
 
+class CollectAnimation;
+class GoalItem;
+class GoalRow;
 class Shape;
+struct LevelGoal;
 
-/// Keeps the goals of the running level. A component of the level scene.
-/// TODO(rules/goals): the goal bar, the flights, the collectors and the mascot's meter; pieces count at once for now.
+/// The goals of the running level. Every removed item is handed to it and counts towards a goal, feeds a collector or
+/// is dropped. A count falls when the item's piece lands, and "NOTICE_GOAL_COMPLETE" is sent once, when the last has.
+/// Goal types are the numbers of `Const::GOAL_TYPE`.
 class CollectionManager final : public Component {
  public:
+  /// None outside a level.
   static Ref<CollectionManager> Instance() { return instance; }
-  /// A goal has been hit since the last move.
+
+  /// Set by every goal hit; the scene clears it after each move.
   static inline bool HasCollect = false;
 
-  /// Credits an item. Whatever is needed of `shape` is read during the call.
-  void Collect(Ref<Shape> shape, bool needAnim);
-  void IncreaseGoal(int goalType);
+  /// Jelly and bubbles removed since the window for extra moves last reset them.
+  static inline int eliminateJellyCount = 0, eliminateBubbleCount = 0;
 
-  bool CheckSuccess() const { return IsComplete(); }
-  bool CheckAniIsFinish() const { return true; }
+  /// Starts a game with these goals, shown in `row`.
+  void Init(const std::vector<LevelGoal>& levelGoals, Ref<GoalRow> row);
+
+  /// Credits an item that still knows its cell: at once, or with `needAnim` when its piece has landed. All pieces of
+  /// one frame fly, even past the count.
+  void Collect(Ref<Shape> shape, bool needAnim);
+  /// One more to collect, unless the level has no such goal or it is ticked already.
+  void IncreaseGoal(int goalType);
+  /// A flight to that goal has landed.
+  void MoveCompleted(int goalType);
+
+  bool HasGoal(int goalType) const { return Find(goalType) != nullptr; }
+  /// What is left of it; 0 for a type that is not a goal.
+  int GetGoalCount(int goalType) const;
+  int GetActiveCollectAnimationsCount(int goalType) const;
+  /// In the world; the origin for a type that is not a goal.
+  Vec3 GetTargetPosition(int goalType) const;
+  /// The goal needs more than the pieces in flight.
+  bool PreCheckDecreaseGoal(int goalType);
+
+  /// Every goal will be met when the pieces in flight have landed.
+  bool CheckSuccess() const;
+  /// No piece is flying to a goal or about to.
+  bool CheckAniIsFinish() const;
+  /// Nothing is left of any goal.
   bool IsComplete() const;
+  /// Nothing that makes bubbles is left to collect.
+  bool CheckCreateBubbleItemFinish() const;
+  /// "NOTICE_GOAL_COMPLETE" has been sent.
   bool GetCollectComplete() const { return collectComplete; }
-  std::map<int, int> GetRemainGoal() const { return remaining; }
-  int GetGoalCount(int goalType) const { return remaining.at(goalType); }
-  std::string GetRemainGoalScore() const { return "0.0"; }
+
+  /// What is left, by goal type.
+  std::map<int, int> GetRemainGoal() const;
+  int GetRemainGoalCount() const;
+  /// A figure for the work that is left, such as "7.0"; for the analytics.
+  std::string GetRemainGoalScore() const;
 
  private:
+  struct Goal {
+    int type = 0;
+    /// It holds the count.
+    Ref<GoalItem> item;
+    int inFlight = 0;
+    /// Accepted, but not set off yet.
+    int waiting = 0;
+  };
+  /// The flights that leave together: those to each place of the goal row, and those to the mascot's meter.
+  static constexpr int kCollectorBatch = 1, kMascotBatch = 4;
+
   void OnCreate() override { instance = this; }
-  void OnFirstFrame() override;
+  void OnLateUpdate() override;
+  int LateOrder() const override { return LevelLateOrder::kFlights; }
+
+  const Goal* Find(int goalType) const;
+  Goal* Find(int goalType) { return const_cast<Goal*>(std::as_const(*this).Find(goalType)); }
+  void CheckAndPlayTovikSkillCollect(Ref<Shape> shape, int goalType);
+  void QueueGoalFlight(Ref<Shape> shape, int goalType);
+  void FeedCollector(Ref<Shape> cube, int goalType);
+  void OnGoalHit(Goal& goal);
 
   static inline Ref<CollectionManager> instance;
-  std::map<int, int> remaining;
+
+  std::vector<Goal> goals;
+  std::array<std::vector<Ref<CollectAnimation>>, kMascotBatch + 1> collects;
   bool collectComplete = false;
 };
 

@@ -1,20 +1,67 @@
 #pragma once
 
+#include "engine/engine.h"
 #include "player/running/switch_scene_data.h"
+#include "shell/loading/loading_element.h"
 
 namespace tovik {
 
-/// The screen that covers every switch between scenes.
-class GameLoadingScene {
+/// The one loading screen, through which every switch between the hall, a level and the builder goes. It covers the
+/// screen, runs the request's action, and uncovers when that calls `Close`; then it sends "NOTICE_LOADING_FINISH".
+///
+/// A request during a switch replaces the one being served while the screen is still covering. Later it is dropped if
+/// it goes the same way, and otherwise waits; only the last one waits.
+class GameLoadingScene final : public Component {
  public:
-  /// Covers the screen and then goes to the hall.
-  static void ShowHall(const SwitchSceneData&) {
-    // TODO(shell)
-  }
-  /// Covers the screen and then starts the level.
-  static void ShowGame(const SwitchSceneData&) {
-    // TODO(shell)
-  }
+  enum class Status { None, Enterring, Loading, Closing, Build };
+
+  /// Made on first use, and kept across scenes.
+  static GameLoadingScene& Instance();
+
+  // The usual requests.
+  static void ShowGame(const SwitchSceneData& data) { Instance().Show({kNoOwner, [] { Instance().GoToGame(); }}, data); }
+  static void ShowHall(const SwitchSceneData& data) { Instance().Show({kNoOwner, [] { Instance().GoToHall(); }}, data); }
+  /// From the hall to the builder, and back.
+  static void SetBuild();
+  static void ReturnFromBuild();
+
+  void Show(Callback<> showEnd, const SwitchSceneData& data);
+  /// The new scene is ready.
+  void Close();
+  /// Abandons the switch and vanishes.
+  void ForceHide();
+  Status GetStatus() const { return status; }
+
+  /// The curtain has covered the screen; it has uncovered it.
+  void DoLoading();
+  void CloseAniEvent();
+
+ private:
+  void Bind(Binder& bind) override;
+
+  void GoToHall();
+  void GoToGame();
+  void GoToIdle();
+  Callback<> Closer() { return {kNoOwner, [] { Instance().Close(); }}; }
+
+  void ShowBuild(Callback<> showEnd);
+  void Serve(Callback<> showEnd, const SwitchSceneData& data);
+  void Refresh(Callback<> showEnd, const SwitchSceneData& data);
+  /// Shows that curtain alone, playing that clip.
+  void DrawCurtain(Ref<Animator> curtain, std::string_view clip);
+  void ShowLoading();
+  void PreLoad();
+
+  /// `bg` is whichever of the two is in use.
+  Ref<Animator> bgNormal, bgBuild, bg;
+  Ref<Node> elements;
+  /// The picture in front of the curtain, and a hidden one made ready for the next switch.
+  Ref<LoadingElement> currentShow, nextShow;
+
+  Status status = Status::None;
+  SwitchSceneData enterData;
+  Callback<> showEndCal, waitForRefresh;
+  bool isLogin = false;
 };
 
 }  // namespace tovik

@@ -1,0 +1,49 @@
+#include "level_screens/facade/game_facade.h"
+
+#include "framework/framework.h"
+#include "level_screens/level_scene/game_level_scene.h"
+#include "rules/board/level_manager.h"
+#include "rules/resources/resource_manager.h"
+#include "shell/loading/game_loading_scene.h"
+
+namespace tovik {
+namespace {
+
+/// Lets the scene build its board behind the loading screen.
+constexpr float kSettleTime = 0.2f;
+
+void Furnish(Ref<GameLevelScene> scene, const SwitchSceneData& enterData) {
+  ResourceManager::PreloadCommonSounds(ResourceManager::Sounds::Game);
+  if (!ResourceManager::Preload()) return;
+  ViewHelper::UICanvas = scene->canvas;
+  GameFacade::InstanceScene = scene;
+  scene->Init(enterData);
+  scene->SetActive(true);
+}
+
+}  // namespace
+
+void GameFacade::Start(const SwitchSceneData& enterData, Callback<> finishCal) {
+  RunToEmptyScene([=] {
+    RunScene<GameLevelScene>([=](Ref<GameLevelScene> scene) {
+      const bool furnished = Guarded("level set-up", [&] { Furnish(scene, enterData); });
+      Timer::RegisterOnComplete(kSettleTime, kNoOwner, [=] {
+        if (!furnished || LevelManager::slots.empty()) BackHall();
+        finishCal();
+      });
+    });
+  });
+}
+
+void GameFacade::Restart(const SwitchSceneData& data) {
+  if (InstanceScene) InstanceScene->GameStart(data);
+}
+
+void GameFacade::BackHall() {
+  InstanceScene = nullptr;
+  GameLoadingScene::ShowHall({false, LoadingType::defaultType});
+  GameSetting::fadeOutClip();
+  Request("profile_rule", Json::Object({{"group", "open_chest_config"}}));
+}
+
+}  // namespace tovik

@@ -1,0 +1,86 @@
+#include "level_screens/info_view/score_panel.h"
+
+#include "engine/ui/image.h"
+#include "level_screens/info_view/game_info_view.h"
+#include "level_screens/level_scene/move_counter.h"
+#include "rules/board/level_manager.h"
+#include "rules/goals/goal_row.h"
+#include "rules/level/level.h"
+
+namespace tovik {
+namespace {
+
+constexpr int kStars = 3;
+/// How much of the ring is filled at the third star.
+constexpr float kFillAtLastStar = 0.94f;
+constexpr float kFillTime = 0.7f;
+constexpr float kRingRadius = 55;
+constexpr size_t kMostGoals = 4;
+
+}  // namespace
+
+TOVIK_COMPONENT(ScorePanel);
+
+void ScorePanel::OnSceneInit() {
+  Listen(NOTICE_ADD_SCORE, [this](float points) { UpdateProgress(points, false); });
+}
+
+void ScorePanel::OnGameStart() {
+  After(0, [this] { UpdateUI(); });
+}
+
+void ScorePanel::UpdateUI() {
+  Game().currentScore = 0;
+  stopProgressUpdate = false;
+  InitScoreStarPos();
+  UpdateProgress(0, false);
+  Game().Topic<MoveCounter>().UpdateMoves(0, false);
+  LayOutGoals();
+}
+
+void ScorePanel::LayOutGoals() {
+  GoalRow& row = *Game().infoView->GoalRoot;
+  row.Show(Game().level->GetGoalList());
+  const bool isFull = row.Items().size() == kMostGoals;
+  for (const Ref<GoalItem> item : row.Items()) item->node->SetScale(isFull ? 0.7f : 0.9f);
+  if (isFull) row.node->SetLocalPosition({0, -19});
+}
+
+float ScorePanel::CircleValue(float score) const {
+  return std::min(1.f, score * kFillAtLastStar / Game().level->GetStar(kStars - 1));
+}
+
+void ScorePanel::UpdateProgress(float sub, bool ignoreAni) {
+  const float target = CircleValue(Game().currentScore += sub);
+  const float fill = Game().infoView->ProgressCircle->Fill();
+  filling.Kill();
+  stopProgressUpdate |= ignoreAni;
+  if (ignoreAni || target <= fill) {
+    UpdateProgressAction(target);
+  } else if (!stopProgressUpdate) {
+    filling = tween::Value(fill, target, kFillTime, this, [this](float value) { UpdateProgressAction(value); });
+  }
+}
+
+void ScorePanel::UpdateProgressAction(float value) {
+  GameLevelScene& game = Game();
+  game.infoView->ProgressCircle->SetFill(value);
+  while (game.starCount < kStars && value >= CircleValue(game.level->GetStar(game.starCount))) {
+    game.infoView->scoreStarAni.at(game.starCount++)->SetActive(true);
+    if (!LevelManager::isFinish) GameSetting::PlayEffect(fmt::format("ui_gameplay_star{}", game.starCount));
+  }
+}
+
+void ScorePanel::InitScoreStarPos() {
+  const GameInfoView& view = *Game().infoView;
+  for (int star = 0; star < kStars - 1; ++star) {
+    const float share = Game().level->GetStar(star) / Game().level->GetStar(kStars - 1);
+    const Vec2 place = Vec2(std::cos(Radians(340 * share)), std::sin(Radians(334 * share))) * kRingRadius;
+    view.scoreStarBg.at(star)->SetLocalPosition(place);
+    view.scoreStarAni.at(star)->SetLocalPosition(place);
+  }
+  for (const Ref<Node> lit : view.scoreStarAni) lit->SetActive(false);
+  Game().starCount = 0;
+}
+
+}  // namespace tovik

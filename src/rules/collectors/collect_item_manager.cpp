@@ -1,0 +1,67 @@
+#include "rules/collectors/collect_item_manager.h"
+
+#include "board/core/per_level.h"
+#include "board/core/slot.h"
+#include "framework/framework.h"
+
+namespace tovik {
+namespace {
+
+struct Registry {
+  CollectorItems blasters, firecrackers;
+  Slots collecting;
+};
+
+}  // namespace
+
+TOVIK_COMPONENT(CollectItemManager);
+
+void CollectorItems::Register(Ref<CollectItem> item) {
+  auto& list = items[item->MatchType];
+  list.insert(std::find_if(list.begin(), list.end(), [&](Ref<CollectItem> other) { return other->Order > item->Order; }),
+              item);
+}
+
+void CollectorItems::UnRegister(Ref<CollectItem> item) {
+  const auto list = items.find(item->MatchType);
+  if (list == items.end()) return;
+  std::erase(list->second, item);
+  if (list->second.empty()) items.erase(list);
+}
+
+Ref<CollectItem> CollectorItems::GetActiveItem(int color) {
+  if (!CanBeCollected(color)) return {};
+  auto& list = items.at(color);
+  while (list.size() > 1 && !(list.front() && list.front()->IsAvailable())) list.erase(list.begin());
+  return list.front();
+}
+
+CollectorItems& CollectItemManager::GetChampgnes() { return PerLevel<Registry>().blasters; }
+
+CollectorItems& CollectItemManager::GetFirecracker() { return PerLevel<Registry>().firecrackers; }
+
+Ref<CollectItem> CollectItemManager::GetActiveItem(int color) {
+  const Ref<CollectItem> blaster = GetChampgnes().GetActiveItem(color);
+  return blaster ? blaster : GetFirecracker().GetActiveItem(color);
+}
+
+bool CollectItemManager::CanBeCollected(int color) {
+  return GetChampgnes().CanBeCollected(color) || GetFirecracker().CanBeCollected(color);
+}
+
+void CollectItemManager::AddCollecting(Ref<Slot> cell) { PerLevel<Registry>().collecting.push_back(cell); }
+
+void CollectItemManager::SubCollecting(Ref<Slot> cell) { std::erase(PerLevel<Registry>().collecting, cell); }
+
+bool CollectItemManager::IsCollecting() { return !PerLevel<Registry>().collecting.empty(); }
+
+void CollectItemManager::OnCreate() {
+  RegisterListener(NOTICE_COLLECTITEM_ANI_START, this, [](int color) {
+    if (const Ref<CollectItem> collector = GetActiveItem(color)) collector->OnCollectItemStart();
+  });
+  RegisterListener(NOTICE_COLLECTITEM_ANI_FINISH, this, [](Ref<CollectItem> collector) {
+    if (collector) collector->OnCollectItemFinish();
+  });
+}
+
+}  // namespace tovik

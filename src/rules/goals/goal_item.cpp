@@ -1,0 +1,79 @@
+#include "rules/goals/goal_item.h"
+
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "framework/framework.h"
+#include "level_screens/intro/game_start_animation_window.h"
+#include "rules/constants/item_tables.h"
+#include "rules/goals/collection_manager.h"
+#include "rules/resources/shape_factory.h"
+
+namespace tovik {
+namespace {
+
+constexpr float kShakeTime = 0.22f, kShakeStrength = 0.2f;
+
+}  // namespace
+
+TOVIK_COMPONENT(GoalItem);
+
+void GoalItem::Bind(Binder& bind) {
+  bind.Own(ani);
+  bind("goalSpr", goalSpr);
+  bind("numLabel", numLabel);
+  bind("tick", tick);
+}
+
+void GoalItem::Reset() {
+  SetActive(false);
+  isOk = false;
+  tick->SetActive(false);
+  numLabel->SetText("");
+  numLabel->SetActive(true);
+}
+
+void GoalItem::SetItemType(const std::string& goalName) {
+  if (!Const::GOAL_TYPE.contains(goalName)) return;
+  itemType = Const::GOAL_TYPE.at(goalName);
+  if (!Const::GOAL_RES.contains(goalName)) return;
+  goalSpr->SetSprite(GetSkinLocation() + Const::GOAL_RES.at(goalName));
+  goalSpr->SetNativeSize();
+}
+
+void GoalItem::SetCount(int value, bool canPlay) {
+  count = value;
+  UpdateUI(canPlay);
+}
+
+bool GoalItem::MayBeTicked() const {
+  const Ref<CollectionManager> goals = CollectionManager::Instance();
+  if (!goals || GameStartAnimationWindow::Instance()) return false;
+  return itemType != Const::GOAL_TYPE.at("Bubble") || goals->CheckCreateBubbleItemFinish();
+}
+
+void GoalItem::UpdateUI(bool canPlay) {
+  if (isOk) return;
+  numLabel->SetText(std::max(count, 0));
+  if (count > 0 || !MayBeTicked()) return;
+  isOk = true;
+  if (canPlay) GameSetting::PlayEffect("ui_goal_complete");
+  numLabel->SetActive(false);
+  tick->SetActive(true);
+  ani->Play("UIeffect_In_ReachGoalFirst");
+}
+
+void GoalItem::PlayGoalCollectHit() {
+  ShapeFactory::Recycle(goalEffect.Get());
+  goalEffect = Lease(ShapeFactory::CreateEffectUnder("effect_goal_collect", 1, node));
+
+  const Ref<Node> icon = goalSpr->node;
+  tween::Kill(icon);
+  icon->SetScale(1);
+  tween::Sequence()
+      .SetTarget(icon)
+      .Append(tween::Scale(icon, {1 + kShakeStrength, 1 - kShakeStrength}, kShakeTime / 3))
+      .Append(tween::Scale(icon, {1 - kShakeStrength / 2, 1 + kShakeStrength / 2}, kShakeTime / 3))
+      .Append(tween::Scale(icon, 1.f, kShakeTime / 3));
+}
+
+}  // namespace tovik

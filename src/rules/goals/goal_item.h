@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string>
+
+#include "engine/engine.h"
+
+namespace tovik {
+
+class Image;
+class Text;
+
+/// One goal on show: its icon, the number still to collect and, once that is none, a tick. The tick is final until
+/// `Reset`, and freezes the count.
+class GoalItem final : public Component {
+ public:
+  /// Hides it and takes the tick away.
+  void Reset();
+  /// A key of `Const::GOAL_TYPE`; any other leaves the icon as it is.
+  void SetItemType(const std::string& goalName);
+  /// `canPlay` lets a tick that appears make its sound.
+  void SetCount(int value, bool canPlay);
+  void AddToCount(int change) { SetCount(isOk ? count : count + change, true); }
+  /// A piece has landed on it.
+  void PlayGoalCollectHit();
+
+  int ItemType() const { return itemType; }
+  /// Below 0 only for bubbles, while soap is left.
+  int Count() const { return count; }
+  bool IsOk() const { return isOk; }
+
+ private:
+  void Bind(Binder& bind) override;
+  void UpdateUI(bool canPlay);
+  bool MayBeTicked() const;
+
+  Ref<Animator> ani;
+  Ref<Image> goalSpr;
+  Ref<Text> numLabel;
+  Ref<Node> tick;
+  Lease goalEffect;
+  int itemType = 0, count = 0;
+  bool isOk = false;
+};
+
+}  // namespace tovik

@@ -1,0 +1,173 @@
+#include "shell/loading/game_loading_scene.h"
+
+#include "framework/framework.h"
+#include "idle/facade/idle_facade.h"
+#include "level_screens/facade/game_facade.h"
+#include "player/activity_info/activity_info_model.h"
+#include "player/document/user_info_model.h"
+#include "player/hall_facade/hall_facade.h"
+#include "player/running/game_running_data.h"
+#include "shell/network/tcp.h"
+
+namespace tovik {
+namespace {
+
+constexpr char kCover[] = "Loading_animation_character_close", kUncover[] = "Loading_animation_character_open";
+constexpr char kCovered[] = "covered";
+constexpr float kQueuedRequestDelay = 0.8f;
+/// Before it, the next switch cannot be foreseen: the first levels follow each other without the hall.
+constexpr int kFirstLevelToPrepare = 3;
+
+int PlayerLevel() { return GetModelData(ModelName::kUserInfo).GetInt("server", "currentLevel"); }
+
+bool IsOrdinary(LoadingType type) { return type == LoadingType::defaultType || type == LoadingType::none; }
+
+void Discard(Ref<LoadingElement>& element) {
+  if (!element) return;
+  element->SetActive(false);
+  std::exchange(element, nullptr)->node->Destroy();
+}
+
+}  // namespace
+
+TOVIK_COMPONENT(GameLoadingScene);
+
+GameLoadingScene& GameLoadingScene::Instance() {
+  static Ref<GameLoadingScene> instance;
+  if (!instance) {
+    instance = Instantiate<GameLoadingScene>("prefabs/load_prefabs/game_loading_scene");
+    Scene::KeepAcrossScenes(instance->node);
+  }
+  return *instance;
+}
+
+void GameLoadingScene::Bind(Binder& bind) {
+  bind("bgNormal", bgNormal);
+  bind("bgBuild", bgBuild);
+  bind("elements", elements);
+}
+
+void GameLoadingScene::Show(Callback<> showEnd, const SwitchSceneData& data) {
+  switch (status) {
+    case Status::Build:
+    case Status::Enterring:
+      return Serve(showEnd, data);
+    case Status::Loading:
+      if (data.isEnterGame != enterData.isEnterGame) waitForRefresh = {kNoOwner, [=] { Instance().Refresh(showEnd, data); }};
+      return;
+    case Status::Closing:
+      waitForRefresh = {kNoOwner, [=] { Instance().Show(showEnd, data); }};
+      return;
+    case Status::None:
+      break;
+  }
+  status = Status::Enterring;
+  isLogin = data.type == LoadingType::login;
+  Serve(showEnd, data);
+  const bool atOnce = isLogin || data.type == LoadingType::refresh;
+  DrawCurtain(bgNormal, atOnce ? kCovered : kCover);
+  if (isLogin) bg->SetActive(false);
+  if (atOnce) DoLoading();
+}
+
+void GameLoadingScene::SetBuild() { Instance().ShowBuild({kNoOwner, [] { Instance().GoToIdle(); }}); }
+
+void GameLoadingScene::ReturnFromBuild() { Instance().ShowBuild({kNoOwner, [] { Instance().GoToHall(); }}); }
+
+void GameLoadingScene::ShowBuild(Callback<> showEnd) {
+  const bool isCovering = std::exchange(status, Status::Build) == Status::Build;
+  isLogin = false;
+  Serve(std::move(showEnd), {false, LoadingType::Build});
+  if (!isCovering) DrawCurtain(bgBuild, kCover);
+}
+
+void GameLoadingScene::Refresh(Callback<> showEnd, const SwitchSceneData& data) {
+  status = Status::Enterring;
+  Serve(std::move(showEnd), data);
+  DrawCurtain(bg, kCovered);
+  DoLoading();
+}
+
+void GameLoadingScene::Serve(Callback<> showEnd, const SwitchSceneData& data) {
+  enterData = data;
+  showEndCal = std::move(showEnd);
+  SetActive(true);
+  ShowLoading();
+}
+
+void GameLoadingScene::DrawCurtain(Ref<Animator> curtain, std::string_view clip) {
+  bg = curtain;
+  bgNormal->SetActive(bg == bgNormal);
+  bgBuild->SetActive(bg == bgBuild);
+  bg->Play(clip);
+}
+
+void GameLoadingScene::ShowLoading() {
+  const bool isOrdinary = IsOrdinary(enterData.type);
+  Discard(currentShow);
+  currentShow = isOrdinary && nextShow ? std::exchange(nextShow, nullptr)
+                                       : LoadingElement::Create(enterData.isEnterGame, enterData.type, PlayerLevel(), elements);
+  if (!currentShow) return;
+  currentShow->SetActive(true);
+  if (isOrdinary && enterData.isEnterGame && PlayerLevel() != 1) {
+    currentShow->PlayOwnClip();
+  } else if (isOrdinary || enterData.type == LoadingType::Build) {
+    currentShow->PopIn();
+  }
+}
+
+void GameLoadingScene::PreLoad() {
+  Discard(nextShow);
+  if (PlayerLevel() < kFirstLevelToPrepare) return;
+  nextShow = LoadingElement::Create(!enterData.isEnterGame, LoadingType::defaultType, PlayerLevel(), elements);
+}
+
+void GameLoadingScene::DoLoading() {
+  if (status != Status::Enterring && status != Status::Build) return;
+  status = Status::Loading;
+  PreLoad();
+  showEndCal();
+}
+
+void GameLoadingScene::Close() {
+  // The switch was abandoned, or another has taken its place.
+  if (status != Status::Loading) return;
+  status = Status::Closing;
+  if (waitForRefresh) return std::exchange(waitForRefresh, nullptr)();
+  if (isLogin || enterData.type == LoadingType::refresh) return CloseAniEvent();
+  bg->Play(kUncover);
+  if (currentShow) currentShow->Leave();
+}
+
+void GameLoadingScene::CloseAniEvent() {
+  ForceHide();
+  SendNotification(NOTICE_LOADING_FINISH);
+  if (!waitForRefresh) return;
+  Timer::Register({.duration = kQueuedRequestDelay,
+                   .owner = this,
+                   .onComplete = [this] { std::exchange(waitForRefresh, nullptr)(); },
+                   .canCancelByAll = false});
+}
+
+void GameLoadingScene::ForceHide() {
+  status = Status::None;
+  SetActive(false);
+}
+
+void GameLoadingScene::GoToHall() {
+  if (TCP::IsConnected()) {
+    UserInfoModel::Instance().SyncLocalDataToServer();
+    ActivityInfoModel::ReqNewEvent();
+  }
+  GameRunningData::Instance().isGaming = false;
+  HallFacade::Start(Closer());
+}
+
+void GameLoadingScene::GoToGame() {
+  GameRunningData::Instance().isGaming = true;
+  GameFacade::Start(enterData, Closer());
+}
+
+void GameLoadingScene::GoToIdle() { IdleFacade::Start(Closer()); }
+
+}  // namespace tovik
