@@ -31,7 +31,8 @@ void GameInfoView::Bind(Binder& bind) {
 }
 
 void GameInfoView::OnClickQuanTouBtn(int index) {
-  if (PropHelper::GetPropCount(KvConst::PROP_ID::HAMMER + index) > 0 || PropHelper::GetPropCount(KvConst::PROP_ID::HAMMER_FREE + index) > 0) {
+  if (PropHelper::GetPropCount(KvConst::PROP_ID::HAMMER + index) > 0 ||
+      PropHelper::GetPropCount(KvConst::PROP_ID::HAMMER_FREE + index) > 0) {
     const Ref<GameLevelScene> scene = node->GetInParents<GameLevelScene>();
     onPropChosen(index);
     scene->Topic<BoardTaps>().SetPropState(true);

@@ -67,8 +67,9 @@ void ADRewardStartGameWindow::OnClickPlayBtn() {
   DifficultyScoreHelper::OnGameStart();
 
   BIClientLog::REWARD_NOAD_BUTTON_CLICK(kBIName, "play");
-  BIClientLog::HALL_START_WINDOW_PLAY(carried, PropHelper::GetUserAllProps(true), GameRunningData::Instance().isGaming ? 1 : 0,
-                                      CrownHelper::Level(), LevelLoader::level.Name(), LevelLoader::level.Version());
+  BIClientLog::HALL_START_WINDOW_PLAY(carried, PropHelper::GetUserAllProps(true),
+                                      GameRunningData::Instance().isGaming ? 1 : 0, CrownHelper::Level(),
+                                      LevelLoader::level.Name(), LevelLoader::level.Version());
 }
 
 }  // namespace tovik

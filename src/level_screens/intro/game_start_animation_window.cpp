@@ -30,7 +30,7 @@ int OfferTime() {
 
 float OffScreen() { return Screen::Width() / 2 + 500; }
 
-void Finish(const Args& grant = {}) { SendNotification(NOTICE_STAET_ANI_FINISH, grant); }
+void StartPlay(const Args& grant = {}) { SendNotification(NOTICE_STAET_ANI_FINISH, grant); }
 
 }  // namespace
 
@@ -111,7 +111,7 @@ Routine GameStartAnimationWindow::SlideOut() {
   co_await Wait::Seconds(outTime);
   tween::Fade(StartAnimationImage, 0, kShadeFadeTime);
   co_await Wait::Seconds(kShadeFadeTime);
-  Finish();
+  StartPlay();
 }
 
 void GameStartAnimationWindow::OnClickCloseBtn() {
@@ -125,13 +125,16 @@ void GameStartAnimationWindow::OnClickAdsBtn() {
   if (isClickAd) return;
   isClickAd = RewardedAd{.window = kAdWindow,
                          .placement = Placement(),
-                         .onReward = [this] { Finish(std::map<int, int>{{kMovesProp, addMovesCount}}); },
+                         .onReward =
+                             [this] {
+                               StartPlay(std::map<int, int>{{kMovesProp, addMovesCount}});
+                             },
                          .onSkip =
                              [] {
-                               Finish();
+                               StartPlay();
                                BIClientLog::PLAY_AD_FAIL(kAdWindow);
                              },
-                         .onFail = [] { Finish(); },
+                         .onFail = [] { StartPlay(); },
                          .toastsOnFail = false}
                   .Play(this);
   BIClientLog::REWARD_AD_BUTTON_CLICK("start_animation_ClickAD", "0");

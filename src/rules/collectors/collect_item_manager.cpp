@@ -18,8 +18,8 @@ TOVIK_COMPONENT(CollectItemManager);
 
 void CollectorItems::Register(Ref<CollectItem> item) {
   auto& list = items[item->MatchType];
-  list.insert(std::find_if(list.begin(), list.end(), [&](Ref<CollectItem> other) { return other->Order > item->Order; }),
-              item);
+  list.insert(
+      std::find_if(list.begin(), list.end(), [&](Ref<CollectItem> other) { return other->Order > item->Order; }), item);
 }
 
 void CollectorItems::UnRegister(Ref<CollectItem> item) {

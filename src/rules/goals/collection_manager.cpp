@@ -22,7 +22,8 @@ constexpr float kRowWidth = 280, kRowWidthForTwo = 200;
 TOVIK_COMPONENT(CollectionManager);
 
 void CollectionManager::Init(const std::vector<LevelGoal>& levelGoals, Ref<GoalRow> row) {
-  for (const Ref<CollectAnimation> flight : Scene::Root()->GetAllInChildren<CollectAnimation>()) flight->node->Destroy();
+  for (const Ref<CollectAnimation> flight : Scene::Root()->GetAllInChildren<CollectAnimation>())
+    flight->node->Destroy();
   goals.clear();
   collects = {};
   HasCollect = collectComplete = false;
@@ -30,7 +31,8 @@ void CollectionManager::Init(const std::vector<LevelGoal>& levelGoals, Ref<GoalR
 
   row->node->SetWidth(levelGoals.size() == 2 ? kRowWidthForTwo : kRowWidth);
   row->Show(levelGoals);
-  for (const Ref<GoalItem> item : row->Items()) goals.push_back({.type = levelGoals[goals.size()].itemType, .item = item});
+  for (const Ref<GoalItem> item : row->Items())
+    goals.push_back({.type = levelGoals[goals.size()].itemType, .item = item});
 }
 
 const CollectionManager::Goal* CollectionManager::Find(int goalType) const {

@@ -31,7 +31,8 @@ void SolidColorCollectStrategy::DropAndSwing(const Tween& sequence) {
   const float dropTime = Drop(sequence, CurveVia(DropPoint(), control, Solid_CurveTimeMul));
   // The pieces that leave first fly on top.
   const int order = 100 - 10 * static_cast<int>(xDistance) - static_cast<int>(Here().y);
-  sequence.InsertCallback(dropTime + xDistance * Solid_XDelay, this, [this, order] { DrawAt(RenderLayer::Top, order); });
+  sequence.InsertCallback(dropTime + xDistance * Solid_XDelay, this,
+                          [this, order] { DrawAt(RenderLayer::Top, order); });
 }
 
 void RingBoxCollectStrategy::StartAnimation() {

@@ -56,7 +56,8 @@ void TossedCollectStrategy::Throw(const Toss& toss) {
   }
 
   node->SetPosition(start + Vec2(0, toss.appearHeight));
-  const Tween lift = tween::MoveY(node, start.y + toss.liftHeight, toss.liftTime).SetEase(Ease::OutElastic, kLiftAmplitude);
+  const Tween lift =
+      tween::MoveY(node, start.y + toss.liftHeight, toss.liftTime).SetEase(Ease::OutElastic, kLiftAmplitude);
   tween::Spin(node, Vec3(0, 0, spin + tilt), toss.spinTime).SetRelative().SetEase(Ease::OutSine);
   tween::Sequence()
       .Append(tween::Scale(node, toss.fullScale, toss.growTime))

@@ -7,9 +7,9 @@ namespace tovik {
 namespace {
 
 /// The work of one piece that is still to be collected.
-constexpr std::pair<std::string_view, float> kWorkPerPiece[] = {{"Balloon", 1},      {"Bubble", 1}, {"Carrot", 1},
-                                                                {"ColoredBalloon", 1}, {"Jelly", 1},  {"ColoredCrate", 1},
-                                                                {"Pinata", 1},       {"LightBulb", 2}};
+constexpr std::pair<std::string_view, float> kWorkPerPiece[] = {
+    {"Balloon", 1}, {"Bubble", 1},       {"Carrot", 1}, {"ColoredBalloon", 1},
+    {"Jelly", 1},   {"ColoredCrate", 1}, {"Pinata", 1}, {"LightBulb", 2}};
 
 }  // namespace
 

@@ -53,7 +53,8 @@ void GameLoadingScene::Show(Callback<> showEnd, const SwitchSceneData& data) {
     case Status::Enterring:
       return Serve(showEnd, data);
     case Status::Loading:
-      if (data.isEnterGame != enterData.isEnterGame) waitForRefresh = {kNoOwner, [=] { Instance().Refresh(showEnd, data); }};
+      if (data.isEnterGame != enterData.isEnterGame)
+        waitForRefresh = {kNoOwner, [=] { Instance().Refresh(showEnd, data); }};
       return;
     case Status::Closing:
       waitForRefresh = {kNoOwner, [=] { Instance().Show(showEnd, data); }};
@@ -70,9 +71,13 @@ void GameLoadingScene::Show(Callback<> showEnd, const SwitchSceneData& data) {
   if (atOnce) DoLoading();
 }
 
-void GameLoadingScene::SetBuild() { Instance().ShowBuild({kNoOwner, [] { Instance().GoToIdle(); }}); }
+void GameLoadingScene::SetBuild() {
+  Instance().ShowBuild({kNoOwner, [] { Instance().GoToIdle(); }});
+}
 
-void GameLoadingScene::ReturnFromBuild() { Instance().ShowBuild({kNoOwner, [] { Instance().GoToHall(); }}); }
+void GameLoadingScene::ReturnFromBuild() {
+  Instance().ShowBuild({kNoOwner, [] { Instance().GoToHall(); }});
+}
 
 void GameLoadingScene::ShowBuild(Callback<> showEnd) {
   const bool isCovering = std::exchange(status, Status::Build) == Status::Build;
@@ -105,8 +110,9 @@ void GameLoadingScene::DrawCurtain(Ref<Animator> curtain, std::string_view clip)
 void GameLoadingScene::ShowLoading() {
   const bool isOrdinary = IsOrdinary(enterData.type);
   Discard(currentShow);
-  currentShow = isOrdinary && nextShow ? std::exchange(nextShow, nullptr)
-                                       : LoadingElement::Create(enterData.isEnterGame, enterData.type, PlayerLevel(), elements);
+  currentShow = isOrdinary && nextShow
+                    ? std::exchange(nextShow, nullptr)
+                    : LoadingElement::Create(enterData.isEnterGame, enterData.type, PlayerLevel(), elements);
   if (!currentShow) return;
   currentShow->SetActive(true);
   if (isOrdinary && enterData.isEnterGame && PlayerLevel() != 1) {

@@ -19,8 +19,12 @@ class GameLoadingScene final : public Component {
   static GameLoadingScene& Instance();
 
   // The usual requests.
-  static void ShowGame(const SwitchSceneData& data) { Instance().Show({kNoOwner, [] { Instance().GoToGame(); }}, data); }
-  static void ShowHall(const SwitchSceneData& data) { Instance().Show({kNoOwner, [] { Instance().GoToHall(); }}, data); }
+  static void ShowGame(const SwitchSceneData& data) {
+    Instance().Show({kNoOwner, [] { Instance().GoToGame(); }}, data);
+  }
+  static void ShowHall(const SwitchSceneData& data) {
+    Instance().Show({kNoOwner, [] { Instance().GoToHall(); }}, data);
+  }
   /// From the hall to the builder, and back.
   static void SetBuild();
   static void ReturnFromBuild();
@@ -42,7 +46,9 @@ class GameLoadingScene final : public Component {
   void GoToHall();
   void GoToGame();
   void GoToIdle();
-  Callback<> Closer() { return {kNoOwner, [] { Instance().Close(); }}; }
+  Callback<> Closer() {
+    return {kNoOwner, [] { Instance().Close(); }};
+  }
 
   void ShowBuild(Callback<> showEnd);
   void Serve(Callback<> showEnd, const SwitchSceneData& data);
