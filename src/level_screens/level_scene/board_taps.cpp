@@ -4,7 +4,6 @@
 #include "board/boosters/booster_reports.h"
 #include "board/boosters/merge.h"
 #include "board/core/per_level.h"
-#include "board/core/pile_item.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "level_screens/level_scene/move_counter.h"
@@ -74,6 +73,7 @@ Ref<Slot> BoardTaps::SlotAt(Vec2 screenPoint) const {
 void BoardTaps::OnTouchEnd(Ref<Slot> slot) {
   GameLevelScene& game = Game();
   CollectionManager& goals = *CollectionManager::Instance();
+  PerLevel<JellyGrowth>().CanSpawn = true;
   if (game.moveCount < 1 || goals.CheckSuccess()) return game.SetSwallow(true);
   if (!slot || slot->IsEmpty()) return;
 
@@ -101,7 +101,6 @@ void BoardTaps::OnTouchEnd(Ref<Slot> slot) {
 
 void BoardTaps::MakeMove(Ref<Slot> slot, const Slots& group) {
   GameLevelScene& game = Game();
-  PerLevel<JellyGrowth>().CanSpawn = true;
   SetTouchSuccessful();
   game.Topic<MoveCounter>().UpdateMoves(1, false);
 
