@@ -1,15 +1,45 @@
 #pragma once
 
-#include "framework/facade/singleton.h"
+#include <cstdint>
+#include <vector>
+
+#include "engine/scene/component.h"
 
 namespace tovik {
 
-/// Counts what the daily challenge asks for during a level. TODO(activities/daily_challenge): it asks for nothing yet.
-class DailyCollectManager : public Singleton<DailyCollectManager> {
- public:
-  int collectType = 0;
+class DailyCollectCell;
 
-  void Collect([[maybe_unused]] int type, [[maybe_unused]] Vec3 worldPosition, [[maybe_unused]] int count) {}
+/// Counts, during one level, what the daily challenge asks for. The day and its kind are those of the level's start.
+class DailyCollectManager final : public Component {
+ public:
+  /// That of the running level; throws when there is none.
+  static DailyCollectManager& Instance() { return *instance; }
+
+  /// Counts one event, if it is of the day's kind, and floats its icon up from that place in the world.
+  void Collect(int type, Vec3 position, bool needAni = true);
+  /// At the win: takes the moves left as the count, if they are what the day asks for.
+  void CollectMoveCount();
+  bool CanCollect() const { return canCollect; }
+  /// Giving the level up would lose boosters counted for a challenge that is still running.
+  bool HasProgressToLose() const;
+
+  /// One of `KvConst::DailyCollectType`.
+  int collectType = 0;
+  int collectNum = 0;
+  /// Milliseconds since 1970.
+  int64_t endTime = 0;
+
+ private:
+  void Bind(Binder& bind) override;
+  void OnCreate() override;
+  Ref<DailyCollectCell> CreateOneCell();
+
+  static inline Ref<DailyCollectManager> instance;
+
+  bool canCollect = false;
+  Ref<Node> cellPre;
+  /// Those that are hidden are free.
+  std::vector<Ref<DailyCollectCell>> cellPool;
 };
 
 }  // namespace tovik

@@ -20,8 +20,7 @@ void BoosterReports::Generated(const Slot& cell, int boosterBit) {
 void BoosterReports::Used(Const::PropType use) { SendNotification(NOTICE_PROP_USE, use); }
 
 void BoosterReports::CountForChallenge(int type, const Slot& cell) {
-  DailyCollectManager& challenge = DailyCollectManager::Instance();
-  if (challenge.collectType == type) challenge.Collect(type, cell.Position(), 1);
+  DailyCollectManager::Instance().Collect(type, cell.Position());
 }
 
 }  // namespace tovik

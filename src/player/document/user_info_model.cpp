@@ -18,11 +18,9 @@ const char* StoreKey() {
 }
 
 Json SeedOfServerBlock(const Json& seed) {
-  const Json block = seed["server"];
-  // TODO(player): use LoadConfig once both documents ship.
-  if (const auto text = ResourceManager::LoadText("Configs/JigsawConfig")) block.Set("jigsaw", Json::Parse(*text));
-  if (const auto text = ResourceManager::LoadText("Configs/HallTaskConfig")) block.Set("hall_task", Json::Parse(*text));
-  return block;
+  return seed["server"]
+      .Set("jigsaw", ResourceManager::LoadConfig("Configs/JigsawConfig"))
+      .Set("hall_task", ResourceManager::LoadConfig("Configs/HallTaskConfig"));
 }
 
 }  // namespace

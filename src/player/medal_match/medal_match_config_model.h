@@ -1,13 +1,40 @@
 #pragma once
 
-#include "framework/facade/singleton.h"
+#include <vector>
+
+#include "player/props/prop_info.h"
+#include "player/storage/stored_model.h"
 
 namespace tovik {
 
-/// The running medal match. TODO(player/medal_match): there is none yet.
-class MedalMatchConfigModel : public Singleton<MedalMatchConfigModel> {
+/// The settings of the weekly league. The server's replace them only if they have all three gifts and all four scores.
+class MedalMatchConfigModel final : public StoredModel {
  public:
-  bool CheckIsInMatch() const { return false; }
+  static constexpr std::string_view kName = ModelName::kMedalMatchConfig;
+  static constexpr int kGifts = 3;
+  /// A win earns the medal of its attempt; later attempts earn the last.
+  static constexpr int kMedals = 4;
+  static MedalMatchConfigModel& Instance() { return GetModel<MedalMatchConfigModel>(); }
+
+  MedalMatchConfigModel();
+
+  /// The player takes part in a running match.
+  bool CheckIsInMatch() const;
+
+  std::vector<PropInfo> GetReward(int gift) const { return PropInfo::ListFromJson(GetValue("reward", gift)); }
+  /// The gold medals that each gift needs.
+  Json GiftConfig() const { return data["gift"]; }
+  /// The points of each medal.
+  Json ScoreConfig() const { return data["score"]; }
+  /// Seconds of unlimited lives for entering a match.
+  int HeartTime() const { return GetInt("heartTime"); }
+
+  /// The hall has shown the match's button locked.
+  bool HasShowLockBtn() const { return GetBool("hasShowLockBtn"); }
+  void SetHasShowLockBtn(bool value);
+
+ private:
+  void OnConfigBack(const Json& config);
 };
 
 }  // namespace tovik

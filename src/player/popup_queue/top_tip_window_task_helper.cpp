@@ -1,5 +1,7 @@
 #include "player/popup_queue/top_tip_window_task_helper.h"
 
+#include "framework/framework.h"
+
 namespace tovik {
 namespace {
 
@@ -12,6 +14,14 @@ TaskQueue& Banners() {
 }
 
 }  // namespace
+
+void TopTipWindowTaskHelper::AddBanner(std::string_view kind, const Arg& value) {
+  const auto show = [args = Args{kind, value}] {
+    // Between two scenes there is no canvas, and no window that would ask for the next banner.
+    if (!ViewHelper::UICanvas || !PopupWindow("TopTipWindow", args)) ClearAllTask();
+  };
+  AddTask({kNoOwner, show});
+}
 
 void TopTipWindowTaskHelper::AddTask(Callback<> task) {
   Banners().AddTask(std::move(task));

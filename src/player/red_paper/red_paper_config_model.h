@@ -1,15 +1,70 @@
 #pragma once
 
-#include "framework/facade/singleton.h"
+#include "player/storage/stored_model.h"
 
 namespace tovik {
 
-/// Which levels give red envelopes.
-class RedPaperConfigModel : public Singleton<RedPaperConfigModel> {
+/// The red envelopes: the server's settings, the levels after which one waits, and the withdrawal records. The balance
+/// is in the player's document; it is only shown, and the server keeps its own.
+class RedPaperConfigModel final : public StoredModel {
  public:
-  void SetLevelTimes([[maybe_unused]] int level) {
-    // TODO(player/red_paper)
-  }
+  static constexpr std::string_view kName = ModelName::kRedPaperConfig;
+  /// For `FindNextRedPaperLevel`.
+  static constexpr int kFromCurrentLevel = -5;
+  static RedPaperConfigModel& Instance() { return GetModel<RedPaperConfigModel>(); }
+
+  RedPaperConfigModel();
+
+  bool RedPaperSwitch() const { return GetInt("config", "is_open") == 1; }
+  /// The server has ended the activity for this player.
+  bool IsEnd() const { return GetBool("requestResult", "is_end"); }
+  void SetIsEnd(bool isEnd);
+  bool IsRunning() const { return RedPaperSwitch() && !IsEnd(); }
+
+  Json ConfigList() const { return data["config"]; }
+  /// Takes the "redenvelope_setting" section of the setup reply.
+  void SetConfigList(const Json& section);
+  /// Up to `LevelMax` the amounts come from the list "redbag_open_list", and their total stays below `MoneyMax`.
+  bool NewPlayer() const { return GetBool("config", "new_redenvelope"); }
+  int LevelMax() const { return Setting("level_max", 100).GetInt(); }
+  float MoneyMax() const { return Setting("money_max", 18).GetFloat(); }
+  /// The balance that can be withdrawn.
+  float AmountMax() const { return Setting("amount_max", 20).GetFloat(); }
+
+  /// The balance; -1 before the first envelope.
+  float AmountTotal() const;
+  void SetAmountTotal(float amount);
+  /// Envelopes opened so far.
+  int LocalMoneyTime() const;
+  void SetLocalMoneyTime(int count);
+  /// The target that the server named last.
+  float AmountTarget() const;
+  /// Does not save.
+  void SetAmountTarget(float amount);
+  Json WithdrawRecordList() const { return GetValue("requestResult", "withdrawRecordList"); }
+
+  Json LevelConfig() const { return data["levelConfig"]; }
+  /// Refuses what is not a table of objects for the levels from 1 on.
+  bool SetLevelConfig(const Json& table);
+  /// Whether an envelope waits for a player who has just reached `level`.
+  bool CheckLevelHallCanShowRedPaper(int level) const;
+  /// The wins until the next envelope, that of `startLevel` being the first; -1 in the master match, and several
+  /// thousand when none is to come.
+  int FindNextRedPaperLevel(int startLevel = kFromCurrentLevel) const;
+  /// Starts the counters of a level and reports them.
+  void SetLevelTimes(int level);
+
+  void RequestRedpaperStatus();
+  void RequestRecordData();
+
+ private:
+  Json Setting(std::string_view key, int fallback) const;
+  bool HasEnvelope(int level) const { return GetInt("levelConfig", level, "levelHallRedPaper") == 1; }
+  void OnBindUserFinish(const Args& body);
+  void ResetTimes(std::initializer_list<const char*> counters);
+
+  /// Negative until it is known.
+  float amountTarget;
 };
 
 }  // namespace tovik

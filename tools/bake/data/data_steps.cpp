@@ -22,19 +22,20 @@ nlohmann::json ParseJson(const Path& file, const std::string& text,
 }
 
 /// Replaces each member named "FROM..TO" by one for every number of that range, so that a table with a row for each
-/// level is written as a few rows.
+/// level is written as a few rows. "FROM..TO/STEP" names every so many, and a later row replaces an earlier one.
 Json ExpandRanges(const Json& source) {
   if (!source.IsObject()) return source;
   const Json result = Json::Object();
   for (const auto& [key, value] : source.Members()) {
-    const size_t dots = key.find("..");
+    const size_t dots = key.find(".."), slash = key.find('/');
+    const int64_t step = slash != key.npos ? ToInteger(key.substr(slash + 1)).value_or(0) : 1;
     const auto from = ToInteger(key.substr(0, dots)),
-               to = dots != key.npos ? ToInteger(key.substr(dots + 2)) : std::nullopt;
-    if (!from || !to) {
+               to = dots != key.npos ? ToInteger(key.substr(0, slash).substr(std::min(dots + 2, slash))) : std::nullopt;
+    if (!from || !to || step < 1) {
       result.Set(key, ExpandRanges(value));
       continue;
     }
-    for (int64_t number = *from; number <= *to; ++number) result.Set(number, value);
+    for (int64_t number = *from; number <= *to; number += step) result.Set(number, value);
   }
   return result;
 }

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/json.h"
+
+namespace tovik {
+
+/// How one kind of wheel is tuned for one level.
+struct SpinLevelConfig {
+  /// Takes the level's entries of the two tables; either may be none.
+  static SpinLevelConfig FromJson(const Json& tuning, const Json& guaranteed);
+
+  /// The chance that the spin after so many continues gives moves.
+  float MovesChance(int continues) const;
+
+  /// The continue, counted from 1, from which moves can be won.
+  int startTimes = 0;
+  float startRate = 0, addRate = 0, maxRate = 0;
+  /// The moves on offer. Empty when the level has no usable entry.
+  std::vector<int> stepsArray;
+  /// By continue from "1": counts by prop id.
+  Json defaultReward;
+  /// Spins allowed until a level is won.
+  int maxTimes = 0;
+};
+
+}  // namespace tovik

@@ -1,0 +1,45 @@
+#include "player/medal_match/medal_match_config_model.h"
+
+#include "framework/framework.h"
+#include "player/activity_info/activity_info_model.h"
+#include "rules/resources/resource_manager.h"
+
+namespace tovik {
+namespace {
+
+bool IsComplete(const Json& config) {
+  const auto has = [&](const char* key, int count) {
+    return config.Find(key).IsArray() && config[key].Size() >= count;
+  };
+  return has("reward", MedalMatchConfigModel::kGifts) && has("gift", MedalMatchConfigModel::kGifts) &&
+         has("score", MedalMatchConfigModel::kMedals);
+}
+
+}  // namespace
+
+TOVIK_MODEL(MedalMatchConfigModel);
+
+MedalMatchConfigModel::MedalMatchConfigModel() : StoredModel(kName) {
+  data = LoadStored(kName);
+  if (!IsComplete(data)) data = ResourceManager::LoadConfig("Configs/MedalMatchConfig");
+  Save();
+  Listen(NOTICE_MEDAL_MATCH_CONFIG_BACK, &MedalMatchConfigModel::OnConfigBack);
+}
+
+bool MedalMatchConfigModel::CheckIsInMatch() const {
+  const Json league = ActivityInfoModel::Instance().GetData(KvConst::ActivityKey::leagueMatch);
+  return league.GetInt("status") == KvConst::MatchStatus::rank;
+}
+
+void MedalMatchConfigModel::SetHasShowLockBtn(bool value) {
+  data.Set("hasShowLockBtn", value);
+  Save();
+}
+
+void MedalMatchConfigModel::OnConfigBack(const Json& config) {
+  if (!IsComplete(config)) return;
+  data = config.Clone();
+  Save();
+}
+
+}  // namespace tovik

@@ -1,0 +1,170 @@
+#include "player/tasks/hall_task_model.h"
+
+#include "ads/analytics/bi_client_log.h"
+#include "framework/framework.h"
+#include "player/document/user_info_model.h"
+#include "player/popup_queue/top_tip_window_task_helper.h"
+#include "player/storage/stored_model.h"
+#include "rules/resources/resource_manager.h"
+
+namespace tovik {
+namespace {
+
+constexpr int kProgressEvent = 202491124;
+constexpr int kReachedEvent = 202491125;
+constexpr int kClaimEvent = 202491126;
+
+bool IsList(const Json& value, int size) { return value.IsArray() && value.Size() == size; }
+
+bool IsWellFormed(const Json& tasks) {
+  constexpr int kGifts = HallTaskModel::kGifts;
+  for (const char* table : {"task", "task_active", "current_task", "collect_count"}) {
+    if (!tasks.Find(table).IsObject()) return false;
+  }
+  for (const auto& [type, targets] : tasks["task"].Members()) {
+    const bool hasStages = targets.IsArray() && targets.Size() > 0;
+    if (!hasStages || !IsList(tasks.Find("task_active", type), targets.Size())) return false;
+  }
+  const std::vector<int> actives = tasks.GetInts("actives");
+  return IsList(tasks.Find("actives"), kGifts) && actives.front() > 0 && std::ranges::is_sorted(actives) &&
+         IsList(tasks.Find("gift_state"), kGifts) && tasks.Find("reward").IsArray() && tasks["reward"].Size() <= kGifts;
+}
+
+}  // namespace
+
+TOVIK_MODEL(HallTaskModel);
+
+HallTaskModel::HallTaskModel() : BaseModel(kName), pendingWrite([this] { SaveStored(kName, data); }) {
+  Init();
+  UserInfoModel::Instance().onServerBlockReplaced.Add(kNoOwner, [this] { Init(); });
+  Listen(NOTICE_TODAY_TIME_CHANGE, &HallTaskModel::OnTodayTimeChange);
+}
+
+void HallTaskModel::Init() {
+  const Json block = UserInfoModel::Instance().Server();
+  if (!IsWellFormed(block.Find(kName))) block.Set(kName, ResourceManager::LoadConfig("Configs/HallTaskConfig"));
+  data = block[kName];
+  SetData();
+}
+
+void HallTaskModel::SetData() {
+  const Json current = CurrentTask();
+  for (const std::string& type : current.Keys()) {
+    if (!data["task"].Has(type)) current.Remove(type);
+  }
+  for (const auto& [type, targets] : data["task"].Members()) {
+    if (!current.Find(type).IsObject())
+      current.Set(type, Json::Object({{"type", type}, {"count", 0}, {"progress", 0}}));
+    current[type].Set("max_time", targets.Size());
+  }
+  today = GetInt("today");
+  SendNotification(NOTICE_TASK_CHANGE);
+}
+
+int HallTaskModel::AddTaskCount(std::string_view type, int count) {
+  HallTaskModel* model = FindModel<HallTaskModel>();
+  return model ? model->Count(type, count) : 0;
+}
+
+int HallTaskModel::Count(std::string_view type, int count) {
+  if (UserInfoModel::Instance().currentLevel() <= StartLevel() && !isOpen()) return 0;
+  if (!data["task"].Has(type)) return 0;
+  if (GetTaskIsFinish(type)) return kFinished;
+  if (count > 0 && CheckIsSuccess(type)) return GetTaskCount(type);
+
+  const int total = GetTaskCount(type) + count;
+  const int target = GetTaskMaxCount(type);
+  data["collect_count"].Set(type, total);
+  BIClientLog::BI_COMMON(kProgressEvent, {type, total, target});
+  SendNotification(NOTICE_TASK_CHANGE);
+  Save();
+  if (total >= target) {
+    TopTipWindowTaskHelper::AddBanner(KvConst::TopTipWindowType::TaskFinish, type);
+    BIClientLog::BI_COMMON(kReachedEvent, {type, GetTaskMaxActive(type)});
+  }
+  return total;
+}
+
+void HallTaskModel::ClaimStage(std::string_view type) {
+  if (!CheckIsSuccess(type)) return;
+  const int points = GetTaskMaxActive(type);
+  const int target = GetTaskMaxCount(type);
+  SetCurrentActive(CurrentActive() + points);
+  BIClientLog::BI_COMMON(kClaimEvent, {type, points, CurrentActive()});
+
+  const Json entry = CurrentTask()[type];
+  if (const int next = Stage(type) + 1; next < entry.GetInt("max_time")) {
+    entry.Set("progress", next).Set("count", GetTaskCount(type) - target);
+    Count(type, -target);
+  } else {
+    entry.Set("progress", kFinished);
+  }
+  SendNotification(NOTICE_TASK_CHANGE);
+}
+
+int HallTaskModel::StageValue(std::string_view table, std::string_view type) const {
+  const Json stages = GetValue(table, type);
+  return stages.GetInt(GetTaskIsFinish(type) ? stages.Size() - 1 : Stage(type));
+}
+
+bool HallTaskModel::CheckIsSuccess(std::string_view type) const {
+  return CurrentTask().Has(type) && !GetTaskIsFinish(type) && GetTaskCount(type) >= GetTaskMaxCount(type);
+}
+
+bool HallTaskModel::HasClaimableTask() const {
+  return std::ranges::any_of(CurrentTask().Keys(), [this](const std::string& type) { return CheckIsSuccess(type); });
+}
+
+std::vector<std::string> HallTaskModel::CurrentTaskList() const {
+  std::vector<std::string> types = CurrentTask().Keys();
+  std::ranges::stable_sort(
+      types, {}, [this](const std::string& type) { return std::pair(GetTaskIsFinish(type), !CheckIsSuccess(type)); });
+  return types;
+}
+
+void HallTaskModel::SetOpen() {
+  data.Set("isOpen", true);
+  Save();
+}
+
+void HallTaskModel::SetCurrentActive(int points) {
+  data.Set("current_active", std::min(points, ActiveMax()));
+  Save();
+}
+
+void HallTaskModel::SetGiftState(int index, Gift state) {
+  data["gift_state"].Set(index, std::to_string(static_cast<int>(state)));
+  Save();
+}
+
+void HallTaskModel::OnTodayTimeChange() {
+  const int day = GlobalFunc::CurrentLocalDays();
+  if (std::exchange(today, day) == day) return;
+  SetCurrentActive(0);
+  for (const auto& [type, entry] : CurrentTask().Members()) {
+    entry.Set("progress", 0);
+    BIClientLog::BI_COMMON(kProgressEvent, {type, 0, GetTaskMaxCount(type)});
+  }
+  for (const std::string& type : data["collect_count"].Keys()) data["collect_count"].Set(type, 0);
+  for (int gift = 0; gift < kGifts; ++gift) SetGiftState(gift, Gift::Locked);
+  SendNotification(NOTICE_TASK_CHANGE);
+}
+
+void HallTaskModel::SetServerData(const Json& section) {
+  const Json merged = data.Clone();
+  for (const auto& [key, value] : section.Members()) {
+    if (merged.Has(key)) merged.Set(key, value.Clone());
+  }
+  if (!IsWellFormed(merged)) return;
+  data.Merge(merged);
+  SetData();
+  Save();
+}
+
+void HallTaskModel::Save() {
+  data.Set("temp", 0);
+  pendingWrite.Request();
+  UserInfoModel::Instance().Save();
+}
+
+}  // namespace tovik

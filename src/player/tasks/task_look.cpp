@@ -1,0 +1,20 @@
+#include "player/tasks/task_look.h"
+
+#include "framework/constants/kv_const.h"
+#include "player/words/word.h"
+
+namespace tovik::TaskLook {
+
+const char* Icon(const std::string& type) {
+  constexpr std::array kIcons = {"icon_heart", "icon_star", "prop_hammer", "prop_coins", "icon_ad", "prop_chest"};
+  const auto index = KvConst::TaskToImage.find(type);
+  return index == KvConst::TaskToImage.end() ? "icon_gift" : kIcons.at(index->second);
+}
+
+std::string Description(const std::string& type, int target) {
+  if (!KvConst::TaskToImage.contains(type)) return Word::GetWord("Task_unknown");
+  const std::string singular = type + "_one";
+  return Word::Format(target == 1 && Word::Has(singular) ? singular : type, target);
+}
+
+}  // namespace tovik::TaskLook

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "framework/views/base_window.h"
+
+namespace tovik {
+
+/// The banner that slides in from the top edge to announce a reached task or a medal. It takes no input, and shows the
+/// banners of `TopTipWindowTaskHelper` one after another. Arguments: a `KvConst::TopTipWindowType`, and the kind of
+/// task or the attempt.
+class TopTipWindow final : public BaseWindow {
+ public:
+  static constexpr std::string_view resourceFile = "prefabs/hall_prefabs/top_tip_window";
+
+  /// Slides the banner out.
+  void OnClickReturnBtn() override;
+
+ private:
+  void Bind(Binder& bind) override;
+  void OnShow(const Args& args) override;
+  void OnClose() override;
+  void OnDestroy() override;
+
+  void ShowTask(const std::string& type);
+  void ShowAttempt(int medal);
+  void ShowWin(int medal);
+  void Complete();
+
+  Ref<Node> tip, taskCell, medalEnterCell, medalWinCell, scoreFlag;
+  Ref<Text> taskExplainText, taskExplainNumText, medalText, medalWinText, medalWinScore;
+  Ref<Image> taskIcon, medalIcon, medalWinIcon;
+  Timer timer;
+};
+
+}  // namespace tovik
