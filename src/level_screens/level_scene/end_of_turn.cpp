@@ -2,7 +2,7 @@
 
 #include "ads/analytics/bi_client_log.h"
 #include "level_screens/level_scene/fail_sequence.h"
-#include "level_screens/level_scene/win_sequence.h"
+#include "level_screens/win/win_sequence.h"
 #include "rules/board/fall_manager.h"
 #include "rules/board/level_manager.h"
 #include "rules/collectors/collect_item_manager.h"

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/callback.h"
+
+namespace tovik {
+
+/// The full-screen advertisement between two levels: asks its gate, plays it, counts it and records it.
+struct InterstitialAd {
+  enum class Outcome { NotDue, Refused, Playing };
+
+  /// "MainSuccesInsert" or "MainFailInsert".
+  std::string placement;
+  /// The name in analytics; the record of its closing has the second, if there is one.
+  std::string window, closeWindow;
+  /// With each answer of the service, which gives several for one advertisement. Only while the owner exists.
+  Action onAnswer;
+
+  Outcome Play(Owner owner) const;
+};
+
+}  // namespace tovik

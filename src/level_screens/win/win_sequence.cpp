@@ -1,0 +1,143 @@
+#include "level_screens/win/win_sequence.h"
+
+#include "activities/daily_challenge/daily_collect_manager.h"
+#include "ads/analytics/bi_client_log.h"
+#include "ads/vexra_controller.h"
+#include "level_screens/level_scene/level_reports.h"
+#include "level_screens/success/game_success_ad_window.h"
+#include "level_screens/success/game_success_dance_window.h"
+#include "level_screens/win/bonus_ending.h"
+#include "level_screens/win/finish_record.h"
+#include "player/document/user_info_model.h"
+#include "player/jigsaw/jigsaw_model.h"
+#include "player/lives/heart_helper.h"
+#include "player/master_match/master_match_model.h"
+#include "player/medal_match/medal_match_config_model.h"
+#include "player/popup_queue/top_tip_window_task_helper.h"
+#include "rules/board/fall_manager.h"
+#include "rules/board/level_manager.h"
+#include "rules/difficulty/difficulty_score_helper.h"
+#include "rules/level/level.h"
+#include "rules/robot/robot_helper.h"
+
+namespace tovik {
+namespace {
+
+constexpr float kWinPause = 0.5f, kOfferDelay = 0.8f;
+constexpr float kTipFadeTime = 0.5f, kTipLingerTime = 0.8f, kTipPulseTime = 0.6f;
+constexpr int kFirstSkippableLevel = 3, kLastSkippableLevel = 49;
+
+}  // namespace
+
+TOVIK_COMPONENT(WinSequence);
+
+void WinSequence::Bind(Binder& bind) {
+  bind("skipTip", tip);
+  bind("OnClickSwallowTouchBtn", &WinSequence::OnClickSwallowTouchBtn);
+}
+
+void WinSequence::OnGameStart() {
+  hasWon = isOpenSuccWin = false;
+  offer.Cancel();
+  tip->SetActive(false);
+}
+
+void WinSequence::OnGameWin() {
+  GameLevelScene& game = Game();
+  if (std::exchange(game.isFinish, true)) return;
+  hasWon = game.isBusy = true;
+  if (game.isRobotPlaying) return RobotHelper::OnGameFinish();
+
+  Announce();
+  FallManager::SetCanSwallow(false);
+  game.SetSwallow(true);
+  game.enableForGroup = false;
+  LevelManager::ClearGroup();
+  LevelManager::After(kWinPause, [self = Ref(this)] { self->StartEnding(); });
+}
+
+void WinSequence::Announce() const {
+  const GameLevelScene& game = Game();
+  SendNotification(NOTICE_GAME_WIN, MasterMatchModel::Instance().GetShowLevel() + 1);
+  if (!KvConst::isInSideLevel && MedalMatchConfigModel::Instance().CheckIsInMatch()) {
+    const auto showBanner = [] {
+      const int playTimes = UserInfoModel::Instance().GetInt("server", "medalMatch", "playTimes");
+      PopupWindow("TopTipWindow", {KvConst::TopTipWindowType::MedalMatchWin, playTimes});
+    };
+    TopTipWindowTaskHelper::AddTask({kNoOwner, showBanner});
+  }
+  if (DailyCollectManager::Instance().collectType == KvConst::DailyCollectType::moveCount) {
+    DailyCollectManager::Instance().CollectMoveCount();
+  }
+  DifficultyScoreHelper::OnGameSuccess();
+  BIClientLog::LEVEL_PASS_LEVEL(game.moveCount, static_cast<int>(game.currentScore), HeartHelper::GetHeart(),
+                                LevelReports::InfiniteLivesSeconds(),
+                                JigsawModel::Instance().IsFirstTry() ? "success" : "fail", game.crownLevel,
+                                game.resurgentCount, game.lvName, game.lvVersion);
+}
+
+void WinSequence::StartEnding() {
+  if (GameSetting::isEffect) GameSetting::fadeOutClip();
+  offer = After(kOfferDelay, [this] { ShowTapToSkip(); });
+  Game().Topic<BonusEnding>().Start({
+      .onAllPlaced = [] { TryPopSuccessWindow(true); },
+      .onNothingToFire =
+          [this] {
+            StopEndingAni();
+            TryPopSuccessWindow(false);
+          },
+  });
+  Game().level->SetCurrentMoves(0);
+}
+
+void WinSequence::OnFallFinish() {
+  if (!Game().isWin || isOpenSuccWin) return;
+  StopEndingAni();
+  TryPopSuccessWindow(false);
+}
+
+void WinSequence::ShowTapToSkip() {
+  GameLevelScene& game = Game();
+  game.SetSwallow(true);
+  game.isWin = true;
+  LevelReports::ExitDifficulty(game);
+
+  const int index = game.level->GetLevelIndex();
+  if (KvConst::isInSideLevel || index < kFirstSkippableLevel || index > kLastSkippableLevel) return;
+  tween::Kill(tip);
+  tip->SetScale(1);
+  tip->SetAlpha(0);
+  tip->SetActive(true);
+  tween::FadeGroup(tip, 1, kTipFadeTime);
+  tween::Scale(tip, 0.9f, kTipPulseTime).SetLoops(Tween::kForever, LoopMode::Yoyo);
+}
+
+void WinSequence::OnClickSwallowTouchBtn() {
+  GameLevelScene& game = Game();
+  if (!game.isWin || UserInfoModel::Instance().currentLevel() < kFirstSkippableLevel) return;
+  tip->SetActive(false);
+  StopEndingAni();
+  game.Topic<BonusEnding>().CalScoreWhenForceEndAni();
+  game.Topic<FinishRecord>().GameFinish();
+  TryPopSuccessWindow(false);
+}
+
+void WinSequence::StopEndingAni() {
+  offer.Cancel();
+  Game().Topic<BonusEnding>().Stop();
+  if (!tip->IsActiveSelf()) return;
+  tween::FadeGroup(tip, 0, kTipFadeTime).SetDelay(kTipLingerTime).OnComplete(this, [this] { tip->SetActive(false); });
+}
+
+void WinSequence::TryPopSuccessWindow(bool needAni) {
+  // Asks whether one exists, not whether it is open: it calls back here from within its own opening.
+  if (GetWindow<GameSuccessDanceWindow>() || GetWindow<GameSuccessAdWindow>()) {
+    SendNotification(NOTICE_SHOW_SUCCESS_WINDOW_UI);
+  } else if (VexraController::Instance().CanPlayInfoAd(KvConst::ADInfo::SideLevelSuccessWindowInfo, true)) {
+    PopupWindow<GameSuccessAdWindow>(needAni);
+  } else {
+    PopupWindow<GameSuccessDanceWindow>(needAni);
+  }
+}
+
+}  // namespace tovik
