@@ -58,7 +58,8 @@ void BrushReward::Multiply() {
 
 void BrushReward::Collect() const {
   JigsawModel& jigsaw = JigsawModel::Instance();
-  if (KvConst::isInSideLevel || !jigsaw.CheckCanShowJigsaw() || !jigsaw.CheckCanCollectBrush("passLevel")) return;
+  if (KvConst::isInSideLevel || !jigsaw.CheckCanShowJigsaw() || !jigsaw.CheckCanCollectBrush(JigsawModel::kFromLevel))
+    return;
   jigsaw.SetPassLevel(jigsaw.PassLevel() + 1);
   jigsaw.SetBrushCount(jigsaw.BrushCount() + count);
   BIClientLog::BI_COMMON(kBrushesCollectedEvent,

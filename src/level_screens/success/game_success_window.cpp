@@ -133,7 +133,8 @@ void GameSuccessWindow::SetNowStarCount(int count) {
 
 void GameSuccessWindow::LightStar(int slot) {
   const Ref<Animator> star = stars.at(slot)->Get<Animator>();
-  star->onEvent.Add(this, [slot](const ClipEvent&) { GameSetting::PlayEffect(fmt::format("ui_popup_star{}", slot + 1)); });
+  star->onEvent.Add(this,
+                    [slot](const ClipEvent&) { GameSetting::PlayEffect(fmt::format("ui_popup_star{}", slot + 1)); });
   star->SetActive(true);
 }
 
@@ -145,7 +146,8 @@ void GameSuccessWindow::CheckMianAdCanShow(int starCount) {
 
 void GameSuccessWindow::OnClickAdsBtn() {
   if (hasPressedContinue) return;
-  RewardedAd{.window = std::string(names.window), .placement = MainSuccessWindow, .onReward = [this] { AddExtraStar(); }}
+  RewardedAd{
+      .window = std::string(names.window), .placement = MainSuccessWindow, .onReward = [this] { AddExtraStar(); }}
       .Play(this);
   BIClientLog::REWARD_AD_BUTTON_CLICK(names.adClick, openTime);
 }

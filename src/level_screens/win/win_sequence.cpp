@@ -60,15 +60,10 @@ void WinSequence::Announce() const {
   const GameLevelScene& game = Game();
   SendNotification(NOTICE_GAME_WIN, MasterMatchModel::Instance().GetShowLevel() + 1);
   if (!KvConst::isInSideLevel && MedalMatchConfigModel::Instance().CheckIsInMatch()) {
-    const auto showBanner = [] {
-      const int playTimes = UserInfoModel::Instance().GetInt("server", "medalMatch", "playTimes");
-      PopupWindow("TopTipWindow", {KvConst::TopTipWindowType::MedalMatchWin, playTimes});
-    };
-    TopTipWindowTaskHelper::AddTask({kNoOwner, showBanner});
+    TopTipWindowTaskHelper::AddBanner(KvConst::TopTipWindowType::MedalMatchWin,
+                                      UserInfoModel::Instance().GetInt("server", "medalMatch", "playTimes"));
   }
-  if (DailyCollectManager::Instance().collectType == KvConst::DailyCollectType::moveCount) {
-    DailyCollectManager::Instance().CollectMoveCount();
-  }
+  DailyCollectManager::Instance().CollectMoveCount();
   DifficultyScoreHelper::OnGameSuccess();
   BIClientLog::LEVEL_PASS_LEVEL(game.moveCount, static_cast<int>(game.currentScore), HeartHelper::GetHeart(),
                                 LevelReports::InfiniteLivesSeconds(),

@@ -26,8 +26,7 @@ void RedPaperTip::ShowBeforeWin() {
 
 void RedPaperTip::CountFrom(int level) {
   const RedPaperConfigModel& envelopes = RedPaperConfigModel::Instance();
-  const bool isOn =
-      !KvConst::isInSideLevel && envelopes.RedPaperSwitch() && !envelopes.GetBool("requestResult", "is_end");
+  const bool isOn = !KvConst::isInSideLevel && envelopes.IsRunning();
   const int distance = isOn ? envelopes.FindNextRedPaperLevel(level) : 0;
   SetActive(distance > 0);
   if (distance > 0) label->SetText(Word::Format(distance > 1 ? "RBopen2_stn3" : "RBopen2_stn4", distance));
