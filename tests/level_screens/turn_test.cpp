@@ -3,6 +3,7 @@
 #include "engine/render/draw_list.h"
 #include "engine/render/screen.h"
 #include "level_screens/level_scene/move_counter.h"
+#include "level_screens/win/win_sequence.h"
 #include "tests/support/level_test.h"
 
 namespace tovik {
@@ -41,7 +42,7 @@ TEST_F(Turn, TheLastMoveWinsIfItMeetsTheGoalsAndElseLoses) {
     Start(fmt::format("moves 1\ngoals redcube={}\n| r r g g", wins ? 2 : 3));
     Move(0, 0);
     EXPECT_TRUE(Game().isFinish);
-    EXPECT_EQ(Loop::RunUntil([] { return Game().isWin; }, 2), wins);
+    EXPECT_EQ(Loop::RunUntil([] { return Game().Topic<WinSequence>().HasWon(); }, 2), wins);
   }
 }
 

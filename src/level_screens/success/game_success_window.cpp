@@ -65,7 +65,7 @@ void GameSuccessWindow::Bind(Binder& bind) {
   bind("midTrans", midTrans);
   bind("endTrans", endTrans);
   bind("scoreLabel", scoreLabel);
-  bind("ribbon/title", levelLabel);
+  bind("dialog/title", levelLabel);
   bind.All("star", stars);
   bind("mainAdObj", mainAdObj);
   bind("jigsawAdObj", brushes);
