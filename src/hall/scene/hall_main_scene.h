@@ -1,22 +1,41 @@
 #pragma once
 
+#include "framework/constants/codes.h"
 #include "framework/views/view_component.h"
+#include "hall/scene/page_view.h"
 
 namespace tovik {
 
-/// The root of the hall. `HallFacade::Start` hangs the bars and pages under it.
+class HallBottomView;
+class HallHomeView;
+class HallTopView;
+
+/// The root of the hall: a pager of five pages between two bars. It is `HallFacade::instanceScene`; see docs/hall.md.
 class HallMainScene final : public ViewComponent {
  public:
-  /// Takes each bar and page after its `Init`.
-  void Keep(Ref<ViewComponent>) {
-    // TODO(hall)
-  }
-  /// Once all pages exist.
-  void InitPageView() {
-    // TODO(hall)
-  }
+  static constexpr std::string_view resourceFile = "hall_main_scene1";
+
+  void Init(const Args& args = {}) override;
+  /// Adds the bars and the pages, one a frame. A piece that fails is left out, so that `onReady` always comes.
+  Routine LoadHallNeedPrefab(Callback<> onReady);
 
   Ref<Node> RootTransParent, ViewTransParent;
+  /// Where coins start to fly when nobody says otherwise.
+  Ref<Node> DefaultFlyTrans;
+  Ref<PageView> PagetView;
+  /// Each blocks the bars and pages while it is active. The first is the popup queue's, the second the lives page's.
+  Ref<Node> MaskNodeObj, MaskObj;
+
+  Ref<tovik::HallTopView> HallTopView;
+  Ref<tovik::HallBottomView> HallBottomView;
+  Ref<tovik::HallHomeView> HallHomeView;
+  /// None for a page without a template.
+  Ref<ViewComponent> HallLeaderBoardView, HallTeamView, HallshopView, HallTaskView;
+
+ private:
+  void Bind(Binder& bind) override;
+  Ref<ViewComponent> AddBar(std::string_view name, int siblingIndex);
+  Ref<ViewComponent> AddPage(KvConst::PageType page, std::string_view name, std::string_view skinKey);
 };
 
 }  // namespace tovik

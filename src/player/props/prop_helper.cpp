@@ -19,29 +19,29 @@ constexpr int kTimedBoosterLostEvent = 202491112;
 constexpr int kReportedLives = 5;
 
 /// By `PROP_FROM`; a gifted life names its source.
-constexpr std::array kSourceNames = {"NULL",
-                                     "STAR_CHEST",
-                                     "LEVEL_CHEST",
-                                     "DAILY_REWARD",
-                                     "PERSONAL_MATCH",
-                                     "TEAM_MATCH",
-                                     "QUIZ",
-                                     "help",
-                                     "GM",
-                                     "MASTER_MATCH",
-                                     "DAILY_COLLECT",
-                                     "TREARSURE_HUNT",
-                                     "TEAM_CHEST",
-                                     "Month_chest1",
-                                     "Month_chest2",
-                                     "Month_chest3",
-                                     "returning_gift_1",
-                                     "returning_gift_2",
-                                     "returning_gift_3",
-                                     "CUSTOMER_SERVICE",
-                                     "LUCKYSPIN",
-                                     "UPDATE_REWARD",
-                                     "AD_DAILY_REWARD"};
+const std::initializer_list<std::string_view> kSourceNames = {"NULL",
+                                                              "STAR_CHEST",
+                                                              "LEVEL_CHEST",
+                                                              "DAILY_REWARD",
+                                                              "PERSONAL_MATCH",
+                                                              "TEAM_MATCH",
+                                                              "QUIZ",
+                                                              "help",
+                                                              "GM",
+                                                              "MASTER_MATCH",
+                                                              "DAILY_COLLECT",
+                                                              "TREARSURE_HUNT",
+                                                              "TEAM_CHEST",
+                                                              "Month_chest1",
+                                                              "Month_chest2",
+                                                              "Month_chest3",
+                                                              "returning_gift_1",
+                                                              "returning_gift_2",
+                                                              "returning_gift_3",
+                                                              "CUSTOMER_SERVICE",
+                                                              "LUCKYSPIN",
+                                                              "UPDATE_REWARD",
+                                                              "AD_DAILY_REWARD"};
 
 PropChanges unannounced;
 
@@ -53,7 +53,7 @@ Json BatchesOf(int propId) { return User().Server().Ensure("freeItem", propId); 
 void CountPropUse() { HallTaskModel::AddTaskCount(KvConst::HallTaskType::UseProps, 1); }
 
 int AddGiftedLives(int count, KvConst::PROP_FROM from) {
-  const char* source = kSourceNames.at(static_cast<size_t>(from));
+  const std::string_view source = std::span(kSourceNames)[static_cast<size_t>(from)];
   for (int i = 0; i < count; ++i) User().LiveList().Add(Json::Object({{"type", source}, {"from_user_info", source}}));
   return User().LiveList().Size();
 }
@@ -118,6 +118,11 @@ void Announce() { SendNotification(NOTICE_PROPS_CHANGE, std::exchange(unannounce
 }  // namespace
 
 bool PropHelper::IsTimedBooster(int propId) { return propId >= HAMMER_FREE && propId <= DISCO_FREE; }
+
+KvConst::PROP_FROM PropHelper::SourceNamed(const Json& name) {
+  const int index = GlobalFunc::GetEnumIndex(name, kSourceNames, true);
+  return static_cast<KvConst::PROP_FROM>(index > 0 && index < std::ssize(kSourceNames) ? index : 0);
+}
 
 int PropHelper::GetPropCount(int propId) {
   if (!IsTimedBooster(propId)) return User().GetInt("server", "items", propId);

@@ -30,6 +30,8 @@ class PropHelper {
   /// Drops the timed boosters that have run out, and tells when the next will; 0 when none is left.
   static int64_t GetRecentFreeItemEndTime(int propId);
   static bool IsTimedBooster(int propId);
+  /// Ignores case; `None` for what names no source.
+  static KvConst::PROP_FROM SourceNamed(const Json& name);
   static std::string GetAllPropCountForBI();
   /// The word key of the prop's name; empty when it has none.
   static std::string GetPropName(int propId);

@@ -7,6 +7,9 @@ namespace tovik {
 /// Start-up and login.
 class ShellFacade final : public UnityFacade, public Singleton<ShellFacade> {
  public:
+  static void SendABStrategy() {
+    // TODO(shell)
+  }
   void Login([[maybe_unused]] bool needTimer) {
     // TODO(shell)
   }

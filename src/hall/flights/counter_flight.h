@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/animation/tween.h"
+#include "engine/scene/node.h"
+
+namespace tovik {
+
+/// Icons that appear in a cluster, one after another, and fly to a counter above all windows. A scene switch ends a
+/// flight silently, so grant first and let the flight only show it.
+///
+///     CounterFlight{.sprite = "icon_star", .count = 3, .from = start, .to = chest, .label = "+3",
+///                   .onArrive = {this, [this](int) { Bump(chest); }}}.Start();
+struct CounterFlight {
+  /// Fills the pools, so that the first flight makes nothing.
+  static void Prepare();
+  void Start() const;
+
+  std::string sprite;
+  int count = 1;
+  /// In the world.
+  Vec3 from;
+  Ref<Node> to;
+  /// Rises from the start, unless it is empty.
+  std::string label;
+  /// The icons turn like coins.
+  bool spins = false;
+  /// Of the way itself; each icon first takes half a second to appear.
+  float seconds = 2;
+  Ease ease = Ease::InBack;
+  /// With the icon's number, from 0.
+  Callback<int> onArrive;
+  /// After the last has arrived.
+  Callback<> onFinish;
+};
+
+/// The dip of a counter that something has reached. It takes the place of the one before.
+Tween Bump(Ref<Node> counter);
+/// A short glitter at the node.
+void Sparkle(Ref<Node> at);
+
+}  // namespace tovik

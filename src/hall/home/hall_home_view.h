@@ -1,0 +1,45 @@
+#pragma once
+
+#include "framework/views/view_component.h"
+
+namespace tovik {
+
+class Animator;
+class HallHomeBtnController;
+class HomeGifts;
+class Text;
+
+/// The hall's middle page: the play button, the scenery and the places of the features' buttons.
+class HallHomeView final : public ViewComponent {
+ public:
+  void Init(const Args& args = {}) override;
+  /// Opens the level-start window for the next main level, or whatever stands in its way.
+  void OnClickPlayLevel();
+
+ private:
+  void Bind(Binder& bind) override;
+  void OnBackToHall(const Args& body);
+  void ChangeLevelData();
+  void ChangeSprite();
+  void SetShowLevel(int level);
+  void SetShowCrownIcon(bool won);
+  void GainProp(const Args& body);
+  void StartBtnAni(const Args& body);
+
+  // Steps of the popup queue.
+  void PlayEffectForLevel();
+  void ShowLevelUp();
+  void AutoShowWindow();
+  void OpenStartWindow();
+
+  Ref<HallHomeBtnController> controller;
+  Ref<HomeGifts> gifts;
+  Ref<Animator> aniLevel, mascot;
+  Ref<Text> labelLevel, labelMasterLevel;
+  Ref<Node> particle, crownNode, bgObject;
+  bool isMasterBg = false;
+  /// Where collected boosters, red envelopes and avatars fly to.
+  std::vector<Ref<Node>> target;
+};
+
+}  // namespace tovik

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <set>
+
+#include "framework/views/view_component.h"
+
+namespace tovik {
+
+/// Fills and starts the popup queue when the hall is uncovered, and keeps the player's hands off until the animations
+/// are over. It shows nothing itself; see queue_steps.h and docs/hall.md. When the hall is left it notes what the
+/// buttons showed, for them to animate from.
+class HallHomeBtnController final : public ViewComponent {
+ public:
+  /// Sends NOTICE_BACK_TO_HALL.
+  void Init(const Args& args = {}) override;
+
+ private:
+  void OnDestroy() override;
+  void InitUI();
+  void AddTask(bool won);
+  void ViewTask(bool won);
+  void OnActivityInfoChange(const Args& body);
+  void DisableMaskNode() { maskNode->SetActive(false); }
+
+  Ref<Node> maskNode;
+  bool isInitUI = false;
+  /// Queued and not yet sent.
+  std::set<std::string_view> pendingWindows;
+};
+
+}  // namespace tovik

@@ -1,0 +1,91 @@
+#include "hall/scene/hall_main_scene.h"
+
+#include "ads/analytics/bi_client_log.h"
+#include "framework/framework.h"
+#include "hall/bottom_bar/hall_bottom_view.h"
+#include "hall/home/hall_home_view.h"
+#include "hall/top_bar/hall_top_view.h"
+#include "player/hall_facade/hall_facade.h"
+#include "player/layers/ab_strategy_model.h"
+#include "shell/bridge/platform_helper.h"
+
+namespace tovik {
+namespace {
+
+/// The shop has no skin key, since it has only one look.
+std::string PathOf(std::string_view name, std::string_view skinKey) {
+  const std::string skin = skinKey.empty() ? "Skin2/" : ABStrategyModel::Instance().GetSkinStr(skinKey);
+  return fmt::format("{}{}{}", skin, KvConst::HallPrefabPos, name);
+}
+
+Ref<ViewComponent> Initialized(Ref<Node> root) {
+  const Ref<ViewComponent> view = root ? root->Get<ViewComponent>() : nullptr;
+  if (view) Guarded(root->name, [&] { view->Init(); });
+  return view;
+}
+
+void CheckNotificationAuth() {
+  PlatformHelper::CheckNotificationAuth();
+  HallFacade::DoNextTask(true);
+}
+
+}  // namespace
+
+TOVIK_SCENE(HallMainScene);
+
+void HallMainScene::Bind(Binder& bind) {
+  ViewComponent::Bind(bind);
+  bind("root", RootTransParent);
+  bind("pageView", PagetView);
+  bind("pageView/Viewport/content", ViewTransParent);
+  bind("DefaultFlyTrans", DefaultFlyTrans);
+  bind("maskNode", MaskNodeObj);
+  bind("mask", MaskObj);
+}
+
+void HallMainScene::Init(const Args& args) {
+  ViewComponent::Init(args);
+  MaskNodeObj->SetActive(false);
+  MaskObj->SetActive(false);
+  BIClientLog::GAME_ENTER_HALL();
+  Listen(NOTICE_LOADING_FINISH, [] { GameSetting::replaceClip(KvConst::BACKGROUND_MUSIC); });
+  Listen(NOTICE_CHECK_NOTIFICATION_AUTH, CheckNotificationAuth);
+}
+
+Routine HallMainScene::LoadHallNeedPrefab(Callback<> onReady) {
+  using KvConst::PageType;
+  co_await Wait::NextFrame();
+  HallTopView = AddBar("hall_top", 1).As<tovik::HallTopView>();
+  co_await Wait::NextFrame();
+  HallBottomView = AddBar("hall_bottom", 2).As<tovik::HallBottomView>();
+  co_await Wait::NextFrame();
+  HallLeaderBoardView = AddPage(PageType::leaderboard, "page_leaderboard", "page_leaderboard");
+  co_await Wait::NextFrame();
+  HallTeamView = AddPage(PageType::team, "team/page_team", "page_team");
+  co_await Wait::NextFrame();
+  HallHomeView = AddPage(PageType::main, "hall_home", "hall_home").As<tovik::HallHomeView>();
+  co_await Wait::NextFrame();
+  HallshopView = AddPage(PageType::shop, "page_shop", "");
+  co_await Wait::NextFrame();
+  HallTaskView = AddPage(PageType::live, "page_task", "page_lives");
+  co_await Wait::NextFrame();
+  if (const Ref<Node> ground = Instantiate(PathOf("hall_common_bg", "hall_common_bg"), node)) {
+    ground->SetAsFirstSibling();
+  }
+  PagetView->Init();
+  co_await Wait::NextFrame();
+  onReady();
+}
+
+Ref<ViewComponent> HallMainScene::AddBar(std::string_view name, int siblingIndex) {
+  const Ref<Node> bar = Instantiate(PathOf(name, name), RootTransParent);
+  if (bar) bar->SetSiblingIndex(siblingIndex);
+  return Initialized(bar);
+}
+
+Ref<ViewComponent> HallMainScene::AddPage(KvConst::PageType page, std::string_view name, std::string_view skinKey) {
+  const Ref<Node> holder = ViewTransParent->Child(static_cast<int>(page));
+  return Initialized(Template::TryLoad(PathOf(name, skinKey)).Instantiate(holder));
+}
+
+}  // namespace tovik

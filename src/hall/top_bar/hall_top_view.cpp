@@ -1,0 +1,216 @@
+#include "hall/top_bar/hall_top_view.h"
+
+#include "ads/analytics/bi_client_log.h"
+#include "engine/ui/canvas.h"
+#include "framework/framework.h"
+#include "framework/screen/camera_helper.h"
+#include "hall/flights/counter_flight.h"
+#include "hall/scene/hall_main_scene.h"
+#include "player/document/user_info_model.h"
+#include "player/hall_facade/hall_facade.h"
+#include "player/layers/layer_config_model.h"
+#include "player/lives/heart_helper.h"
+#include "player/personal_info/personal_info_model.h"
+#include "player/props/prop_helper.h"
+#include "player/support_chat/gm_chat_model.h"
+#include "player/widgets/count_down_timer.h"
+#include "player/words/word.h"
+#include "shell/network/tcp.h"
+
+namespace tovik {
+namespace {
+
+using KvConst::PageType;
+using KvConst::PROP_ID::COIN;
+
+constexpr int kMaxFlyingCoins = 15;
+constexpr int kFirstTeamCoins = 100;
+constexpr float kSlideSeconds = 0.5f;
+
+bool HasOwnHeader(PageType page) {
+  if (page != PageType::team) return page == PageType::leaderboard || page == PageType::live;
+  const UserInfoModel& user = UserInfoModel::Instance();
+  return user.currentLevel() >= user.GetInt("server", "teamInviteGuide", "level") && TCP::IsConnected();
+}
+
+void FirstJoinTeam() {
+  PropHelper::ChangePropCount(COIN, kFirstTeamCoins);
+  BIClientLog::LIVE_COIN_DETAIL("pro_coins", "join_team", kFirstTeamCoins);
+}
+
+GainCoinData StartRequestIn(const Args& body) {
+  if (body.Is<Vec3>()) return {.pos = body.Get<Vec3>()};
+  return body.GetOr(0, GainCoinData());
+}
+
+}  // namespace
+
+TOVIK_COMPONENT(HallTopView);
+
+void HallTopView::Bind(Binder& bind) {
+  ViewComponent::Bind(bind);
+  bind("content", content);
+  bind("avatar", collectTrans);
+  bind("head", head);
+  bind("frame", frame);
+  bind("lives", heartCanvas);
+  bind("heartIcon", heartIcon);
+  bind("nowLiveLabel", nowLiveLabel);
+  bind("nowLiveInfitObj", nowLiveInfitObj);
+  bind("nextLiveTime", nextLiveTime);
+  bind("addLife", addlivetran);
+  bind("coins", coinCounter);
+  bind("coinIcon", coinIcon);
+  bind("gold", gold);
+  bind("addCoin", addCoinObj);
+  bind("settingRedNode", settingRedNode);
+  bind("GainAHeart", &HallTopView::GainAHeart);
+  bind("OnClickAddLifeBtn", &HallTopView::OnClickAddLifeBtn);
+  bind("OnClickShopOnBtn", &HallTopView::OnClickShopOnBtn);
+  bind("OnClickSettingBtn", &HallTopView::OnClickSettingBtn);
+}
+
+void HallTopView::Init(const Args& args) {
+  ViewComponent::Init(args);
+  scene = HallFacade::instanceScene;
+  Listen(NOTICE_CHANGE_HEART, &HallTopView::SetShowData);
+  Listen(NOTICE_GET_GOLD_POS_CALLBACK, [this](const Args& body) { aniTempPos.push_back(StartRequestIn(body)); });
+  Listen(NOTICE_PROPS_CHANGE, &HallTopView::GainCoin);
+  Listen(NOTICE_GET_HEART_ANI, &HallTopView::HeartContentAction);
+  Listen(NOTICE_CHANGE_USER, &HallTopView::InitView);
+  Listen(NOTICE_CHANGE_COIN, &HallTopView::InitView);
+  Listen(NOTICE_JOIN_TEAM_FIRST, FirstJoinTeam);
+  Listen(NOTICE_CHANGE_HOME_BOTTOM_TAB, &HallTopView::ChangeTabAni);
+  Listen(NOTICE_GMMSG_NEW, &HallTopView::SetSupportRedActive);
+  Listen(NOTICE_GMMSG_GET_RED_CHANGE, &HallTopView::SetSupportRedActive);
+  Listen(NOTICE_USER_INFO_CHANGE, &HallTopView::UpdateSettingRed);
+  Listen(NOTICE_BACK_TO_HALL, &HallTopView::UpdateSettingRed);
+  Listen(NOTICE_LOGIN_FK_FIRST, [] { PropHelper::ChangePropCount(COIN, KvConst::FCoins); });
+  SetSupportRedActive();
+  CounterFlight::Prepare();
+  InitView();
+}
+
+void HallTopView::InitView() {
+  addCoinObj->SetActive(LayerConfigModel::Instance().ShopType());
+  HeartHelper::ReCalculate();
+  SetShowData();
+  UpdateSettingRed();
+  SetCoin();
+}
+
+void HallTopView::ChangeTabAni(PageType page) {
+  const float away = CameraHelper::IsLongerThan16x9() ? 200 : 140;
+  tween::Kill(content);
+  tween::LocalMoveY(content, HasOwnHeader(page) ? away : 0, kSlideSeconds);
+}
+
+void HallTopView::UpdateSettingRed() {
+  settingRedNode->SetActive(GmChatModel::Instance().IsNewMessage());
+  const UserInfoModel& user = UserInfoModel::Instance();
+  frame->SetSprite(PersonalInfoModel::Instance().SetSprites(user.GetInt("avatar_frame_index"), true));
+  head->SetSprite(PersonalInfoModel::Instance().SetSprites(user.GetInt("avatar_index"), false));
+}
+
+void HallTopView::SetSupportRedActive() {
+  if (IsWindowOpen("GmChatView")) GmChatModel::Instance().SetIsNewMessage(false);
+  UpdateSettingRed();
+}
+
+void HallTopView::SetShowData() {
+  using Format = CountDownTimer::ShowFormat;
+  nextLiveTime->showFormat = HeartHelper::IsInfiniteStrength() ? Format::hms : Format::ms;
+  if (const int64_t next = HeartHelper::GetNextRecoverTimeStamp(); next > 0) {
+    nextLiveTime->SetEndTime(next);
+  } else {
+    ShowLivesFull();
+  }
+  SetNowLiveLabel(HeartHelper::GetHeart());
+}
+
+void HallTopView::SetNowLiveLabel(int lives) {
+  shownLives = lives;
+  nowLiveLabel->SetText(lives);
+  nowLiveLabel->SetActive(!HeartHelper::IsInfiniteStrength());
+  nowLiveInfitObj->SetActive(HeartHelper::IsInfiniteStrength());
+}
+
+void HallTopView::ShowLivesFull() {
+  nextLiveTime->SetLabel(Word::GetWord("H_lives_full"));
+  nextLiveTime->Stop();
+}
+
+void HallTopView::GainAHeart() {
+  HeartHelper::GainAHeart();
+  SetShowData();
+}
+
+void HallTopView::HeartContentAction() {
+  // A refresh during the flight has counted this life already.
+  SetNowLiveLabel(std::min(shownLives + 1, HeartHelper::GetHeart()));
+  if (shownLives >= KvConst::HeartData::MaxHeart && !HeartHelper::IsInfiniteStrength()) ShowLivesFull();
+  Bump(heartCanvas->node).OnComplete(kNoOwner, [] { SendNotification(NOTICE_GET_HEART_ANI_END); });
+  Sparkle(heartIcon);
+}
+
+void HallTopView::SetCoin() { gold->SetText(std::max(PropHelper::GetPropCount(COIN) - coinsInFlight, 0)); }
+
+void HallTopView::GainCoin(const Args& body) {
+  PropChanges changes = PropHelper::ChangesIn(body);
+  if (!changes.contains(COIN)) return;
+  for (const PropInfo& change : changes[COIN]) {
+    if (change.count <= 0) continue;
+    GainCoinData request;
+    if (!aniTempPos.empty()) {
+      request = std::move(aniTempPos.front());
+      aniTempPos.pop_front();
+    }
+    Vec3 from = request.pos.value_or(scene->DefaultFlyTrans->Position());
+    if (changes.contains(KvConst::PROP_ID::HEART)) from.x -= kSideBySide;
+    StartGetCoinAni(change.count, from, request.callback);
+  }
+  SetCoin();
+}
+
+void HallTopView::StartGetCoinAni(int coins, Vec3 from, Callback<> onFinish) {
+  const int count = std::clamp(coins / 2, 1, kMaxFlyingCoins), share = coins / count;
+  const auto land = [this, share, firstShare = coins - (count - 1) * share](int index) {
+    coinsInFlight -= index == 0 ? firstShare : share;
+    SetCoin();
+    Bump(coinCounter);
+    GameSetting::PlayEffect("ui_coin_collect");
+    Sparkle(coinIcon);
+  };
+  coinsInFlight += coins;
+  const CounterFlight flight{.sprite = "icon_coin",
+                             .count = count,
+                             .from = from,
+                             .to = coinIcon,
+                             .label = fmt::format("+{}", coins),
+                             .spins = true,
+                             .onArrive = {this, land},
+                             .onFinish = std::move(onFinish)};
+  flight.Start();
+  if (count > 1) GameSetting::PlayEffect("UI_coin_gather");
+}
+
+void HallTopView::OnClickAddLifeBtn() {
+  BIClientLog::HALL_ADD_HEART_BTN_CLICK(HeartHelper::GetHeart(), PropHelper::GetPropCount(COIN));
+  if (HeartHelper::GetHeart() == KvConst::HeartData::MaxHeart) {
+    ShowToast(Word::GetWord("Tips_lives_full"));
+  } else {
+    PopupWindow("HallOutOfLivesWindow");
+  }
+}
+
+void HallTopView::OnClickShopOnBtn() {
+  scene->PagetView->PageTo(PageType::shop);
+  BIClientLog::HALL_ADD_COIN_BTN_CLICK(PropHelper::GetPropCount(COIN), PropHelper::GetUserAllProps(true));
+}
+
+void HallTopView::OnClickSettingBtn() {
+  PopupWindow("HallSettingsWindow");
+  BIClientLog::HALL_SETTINGS_TAB_CLICK();
+}
+
+}  // namespace tovik

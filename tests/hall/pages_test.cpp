@@ -1,0 +1,56 @@
+#include "engine/ui/toggle.h"
+#include "framework/framework.h"
+#include "tests/support/hall_test.h"
+
+namespace tovik {
+namespace {
+
+using HallPagesTest = HallTest;
+
+float TopBarLift() { return Driver::Find("HallTopView/content")->LocalPosition().y; }
+
+TEST_F(HallPagesTest, ADragTurnsAtMostOnePageAndTheTabsFollow) {
+  struct Case {
+    const char* what;
+    int from;
+    float distance, seconds;
+    int to;
+  };
+  const Case kCases[] = {{"slow and short", 2, -200, 2, 2},     {"slow and past half", 2, -420, 2, 3},
+                         {"a flick", 2, 150, 0.1f, 1},          {"fast and far", 2, -660, 0.1f, 3},
+                         {"before the first", 0, 400, 0.2f, 0}, {"beyond the last", 4, -400, 0.2f, 4}};
+  Start(4, Link::Offline);
+  const Ref<PageView> pager = Hall().PagetView;
+  std::vector<int> announced;
+  RegisterListener(NOTICE_DRAG_TO_PAGE, pager, [&](int page) { announced.push_back(page); });
+
+  for (const Case& drag : kCases) {
+    SCOPED_TRACE(drag.what);
+    pager->SetPage(drag.from);
+    announced.clear();
+    const Vec2 start(drag.distance > 0 ? 30 : 690, 150);
+    driver.Drag(start, start + Vec2(drag.distance, 0), drag.seconds);
+    driver.Run("wait 0.75");
+    EXPECT_EQ(announced, drag.to == drag.from ? std::vector<int>() : std::vector{drag.to});
+    EXPECT_NEAR(Hall().ViewTransParent->Child(drag.to)->Position().x, 0, 0.001);
+    EXPECT_TRUE(Driver::Find("HallBottomView/tabs")->Child(drag.to)->Get<Toggle>()->IsOn());
+  }
+}
+
+TEST_F(HallPagesTest, TheTopBarMakesWayForPagesWithAHeader) {
+  Start(8, Link::Offline);
+  for (const auto& [tab, lift] :
+       {std::pair{"tasksTab", 140}, {"shopTab", 0}, {"leaderboardTab", 140}, {"teamTab", 0}}) {
+    driver.Tap(tab);
+    driver.Run("wait 0.75");
+    EXPECT_NEAR(TopBarLift(), lift, 0.01) << tab;
+    EXPECT_TRUE(IsShowing(std::string(tab) + "/Panel/label")) << tab;
+    EXPECT_FALSE(IsShowing("homeTab/Panel/label")) << tab;
+  }
+
+  driver.Run("view 960 1280\nwait 0.1");
+  EXPECT_NEAR(Hall().ViewTransParent->Child(1)->Position().x, 0, 0.001);
+}
+
+}  // namespace
+}  // namespace tovik

@@ -1,0 +1,98 @@
+#include "tests/support/hall_test.h"
+
+#include <fmt/ranges.h>
+
+#include "app/game.h"
+#include "app/stand_in_server.h"
+#include "engine/net/network.h"
+#include "framework/framework.h"
+#include "player/hall_facade/hall_facade.h"
+#include "player/master_match/master_match_model.h"
+#include "rules/level/level_loader.h"
+#include "shell/loading/game_loading_scene.h"
+#include "tools/drive/returning_player.h"
+
+namespace tovik {
+namespace {
+
+constexpr double kPatience = 30, kQuietSeconds = 2, kLookSeconds = 0.5;
+constexpr size_t kMostPopups = 50;
+
+void AwaitHall() {
+  const auto isUncovered = [] {
+    return HallFacade::instanceScene && GameLoadingScene::Instance().GetStatus() == GameLoadingScene::Status::None;
+  };
+  if (!Loop::RunUntil(isUncovered, kPatience)) throw std::runtime_error("the hall did not appear");
+}
+
+/// Toasts and banners come and go by themselves.
+Ref<BaseWindow> FrontPopup() {
+  Ref<BaseWindow> front;
+  for (const Ref<BaseWindow> window : ViewHelper::OpenWindows()) {
+    if (window->touchMode != TouchMode::None || window->windowType == WindowType::Normal) front = window;
+  }
+  return front;
+}
+
+/// These release the queue by themselves when their flight is over.
+bool IsFlight(std::string_view windowClass) {
+  return windowClass == "WinStarWindow" || windowClass == "CollectPropWindow";
+}
+
+}  // namespace
+
+HallTest::HallTest() { Game::Prepare(); }
+
+server::Server& HallTest::Server() { return StandInServer::Get(); }
+
+HallMainScene& HallTest::Hall() { return *HallFacade::instanceScene; }
+
+void HallTest::Enter(int level, Link link) {
+  Network::SetReachable(link == Link::Online);
+  MakeReturningPlayer(level);
+  // TODO(levels): drop this once all levels are written.
+  if (!LevelLoader::ShippedLevelData(level + 3)) LevelLoader::SetTestLevel(LevelLoader::ShippedLevelData(5));
+  if (Template::TryLoad("login_scene")) {
+    Game::LoadFirstScene();
+  } else {
+    HallFacade::Init();
+    HallFacade::StartFromLogin();
+  }
+  AwaitHall();
+}
+
+void HallTest::Start(int level, Link link) {
+  Enter(level, link);
+  DismissPopups();
+}
+
+std::vector<std::string> HallTest::DismissPopups() {
+  std::vector<std::string> closed;
+  while (closed.size() < kMostPopups) {
+    if (!Loop::RunUntil([] { return FrontPopup() || !Hall().MaskNodeObj->IsActiveSelf(); }, kPatience)) break;
+    if (!Loop::RunUntil([] { return !!FrontPopup(); }, kQuietSeconds)) return closed;
+    const Ref<BaseWindow> window = FrontPopup();
+    const std::string name = closed.emplace_back(window->TypeName());
+    if (Loop::RunUntil([&] { return FrontPopup() != window; }, IsFlight(name) ? kPatience : kLookSeconds)) continue;
+    window->Close();
+    // A guide leaves the queue to the window of the button that it points at.
+    if (name == "HallGuideWindow" && !FrontPopup()) HallFacade::DoNextTask(true);
+  }
+  throw std::runtime_error(fmt::format("the hall is still blocked after: {}", fmt::join(closed, ", ")));
+}
+
+void HallTest::ReturnFromLevel(LastGameData result) {
+  UnityFacade::RunToEmptyScene();
+  Loop::RunUntil([] { return !HallFacade::instanceScene; }, kPatience);
+  result.level = MasterMatchModel::Instance().GetShowLevel();
+  GameRunningData::Instance().lastGameData = result;
+  SendNotification(NOTICE_GAME_FINISH, result);
+  Revisit();
+}
+
+void HallTest::Revisit() {
+  GameLoadingScene::ShowHall({});
+  AwaitHall();
+}
+
+}  // namespace tovik

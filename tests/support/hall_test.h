@@ -1,0 +1,48 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "hall/scene/hall_main_scene.h"
+#include "player/document/user_info_model.h"
+#include "player/running/game_running_data.h"
+#include "server/core/server.h"
+#include "tools/drive/driver.h"
+
+namespace tovik {
+
+/// The whole game, started as a returning player and played through real taps:
+///
+///     Server().config.Edit("events/league").Set("status", 3);
+///     Start(40);
+///     driver.Tap("medal_match_btn");
+class HallTest : public testing::Test {
+ protected:
+  enum class Link { Online, Offline };
+
+  HallTest();
+
+  /// Starts the game at level 2 or later, and returns in the frame in which the popup queue has begun.
+  void Enter(int level, Link link = Link::Online);
+  /// `Enter` and `DismissPopups`.
+  void Start(int level, Link link = Link::Online);
+  /// Closes whatever opens until the hall has stayed free for a while, and returns the classes of those windows in
+  /// order. Throws if the hall stays blocked.
+  std::vector<std::string> DismissPopups();
+
+  /// Leaves the hall, records the result of the player's level as if it had been played, and comes back as `Enter`
+  /// does.
+  void ReturnFromLevel(LastGameData result = {.gainStar = 3, .winFlag = true, .star = 3});
+  /// Leaves the hall and comes back without a level.
+  void Revisit();
+
+  /// Can be set up before `Enter`.
+  static server::Server& Server();
+  static UserInfoModel& User() { return UserInfoModel::Instance(); }
+  static HallMainScene& Hall();
+  static bool IsShowing(std::string_view name) { return !!Driver::TryFind(name); }
+  static std::string TextOf(std::string_view name) { return Driver::TextOf(name); }
+
+  Driver driver;
+};
+
+}  // namespace tovik
