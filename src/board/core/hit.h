@@ -1,5 +1,6 @@
 #pragma once
 
+#include "board/core/util.h"
 #include "engine/core/object.h"
 #include "rules/constants/const.h"
 
@@ -19,6 +20,8 @@ struct Hit {
 
   /// From a cleared group beside the cell.
   bool IsNeighbor() const { return kind == HitKind::BE_HIT; }
+  /// Of the group that a neighbour's hit comes from; 0 when it names none.
+  int ColorNumber() const { return byBit > 0 ? Util::ColorNumberByBit(byBit) : 0; }
   /// From a booster or a prop.
   bool IsBlast() const { return kind == HitKind::ITEM || kind == HitKind::PROP; }
 };

@@ -123,6 +123,21 @@ Ref<Node> Shape::ShowEffect(std::string_view name, float life, std::optional<Vec
   return ShapeFactory::CreateEffectAt(name, life, at.value_or(node->Position()));
 }
 
+void Shape::PlayFeedback(std::string_view sound, std::string_view effect) const {
+  PlaySound(sound);
+  // From the picture, which is above its cell during a fall.
+  if (!effect.empty()) ShowEffect(effect, kDebrisTime, node->Position() + Vec3(GetPosition() - Shape::GetPosition()));
+}
+
+std::string Shape::ColorEffect(std::string_view stem, int color) {
+  static constexpr std::array kEndings = {"huang", "hong", "lan", "lv", "zi", "cheng"};
+  return fmt::format("{}{}", stem, kEndings.at(color - 1));
+}
+
+void Shape::PlayIdle(Ref<Animator> animator, std::string_view clip) {
+  animator->Play(clip, {.from = CosmeticRandom().Float()});
+}
+
 Ref<Node> Shape::AttachEffect(std::string_view name, float life) {
   std::erase_if(attachedEffects, [](const Lease& effect) { return !effect; });
   const Ref<Node> effect = ShapeFactory::CreateEffectUnder(name, life, node);

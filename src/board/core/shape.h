@@ -171,6 +171,14 @@ class Shape : public Component {
   static void PlaySound(std::string_view name);
   /// An effect at the item's position (or `at`, in the world) that stays when the item goes.
   Ref<Node> ShowEffect(std::string_view name, float life, std::optional<Vec3> at = {}) const;
+  /// How long the effect of a hit or a removal is kept.
+  static constexpr float kDebrisTime = 2;
+  /// The sound of a hit or a removal, and its effect (unless that is empty) in the middle of what the item covers.
+  void PlayFeedback(std::string_view sound, std::string_view effect) const;
+  /// The name of an effect that is made once for each colour number.
+  static std::string ColorEffect(std::string_view stem, int color);
+  /// Begins a looping clip anywhere, so that like items do not move in step.
+  static void PlayIdle(Ref<Animator> animator, std::string_view clip);
   /// An effect that moves with the item and ends with it at the latest.
   Ref<Node> AttachEffect(std::string_view name, float life);
   /// Listens until the item leaves the board.

@@ -1,0 +1,31 @@
+#include "board/blockers/layered_item.h"
+#include "board/core/slot.h"
+
+namespace tovik {
+
+/// A light bulb: the first hit lights it, the second bursts it.
+class Orange final : public LayeredItem {
+ public:
+  Orange()
+      : LayeredItem({.goal = "LightBulb", .layers = 2, .sound = "item_lightbulb2", .effect = "effect_dengpao_sui"}) {}
+
+  int GetCurrentState() const override { return HitsTaken(); }
+
+  bool Use(const Hit& hit) override {
+    SetZIndex(kHitOrder - 2 * slot->index);
+    return LayeredItem::Use(hit);
+  }
+
+ private:
+  /// Its rays reach over the neighbours.
+  static constexpr int kHitOrder = 300;
+
+  void OnLayerLost(const Hit&) override {
+    PlayFeedback("item_lightbulb1", "effect_dengpao_light");
+    ani->Play("light_up");
+  }
+};
+
+TOVIK_COMPONENT(Orange);
+
+}  // namespace tovik

@@ -1,0 +1,51 @@
+#include "board/blockers/layered_item.h"
+
+namespace tovik {
+
+/// A melon that is cut to a half, then to a slice, and goes at the third hit.
+class WaterMelon final : public LayeredItem {
+ public:
+  WaterMelon()
+      : LayeredItem({.goal = "WaterMelon",
+                     .layers = 3,
+                     .scoresRefusal = true,
+                     .sound = "item_watermelon_1",
+                     .effect = "effect_xigua_sui"}) {}
+
+  int GetCurrentState() const override { return thick; }
+
+  bool Use(const Hit& hit) override {
+    SetZIndex(Const::ZORDER::EFFECT);
+    return LayeredItem::Use(hit);
+  }
+
+ private:
+  /// The effect of a cut stands in for the melon, and ends a moment after the melon is back.
+  static constexpr float kHiddenTime = 1.4f, kCutTime = 1.5f;
+
+  void Init(const ShapeSetup& setup) override {
+    LayeredItem::Init(setup);
+    ShowRest();
+  }
+
+  void OnLayerLost(const Hit&) override {
+    if (useEffect) useEffect.Get()->Find("sprite")->SetActive(false);
+    PlaySound("item_watermelon_1");
+    useEffect = Lease(AttachEffect(fmt::format("effect_xigua_xiaochu{}", HitsTaken()), kCutTime));
+    sprite->SetActive(false);
+    reappear.Cancel();
+    reappear = Later(kHiddenTime, [this] { ShowRest(); });
+  }
+
+  void ShowRest() {
+    sprite->SetSprite(fmt::format("watermelon_{}", HitsTaken() + 1));
+    sprite->SetActive(true);
+  }
+
+  Lease useEffect;
+  Timer reappear;
+};
+
+TOVIK_COMPONENT(WaterMelon);
+
+}  // namespace tovik

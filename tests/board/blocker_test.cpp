@@ -1,0 +1,153 @@
+#include "tests/support/level_test.h"
+
+namespace tovik {
+namespace {
+
+class Blockers : public LevelTest {
+ protected:
+  /// The item stands at (1, 0). Each tap on (0, 0) clears three red cubes, two of which border it.
+  void StartAmongRed(std::string_view token, std::string_view goal) {
+    Start(fmt::format("colors r\ngoals {}=5\n| r r\n| r {}", goal, token));
+  }
+};
+
+constexpr Hit kBlast{HitKind::ITEM};
+
+TEST_F(Blockers, EachKindLosesOneLayerToAGroupInEachMove) {
+  struct Case {
+    std::string_view token, goal, goalName;
+    /// Its state code before each move.
+    std::vector<int> states;
+    /// Without the cubes' 30 in each move. Some kinds pay for the second bordering cell, which they refuse.
+    int points;
+  };
+  const Case cases[] = {
+      {"c3", "crate", "Crate", {3, 2, 1}, 500},
+      {"cr", "coloredcrate", "ColoredCrate", {1 | 32}, 500},
+      {"pe", "penguin", "Penguin", {4, 3, 2, 1}, 2000},
+      {"bs", "hanoi", "Hanoi", {4, 3, 2, 1}, 2000},
+      {"wm", "watermelon", "WaterMelon", {3, 2, 1}, 1500},
+      {"br", "barrel", "Barrel", {3, 2, 1}, 0},
+      {"ho", "honey", "Honey", {0, 1}, 500},
+      {"lb", "lightbulb", "LightBulb", {0, 1}, 500},
+      {"gi", "gift", "Gift", {0, 1}, 500},
+      {"eg", "easteregg", "EasterEgg", {0, 1 | 32}, 500},
+      {"ba", "balloon", "Balloon", {0}, 500},
+      {"bar", "colorballoon", "ColoredBalloon", {32}, 500},
+  };
+  for (const Case& kind : cases) {
+    SCOPED_TRACE(kind.token);
+    StartAmongRed(kind.token, kind.goal);
+    for (const int state : kind.states) {
+      ASSERT_TRUE(Cell(1, 0)->IsHinder());
+      EXPECT_EQ(State(1, 0), state);
+      EXPECT_EQ(GoalLeft(kind.goalName), 5);
+      Move(0, 0);
+    }
+    EXPECT_FALSE(Cell(1, 0)->IsHinder());
+    EXPECT_EQ(GoalLeft(kind.goalName), 4);
+    EXPECT_EQ(score - 30 * std::ssize(kind.states), kind.points);
+  }
+}
+
+TEST_F(Blockers, SomeIgnoreGroupsButNoneABlast) {
+  for (const auto& [token, points] : {std::pair("pi", 1000), {"mc", 1000}, {"cb", 500}, {"bag", 500}}) {
+    SCOPED_TRACE(token);
+    StartAmongRed(token, "crate");
+    Move(0, 0);
+    Strike(1, 0, {HitKind::DISCO});
+    EXPECT_EQ(std::exchange(score, 0), 30);
+    Strike(1, 0, {HitKind::PROP});
+    EXPECT_TRUE(Cell(1, 0)->IsEmpty());
+    EXPECT_EQ(score, points);
+  }
+}
+
+TEST_F(Blockers, NeitherABlastNorAWrongColourUsesUpTheMovesHit) {
+  Start("| c3 cr");
+  for (const Hit& hit : {Hit{HitKind::BE_HIT, Const::BALL_RED}, kBlast}) Strike(0, 0, hit);
+  EXPECT_EQ(State(0, 0), 1);
+
+  Strike(1, 0, {HitKind::BE_HIT, Const::BALL_BLUE});
+  EXPECT_FALSE(Cell(1, 0)->IsEmpty());
+  Strike(1, 0, {HitKind::BE_HIT, Const::BALL_RED});
+  EXPECT_TRUE(Cell(1, 0)->IsEmpty());
+}
+
+TEST_F(Blockers, ABlastPaintsAnEggInTheColourOfADroppedCube) {
+  Start("colors g ba du\ngoals easteregg=3\n| eg eg");
+  Strike(0, 0, kBlast);
+  Strike(0, 0, {HitKind::BE_HIT, Const::BALL_RED});
+  EXPECT_EQ(State(0, 0), 128 | 1);
+  Strike(0, 0, {HitKind::BE_HIT, Const::BALL_GREEN});
+  Cell(1, 0)->shape->Destroy();
+  EXPECT_EQ(GoalLeft("EasterEgg"), 1);
+}
+
+TEST_F(Blockers, HoneySticksOnceHitAndAGiftBoxFallsOnceOpen) {
+  Start(R"(| ho ho gi gi
+           | r  r  r  r)");
+  NoShuffles();
+  for (const int column : {1, 3}) Strike(column, 1, kBlast);
+  for (int column = 0; column < 4; ++column) Strike(column, 0, kBlast);
+  Settle();
+  EXPECT_EQ(Bit(0, 0), Const::ITEM_HONEY);
+  EXPECT_EQ(Bit(1, 1), Const::ITEM_HONEY);
+  EXPECT_EQ(Bit(2, 1), Const::ITEM_RINGBOX);
+  EXPECT_EQ(Bit(3, 0), Const::ITEM_RINGBOX);
+}
+
+TEST_F(Blockers, ABarrelLeavesTheBoosterThatItsGroupWeighs) {
+  const std::pair<std::string_view, std::set<int>> cases[] = {
+      {"r:0,b:2,d:0", {Const::ITEM_BOMB}},
+      {"d:2000000000,r:-4,b", {Const::ITEM_DISCO | Const::BALL_BLUE}},
+      {"r:0", {Const::ITEM_ROCKET, Const::ITEM_BOMB, Const::ITEM_DISCO | Const::BALL_BLUE}},
+  };
+  for (const auto& [weights, expected] : cases) {
+    Start(fmt::format("colors b\ngroup 9 barrel={0} br\n{1}{1}{1}", weights, "| ? ? ? ? ? ? ? ? ?\n"));
+    std::set<int> left;
+    for (const Ref<Slot> cell : LevelManager::slots) {
+      for (int hit = 0; hit < 3; ++hit) LevelManager::TryUseShape(cell, kBlast);
+      left.insert(cell->ShapeBit());
+    }
+    EXPECT_EQ(left, expected) << weights;
+  }
+}
+
+TEST_F(Blockers, AStoneTakesEveryHitAndItsFormationGoesUpInWaves) {
+  Start(R"(moves 1
+           goals stone=3
+           | r r  #  #  st
+           | r st st st #)");
+  Strike(1, 0, {HitKind::DISCO});
+  Cell(1, 0)->shape->Destroy();
+  for (int hit = 0; hit < 2; ++hit) Strike(1, 0, kBlast);
+  Tap(0, 0);
+  for (const int left : {3, 2}) {
+    Loop::Run(0.05);
+    EXPECT_EQ(Count(Const::ITEM_STONE), left);
+    EXPECT_FALSE(Game().isFinish) << "the last move is judged only after the last wave";
+    Loop::Run(0.25);
+  }
+  Settle();
+  EXPECT_EQ(Count(Const::ITEM_STONE), 1);
+  EXPECT_EQ(GoalLeft("Stone"), 0);
+  EXPECT_EQ(score, 4 * 500 + 30);
+}
+
+TEST_F(Blockers, ABillboardCountsEachTileOnceAndLeavesWithTheLast) {
+  Start(R"(goals billboard=9
+           | #  #  #  bb
+           | bb bb bb #
+           | bb bb bb #)");
+  for (int tile = 0; tile < 6; ++tile) {
+    EXPECT_EQ(Count(Const::ITEM_BOARD), 7);
+    for (int hit = 0; hit < 2; ++hit) Strike(tile % 3, tile / 3, {HitKind::DISCO});
+    EXPECT_EQ(GoalLeft("Billboard"), 8 - tile);
+  }
+  EXPECT_EQ(Count(Const::ITEM_BOARD), 1);
+  EXPECT_EQ(score, 3000);
+}
+
+}  // namespace
+}  // namespace tovik
