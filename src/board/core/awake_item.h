@@ -4,16 +4,19 @@
 
 namespace tovik {
 
-/// An item that acts when the hits of a move are over.
+/// A blocker that acts when the hits of a move are over. Its root has an animator.
 class AwakeItem : public Shape {
  protected:
+  void Bind(Binder& bind) override;
   /// Call it first from an override.
-  void Init(const ShapeSetup&) override {
-    Listen(NOTICE_AWARE_SWITCH_STATE, [this] { UseFinished(); });
-  }
+  void Init(const ShapeSetup& setup) override;
 
-  /// Falls may still be running, and it can come more than once in a move: compare `moveCount` with the moves left.
+  /// Falls may still be running, and it can come more than once in a move: see `ClaimMove`.
   virtual void UseFinished() = 0;
+  /// Notes the moves left in `last`. False when it held that number already.
+  static bool ClaimMove(int& last);
+
+  Ref<Animator> ani;
 };
 
 }  // namespace tovik

@@ -10,6 +10,8 @@ TOVIK_COMPONENT(PlaceShape);
 Ref<PlaceShape> PlaceShape::Create(Ref<Shape> owner, Ref<Slot> cell) {
   const Ref<PlaceShape> place = ShapeFactory::GetShape(Const::ITEM_PLACE).As<PlaceShape>();
   place->owner = owner;
+  place->rowsAboveOwner = cell->Y - owner->slot->Y;
+  place->CUProp = owner->CUProp;
   cell->SetPlaceShape(place);
   return place;
 }
@@ -19,6 +21,8 @@ void PlaceShape::Init(const ShapeSetup&) {
   canAddBubble = false;
   owner = {};
 }
+
+bool PlaceShape::IsDock() const { return !owner || slot->Y <= owner->slot->Y + rowsAboveOwner; }
 
 bool PlaceShape::Use(const Hit& hit) {
   if (owner) LevelManager::TryUseShape(owner->slot, hit);

@@ -9,7 +9,7 @@ namespace tovik {
 /// Stands for a larger item in one of its further cells, and passes hits and taps on to it.
 class PlaceShape final : public Shape {
  public:
-  /// A docked placeholder in `cell`. What the cell held vanishes.
+  /// A placeholder in `cell`, for an owner that stands in its own. What the cell held vanishes.
   static Ref<PlaceShape> Create(Ref<Shape> owner, Ref<Slot> cell);
 
   /// The item that it stands for.
@@ -17,6 +17,8 @@ class PlaceShape final : public Shape {
 
   int GetGoalType() const override { return GoalTypeOf("Place"); }
   Vec2 GetPosition() const override { return owner ? owner->GetPosition() : Shape::GetPosition(); }
+  /// It falls only to keep up with its owner.
+  bool IsDock() const override;
   bool Use(const Hit& hit) override;
   void Destroy() override;
   void Shake() override;
@@ -24,6 +26,8 @@ class PlaceShape final : public Shape {
  private:
   void Init(const ShapeSetup& setup) override;
   void OnRemoved() override {}
+
+  int rowsAboveOwner = 0;
 };
 
 /// An item of 2 by 2 cells. It lives in the lower left one, and placeholders stand in the others.

@@ -47,8 +47,7 @@ void ApplyGravity() {
   for (const Ref<Slot>& cell : state.validCells) {
     if (cell->IsEmpty()) continue;
     Slot* const target = cell->firstBottomExist.Get();
-    // Asked of every item and before the rest, because a giant duck decides for all its cells when it is asked.
-    if (cell->IsDock() || !target || !target->IsEmpty() || !target->CanFallIn()) continue;
+    if (!target || !target->IsEmpty() || !target->CanFallIn() || cell->IsDock()) continue;
     const Ref<Shape> shape = cell->shape;
     cell->SetShape(nullptr);
     shape->isUsing = false;

@@ -59,6 +59,7 @@ LevelDocument::Group ReadGroup(const Json& entry) {
     const int id = group.ids.emplace_back(item["Id"].AsInt());
     group.ratios.push_back(InRange(item.GetLong("Ratio"), 0, kMaxNumber, "Ratio"));
     Require(!Id::IsBlaster(id) && !Id::IsWall(id), "a group holds an item that needs a cell's properties");
+    Require(!Id::IsGiant(id), "a group holds a 2 by 2 item");
   }
   group.barrelWeights = entry.GetString("BarrelWeights");
   return group;
@@ -84,7 +85,7 @@ void CheckCell(const LevelDocument& level, int column, int row) {
   const LevelDocument::Cell& cell = level.At(column, row);
   const auto onBoard = [&](int right, int up) { return column + right < level.width && row + up < level.boardHeight; };
 
-  if (Id::IsGiant(cell.id) && onBoard(0, 0)) Require(onBoard(1, 1), "a 2 by 2 item sticks out of the board");
+  if (Id::IsGiant(cell.id)) Require(onBoard(1, 1), "a 2 by 2 item sticks out of the board");
   if (Id::IsWall(cell.id) || cell.properties.contains("wall")) {
     Require(cell.properties.contains("wall") && onBoard(0, 0), "a wall lacks its group or is off the board");
     CheckCollector(cell);

@@ -1,0 +1,60 @@
+#include "board/core/awake_item.h"
+#include "board/core/per_level.h"
+#include "rules/board/level_manager.h"
+#include "rules/goals/collection_manager.h"
+
+namespace tovik {
+
+/// Any hit removes it. After a move that has removed none, one jelly of the board grows into a neighbouring cell.
+class Jelly final : public AwakeItem {
+ public:
+  int GetGoalType() const override { return GoalTypeOf("Jelly"); }
+
+ private:
+  static constexpr float kGrowTime = 1.1f;
+
+  void Init(const ShapeSetup& setup) override {
+    AwakeItem::Init(setup);
+    isDock = true;
+    canRecycle = false;
+    score = 500;
+    PerLevel<JellyGrowth>().moveCount = 0;
+    PlayIdle(ani, fmt::format("effect_ivy_standby_0{}", CosmeticRandom().Int(2) + 1));
+  }
+
+  void OnRemoved() override {
+    PerLevel<JellyGrowth>().CanSpawn = false;
+    PlayFeedback("item_ivy2", "effect_ivy_dudur");
+    Collect(false);
+  }
+
+  /// The first jelly to be woken decides for all.
+  void UseFinished() override {
+    JellyGrowth& growth = PerLevel<JellyGrowth>();
+    if (!ClaimMove(growth.moveCount) || !growth.CanSpawn) return;
+    if (!growth.Active || CollectionManager::Instance()->IsComplete()) return;
+    const auto spread = LevelManager::GetJellySpreadSlot();
+    if (!spread) return;
+    growth.CanSpawn = false;
+    spread->first->shape.As<Jelly>()->GrowInto(spread->second);
+  }
+
+  void GrowInto(Ref<Slot> target) {
+    target->isDock = true;
+    target->RejectsFallInside();
+    PlaySound("item_ivy1");
+    ani->Play("push");
+    ShowEffect("effect_ivy", kGrowTime, target->Position())->Get<Animator>()->Play("effect_ivy_grow");
+    CollectionManager::Instance()->IncreaseGoal(GetGoalType());
+    // The goal has been raised, so the new jelly must come even if this one goes.
+    LevelManager::After(kGrowTime, [target] {
+      target->isDock = false;
+      target->ReplaceShape(Const::BALL_JELLY);
+      target->AcceptsFallInside();
+    });
+  }
+};
+
+TOVIK_COMPONENT(Jelly);
+
+}  // namespace tovik

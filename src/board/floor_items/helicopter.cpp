@@ -1,0 +1,109 @@
+#include "board/core/awake_item.h"
+#include "board/core/per_level.h"
+#include "board/floor_items/floor_item.h"
+#include "rules/resources/shape_factory.h"
+
+namespace tovik {
+
+/// A flying saucer, to be brought down to the floor. After each move in which it has not fallen, it changes places with
+/// the item above it.
+class Helicopter final : public FloorItem<AwakeItem> {
+ public:
+  int GetGoalType() const override { return GoalTypeOf("Ufo"); }
+  Ref<Node> GetGoalNode() override { return ShowEffect("effect_helicopter", ShapeFactory::kUntilRecycled); }
+
+ private:
+  /// Input is blocked while there is one.
+  struct Climbs {
+    int running = 0;
+  };
+
+  static constexpr float kClimbTime = 1, kGiveWayDelay = 0.15f, kGiveWayTime = 0.25f;
+
+  void Init(const ShapeSetup& setup) override {
+    FloorItem::Init(setup);
+    score = Const::SCORE_CONFIG.at(typeBit);
+    isWaitingUp = false;
+    slotLast = nullptr;
+    PlayIdle(ani, "effect_helicopter_standby");
+    Later(0, [this] { slotLast = slot; });
+    Listen(NOTICE_ONE_FALL_FINISH, [this] { ClimbIfDue(); });
+  }
+
+  void OnFloor() override {
+    PlaySound("item_helicopter_land");
+    Remove();
+  }
+
+  void UseFinished() override {
+    if (!ClaimMove(moveCount)) return;
+    isWaitingUp = false;
+    if (WillFall()) {
+      slotLast = nullptr;
+    } else if (slotLast && slotLast->Y > slot->Y) {
+      slotLast = slot;
+    } else {
+      isWaitingUp = true;
+      ClimbIfDue();
+    }
+  }
+
+  /// Waits for an item to come to rest above it, and gives up when the board no longer allows the climb.
+  void ClimbIfDue() {
+    isWaitingUp = isWaitingUp && !WillFall() && MayClimb();
+    if (isWaitingUp && slot->above->shape && !slot->above->shape->isFalling) ChangeShape();
+  }
+
+  bool WillFall() const {
+    Ref<Slot> cell = slot->below;
+    while (cell && !cell->IsEmpty() && !cell->shape->IsDock()) cell = cell->below;
+    return isFalling || (cell && cell->IsEmpty());
+  }
+
+  bool MayClimb() const {
+    const Ref<Slot> up = slot->above;
+    if (slot->IsDock() || !up || up->IsDock()) return false;
+    // A merge or a booster that is under way counts on the item staying in its cell.
+    if (!up->CanFallIn() || up->IsUsing()) return false;
+    static constexpr int kImmovable[] = {Const::ITEM_DUCK4, Const::ITEM_PLACE, Const::ITEM_HELICOPTER};
+    return std::ranges::count(kImmovable, up->ShapeBit()) == 0;
+  }
+
+  void ChangeShape() {
+    isWaitingUp = false;
+    BlockInputWhileClimbing();
+    const Ref<Slot> from = slot, to = slot->above;
+    const Ref<Shape> other = to->shape;
+    from->SetShape(other);
+    to->SetShape(this);
+    slotLast = to;
+
+    other->node->SetLocalPosition(to->node->LocalPosition());
+    tween::LocalMove(other->node, from->node->LocalPosition(), kGiveWayTime).SetDelay(kGiveWayDelay);
+    // A duck that is put on the floor would never land there.
+    if (from->isFloor && other->onFloorCanCollect) {
+      other->Later(kGiveWayDelay + kGiveWayTime, [from] { LevelManager::TryUseShape(from, {HitKind::FLOOR}); });
+    }
+    PlaySound("item_helicopter_swap");
+    // The clip raises the picture from the cell below, so that a fall may begin at any time.
+    ani->Play("effect_helicopter_fly");
+  }
+
+  /// The release does not depend on the saucer, which may be collected before it.
+  static void BlockInputWhileClimbing() {
+    SendNotification(NOTICE_CHANGE_SWALLOW, true);
+    FallManager::SetCanSwallow(false);
+    ++PerLevel<Climbs>().running;
+    LevelManager::After(kClimbTime, [] {
+      if (--PerLevel<Climbs>().running == 0) FallManager::SetCanSwallow(true);
+    });
+  }
+
+  /// Where it stood after its last climb; none when it was last seen falling.
+  Ref<Slot> slotLast;
+  bool isWaitingUp = false;
+};
+
+TOVIK_COMPONENT(Helicopter);
+
+}  // namespace tovik

@@ -1,0 +1,37 @@
+#include "board/piles/docked_pile.h"
+
+namespace tovik {
+
+/// A popcorn machine that ignores groups, fills up with each blast and bursts at the third.
+class GiantPinata final : public DockedPile {
+ public:
+  int GetGoalType() const override { return GoalTypeOf("GiantPinata"); }
+  int GetCurrentState() const override { return thick; }
+
+  bool Use(const Hit& hit) override {
+    if (!AcceptsOncePerSource(hit, kSourceMemory)) return false;
+    if (--thick == 0) return Shape::Use(hit);
+    PlayFeedback("item_popcorn1", "effect_popcorn_pop");
+    ani->Play(thick > 1 ? "half_full" : "full");
+    return false;
+  }
+
+ private:
+  static constexpr float kSourceMemory = 1.46f;
+
+  void Init(const ShapeSetup& setup) override {
+    DockedPile::Init(setup);
+    thick = 3;
+    score = 5000;
+  }
+
+  void OnRemoved() override {
+    DockedPile::OnRemoved();
+    PlayFeedback("item_popcorn2", "effect_popcorn_dudur");
+    Collect(false);
+  }
+};
+
+TOVIK_COMPONENT(GiantPinata);
+
+}  // namespace tovik
