@@ -1,0 +1,109 @@
+#include "hall/tasks/hall_task_cell.h"
+
+#include "framework/framework.h"
+#include "hall/tasks/task_analytics.h"
+#include "player/tasks/hall_task_model.h"
+#include "player/tasks/task_look.h"
+#include "player/words/word.h"
+
+namespace tovik {
+namespace {
+
+constexpr float kOutOfSightX = 1000;
+constexpr float kSlideOutSeconds = 0.5f, kSlideInSeconds = 0.8f;
+
+}  // namespace
+
+/// What a row shows of one stage.
+class HallTaskFace final : public Component {
+ public:
+  void Show(const std::string& type) {
+    const HallTaskModel& tasks = HallTaskModel::Instance();
+    const bool isFinished = tasks.GetTaskIsFinish(type), isReached = tasks.CheckIsSuccess(type);
+    const int target = tasks.GetTaskMaxCount(type);
+    bgImage->SetSprite(isReached ? "card_gold" : "card_plain");
+    iconImage->SetSprite(TaskLook::Icon(type));
+    explainText->SetText(TaskLook::Description(type, target));
+    const char* progress = isReached || isFinished ? KvConst::NumBlackWord : KvConst::NumRedWord;
+    explainNumText->SetText(Format(progress, tasks.GetTaskCount(type), target));
+
+    completedObj->SetActive(isFinished);
+    btnBgImage->SetActive(!isFinished);
+    btnBgImage->SetGrey(!isReached);
+    btnIconImage->SetGrey(!isReached);
+    greenText->SetActive(isReached);
+    grayText->SetActive(!isReached);
+    for (const Ref<Text> points : {greenText, grayText, finishActiveText})
+      points->SetText(tasks.GetTaskMaxActive(type));
+  }
+
+  Vec3 LightningPosition() const { return btnIconImage->node->Position(); }
+
+ private:
+  void Bind(Binder& bind) override {
+    bind.Own(bgImage);
+    bind("tile/icon", iconImage);
+    bind("explainText", explainText);
+    bind("explainNumText", explainNumText);
+    bind("claim", btnBgImage);
+    bind("btnIconImage", btnIconImage);
+    bind("greenText", greenText);
+    bind("grayText", grayText);
+    bind("completedObj", completedObj);
+    bind("finishActiveText", finishActiveText);
+  }
+
+  Ref<Image> bgImage, iconImage, btnBgImage, btnIconImage;
+  Ref<Text> explainText, explainNumText, greenText, grayText, finishActiveText;
+  Ref<Node> completedObj;
+};
+
+TOVIK_COMPONENT(HallTaskFace);
+TOVIK_COMPONENT(HallTaskCell);
+
+void HallTaskCell::Bind(Binder& bind) {
+  bind("nowObj", nowObj);
+  bind("preObj", preObj);
+  bind("OnClickBtn", &HallTaskCell::OnClickBtn);
+}
+
+void HallTaskCell::Reload(RecyclingList&, int, Json entry) {
+  type = entry.AsString();
+  slide.Kill();
+  ShowStage();
+}
+
+void HallTaskCell::ShowStage() {
+  preObj->SetActive(false);
+  nowObj->node->SetLocalX(0);
+  nowObj->Show(type);
+}
+
+void HallTaskCell::OnClickBtn() {
+  HallTaskModel& tasks = HallTaskModel::Instance();
+  if (tasks.GetTaskIsFinish(type)) return;
+  if (!tasks.CheckIsSuccess(type)) {
+    ShowToast(Word::GetWord("Task_tip1"));
+    LogTaskPress("task_lock");
+    return;
+  }
+  tasks.ClaimStage(type);
+  SendNotification(NOTICE_TASK_ADD_ACTIVE, nowObj->LightningPosition());
+  if (tasks.GetTaskIsFinish(type)) {
+    ShowStage();
+  } else {
+    SlideToNextStage();
+  }
+}
+
+void HallTaskCell::SlideToNextStage() {
+  preObj->node->SetLocalX(kOutOfSightX);
+  preObj->SetActive(true);
+  preObj->Show(type);
+  slide = tween::Sequence()
+              .Append(tween::LocalMoveX(nowObj->node, -kOutOfSightX, kSlideOutSeconds))
+              .Join(tween::LocalMoveX(preObj->node, 0, kSlideInSeconds))
+              .OnComplete(this, [this] { ShowStage(); });
+}
+
+}  // namespace tovik

@@ -1,0 +1,58 @@
+#include "activities/daily_challenge/daily_collect_cell.h"
+#include "activities/daily_challenge/daily_collect_manager.h"
+#include "player/activity_info/month_activity_helper.h"
+#include "tests/support/level_test.h"
+
+namespace tovik {
+namespace {
+
+namespace Type = KvConst::DailyCollectType;
+
+class DailyCollectTest : public LevelTest {
+ protected:
+  /// The first start makes the models.
+  DailyCollectTest() { Start(kLevel); }
+
+  void StartChallenge(int type, int status = 1, int secondsLeft = 600) {
+    const int64_t end = GlobalFunc::CurrentTimeMillis() + secondsLeft * 1000;
+    GetModelData(ModelName::kUserInfo)
+        .Ensure("server", "dailyCollectData")
+        .Set("collectType", type)
+        .Set("endTime", end);
+    GetModelData(ModelName::kActivityInfo).Ensure("daily_challenge").Set("status", status);
+    Start(kLevel);
+  }
+  static DailyCollectManager& Counter() { return DailyCollectManager::Instance(); }
+  static size_t Icons() { return Counter().node->GetAllInChildren<DailyCollectCell>(Search::Active).size(); }
+
+  static constexpr char kLevel[] = R"(| g g b b y
+                                      | r r r r r)";
+};
+
+TEST_F(DailyCollectTest, ABoosterOfTheDaysKindCountsAndFloatsAnIcon) {
+  StartChallenge(Type::rocket);
+  EXPECT_FALSE(Counter().HasProgressToLose());
+  Tap(0, 0);
+  Loop::Run(0.6);
+  EXPECT_EQ(Counter().collectNum, 1);
+  EXPECT_EQ(Icons(), 1);
+  EXPECT_TRUE(Counter().HasProgressToLose());
+  Loop::Run(1.5);
+  EXPECT_EQ(Icons(), 0);
+}
+
+TEST_F(DailyCollectTest, NothingCountsForAnotherKindAClosedEventAPastDayOrASideLevel) {
+  const struct {
+    int type = Type::rocket, status = 1, secondsLeft = 600;
+    bool isSide = false;
+  } cases[] = {{.type = Type::bomb}, {.type = Type::moveCount}, {.status = 2}, {.secondsLeft = -1}, {.isSide = true}};
+  for (const auto& test : cases) {
+    MonthActivityHelper::SetInSideLevel(test.isSide, 1);
+    StartChallenge(test.type, test.status, test.secondsLeft);
+    Move(0, 0);
+    EXPECT_EQ(Counter().collectNum, 0) << &test - cases;
+  }
+}
+
+}  // namespace
+}  // namespace tovik

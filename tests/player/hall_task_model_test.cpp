@@ -1,0 +1,79 @@
+#include "player/tasks/hall_task_model.h"
+
+#include "player/props/prop_helper.h"
+#include "tests/support/player_test.h"
+
+namespace tovik {
+namespace {
+
+using Gift = HallTaskModel::Gift;
+
+class HallTaskModelTest : public PlayerTest {
+ protected:
+  HallTaskModelTest() {
+    Configure(R"({"task": {"EnterGame": [1], "CollectStar": [5], "UseCoin": [100, 1000]},
+                  "task_active": {"EnterGame": [60], "CollectStar": [5], "UseCoin": ["70", "5"]}})");
+  }
+
+  static HallTaskModel& Tasks() { return HallTaskModel::Instance(); }
+  static void Configure(std::string_view section) { Tasks().SetServerData(Json::Parse(section)); }
+};
+
+TEST_F(HallTaskModelTest, CountsOnlyAboveTheStartLevelOrOnceThePageWasOpen) {
+  SetLevel(Tasks().StartLevel());
+  EXPECT_EQ(HallTaskModel::AddTaskCount("CollectStar", 1), 0);
+  SetLevel(Tasks().StartLevel() + 1);
+  EXPECT_EQ(HallTaskModel::AddTaskCount("CollectStar", 1), 1);
+  SetLevel(1);
+  Tasks().SetOpen();
+  EXPECT_EQ(HallTaskModel::AddTaskCount("CollectStar", 1), 2);
+  EXPECT_EQ(HallTaskModel::AddTaskCount("SendHeart", 1), 0);
+}
+
+TEST_F(HallTaskModelTest, AClaimCarriesTheSurplusOnAndTheNextDayStartsAnew) {
+  PropHelper::ChangePropCount(KvConst::PROP_ID::COIN, -500);
+  EXPECT_EQ(HallTaskModel::AddTaskCount("UseCoin", 1), 500) << "a reached stage takes no more";
+  Tasks().ClaimStage("UseCoin");
+  Tasks().ClaimStage("UseCoin");
+  EXPECT_EQ(Tasks().GetTaskCount("UseCoin"), 400);
+  EXPECT_EQ(Tasks().GetTaskMaxCount("UseCoin"), 1000);
+  EXPECT_EQ(Tasks().CurrentActive(), 70);
+
+  HallTaskModel::AddTaskCount("EnterGame", 1);
+  Tasks().ClaimStage("EnterGame");
+  Tasks().SetGiftState(0, Gift::Claimed);
+  HallTaskModel::AddTaskCount("UseCoin", 600);
+  Loop::Step();
+  RestartModels();
+  EXPECT_EQ(Tasks().CurrentActive(), 100);
+  EXPECT_EQ(HallTaskModel::AddTaskCount("EnterGame", 1), HallTaskModel::kFinished);
+  EXPECT_EQ(Tasks().CurrentTaskList(), (std::vector<std::string>{"UseCoin", "CollectStar", "EnterGame"}));
+
+  SendNotification(NOTICE_TODAY_TIME_CHANGE);
+  EXPECT_EQ(Tasks().CurrentActive(), 0);
+  EXPECT_EQ(Tasks().GiftState(0), Gift::Locked);
+  EXPECT_EQ(Tasks().GetTaskMaxCount("UseCoin"), 100);
+  EXPECT_EQ(HallTaskModel::AddTaskCount("UseCoin", 7), 7);
+  SendNotification(NOTICE_TODAY_TIME_CHANGE);
+  EXPECT_EQ(Tasks().GetTaskCount("UseCoin"), 7) << "one reset a day";
+}
+
+TEST_F(HallTaskModelTest, AMalformedConfigurationChangesNothing) {
+  const Json before = Tasks().Data().Clone();
+  for (const char* section :
+       {R"({"actives": [10, 20]})", R"({"actives": [0, 0, 0]})", R"({"gift_state": "0"})", R"({"current_task": 3})",
+        R"({"task": {"EnterGame": [1, 2]}})", R"({"reward": [[], [], [], []]})", R"({"unknown": 1})", "[]"}) {
+    Configure(section);
+    EXPECT_EQ(Tasks().Data(), before) << section;
+  }
+}
+
+TEST_F(HallTaskModelTest, FollowsThePlayersDocumentWhenItIsReplaced) {
+  HallTaskModel::AddTaskCount("CollectStar", 2);
+  User().ResetData();
+  EXPECT_EQ(Tasks().GetTaskCount("CollectStar"), 0);
+  EXPECT_TRUE(Tasks().Data().IsSame(User().Server()["hall_task"]));
+}
+
+}  // namespace
+}  // namespace tovik
