@@ -30,7 +30,7 @@ void LevelEntry::OnGameStart() {
   InsertAdConfigModel::Instance().CountLevelStart();
   const int times = UserInfoModel::Instance().AddPlayTimesPerLevel(true);
   if (!MedalMatchConfigModel::Instance().CheckIsInMatch()) return;
-  TopTipWindowTaskHelper::AddTask({kNoOwner, [times] { PopupWindow("TopTipWindow", {"medalMatchEnterGame", times}); }});
+  TopTipWindowTaskHelper::AddBanner(KvConst::TopTipWindowType::MedalMatchEnterGame, times);
 }
 
 void LevelEntry::OnPlayStart(const Args& grant) {
