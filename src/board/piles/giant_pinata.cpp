@@ -13,6 +13,9 @@ class GiantPinata final : public DockedPile {
     if (--thick == 0) return Shape::Use(hit);
     PlayFeedback("item_popcorn1", "effect_popcorn_pop");
     ani->Play(thick > 1 ? "half_full" : "full");
+    // Its lid jumps over the row above.
+    SetZIndex(Const::ZORDER::EFFECT);
+    Later(ani->Length(ani->CurrentClip()), [this] { UpdateSortingOrder(); });
     return false;
   }
 

@@ -98,6 +98,8 @@ TEST_F(LevelDataTest, DocumentsThatCouldBreakTheGameAreRefused) {
       {"goals shelf=1 billboard=2\n| .", "repeated"},
       {"group 9 ,\ngroup 2 ?\n| .", "draws from itself"},
       {"| . gd\n| . _", "sticks out"},
+      {"| gd _\n---\n| . .\n| . .", "sticks out"},
+      {"group 3 drop=1 gd\n| .", "2 by 2"},
       {"define A up r 5\n| A", "sticks out"},
       {"define W wall r 0\n| W", "capacity"},
       {"| 221", "wall lacks"},
