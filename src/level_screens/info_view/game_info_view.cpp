@@ -2,8 +2,8 @@
 
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "level_screens/level_scene/board_taps.h"
-#include "player/props/prop_helper.h"
+#include "level_screens/level_scene/game_level_scene.h"
+#include "level_screens/props/game_prop_view.h"
 #include "rules/goals/goal_row.h"
 
 namespace tovik {
@@ -26,17 +26,12 @@ void GameInfoView::Bind(Binder& bind) {
   bind.All("scoreStarAni", scoreStarAni);
   bind("fallStartPosTrans", fallStartPosTrans);
   bind("maskBg", maskBg);
-  bind.All("propsCountLabel", propsCountLabel);
+  bind.Children("propButtons", propButtons);
   bind("OnClickQuanTouBtn", &GameInfoView::OnClickQuanTouBtn);
 }
 
 void GameInfoView::OnClickQuanTouBtn(int index) {
-  if (PropHelper::GetPropCount(KvConst::PROP_ID::HAMMER + index) > 0 ||
-      PropHelper::GetPropCount(KvConst::PROP_ID::HAMMER_FREE + index) > 0) {
-    const Ref<GameLevelScene> scene = node->GetInParents<GameLevelScene>();
-    onPropChosen(index);
-    scene->Topic<BoardTaps>().SetPropState(true);
-  }
+  if (kLevelProps.at(index).IsHeld()) node->GetInParents<GameLevelScene>()->prop->Get<GamePropView>()->Arm(index);
   onPropButton();
 }
 

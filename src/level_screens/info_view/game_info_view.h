@@ -28,14 +28,12 @@ class GameInfoView final : public ViewComponent {
 
   /// New items enter from above this.
   Ref<Node> fallStartPosTrans;
-  /// The tutorial's dark backdrop. Its hidden children stand in for the four prop buttons, and carry these counts.
+  /// The tutorial's dark backdrop, and the hidden buttons on it that stand in for those of the four props.
   Ref<Node> maskBg;
-  std::vector<Ref<Text>> propsCountLabel;
+  std::vector<Ref<Node>> propButtons;
 
   /// Arms the hammer (0), glove, anvil or dice (3) if the player has one.
   void OnClickQuanTouBtn(int index);
-  /// With that index, just before prop mode is entered; for the prop view.
-  Event<int> onPropChosen;
   /// After every press of such a button, armed or not; for the tutorial.
   Event<> onPropButton;
 

@@ -153,7 +153,7 @@ void BoardTaps::SetPropState(bool state) {
 
 void BoardTaps::ShowPropView(bool shown) {
   Game().SetSceneLayer(shown ? RenderLayer::Top : RenderLayer::Default);
-  if (Game().prop) Game().prop->Child(0)->SetActive(shown);
+  Game().prop->Child(0)->SetActive(shown);
 }
 
 }  // namespace tovik

@@ -11,6 +11,8 @@ class EndOfTurn final : public LevelTopic {
  public:
   /// A goal piece is flying or a collector is about to act.
   static bool CheckHasFlyObject();
+  /// The decision again, for when a flight, a prop or the mascot was the last to finish.
+  void DecideLate();
 
   /// False leaves a board without a pair as it is; for tests.
   bool shuffles = true;
@@ -22,8 +24,6 @@ class EndOfTurn final : public LevelTopic {
 
   void OnBoardAtRest();
   void OnGoalComplete();
-  /// The decision again, for when a flight or the mascot was the last to finish.
-  void DecideLate();
 };
 
 }  // namespace tovik

@@ -66,10 +66,8 @@ void GameLevelScene::Init(const Args& args) {
 }
 
 void GameLevelScene::CreateViews() {
-  // TODO(level_screens): use Instantiate once the prop view, the bottom bar and the tutorial all exist.
   const auto make = [](std::string_view name, Ref<Node> parent) {
-    const std::string path = fmt::format("{}prefabs/game_prefabs/{}", GetSkinLocation("ViewSkin"), name);
-    return Template::TryLoad(path).Instantiate(parent);
+    return Instantiate(fmt::format("{}prefabs/game_prefabs/{}", GetSkinLocation("ViewSkin"), name), parent);
   };
   prop = make("prop_view", node);
   bottom = make("bottom", guanqia);
@@ -121,7 +119,7 @@ void GameLevelScene::OnStartAniFinish(const Args& grant) {
   if (HasTutorial()) {
     After(kTutorialDelay, [this] {
       SetSwallow(false);
-      if (newGuide) newGuide->SetActive(true);
+      newGuide->SetActive(true);
     });
   } else {
     SetSwallow(false);

@@ -76,7 +76,10 @@ void RefillColumns() {
 void AwakeAwareItems() {
   state.waitTouchedItemFall = false;
   // A prop is no move.
-  if (LevelManager::CurrentLevel().GetPropState()) return ReleaseInput();
+  if (LevelManager::CurrentLevel().GetPropState()) {
+    if (state.canSwallow) ReleaseInput();
+    return;
+  }
   state.owesFallFinish = true;
   SendNotification(NOTICE_AWARE_SWITCH_STATE);
 }

@@ -1,0 +1,60 @@
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "framework/framework.h"
+#include "level_screens/props/level_props.h"
+#include "player/popup_queue/queued_window.h"
+#include "player/props/prop_helper.h"
+#include "player/words/word.h"
+
+namespace tovik {
+
+/// Presents a prop that has just been unlocked, and gives a few of it once. Its argument is the prop's name: "Hammer",
+/// "Glove", "Anvil" or "Shuffle".
+class GamePropWindow final : public QueuedWindow {
+ public:
+  static constexpr std::string_view resourceFile = "prefabs/hall_prefabs/pupop_prop";
+
+  /// The gift is not lost by leaving this way.
+  void OnBackKey() override { OnChangeProp(); }
+
+ private:
+  static constexpr int kGift = 4;
+  static constexpr float kPictureScale = 1.3f, kWidePictureScale = 1.2f;
+
+  void Bind(Binder& bind) override;
+  void OnShow(const Args& args) override;
+  void OnChangeProp();
+
+  Ref<Image> hammerSpr;
+  Ref<Text> propName, content;
+  /// Null once it has been given.
+  const LevelProp* gift = nullptr;
+};
+
+TOVIK_WINDOW(GamePropWindow);
+
+void GamePropWindow::Bind(Binder& bind) {
+  QueuedWindow::Bind(bind);
+  bind("hammerSpr", hammerSpr);
+  bind("propName", propName);
+  bind("content", content);
+  bind("OnChangeProp", &GamePropWindow::OnChangeProp);
+}
+
+void GamePropWindow::OnShow(const Args& args) {
+  const auto prop = std::ranges::find(kLevelProps, args.Get<std::string>(), &LevelProp::name);
+  gift = prop != kLevelProps.end() ? &*prop : nullptr;
+  if (!gift) return;
+  propName->SetText(Word::GetWord(gift->nameWord));
+  content->SetText(Word::GetWord(fmt::format("NewProp_{}_stn", gift->wordStem)));
+  hammerSpr->SetSprite(fmt::format("prop_{}", gift->key));
+  const bool isWide = gift->id == KvConst::PROP_ID::GLOVE || gift->id == KvConst::PROP_ID::ANVIL;
+  hammerSpr->node->SetScale(isWide ? kWidePictureScale : kPictureScale);
+}
+
+void GamePropWindow::OnChangeProp() {
+  if (gift) PropHelper::CheckAndChangePropCount(std::exchange(gift, nullptr)->id, kGift);
+  Close();
+}
+
+}  // namespace tovik

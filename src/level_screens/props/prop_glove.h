@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/engine.h"
+
+namespace tovik {
+
+/// Switches the clips and the render layer of the glove's figure.
+class PropGlove final : public Component {
+ public:
+  void SetSkLayer(RenderLayer layer) { sk->node->SetLayer(layer); }
+  /// Keeps the loop setting of the clip before.
+  void PlayAni(std::string_view name) { sk->Play(name, {.loop = loops}); }
+  void PlayStartAni() { Play("effect_chidouren_start", false); }
+  void PlayReadyAni() { Play("effect_chidouren_ready", false); }
+  void PlayRunningAni() { Play("effect_chidouren", true); }
+
+ private:
+  void Bind(Binder& bind) override { bind("sk", sk); }
+  void Play(std::string_view name, bool loop);
+
+  Ref<Animator> sk;
+  bool loops = false;
+};
+
+}  // namespace tovik

@@ -1,0 +1,161 @@
+#include "level_screens/tutorial/new_hand_guide_window.h"
+
+#include "ads/analytics/bi_client_log.h"
+#include "engine/input/input.h"
+#include "level_screens/info_view/game_info_view.h"
+#include "level_screens/level_scene/board_taps.h"
+#include "level_screens/level_scene/end_of_turn.h"
+#include "level_screens/props/game_prop_view.h"
+#include "level_screens/props/prop_strikes.h"
+#include "level_screens/tutorial/guide_overlay.h"
+#include "rules/board/fall_manager.h"
+#include "rules/board/level_manager.h"
+#include "rules/goals/collect_animation.h"
+#include "rules/level/level.h"
+
+namespace tovik {
+namespace {
+
+using GuideType = NewHandGuideConfig::GuideType;
+using Trigger = NewHandGuideConfig::GuideTwiceEvent;
+
+/// The first level never shows the last of exactly this many steps.
+constexpr size_t kFirstLevelSteps = 3;
+constexpr float kRestCheckInterval = 0.1f;
+
+void Arm(Trigger trigger) {
+  CollectAnimation::isNewhand = trigger == Trigger::CollectGoal;
+  FallManager::SetGuideWaitsForFall(trigger == Trigger::FallFinish);
+}
+
+void PointAtFirstBooster(NewHandGuideConfig& step) {
+  const auto cell = std::ranges::find_if(LevelManager::slots, [](Ref<Slot> slot) { return slot->IsNormalItem(); });
+  if (cell != LevelManager::slots.end()) step.highLightSlots.push_back(step.handSlotPos = (*cell)->index);
+}
+
+}  // namespace
+
+TOVIK_COMPONENT(NewHandGuidewindow);
+
+void NewHandGuidewindow::Bind(Binder& bind) {
+  ViewComponent::Bind(bind);
+  bind.Own(overlay);
+}
+
+void NewHandGuidewindow::OnFirstFrame() {
+  game = node->GetInParents<GameLevelScene>();
+  prop = game->prop->Get<GamePropView>();
+  for (const Json& step : game->level->data.Find("Guide").Items()) configs.emplace_back(step);
+  if (game->currentLevel == 1 && configs.size() == kFirstLevelSteps) configs.pop_back();
+
+  game->Topic<BoardTaps>().onGuideTouch.Add(this, [this] { OnTouchEnd(); });
+  game->infoView->onPropButton.Add(this, [this] { OnPropButton(); });
+  Listen(NOTICE_OPEN_SECOND_GUIDE_WINDOW, [this] {
+    if (waiting.IsPending()) OpenGuideWindow();
+  });
+  SendNotification(NOTICE_GUIDE_START);
+  OpenGuideWindow();
+}
+
+bool NewHandGuidewindow::IsInPropMode() const { return game->level->GetLevelState() == Const::LEVEL_STATE::PROP; }
+
+std::string NewHandGuidewindow::StepName() const { return fmt::format("{}_{}", game->currentLevel, nowGuideIndex + 1); }
+
+void NewHandGuidewindow::OpenGuideWindow() {
+  waiting.Cancel();
+  Arm(Trigger::None);
+  if (game->moveCount < 1 || LevelManager::IsGameFinsh()) return End();
+  FallManager::SetCanSwallow(true);
+  while (++nowGuideIndex < std::ssize(configs)) {
+    if (CanBeDone(NowConfig())) return ShowStep(configs[nowGuideIndex]);
+  }
+  End();
+}
+
+bool NewHandGuidewindow::CanBeDone(const NewHandGuideConfig& step) const {
+  if (step.guideType != GuideType::Props || !step.isForced) return true;
+  return step.IsPropButtonStep() ? kLevelProps[step.propIndex].IsHeld() : IsInPropMode();
+}
+
+void NewHandGuidewindow::ShowStep(NewHandGuideConfig& step) {
+  SetActive(true);
+  shownInFrame = Clock::Frame();
+  BIClientLog::BI_HALL_GUIDE_SHOW(StepName());
+  if (step.guideType == GuideType::MixCubes) PointAtFirstBooster(step);
+  // Prop mode and the boosters of the level's start have lifted items above the backdrop.
+  game->SetSceneLayer(RenderLayer::Default);
+  prop->ShowPanel(false);
+  const bool followsPropButton = IsInPropMode() && nowGuideIndex > 0;
+  overlay->ShowConfig(step, *game->infoView, followsPropButton && configs[nowGuideIndex - 1].highLightTovik);
+}
+
+void NewHandGuidewindow::CloseGuide(bool needBi) {
+  overlay->ResetWindow(*game->infoView);
+  SetActive(false);
+  LevelManager::isGuide = false;
+  SendNotification(NOTICE_GUIDE_FINISH, Ref(this));
+  SendNotification(NOTICE_NEW_HAND_GUIDE_CLOSE);
+  if (needBi) BIClientLog::BI_HALL_GUIDE_CLOSE(StepName());
+}
+
+void NewHandGuidewindow::End() {
+  if (node->IsActiveSelf()) CloseGuide(false);
+  game->enableForShuffle = true;
+  if (!IsInPropMode()) return;
+  prop->ShowPanel(true);
+  game->SetSceneLayer(RenderLayer::Top);
+}
+
+bool NewHandGuidewindow::CanPlay(Ref<Slot> cell) const {
+  if (!cell) return false;
+  if (IsInPropMode()) return prop->CanUseOn(cell);
+  return !cell->IsDock() && (cell->IsNormalItem() || !LevelManager::GetGroupBySlot(cell).empty());
+}
+
+void NewHandGuidewindow::OnTouchEnd() {
+  // The touch on a prop's button has opened this step, and must not end it too.
+  if (!node->IsActiveSelf() || shownInFrame == Clock::Frame()) return;
+  const NewHandGuideConfig& step = NowConfig();
+  if (step.isForced) {
+    if (FallManager::IsBusy() || (step.IsPropButtonStep() && CanBeDone(step))) return;
+    const auto canPlay = [this](int index) { return CanPlay(GuideOverlay::CellAt(index)); };
+    // Where the board does not allow what the step asks for, it is only a tip.
+    if (std::ranges::any_of(step.highLightSlots, canPlay)) {
+      const Ref<Slot> cell = game->Topic<BoardTaps>().SlotAt(Input::PointerPosition());
+      if (cell && std::ranges::count(step.highLightSlots, cell->index) > 0) PlayForcedTap(cell);
+      return;
+    }
+  }
+  CloseGuide(true);
+  OpenGuideWindow();
+}
+
+void NewHandGuidewindow::PlayForcedTap(Ref<Slot> cell) {
+  if (CanPlay(cell)) {
+    CloseGuide(true);
+    if (nowGuideIndex + 1 < std::ssize(configs)) WaitForNextStep();
+  }
+  game->Topic<BoardTaps>().OnTouchEnd(cell);
+  if (!node->IsActiveSelf() && waiting.IsDone()) End();
+}
+
+void NewHandGuidewindow::WaitForNextStep() {
+  FallManager::SetCanSwallow(false);
+  game->SetSwallow(true);
+  Arm(NowConfig().nextGuideEvent);
+  // For a step that names no trigger, or one that this move does not bring about.
+  waiting = Every(kRestCheckInterval, [this] {
+    const bool isAtRest = FallManager::Unfinished().empty() && !EndOfTurn::CheckHasFlyObject() &&
+                          !LevelManager::IsInShuffle() && !game->Topic<PropStrikes>().IsActing();
+    if (isAtRest) OpenGuideWindow();
+  });
+}
+
+void NewHandGuidewindow::OnPropButton() {
+  // A moving board refuses prop mode; the player can press again.
+  if (!node->IsActiveSelf() || (NowConfig().isForced && !IsInPropMode())) return;
+  CloseGuide(true);
+  OpenGuideWindow();
+}
+
+}  // namespace tovik
