@@ -11,9 +11,6 @@
 #include "engine/storage/data_folder.h"
 #include "engine/storage/settings.h"
 #include "engine/storage/store.h"
-#include "engine/templates/template.h"
-#include "player/hall_facade/hall_facade.h"
-#include "shell/loading/game_loading_scene.h"
 
 namespace tovik {
 namespace {
@@ -47,12 +44,7 @@ void Game::Prepare(const GameOptions& options) {
   InstallHooks();
 }
 
-void Game::LoadFirstScene() {
-  if (Template::TryLoad(kFirstScene)) return Scene::Load(kFirstScene);
-  // TODO(shell): drop this short cut into the player's level once the login scene exists.
-  HallFacade::Init();
-  GameLoadingScene::ShowGame({true, LoadingType::login});
-}
+void Game::LoadFirstScene() { Scene::Load(kFirstScene); }
 
 void Game::Stop() {
   Loop::Quit();

@@ -29,11 +29,7 @@ class Ads : public PlayerTest {
 
   static AdsConfigModel& Model() { return GetModel<AdsConfigModel>(); }
 
-  void StartService() {
-    controller.RegisterNativeEvents();
-    SDKInterface::init();
-    Loop::Run(0.1);
-  }
+  static void AwaitService() { Loop::Run(0.1); }
 
   static void SendRule(const Json& config, bool applies = true) {
     SendNotification(Notice_profile_rule, Json::Object({{"rule_result", Json::Object({{"layer", applies}})},
@@ -54,7 +50,7 @@ class Ads : public PlayerTest {
 };
 
 TEST_F(Ads, OnlyAVideoWatchedToItsEndPays) {
-  StartService();
+  AwaitService();
   const double before = Clock::Time();
   ASSERT_TRUE(Watch());
   Loop::Run(2.9);
@@ -80,7 +76,7 @@ TEST_F(Ads, OnlyAVideoWatchedToItsEndPays) {
 
 TEST_F(Ads, AFailureOrARefusalShowsTheToast) {
   NativeScript::Set("ad", "fail");
-  StartService();
+  AwaitService();
   ASSERT_TRUE(Watch());
   Loop::Run(0.1);
   EXPECT_TRUE(IsWindowOpen("HallTipWindow"));
@@ -106,7 +102,7 @@ TEST_F(Ads, StrayCompletionsPayNothing) {
   int paid = 0;
   RegisterListener(NOTICE_VEXRA_REWARD_SUCCESS, &paid, [&] { ++paid; });
   NativeScript::Set("ad", "silence");
-  StartService();
+  AwaitService();
   const auto answer = [](std::initializer_list<const char*> names) {
     for (const char* name : names) NativeLayer::Answer(name);
     Loop::Run(0.1);
@@ -120,10 +116,18 @@ TEST_F(Ads, StrayCompletionsPayNothing) {
   EXPECT_EQ(outcomes, "skip ");
 }
 
-TEST_F(Ads, RetriesStartAndLoadsOnItsOwnSchedule) {
-  NativeScript::Set("ad-start", "fail");
-  NativeScript::Set("ad-load", "fail");
-  StartService();
+struct FailingService {
+  FailingService() {
+    NativeScript::Set("ad-start", "fail");
+    NativeScript::Set("ad-load", "fail");
+  }
+};
+
+/// The service fails from before the game starts it.
+class AdsFailing : FailingService, public Ads {};
+
+TEST_F(AdsFailing, RetriesStartAndLoadsOnItsOwnSchedule) {
+  AwaitService();
   Timer::CancelAllRegisteredTimers();
   Loop::Run(11);
   EXPECT_EQ(NativeLayer::CallCount("ReInitAdSdk"), 2);
@@ -159,7 +163,7 @@ TEST_F(Ads, GatesWeighModeSwitchLevelAndCap) {
   EXPECT_FALSE(RewardedAd::IsOffered("open"));
   Network::SetReachable(true);
 
-  StartService();
+  AwaitService();
   controller.CheckAndShowBannerAd("bottom", "RedpaperBannerHw_auto");
   Loop::Run(0.1);
   EXPECT_TRUE(controller.BannerIsShow());
@@ -235,7 +239,7 @@ TEST_F(Ads, InterstitialsFollowTheirRules) {
   rules.CountLevelStart();
 
   NativeScript::Set("ad", "accept");
-  StartService();
+  AwaitService();
   Watch();
   Loop::Run(0.1);
   EXPECT_FALSE(allowed());

@@ -6,13 +6,13 @@
 #include "level_screens/info_view/game_info_view.h"
 #include "level_screens/info_view/score_panel.h"
 #include "platform/native_script.h"
-#include "player/hall_facade/hall_facade.h"
 #include "player/lives/heart_helper.h"
 #include "player/running/game_running_data.h"
 #include "rules/level/level_loader.h"
 #include "rules/level/level_source.h"
 #include "shell/bridge/sdk_interface.h"
 #include "shell/loading/game_loading_scene.h"
+#include "shell/login/shell_facade.h"
 #include "tests/support/level_test.h"
 #include "tests/support/player_test.h"
 #include "tools/drive/driver.h"
@@ -28,7 +28,7 @@ class LevelEntryTest : public testing::Test, public NoticeListener {
   LevelEntryTest() {
     Game::Prepare();
     MakeReturningPlayer(100);
-    HallFacade::Init();
+    ShellFacade::Init();
     LevelLoader::SetTestLevel(LevelSource::Compile("moves 20\nstars 1 2 3\ngoals redcube=9\n| r r\n| b b"));
     Listen(NOTICE_STAET_ANI_FINISH, [this](const Args& body) { grants.push_back(body.GetOr(0, Grant())); });
   }

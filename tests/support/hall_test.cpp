@@ -2,28 +2,18 @@
 
 #include <fmt/ranges.h>
 
-#include "app/game.h"
-#include "app/stand_in_server.h"
 #include "engine/net/network.h"
 #include "framework/framework.h"
 #include "player/hall_facade/hall_facade.h"
 #include "player/master_match/master_match_model.h"
 #include "rules/level/level_loader.h"
 #include "shell/loading/game_loading_scene.h"
-#include "tools/drive/returning_player.h"
 
 namespace tovik {
 namespace {
 
 constexpr double kPatience = 30, kQuietSeconds = 2, kLookSeconds = 0.5;
 constexpr size_t kMostPopups = 50;
-
-void AwaitHall() {
-  const auto isUncovered = [] {
-    return HallFacade::instanceScene && GameLoadingScene::Instance().GetStatus() == GameLoadingScene::Status::None;
-  };
-  if (!Loop::RunUntil(isUncovered, kPatience)) throw std::runtime_error("the hall did not appear");
-}
 
 /// Toasts and banners come and go by themselves.
 Ref<BaseWindow> FrontPopup() {
@@ -41,24 +31,14 @@ bool IsFlight(std::string_view windowClass) {
 
 }  // namespace
 
-HallTest::HallTest() { Game::Prepare(); }
-
-server::Server& HallTest::Server() { return StandInServer::Get(); }
-
 HallMainScene& HallTest::Hall() { return *HallFacade::instanceScene; }
 
 void HallTest::Enter(int level, Link link) {
   Network::SetReachable(link == Link::Online);
-  MakeReturningPlayer(level);
   // TODO(levels): drop this once all levels are written.
   if (!LevelLoader::ShippedLevelData(level + 3)) LevelLoader::SetTestLevel(LevelLoader::ShippedLevelData(5));
-  if (Template::TryLoad("login_scene")) {
-    Game::LoadFirstScene();
-  } else {
-    HallFacade::Init();
-    HallFacade::StartFromLogin();
-  }
-  AwaitHall();
+  Launch(level);
+  AwaitScene();
 }
 
 void HallTest::Start(int level, Link link) {
@@ -92,7 +72,7 @@ void HallTest::ReturnFromLevel(LastGameData result) {
 
 void HallTest::Revisit() {
   GameLoadingScene::ShowHall({});
-  AwaitHall();
+  AwaitScene();
 }
 
 }  // namespace tovik

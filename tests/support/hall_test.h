@@ -1,12 +1,8 @@
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include "hall/scene/hall_main_scene.h"
-#include "player/document/user_info_model.h"
 #include "player/running/game_running_data.h"
-#include "server/core/server.h"
-#include "tools/drive/driver.h"
+#include "tests/support/game_test.h"
 
 namespace tovik {
 
@@ -15,11 +11,9 @@ namespace tovik {
 ///     Server().config.Edit("events/league").Set("status", 3);
 ///     Start(40);
 ///     driver.Tap("medal_match_btn");
-class HallTest : public testing::Test {
+class HallTest : public GameTest {
  protected:
   enum class Link { Online, Offline };
-
-  HallTest();
 
   /// Starts the game at level 2 or later, and returns in the frame in which the popup queue has begun.
   void Enter(int level, Link link = Link::Online);
@@ -35,14 +29,7 @@ class HallTest : public testing::Test {
   /// Leaves the hall and comes back without a level.
   void Revisit();
 
-  /// Can be set up before `Enter`.
-  static server::Server& Server();
-  static UserInfoModel& User() { return UserInfoModel::Instance(); }
   static HallMainScene& Hall();
-  static bool IsShowing(std::string_view name) { return !!Driver::TryFind(name); }
-  static std::string TextOf(std::string_view name) { return Driver::TextOf(name); }
-
-  Driver driver;
 };
 
 }  // namespace tovik

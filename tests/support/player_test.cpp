@@ -1,6 +1,6 @@
 #include "tests/support/player_test.h"
 
-#include "player/hall_facade/hall_facade.h"
+#include "shell/login/shell_facade.h"
 #include "shell/network/protocol_config.h"
 #include "tools/drive/returning_player.h"
 
@@ -8,7 +8,7 @@ namespace tovik {
 
 PlayerTest::PlayerTest(int level) {
   if (level > 0) MakeReturningPlayer(level);
-  HallFacade::Init();
+  ShellFacade::Init();
   Loop::Step();
   requests.clear();
 }

@@ -6,12 +6,12 @@
 #include "framework/framework.h"
 #include "level_screens/facade/game_facade.h"
 #include "level_screens/level_scene/end_of_turn.h"
-#include "player/hall_facade/hall_facade.h"
 #include "rules/board/fall_manager.h"
 #include "rules/board/level_manager.h"
 #include "rules/level/level_source.h"
 #include "rules/mascot/tovik_skill_collect.h"
 #include "rules/resources/resource_manager.h"
+#include "shell/login/shell_facade.h"
 #include "tools/drive/returning_player.h"
 
 namespace tovik {
@@ -28,7 +28,7 @@ std::string WithDefaults(std::string_view text) {
 void MakePlayerAt(int mainLevel) {
   if (!FindModel(ModelName::kUserInfo)) {
     MakeReturningPlayer(mainLevel);
-    HallFacade::Init();
+    ShellFacade::Init();
   }
   GetModelData(ModelName::kUserInfo)["server"].Set("currentLevel", mainLevel);
 }

@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 
@@ -10,6 +11,8 @@
 #include "engine/core/json.h"
 #include "engine/core/strings.h"
 #include "engine/net/network.h"
+#include "engine/scene/loop.h"
+#include "shell/login/shell_facade.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/returning_player.h"
 
@@ -108,12 +111,18 @@ class ScriptRun {
     return path;
   }
 
-  /// A script that begins by showing a template wants it alone, without the game around it.
+  /// The game starts before the first command that does not only set up the device. A script that begins by showing
+  /// a template, a window or a board wants it alone: it gets the models, but no login and no scene.
   void StartBefore(std::string_view line) {
     Words words(line);
     const std::string command = words.IsEmpty() ? "#" : words.Word();
-    if (command.starts_with('#') || command == "view" || std::exchange(started, true)) return;
-    if (command != "show") Game::LoadFirstScene();
+    const auto isOneOf = [&](std::initializer_list<std::string_view> names) {
+      return std::ranges::count(names, command) > 0;
+    };
+    if (command.starts_with('#') || isOneOf({"view", "native", "net"}) || std::exchange(started, true)) return;
+    if (isOneOf({"show", "popup", "start-level"})) return ShellFacade::Init();
+    Game::LoadFirstScene();
+    Loop::RunUntil(ShellFacade::IsInit, Driver::kPatience);
   }
 
   void Restart() {

@@ -1,4 +1,5 @@
 #include "framework/models/model_manager.h"
+#include "player/document/user_info_model.h"
 #include "tools/drive/driver.h"
 
 namespace tovik {
@@ -29,6 +30,7 @@ void Set(Driver&, Words& words) {
   if (steps.empty()) throw std::invalid_argument("no key");
   for (size_t i = 0; i + 1 < steps.size(); ++i) container = container.Ensure(KeyIn(container, steps[i]));
   container.Set(KeyIn(container, steps.back()), Json::Parse(words.Rest()));
+  if (UserInfoModel* user = FindModel<UserInfoModel>()) user->Save();
 }
 
 void Expect(Driver&, Words& words) {

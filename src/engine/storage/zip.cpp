@@ -1,5 +1,6 @@
 #include "engine/storage/zip.h"
 
+#include <sys/stat.h>
 #include <zip.h>
 
 #include "engine/core/files.h"
@@ -32,6 +33,13 @@ Archive OpenArchive(const Source& source, int flags) {
   return archive;
 }
 
+bool IsLink(zip_t* archive, zip_uint64_t index) {
+  zip_uint8_t system = 0;
+  zip_uint32_t attributes = 0;
+  zip_file_get_external_attributes(archive, index, 0, &system, &attributes);
+  return system == ZIP_OPSYS_UNIX && S_ISLNK(attributes >> 16);
+}
+
 /// Counts what really arrives: the sizes that an archive states cannot be trusted.
 std::string ReadAll(size_t maxBytes, const std::function<zip_int64_t(char*, size_t)>& read) {
   std::string content;
@@ -57,6 +65,7 @@ Zip::Files Zip::Unpack(std::string_view archive, const std::string& password, si
   for (zip_int64_t index = 0; index < count; ++index) {
     const char* name = zip_get_name(opened.get(), index, 0);
     Require(name && PathInside({}, name), "an entry's path leaves the folder");
+    Require(!IsLink(opened.get(), index), "an entry is a link");
     if (std::string_view(name).ends_with('/')) continue;
     const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> entry(
         zip_fopen_index_encrypted(opened.get(), index, 0, password.c_str()), &zip_fclose);

@@ -15,8 +15,8 @@ class Zip {
 
   static constexpr size_t kMaxUnpackedBytes = size_t{256} << 20;
 
-  /// All files or none: a wrong password, a damaged entry, a path that would leave the archive's folder or more than
-  /// `maxBytes` of content refuses the whole archive.
+  /// All files or none: a wrong password, a damaged entry, a link, a path that would leave the archive's folder or more
+  /// than `maxBytes` of content refuses the whole archive.
   static Files Unpack(std::string_view archive, const std::string& password, size_t maxBytes = kMaxUnpackedBytes);
   static std::string Pack(const Files& files, const std::string& password);
 

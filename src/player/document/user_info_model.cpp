@@ -89,6 +89,11 @@ void UserInfoModel::Save(bool isNeedViewChange) {
   pendingWrite.Request();
 }
 
+void UserInfoModel::SaveNow() {
+  Save();
+  pendingWrite.Flush();
+}
+
 void UserInfoModel::Write() {
   data.Set("temp", 0);
   SaveStored(StoreKey(), data);

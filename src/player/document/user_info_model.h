@@ -32,6 +32,8 @@ class UserInfoModel final : public BaseModel {
 
   /// Writes after this frame's code, and then sends NOTICE_USER_INFO_CHANGE if asked to.
   void Save(bool isNeedViewChange = false);
+  /// Returns once the document is on the disk.
+  void SaveNow();
 
   /// Counts one of `KvConst::OtherCountType` and returns the new count.
   int AddOtherCount(std::string_view type);

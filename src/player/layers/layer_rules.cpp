@@ -90,7 +90,7 @@ const char* LayerConfigModel::ApplyRule(const Json& rule, std::string_view group
     return Group::Outofmoves_luckyspin;
   }
   if (group == Group::Package) {
-    Util_DownloadZip::CheckServerLevelData(rule, "LevelDataSn");
+    Util_DownloadZip::CheckServerLevelData(rule, Util_DownloadZip::kLevelVersion);
     return nullptr;
   }
   if (rule.Has(Group::PiggyBank)) return ApplyBlock(Group::PiggyBank, rule, data);

@@ -13,10 +13,10 @@ class DeferredWrite {
   DeferredWrite& operator=(const DeferredWrite&) = delete;
 
   void Request();
-
- private:
+  /// Does a pending write now.
   void Flush();
 
+ private:
   Action write;
   Timer timer;
 };

@@ -1,34 +1,96 @@
 #include "rules/download/util_download_zip.h"
 
+#include "ads/analytics/bi_client_log.h"
 #include "engine/net/http.h"
+#include "engine/net/url.h"
 #include "engine/storage/data_folder.h"
+#include "engine/storage/store.h"
+#include "player/document/user_info_model.h"
+#include "player/red_paper/red_paper_config_model.h"
+#include "rules/download/level_package.h"
 
 namespace tovik {
 namespace {
 
-constexpr size_t kMaxBytes = size_t{8} << 20;
+constexpr size_t kMaxFileBytes = size_t{8} << 20, kMaxPackageBytes = size_t{32} << 20;
+
+bool hasNetworkFailed = false;
+bool isFetchingPackage = false;
+Json nextPackage;
+
+bool IsPlainName(std::string_view name) {
+  return std::ranges::all_of(name, [](unsigned char letter) { return std::isalnum(letter) || letter == '_'; });
+}
+
+/// Gives the body, or the empty text after a failure.
+void FetchUnlessFailedBefore(const std::string& url, size_t maxBytes, std::function<void(const std::string&)> done) {
+  const std::optional<Url> address = Url::Parse(url);
+  if (hasNetworkFailed || !address || !address->IsWeb()) return done("");
+  Http::Get({.url = url, .maxBytes = maxBytes}, {kNoOwner, [done](const HttpResponse& response) {
+                                                   hasNetworkFailed |= response.IsNetworkError();
+                                                   done(response.IsSuccess() ? response.body : "");
+                                                 }});
+}
+
+void StoreVersion(std::string_view versionKey, const std::string& version) {
+  Store::SetString(versionKey, version);
+  Store::Flush();
+}
+
+void DownloadLevelData(const std::string& url, const std::string& version) {
+  isFetchingPackage = true;
+  FetchUnlessFailedBefore(url, kMaxPackageBytes, [version](const std::string& archive) {
+    isFetchingPackage = false;
+    if (LevelPackage::Install(archive)) {
+      BIClientLog::DOWN_LEVEL_SUCCESS(version);
+      StoreVersion(Util_DownloadZip::kLevelVersion, version);
+    }
+    const Json next = std::exchange(nextPackage, {});
+    if (next.GetString("version") != version)
+      Util_DownloadZip::CheckServerLevelData(next, Util_DownloadZip::kLevelVersion);
+  });
+}
+
+void DownloadRedPaperTable(const std::string& url, const std::string& version) {
+  const auto install = [version](const std::string& text) {
+    RedPaperConfigModel& model = RedPaperConfigModel::Instance();
+    if (!model.SetLevelConfig(Json::TryParse(text))) return;
+    model.SetLevelTimes(UserInfoModel::Instance().currentLevel());
+    StoreVersion(Util_DownloadZip::kRedPaperVersion, version);
+  };
+  Util_DownloadZip::DownConfigData(url, {kNoOwner, install});
+}
 
 }  // namespace
+
+void Util_DownloadZip::Init() { KvConst::ServerLevelDataDir = LevelPackage::Folder().string() + "/"; }
 
 void Util_DownloadZip::DownConfigData(const std::string& url, Callback<const std::string&> onText) {
   const auto deliver = [onText](const HttpResponse& response) {
     if (response.IsSuccess() && !response.body.empty()) onText(response.body);
   };
-  Http::Get({.url = url, .maxBytes = kMaxBytes}, {kNoOwner, deliver});
+  Http::Get({.url = url, .maxBytes = kMaxFileBytes}, {kNoOwner, deliver});
 }
 
 void Util_DownloadZip::DownLoadImage(const std::string& url, Callback<Sprite> onPicture, std::string file) {
-  const auto decode = [onPicture, file = std::move(file)](const std::string& bytes) {
+  if (!IsPlainName(file)) return;
+  FetchUnlessFailedBefore(url, kMaxFileBytes, [onPicture, file = std::move(file)](const std::string& bytes) {
     const Sprite picture = Sprite::FromBytes(bytes);
     if (!picture) return;
     if (!file.empty()) DataFolder::Write(file, bytes);
     onPicture(picture);
-  };
-  DownConfigData(url, {kNoOwner, decode});
+  });
 }
 
-void Util_DownloadZip::CheckServerLevelData(const Json&, std::string_view) {
-  // TODO(shell): the level package and the red envelopes' table.
+void Util_DownloadZip::CheckServerLevelData(const Json& offer, std::string_view versionKey) {
+  const std::string version = offer.GetString("version"), url = offer.GetString("url");
+  if (version.empty() || url.empty() || version == Store::GetString(versionKey)) return;
+  if (versionKey == kRedPaperVersion) return DownloadRedPaperTable(url, version);
+  if (isFetchingPackage) {
+    nextPackage = offer.Clone();
+  } else {
+    DownloadLevelData(url, version);
+  }
 }
 
 }  // namespace tovik

@@ -8,14 +8,22 @@
 
 namespace tovik {
 
-/// Fetches what the server points to: web addresses only, and of a limited size. A failure calls nothing.
+/// Fetches what the server points to: web addresses only, and of a limited size. A failure calls nothing. Once the
+/// network has failed a package or a picture, no more of either are tried in this run.
 class Util_DownloadZip {
  public:
+  /// The store keys of the versions in use.
+  static constexpr std::string_view kLevelVersion = "LevelDataSn", kRedPaperVersion = "redbagLevelConfigVersion";
+
+  /// Makes the levels that were downloaded earlier known to the loader.
+  static void Init();
+
   /// The caller checks the text before it uses it.
   static void DownConfigData(const std::string& url, Callback<const std::string&> onText);
-  /// A picture that decodes is also kept as `file` in the data folder, if a name is given.
+  /// A picture that decodes is also kept as `file`, a plain name in the data folder, if one is given.
   static void DownLoadImage(const std::string& url, Callback<Sprite> onPicture, std::string file = {});
-  /// Downloads what {"version", "url"} names, unless that version is stored under `versionKey`.
+  /// Downloads what {"version", "url"} names, unless that version is stored under `versionKey`, and stores the version
+  /// once it is installed. An offer of levels that comes while another is being fetched waits for that.
   static void CheckServerLevelData(const Json& offer, std::string_view versionKey);
 };
 

@@ -28,7 +28,8 @@ std::string_view LastLine(std::string_view text) {
 
 Json DownloadedLevelData(int levelIndex, bool isSideLevel) {
   if (KvConst::ServerLevelDataDir.empty()) return {};
-  return Decipher(LastLine(ReadFile(KvConst::ServerLevelDataDir + FileName(levelIndex, isSideLevel)).value_or("")));
+  return LevelLoader::ReadDownloaded(
+      ReadFile(KvConst::ServerLevelDataDir + FileName(levelIndex, isSideLevel)).value_or(""));
 }
 
 /// Replaces the current level only by one that has loaded completely.
@@ -69,6 +70,8 @@ bool LevelLoader::LoadLevel() {
 Json LevelLoader::ShippedLevelData(int levelIndex, bool isSideLevel) {
   return Decipher(Assets::Read("Skin1/LevelJiaMi/" + FileName(levelIndex, isSideLevel)).value_or(""));
 }
+
+Json LevelLoader::ReadDownloaded(std::string_view fileText) { return Decipher(LastLine(fileText)); }
 
 void LevelLoader::SetTestLevel(Json document) {
   testLevel = std::move(document);

@@ -12,6 +12,8 @@ class LevelLoader {
   static bool LoadLevel();
   /// The document of a level as it ships; none when there is no such level.
   static Json ShippedLevelData(int levelIndex, bool isSideLevel = false);
+  /// The document in a file of a level package; none for an empty file. Throws if it cannot be deciphered.
+  static Json ReadDownloaded(std::string_view fileText);
   /// From now on this document is loaded whichever level is wanted; none ends that. For tests and tools.
   static void SetTestLevel(Json document);
 

@@ -1,0 +1,73 @@
+#include "rules/download/level_package.h"
+
+#include "engine/core/files.h"
+#include "engine/storage/data_folder.h"
+#include "engine/storage/settings.h"
+#include "engine/storage/zip.h"
+#include "rules/level/guide.h"
+#include "rules/level/level_document.h"
+#include "rules/level/level_loader.h"
+
+namespace tovik {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr char kGuideFile[] = "Guide.json", kArchiveFile[] = "Leveldata.zip";
+constexpr size_t kMaxUnpackedBytes = size_t{64} << 20;
+
+std::string Password() { return Settings::Get("package_password"); }
+
+bool IsLevelFile(std::string_view name) {
+  if (!name.ends_with(".txt")) return false;
+  name.remove_suffix(std::string_view(".txt").size());
+  return ToInteger(name.substr(name.starts_with('b') ? 1 : 0)).has_value();
+}
+
+bool IsTextTable(const Json& table) {
+  return table.IsObject() &&
+         std::ranges::all_of(table.Members(), [](const auto& entry) { return entry.value.IsString(); });
+}
+
+/// Throws if the archive cannot be used.
+Zip::Files Inspect(std::string_view archive) {
+  Zip::Files files = Zip::Unpack(archive, Password(), kMaxUnpackedBytes);
+  for (const auto& [name, text] : files) {
+    if (IsLevelFile(name)) LevelDocument::Read(LevelLoader::ReadDownloaded(text));
+  }
+  if (files.contains(kGuideFile) && !IsTextTable(Json::TryParse(files[kGuideFile]))) {
+    files.erase(kGuideFile);
+    if (auto old = ReadFile(LevelPackage::Folder() / kGuideFile)) files[kGuideFile] = std::move(*old);
+  }
+  files[kArchiveFile] = archive;
+  return files;
+}
+
+void ReplaceFolder(const fs::path& folder, const Zip::Files& files) {
+  const fs::path incoming = folder.string() + ".new", outgoing = folder.string() + ".old";
+  fs::remove_all(incoming);
+  fs::remove_all(outgoing);
+  for (const auto& [name, content] : files) WriteFile(incoming / name, content, Durability::Cached);
+  if (fs::exists(fs::symlink_status(folder))) fs::rename(folder, outgoing);
+  fs::rename(incoming, folder);
+  fs::remove_all(outgoing);
+}
+
+}  // namespace
+
+fs::path LevelPackage::Folder() { return DataFolder::Resolve("LevelData"); }
+
+bool LevelPackage::Install(std::string_view archive) {
+  try {
+    ReplaceFolder(Folder(), Inspect(archive));
+  } catch (const std::exception&) {
+    // The version stays unrecorded, so the next offer tries again.
+    return false;
+  }
+  Guide::Init();
+  return true;
+}
+
+std::string LevelPackage::Pack(const fs::path& folder) { return Zip::PackFolder(folder, Password()); }
+
+}  // namespace tovik

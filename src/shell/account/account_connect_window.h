@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+
+#include "framework/constants/codes.h"
+#include "framework/views/base_window.h"
+
+namespace tovik {
+
+class Image;
+class Text;
+
+/// Tells how a link or a logout went, or that there is no connection, and offers the retry that fits.
+/// Arguments: a `KvConst::AccountReturnStatus`, then optionally a `Callback<>` for its closing and the account type.
+class AccountConnectWindow final : public BaseWindow {
+ public:
+  static constexpr std::string_view resourceFile = "prefabs/hall_prefabs/pupop_account_connect";
+
+  /// Whether the server is connected; if it is not, the window says so.
+  static bool RequireConnection();
+  /// Does nothing between two scenes.
+  static void Report(KvConst::AccountReturnStatus status, std::string_view platformType = {});
+
+ private:
+  void Bind(Binder& bind) override;
+  void OnShow(const Args& args) override;
+  void OnClose() override { callback(); }
+  void OnClickBtn();
+
+  Ref<Text> title, describe, btnText;
+  Ref<Image> image;
+
+  KvConst::AccountReturnStatus type = {};
+  std::string platformType;
+  Callback<> callback;
+};
+
+}  // namespace tovik

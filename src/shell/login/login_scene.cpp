@@ -1,0 +1,114 @@
+#include "ads/analytics/bi_client_log.h"
+#include "engine/net/browser.h"
+#include "engine/storage/settings.h"
+#include "engine/storage/store.h"
+#include "engine/ui/toggle.h"
+#include "framework/framework.h"
+#include "platform/expansion_file.h"
+#include "player/hall_facade/hall_facade.h"
+#include "shell/background/app_listener.h"
+#include "shell/bridge/platform_helper.h"
+#include "shell/bridge/sdk_interface.h"
+#include "shell/loading/game_loading_scene.h"
+#include "shell/login/server_login.h"
+#include "shell/login/shell_facade.h"
+
+namespace tovik {
+
+/// The first scene. It starts the shell, has a new player accept the privacy terms, and stays until the login has
+/// ended either way. The terms are the native layer's dialog; the scene's own form is hidden, for platforms without
+/// one.
+class LoginScene final : public ViewComponent {
+  static constexpr int kTermsAcceptedEvent = 99990053;
+  static constexpr char kFirstLoginTime[] = "firstLoginTime";
+
+  void Bind(Binder& bind) override {
+    bind("connecting", connecting);
+    bind("btn", btn);
+    bind("agreeToggle", agreeToggle);
+    bind("tip", tip);
+    bind("OnEnterGameClick", &LoginScene::OnEnterGameClick);
+    bind("OnUserBtnClick", &LoginScene::OnUserBtnClick);
+  }
+
+  void OnCreate() override { tipPosition = tip->node->LocalPosition(); }
+
+  void OnFirstFrame() override {
+    if (ExpansionFile::Path().empty()) return;
+    if (ExpansionFile::IsPresent()) return StartLogin();
+    ExpansionFile::Fetch();
+    StartRoutine(WaitStart());
+  }
+
+  Routine WaitStart() {
+    while (!ExpansionFile::IsPresent()) co_await Wait::EndOfFrame();
+    StartLogin();
+  }
+
+  void StartLogin() {
+    if (Store::GetInt(kFirstLoginTime) == 0) {
+      Store::SetInt(kFirstLoginTime, static_cast<int>(GlobalFunc::CurrentTimeSec()));
+      Store::Flush();
+    }
+    AppListener::Instance();
+    BIClientLog::GAME_LOGIN_SCENE_ENTER();
+    ShellFacade::Init();
+    if (Store::GetInt(KvConst::KEY_IS_FIRST_TIME, 1) == 1) {
+      PlatformHelper::OnMsgFromAndroid().Add(this, [this](const std::string& answer) { onMsgFromAndroid(answer); });
+      PlatformHelper::ShowPolicyAlert();
+    } else {
+      LogIn();
+    }
+    GameLoadingScene::Instance();
+    RegisterListener(NOTICE_GOTO_HALLSCENE_FROM_LOGIN, this, HallFacade::StartFromLogin, true);
+  }
+
+  void onMsgFromAndroid(const std::string& answer) {
+    if (answer != "login") return;
+    SDKInterface::sendBiLog(kTermsAcceptedEvent);
+    AcceptTerms(KvConst::KEY_IS_FIRST_TIME);
+  }
+
+  void OnEnterGameClick() {
+    if (!agreeToggle->IsOn()) return ShowTip();
+    btn->SetActive(false);
+    AcceptTerms(KvConst::KEY_IS_FIRST);
+  }
+
+  void AcceptTerms(std::string_view storeKey) {
+    Store::SetInt(storeKey, 0);
+    Store::Flush();
+    ServerLogin::Instance().isFirstTime = true;
+    LogIn();
+  }
+
+  void LogIn() {
+    connecting->SetActive(true);
+    ShellFacade::Login(true);
+  }
+
+  void ShowTip() {
+    constexpr float kRise = 120;
+    tipAction.Kill();
+    tip->node->SetLocalPosition(tipPosition);
+    tip->node->SetScale(0);
+    tip->SetAlpha(1);
+    tipAction = tween::Sequence()
+                    .Append(tween::Scale(tip->node, 1, 0.1f))
+                    .Append(tween::LocalMoveY(tip->node, tipPosition.y + kRise, 1).SetEase(Ease::OutSine))
+                    .AppendInterval(1)
+                    .Append(tween::Fade(tip, 0, 0.2f));
+  }
+
+  void OnUserBtnClick(int isPrivacy) { Browser::Open(Settings::Get(isPrivacy != 0 ? "privacy_url" : "terms_url")); }
+
+  Ref<Node> connecting, btn;
+  Ref<Toggle> agreeToggle;
+  Ref<Text> tip;
+  Vec3 tipPosition;
+  Tween tipAction;
+};
+
+TOVIK_COMPONENT(LoginScene);
+
+}  // namespace tovik

@@ -1,0 +1,206 @@
+#include "shell/login/server_login.h"
+
+#include "ads/analytics/af_client_log.h"
+#include "ads/analytics/bi_client_log.h"
+#include "ads/vexra_controller.h"
+#include "engine/net/http.h"
+#include "engine/net/network.h"
+#include "engine/net/url.h"
+#include "framework/framework.h"
+#include "platform/attribution.h"
+#include "platform/crash_reporter.h"
+#include "player/activity_info/activity_info_model.h"
+#include "player/document/user_info_model.h"
+#include "player/layers/layer_config_model.h"
+#include "player/running/game_running_data.h"
+#include "shell/account/account_switch.h"
+#include "shell/bridge/sdk_interface.h"
+#include "shell/bridge/unity_sdk_notification_center.h"
+#include "shell/login/shell_facade.h"
+#include "shell/network/sdk_base_info.h"
+#include "shell/network/tcp.h"
+#include "shell/purchases/charge_helper.h"
+#include "shell/setup/ab_strategy.h"
+
+namespace tovik {
+namespace {
+
+using Identity = SDKBaseInfo::UserInfo;
+
+constexpr float kStartUpSeconds = 18;
+constexpr float kHelloConnectSeconds = 5, kHelloSeconds = 10;
+constexpr size_t kMaxHelloBytes = 64 << 10;
+constexpr int kStatusWithoutResponse = 404;
+constexpr int kSocketOpenEvent = 99990050;
+/// So many logins in a row are followed by a rest.
+constexpr int kReloadsInARow = 4;
+constexpr double kReloadRestSeconds = 10;
+
+void GoOffline() {
+  SendNotification(NOTICE_GOTO_HALLSCENE_FROM_LOGIN);
+  AccountSwitch::Instance().GiveUp();
+}
+
+void OnLoginFail(const Json& answer) {
+  BIClientLog::GAME_LOGIN_FAILURE();
+  if (answer.GetString("info") == "TOKEN_EXPIRED_ERROR") Credentials::SaveToken("");
+  GoOffline();
+}
+
+/// Empty unless the reply names a socket.
+std::string SocketAddress(const Json& hello) {
+  if (!hello.Find("host") && !(hello.Find("ip") && hello.Find("port"))) return "";
+  const std::string address = hello.Find("host")
+                                  ? hello.GetString("host")
+                                  : fmt::format("ws://{}:{}", hello.GetString("ip"), hello.GetString("port"));
+  const std::optional<Url> url = Url::Parse(address);
+  return url && url->IsSocket() ? address : "";
+}
+
+void OnHelloSuccess(const HttpResponse& response) {
+  const std::string address = response.IsSuccess() ? SocketAddress(Json::TryParse(response.body)) : "";
+  BIClientLog::GAME_HELLO(!address.empty(), response.IsNetworkError() ? kStatusWithoutResponse : response.status);
+  if (address.empty()) return GoOffline();
+  TCP::Connect(address);
+  TCP::SetTimeOutState(true);
+}
+
+void OnSocketOpen() {
+  SDKInterface::sendBiLog(kSocketOpenEvent);
+  if (!AccountSwitch::Instance().IsLinking()) ServerLogin::BindUser();
+}
+
+void AdoptPlayer(const Json& result) {
+  UserInfoModel& user = UserInfoModel::Instance();
+  user.Parse(result);
+  const Json info = result.Find("user_info");
+  user.data.Set("name", info.GetString("name"))
+      .Set("userId", info.GetInt("user_id"))
+      .Set("avatar_index", info.GetInt("avatar_index"))
+      .Set("avatar_frame_index", info.GetInt("avatar_frame_index"))
+      .Set("session_id", result.GetString("session_id"))
+      .Set("location_name", info.GetString("location_name"))
+      .Set("gift_total", result.GetInt("gift_total"));
+  user.Save();
+}
+
+void ReportBinding(const Json& result) {
+  const bool isCreate = result.GetBool("is_create");
+  const int userId = result.GetInt("user_info", "user_id");
+  isCreate ? AFClientLog::AF_REGISTRATION(userId) : AFClientLog::AF_LOGIN(userId);
+  BIClientLog::GAME_BIND_USER(isCreate, result.GetString("user_info", "location_name"));
+  if (const std::string deviceId = Attribution::DeviceId(); !deviceId.empty()) {
+    BIClientLog::BINDAFID(deviceId);
+    BIClientLog::BINDGAAFID(deviceId);
+  }
+}
+
+}  // namespace
+
+void ServerLogin::Init() {
+  Listen(TCPEventType::BIND_USER, &ServerLogin::OnBindUser);
+  Listen(TCPEventType::TCP_OPENED, OnSocketOpen);
+  Listen(TCPEventType::TCP_RELOAD, &ServerLogin::OnTcpReload);
+  Listen(TCPEventType::TCP_ERROR, GoOffline);
+  UnitySDKNotificationCenter& native = UnitySDKNotificationCenter::defaultCenter();
+  native.addEventLisener(UnitySDKEventType::LOGIN_SUCCESS, this,
+                         [this](const UnitySDKNotification& event) { OnLoginSuccess(event.Parse()); });
+  native.addEventLisener(UnitySDKEventType::LOGIN_FAIL, this,
+                         [](const UnitySDKNotification& event) { OnLoginFail(event.Parse()); });
+}
+
+void ServerLogin::Login() {
+  const Credentials stored = Credentials::Load();
+  BIClientLog::GAME_START_LOGIN();
+  GameRunningData::Instance().isLogout = stored.platformType.empty();
+  const std::string type = stored.platformType.empty() ? "guest" : stored.platformType;
+  stored.token.empty() ? SDKInterface::login(type) : SDKInterface::loginByToken(stored.token, type);
+}
+
+void ServerLogin::StartDeadline() {
+  Timer::RegisterOnComplete(kStartUpSeconds, kNoOwner, [] { OnLoginFail({}); });
+}
+
+void ServerLogin::AdoptIdentity(const Json& answer) {
+  Identity::authorCode = answer.GetString("authorCode");
+  Identity::userId = answer.GetInt("userId");
+  Identity::userName = answer.GetString("userName");
+  Identity::userPicUrl = answer.GetString("purl");
+}
+
+void ServerLogin::OnLoginSuccess(const Json& answer) {
+  BIClientLog::GAME_LOGIN_SUCCESS();
+  isLogined = true;
+  const Json user = answer.Find("result").IsObject() ? answer["result"] : answer;
+  if (user.Find("token")) Credentials::SaveToken(user.GetString("token"));
+  AdoptIdentity(user);
+  CrashReporter::SetUserId(Identity::userId);
+  Http::Get({.url = fmt::format("{}?user_id={}", SDKBaseInfo::GetServer(), Identity::userId),
+             .connectTimeout = kHelloConnectSeconds,
+             .timeout = kHelloSeconds,
+             .maxBytes = kMaxHelloBytes},
+            {kNoOwner, OnHelloSuccess});
+  if (!std::exchange(isGetInfoList, true)) SDKInterface::GetPayList();
+}
+
+void ServerLogin::BindUser(int oldUserId, std::string_view oldSessionId) {
+  const Json params = Json::Object({{"authorCode", Identity::authorCode}});
+  if (oldUserId != 0) params.Set("old_user_id", oldUserId);
+  if (!oldSessionId.empty()) params.Set("old_session_id", oldSessionId);
+  if (const Credentials stored = Credentials::Load(); !stored.snsId.empty()) {
+    params.Set("snsId", stored.snsId).Set("type", stored.platformType);
+  }
+  Request("bind_user", params);
+}
+
+void ServerLogin::SwitchUser(const Json& authInfo) {
+  const Json params = Json::Object();
+  for (const char* key : {"userId", "gameId", "clientId", "authorCode"}) {
+    if (const Json value = authInfo.Find(key)) params.Set(key, value);
+  }
+  Request("bind_user", params);
+}
+
+void ServerLogin::OnBindUser(const Json& frame) {
+  const Json result = frame["result"];
+  // A binding that names no player would be taken for a change of account.
+  if (result.GetInt("code") != 0 || result.GetInt("user_info", "user_id") == 0) {
+    GoOffline();
+    return TCP::Close();
+  }
+  TCP::SetTimeOutState(false);
+  AccountSwitch::Instance().OnBound();
+  AdoptPlayer(result);
+  if (result.Has("is_debug")) ShellFacade::IsDebug = result.GetBool("is_debug");
+  if (result.GetInt("product_total") > 0) ChargeHelper::RequestNewCharge();
+  ReportBinding(result);
+  isLogined = true;
+  TCP::CheckUnfinished();
+
+  if (result.GetBool("force_ab")) isFirstTime = true;
+  ABStrategy::OnBound(result);
+  VexraController::Instance().LoadAd();
+  ActivityInfoModel::ReqNewEvent();
+  if (!isFirstTime) SendNotification(NOTICE_GOTO_HALLSCENE_FROM_LOGIN);
+
+  Request("profile_setup");
+  LayerConfigModel::RequestProfileRule(KvConst::ProfileRuleKeys::AdsLogSwitch);
+  LayerConfigModel::RequestProfileRule(KvConst::ProfileRuleKeys::AdsSlotIds);
+  SendNotification(NOTICE_ON_BINDUSER_FINISH, result.GetBool("is_create"));
+  LayerConfigModel::RequestProfileRule(KvConst::ProfileRuleKeys::NewPackage);
+  LayerConfigModel::RequestProfileRule(KvConst::ProfileRuleKeys::OpenChestConfig);
+  SDKInterface::GetGoogleID();
+}
+
+void ServerLogin::OnTcpReload() {
+  if (!Network::IsReachable()) return;
+  const bool isResting = Clock::RealTime() - lastReloadTime <= kReloadRestSeconds;
+  if (isResting && !GameRunningData::Instance().isWaittingSDK) return;
+  if (++retryTimes >= kReloadsInARow) {
+    retryTimes = 0;
+    lastReloadTime = Clock::RealTime();
+  }
+  Login();
+}
+
+}  // namespace tovik

@@ -1,0 +1,84 @@
+#include "engine/storage/store.h"
+#include "framework/framework.h"
+#include "player/words/word.h"
+#include "shell/bridge/sdk_interface.h"
+#include "shell/play_time/anti_addiction.h"
+
+namespace tovik {
+namespace {
+
+using Notice = AntiAddiction::Notice;
+
+constexpr float kHeightWithButton = 580, kHeightWithoutButton = 494;
+
+/// Whole days are left out.
+std::string convertTime(int64_t seconds) {
+  const int64_t hours = seconds / 3600 % 24, minutes = seconds / 60 % 60;
+  const std::string text = (hours > 0 ? Word::Format("PlayTime_hours", hours) : "") +
+                           (minutes > 0 ? Word::Format("PlayTime_minutes", minutes) : "");
+  return text.empty() ? Word::Format("PlayTime_seconds", seconds % 60) : text;
+}
+
+std::string Explain(Notice notice, const Json& answer) {
+  const bool verified = answer.GetBool("varified");
+  const auto time = [&](const char* key) { return convertTime(answer.GetLong(key)); };
+  const auto money = [&](const char* key) { return answer.GetLong(key) / 100; };
+  if (notice == Notice::TimeLeft) {
+    return Word::Format(verified ? "PlayTime_left" : "PlayTime_left_unverified", time("onlineTime"), time("limitTime"),
+                        time("remainTime"));
+  }
+  if (notice == Notice::Spending) {
+    return Word::Format(verified ? "PlayTime_spending" : "PlayTime_spending_unverified", money("payLimit"),
+                        money("mouthPayLimit"), money("remainingCharge"));
+  }
+  const LocalDateTime reset = GlobalFunc::GetNewLocalDataTime(answer.GetInt("resetTime"));
+  return Word::Format(verified ? "PlayTime_over" : "PlayTime_over_unverified",
+                      Word::Format("PlayTime_date", reset.year, reset.month, reset.day), time("limitTime"));
+}
+
+}  // namespace
+
+/// Says how much play time or spending is left. Its argument is an `AntiAddiction::Notice`; once the limit is reached,
+/// the real-name check is the only way on.
+class HallAddictionLimit final : public BaseWindow {
+ public:
+  static constexpr std::string_view resourceFile = "prefabs/hall_prefabs/pupop_certification2";
+  static constexpr std::string_view resourceSkin = KvConst::ABStrategyType::ViewSkin;
+
+  void OnClickReturnBtn() override {
+    if (showType == Notice::LimitReached) return SDKInterface::exitGame();
+    AntiAddiction::ResumeLevelIntro();
+    Close();
+  }
+
+ private:
+  void Bind(Binder& bind) override {
+    BaseWindow::Bind(bind);
+    bind("desc", desc);
+    bind("BtnCertification", btnCertification);
+    bind("Background", background);
+    bind("OnClickCertification", &HallAddictionLimit::OnClickCertification);
+  }
+
+  void OnShow(const Args& args) override {
+    showType = args.Get<Notice>();
+    const bool offersCheck = !AntiAddiction::antiAddictionData.GetBool("varified");
+    desc->SetText(Explain(showType, AntiAddiction::antiAddictionData));
+    btnCertification->SetActive(offersCheck);
+    background->SetHeight(offersCheck ? kHeightWithButton : kHeightWithoutButton);
+    Store::SetInt(KvConst::ANTIADDICTION_SHOWN, 1);
+  }
+
+  void OnClickCertification() {
+    PopupWindow("HallCertificationWindow");
+    Close();
+  }
+
+  Ref<Text> desc;
+  Ref<Node> btnCertification, background;
+  Notice showType = Notice::LimitReached;
+};
+
+TOVIK_WINDOW(HallAddictionLimit);
+
+}  // namespace tovik

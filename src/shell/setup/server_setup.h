@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/core/json.h"
+
+namespace tovik {
+
+/// Hands what the server configures after each binding to whoever uses it.
+class ServerSetup {
+ public:
+  /// Takes the "profile_setup" reply. A section that is missing or faulty does not affect the others.
+  static void CheckSetUpData(const Json& result);
+  /// Takes the two "profile_rule" replies that concern the advertising service, and ignores the rest.
+  static void onGetServeConfig(const Json& result);
+};
+
+}  // namespace tovik

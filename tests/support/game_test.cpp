@@ -1,0 +1,25 @@
+#include "tests/support/game_test.h"
+
+#include "app/game.h"
+#include "shell/loading/game_loading_scene.h"
+#include "shell/login/shell_facade.h"
+#include "tools/drive/returning_player.h"
+
+namespace tovik {
+
+GameTest::GameTest() { Game::Prepare(); }
+
+void GameTest::Launch(int level) {
+  if (level > 0) MakeReturningPlayer(level);
+  Game::LoadFirstScene();
+  Loop::RunUntil(ShellFacade::IsInit, 1);
+}
+
+void GameTest::AwaitScene() {
+  const auto hasArrived = [] {
+    return !IsShowing("LoginScene") && GameLoadingScene::Instance().GetStatus() == GameLoadingScene::Status::None;
+  };
+  if (!Loop::RunUntil(hasArrived, Driver::kPatience)) throw std::runtime_error("no scene appeared");
+}
+
+}  // namespace tovik
