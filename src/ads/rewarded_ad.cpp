@@ -13,15 +13,17 @@
 namespace tovik {
 namespace {
 
+const std::string& LogName(const RewardedAd& ad) { return ad.logName.empty() ? ad.window : ad.logName; }
+
 void ReportFailure(const RewardedAd& ad, bool toast) {
   if (toast) ShowToast(Word::GetWord("Tips_ads_failed"));
-  BIClientLog::PLAY_AD_FAIL(ad.window, ad.count);
+  BIClientLog::PLAY_AD_FAIL(LogName(ad), ad.count);
 }
 
 void Reward(const RewardedAd& ad) {
   if (!ad.placement.empty()) GetModel<AdsConfigModel>().CountWatched(ad.placement);
   if (ad.onReward) ad.onReward();
-  if (ad.log != AdRewardLog::None) BIClientLog::PLAY_AD_SUCCESS(ad.window, ad.reward, ad.count);
+  if (ad.log != AdRewardLog::None) BIClientLog::PLAY_AD_SUCCESS(LogName(ad), ad.reward, ad.count);
   if (ad.log == AdRewardLog::Received) BIClientLog::PLAY_REWARD_RECEIVED(ad.window, ad.count);
 }
 

@@ -46,6 +46,8 @@ struct RewardedAd {
   /// The "count" of the analytics records, and the props that PLAY_AD_SUCCESS lists.
   std::string count;
   BICounts reward;
+  /// The name in the PLAY_AD_… records, where it is not `window`.
+  std::string logName;
   /// False for an offer that leaves without a word when the video fails. A refusal always shows the toast.
   bool toastsOnFail = true;
 

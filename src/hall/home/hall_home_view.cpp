@@ -190,8 +190,6 @@ void HallHomeView::AutoShowWindow() {
 }
 
 void HallHomeView::OpenStartWindow() {
-  // TODO(hall/level_start): drop this test.
-  if (!ViewFactory::HasWindowClass("HallGameTipWindow")) return;
   PopupWindow("HallGameTipWindow");
   if (UserInfoModel::Instance().currentLevel() != kBoosterGuideLevel) return;
   After(kGuideDelaySeconds, [] {

@@ -1,0 +1,42 @@
+#include "activities/crown/hall_crown_activity_btn.h"
+
+#include "ads/analytics/bi_client_log.h"
+#include "engine/ui/text.h"
+#include "framework/framework.h"
+#include "player/activity_info/crown_helper.h"
+#include "player/document/user_info_model.h"
+#include "player/words/word.h"
+
+namespace tovik {
+
+TOVIK_COMPONENT(HallCrownActivityBtn);
+
+void HallCrownActivityBtn::Bind(Binder& bind) {
+  ViewComponent::Bind(bind);
+  bind("lockNode", lockNode);
+  bind("unLockNode", unLockNode);
+  bind("propObj", propObj);
+  bind("lockText", lockText);
+  bind("propCount", propCount);
+  bind.Children("levelNodes", levelNodes);
+  bind("OnClick", &HallCrownActivityBtn::OnClick);
+}
+
+void HallCrownActivityBtn::SetShowData() {
+  isLock = UserInfoModel::Instance().currentLevel() < CrownHelper::UnlockLevel();
+  lockNode->SetActive(isLock);
+  unLockNode->SetActive(!isLock);
+  if (isLock) return lockText->SetText(Word::Format("H_start_level", CrownHelper::UnlockLevel()));
+
+  const int streak = CrownHelper::Level();
+  for (int i = 0; i < std::ssize(levelNodes); ++i) levelNodes[i]->SetActive(i == streak);
+  propObj->SetActive(streak >= 1 && streak <= CrownHelper::kMaxLevel);
+  propCount->SetText(fmt::format("X{}", streak));
+}
+
+void HallCrownActivityBtn::OnClick() {
+  BIClientLog::HALL_BTN_CLICK("HallCrownActivityBtn");
+  PopupWindow(isLock ? "HallCrownActivityLockWindow" : "HallCrownActivityWindow");
+}
+
+}  // namespace tovik

@@ -1,0 +1,54 @@
+#include "ads/analytics/bi_client_log.h"
+#include "ads/daily/daily_coins.h"
+#include "engine/ui/text.h"
+#include "framework/framework.h"
+#include "player/props/prop_info.h"
+
+namespace tovik {
+
+/// Shows, for a moment, the coins that an advertisement has paid; see `DailyCoins::Pay`.
+class ADRewardCoinWindow final : public BaseWindow {
+ public:
+  static constexpr std::string_view resourceFile = "prefabs/hall_prefabs/ad_dailycoin_reward";
+
+  void OnBackKey() override {}
+
+ private:
+  static constexpr float kShowSeconds = 1.5f, kGrowDelay = 0.1f, kGrowSeconds = 0.3f;
+
+  void Bind(Binder& bind) override {
+    BaseWindow::Bind(bind);
+    bind("con", con);
+    bind("coin", coin);
+    bind("coinText", coinText);
+  }
+
+  void OnShow(const Args& args) override {
+    callback = args[0].TryGet<CallbackData>();
+    coinText->SetText(DailyCoins::Label());
+    BIClientLog::REWARD_WINDOW_SHOW("ad_dailycoin_reward");
+    After(kShowSeconds, [this] { Close(); });
+    for (const Ref<Node> part : {con, coin}) {
+      part->SetScale(0);
+      tween::Scale(part, 1, kGrowSeconds).SetEase(Ease::OutBack).SetDelay(kGrowDelay);
+    }
+  }
+
+  void OnClose() override {
+    using KvConst::PROP_ID::COIN;
+    if (callback) {
+      callback->Fail();
+      SendNotification(NOTICE_CHANGE_COIN);
+    } else {
+      SendNotification(NOTICE_PROPS_CHANGE, PropChanges{{COIN, {{.propId = COIN, .count = DailyCoins::Amount()}}}});
+    }
+  }
+
+  Ref<Node> con, coin;
+  Ref<Text> coinText;
+  std::optional<CallbackData> callback;
+};
+
+TOVIK_WINDOW(ADRewardCoinWindow);
+
+}  // namespace tovik

@@ -1,0 +1,191 @@
+#include "ads/analytics/bi_client_log.h"
+#include "ads/daily/daily_gift.h"
+#include "ads/rewarded_ad.h"
+#include "engine/ui/text.h"
+#include "framework/framework.h"
+#include "player/layers/layer_config_model.h"
+#include "player/popup_queue/queued_window.h"
+#include "player/props/prop_helper.h"
+#include "player/words/word.h"
+
+namespace tovik {
+
+/// The hall's daily gift. As the player's layer says, it is free ("normal"), costs an advertisement ("ad"), or is free
+/// and multiplied by one ("adplus"). It pays at most once, and then waits unseen until its props have flown home.
+class DailyAdRewardWindow final : public QueuedWindow {
+ public:
+  static constexpr std::string_view resourceFile = "prefabs/hall_prefabs/ad_daily_reward";
+
+  void OnBackKey() override;
+
+ private:
+  enum class Kind { Normal, Ad, AdPlus };
+
+  void Bind(Binder& bind) override;
+  void OnShow(const Args& args) override;
+  void PlayShowAnimation() override { gift.props.empty() ? Close() : QueuedWindow::PlayShowAnimation(); }
+  void ShowButtons();
+  void ShowProps();
+
+  void OnClickNormalClaimBtn(bool isCloseBtn) { Claim(isCloseBtn ? "close_btn" : "claim_btn"); }
+  void OnClickAdClaimBtn(bool isClose);
+  void OnClickAdPlusClaimBtn(bool isPlus);
+  void OnClickCloseBtn() { Decline("close_btn"); }
+  void Claim(std::string_view control);
+  void Decline(std::string_view control);
+  void WatchAd(int multiple);
+  void Grant(int multiple);
+
+  void LogClick(std::string_view control) const;
+  void LogClaim(std::string_view control) const;
+
+  std::vector<Ref<Node>> btns;
+  Ref<Node> propObj;
+  Ref<Text> adPlusText;
+
+  DailyGift gift;
+  Kind kind = Kind::Normal;
+  std::string btnType;
+  int plus = 1, todayTimes = 0;
+  bool isGranted = false;
+};
+
+TOVIK_WINDOW(DailyAdRewardWindow);
+
+namespace {
+
+using namespace KvConst::PROP_ID;
+
+constexpr char kBIName[] = "DailyAdRewardWindow";
+constexpr int kShowEvent = 202491176, kClickEvent = 202491177, kClaimEvent = 202491178;
+constexpr int kLargestMultiple = 100;
+/// Longer than any flight of props; the queue must go on even if none ends.
+constexpr float kLongestFlightSeconds = 6;
+
+Json Block() { return LayerConfigModel::Instance().Data().Ensure("daily_ad_reward"); }
+Json Counters() { return Block().Ensure("daily_ad_other"); }
+
+void Count(const Json& holder, std::string_view key) {
+  holder.Set(key, holder.GetInt(key) + 1);
+  LayerConfigModel::Instance().Save();
+}
+
+/// The others go to the hall's bars, which tell nobody when they have arrived.
+bool IsCollectedOnHomePage(const PropInfo& prop) {
+  return prop.propId != COIN && prop.propId != HEART && prop.propId != HEART_TIME;
+}
+
+void LogDetail(const PropInfo& prop) {
+  if (IsCollectedOnHomePage(prop)) {
+    BIClientLog::LIVE_COIN_DETAIL("pro_prop", fmt::format("daily_ad_{}", prop.propId), prop.count);
+  } else if (prop.propId != HEART_TIME) {
+    BIClientLog::LIVE_COIN_DETAIL(prop.propId == COIN ? "pro_coins" : "pro_hearts", "daily_ad", prop.count);
+  }
+}
+
+}  // namespace
+
+void DailyAdRewardWindow::Bind(Binder& bind) {
+  QueuedWindow::Bind(bind);
+  bind.Children("btns", btns);
+  bind("propObj", propObj);
+  bind("adPlusBtn/label", adPlusText);
+  bind("OnClickNormalClaimBtn", &DailyAdRewardWindow::OnClickNormalClaimBtn);
+  bind("OnClickAdClaimBtn", &DailyAdRewardWindow::OnClickAdClaimBtn);
+  bind("OnClickAdPlusClaimBtn", &DailyAdRewardWindow::OnClickAdPlusClaimBtn);
+  bind("OnClickCloseBtn", &DailyAdRewardWindow::OnClickCloseBtn);
+}
+
+void DailyAdRewardWindow::OnShow(const Args&) {
+  const Json config = Block().Find("server_config");
+  btnType = config.GetString("popup_type");
+  kind = btnType == "ad" ? Kind::Ad : btnType == "adplus" ? Kind::AdPlus : Kind::Normal;
+  plus = std::clamp(config.GetInt("plus"), 1, kLargestMultiple);
+  ShowButtons();
+
+  Count(Counters(), "popup_count");
+  todayTimes = Counters().GetInt("times");
+  gift = DailyGift::Choose(config.Find("reward_config"), Counters().GetInt("day"), todayTimes);
+  if (gift.props.empty()) return;
+  ShowProps();
+  BIClientLog::BI_COMMON(kShowEvent, {todayTimes, btnType, gift.Describe()});
+}
+
+void DailyAdRewardWindow::ShowButtons() {
+  for (int i = 0; i < std::ssize(btns); ++i) btns[i]->SetActive(i == static_cast<int>(kind));
+  adPlusText->SetText(Word::Format("Ads_DClaimR", plus));
+  if (kind != Kind::Normal) BIClientLog::REWARD_AD_BUTTON_SHOW(kBIName);
+}
+
+void DailyAdRewardWindow::ShowProps() {
+  for (const PropInfo& prop : gift.props) {
+    const Ref<Node> cell = propObj->Clone();
+    cell->SetActive(true);
+    PropHelper::AddPropToBlockNode(cell, prop, {.alignment = Vec2(1, 0)});
+  }
+}
+
+void DailyAdRewardWindow::OnBackKey() {
+  if (isGranted) return;
+  kind == Kind::Normal ? OnClickNormalClaimBtn(true) : OnClickCloseBtn();
+}
+
+void DailyAdRewardWindow::OnClickAdClaimBtn(bool isClose) {
+  if (isClose) return Decline("no_thanks_btn");
+  WatchAd(1);
+  LogClick("ad_btn");
+}
+
+void DailyAdRewardWindow::OnClickAdPlusClaimBtn(bool isPlus) {
+  if (!isPlus) return Claim("normal_claim_btn");
+  std::ranges::for_each(gift.props, LogDetail);
+  LogClick("adPlus_btn");
+  WatchAd(plus);
+  LogClaim("adPlus_btn");
+}
+
+void DailyAdRewardWindow::Claim(std::string_view control) {
+  LogClick(control);
+  LogClaim(control);
+  Grant(1);
+}
+
+void DailyAdRewardWindow::Decline(std::string_view control) {
+  LogClick(control);
+  Close();
+}
+
+void DailyAdRewardWindow::WatchAd(int multiple) {
+  const auto grant = [this, multiple] {
+    Count(Block(), "hasPlayAdTimes");
+    Grant(multiple);
+  };
+  RewardedAd{.window = kBIName, .onReward = grant, .log = AdRewardLog::Success}.Play(this);
+  BIClientLog::REWARD_AD_BUTTON_CLICK(kBIName, openTime);
+}
+
+void DailyAdRewardWindow::Grant(int multiple) {
+  if (std::exchange(isGranted, true)) return;
+  for (PropInfo prop : gift.props) {
+    LogDetail(prop);
+    prop.count *= multiple;
+    PropHelper::ChangePropCount(prop);
+  }
+  if (gift.haveTimes) Count(Counters(), "times");
+
+  if (std::ranges::none_of(gift.props, IsCollectedOnHomePage)) return Close();
+  SetActive(false);
+  Listen(NOTICE_ALL_PROP_REACH_END, [this] { Close(); });
+  After(kLongestFlightSeconds, [this] { Close(); });
+}
+
+void DailyAdRewardWindow::LogClick(std::string_view control) const {
+  const int multiple = kind == Kind::AdPlus ? plus : kind == Kind::Ad ? 1 : 0;
+  BIClientLog::BI_COMMON(kClickEvent, {todayTimes, btnType, gift.Describe(), control, multiple});
+}
+
+void DailyAdRewardWindow::LogClaim(std::string_view control) const {
+  BIClientLog::BI_COMMON(kClaimEvent, {todayTimes, btnType, gift.Describe(), control});
+}
+
+}  // namespace tovik

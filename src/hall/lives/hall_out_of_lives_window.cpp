@@ -1,0 +1,244 @@
+#include "ads/analytics/bi_client_log.h"
+#include "ads/config/ads_config_model.h"
+#include "ads/rewarded_ad.h"
+#include "ads/vexra_controller.h"
+#include "engine/ui/text.h"
+#include "framework/framework.h"
+#include "hall/lives/gifted_life.h"
+#include "hall/lives/life_flight.h"
+#include "player/document/user_info_model.h"
+#include "player/layers/layer_config_model.h"
+#include "player/lives/heart_helper.h"
+#include "player/props/coin_payment.h"
+#include "player/props/prop_helper.h"
+#include "player/running/game_running_data.h"
+#include "player/widgets/count_down_timer.h"
+#include "player/words/word.h"
+
+namespace tovik {
+
+/// Offers lives: a refill for coins, some for an advertisement, and those of the inbox. Its optional argument is a
+/// `CallbackData`, of which at most one action runs, once. It cannot be left while a life is on its way.
+class HallOutOfLivesWindow final : public BaseWindow {
+ public:
+  static constexpr std::string_view resourceFile = "prefabs/hall_prefabs/pupop_outoflives";
+
+  void Close() override {
+    if (canClose) BaseWindow::Close();
+  }
+  void OnBackKey() override { OnClickCloseBtn(); }
+
+ private:
+  void Bind(Binder& bind) override;
+  void OnShow(const Args& args) override;
+  void ShowLives();
+  void ShowInbox();
+  void ShowAdButton();
+  void OnCountDownFinish();
+
+  void OnClickCloseBtn();
+  void OnClickFreeLivesBtn();
+  void OnClickFreeLivesGrayBtn() { ShowToast(Word::GetWord("Tips_nolives_inbox")); }
+  void OnClickRefillBtn();
+  void Refill();
+  void OnClickAdsBtn();
+  void GrantAdLives();
+  void OnLifeLanded();
+  CallbackData TakeCallbacks() { return std::exchange(callbackData, {}); }
+
+  Ref<Node> refillBtn, mainAdObj, freeLivesobj, freeLivesGray, inboxBadge, withLives, withoutLives;
+  Ref<Text> outofOrMoreLiveLabel, heartLabel, adLabel, freeLives, inboxCount, refillPrice;
+  Ref<CountDownTimer> nextLifeLabel;
+  CallbackData callbackData;
+  bool canClose = true;
+};
+
+TOVIK_WINDOW(HallOutOfLivesWindow);
+
+namespace {
+
+using KvConst::ADBtnPos::MainLivesWindow;
+using KvConst::HeartData::MaxHeart;
+
+constexpr char kBIName[] = "pupop_outoflives";
+constexpr int kOpenInboxEvent = 202491130;
+constexpr int kRefillPrice = 100;
+constexpr int kMostLivesForAnotherAd = 3;
+constexpr float kFlightGapSeconds = 0.5f, kLeaveSeconds = 1.4f;
+
+bool IsInLevel() { return GameRunningData::Instance().isGaming; }
+std::string NameWithPlace() { return fmt::format("{}_{}", kBIName, IsInLevel() ? "game" : "hall"); }
+const char* Place() { return IsInLevel() ? "Game" : "Hall"; }
+int InboxSize() { return UserInfoModel::Instance().LiveList().Size(); }
+
+int DrawAdLives() {
+  const std::map<int, int> reward = GlobalFunc::GetAdReward(MainLivesWindow);
+  const auto lives = reward.find(KvConst::PROP_ID::HEART);
+  return lives == reward.end() ? 1 : std::max(std::min(lives->second, MaxHeart), 1);
+}
+
+}  // namespace
+
+void HallOutOfLivesWindow::Bind(Binder& bind) {
+  BaseWindow::Bind(bind);
+  bind("ribbon/title", outofOrMoreLiveLabel);
+  bind("heartLabel", heartLabel);
+  bind("nextLifeLabel", nextLifeLabel);
+  bind("withLives", withLives);
+  bind("withoutLives", withoutLives);
+  bind("refillBtn", refillBtn);
+  bind("refillBtn/price", refillPrice);
+  bind("mainAdObj", mainAdObj);
+  bind("mainAdObj/label", adLabel);
+  bind("freeLivesobj", freeLivesobj);
+  bind("freeLivesobj/label", freeLives);
+  bind("freeLivesGray", freeLivesGray);
+  bind("inboxBadge", inboxBadge);
+  bind("inboxBadge/label", inboxCount);
+  bind("GainAHeart", &HallOutOfLivesWindow::OnCountDownFinish);
+  bind("OnClickCloseBtn", &HallOutOfLivesWindow::OnClickCloseBtn);
+  bind("OnClickFreeLivesBtn", &HallOutOfLivesWindow::OnClickFreeLivesBtn);
+  bind("OnClickFreeLivesGrayBtn", &HallOutOfLivesWindow::OnClickFreeLivesGrayBtn);
+  bind("OnClickRefillBtn", &HallOutOfLivesWindow::OnClickRefillBtn);
+  bind("OnClickAdsBtn", &HallOutOfLivesWindow::OnClickAdsBtn);
+}
+
+void HallOutOfLivesWindow::OnShow(const Args& args) {
+  callbackData = args.GetOr<CallbackData>(0, {});
+  canClose = true;
+  refillBtn->SetActive(LayerConfigModel::Instance().GetBool("outoflives_hascoin"));
+  refillPrice->SetText(kRefillPrice);
+  ShowLives();
+  ShowInbox();
+  ShowAdButton();
+}
+
+void HallOutOfLivesWindow::ShowLives() {
+  const int lives = HeartHelper::GetHeart();
+  heartLabel->SetText(lives);
+  outofOrMoreLiveLabel->SetText(Word::GetWord(lives == 0 ? "OutLives_title" : "OutLives_title1"));
+  withLives->SetActive(lives > 0);
+  withoutLives->SetActive(lives <= 0);
+  if (const int64_t next = HeartHelper::GetNextRecoverTimeStamp(); next > 0) {
+    nextLifeLabel->SetEndTime(next);
+  } else {
+    nextLifeLabel->Stop();
+    nextLifeLabel->SetLabel(Word::GetWord("H_lives_full"));
+  }
+}
+
+void HallOutOfLivesWindow::OnCountDownFinish() {
+  // In a level there is no top bar to credit the life.
+  HeartHelper::GainAHeart();
+  ShowLives();
+}
+
+void HallOutOfLivesWindow::ShowInbox() {
+  const bool isOfUse = !IsInLevel() || InboxSize() > 0;
+  freeLivesobj->SetActive(isOfUse);
+  freeLivesGray->SetActive(!isOfUse);
+  freeLives->SetText(Word::GetWord(IsInLevel() ? "OutLives_btn_inbox" : "OutLives_btn_free"));
+  inboxBadge->SetActive(InboxSize() > 0);
+  inboxCount->SetText(InboxSize());
+}
+
+void HallOutOfLivesWindow::ShowAdButton() {
+  const bool offered =
+      HeartHelper::GetHeart() < MaxHeart && VexraController::Instance().CheckCanShowAD(MainLivesWindow);
+  mainAdObj->SetActive(offered);
+  if (!offered) return;
+  adLabel->SetText(Word::Format("Ads_Addlife", DrawAdLives()));
+  BIClientLog::REWARD_AD_BUTTON_SHOW(fmt::format("{}_{}", kBIName, Place()));
+}
+
+void HallOutOfLivesWindow::OnClickCloseBtn() {
+  if (!canClose) return;
+  TakeCallbacks().Fail();
+  BIClientLog::REWARD_NOAD_BUTTON_CLICK(NameWithPlace(), "close");
+  Close();
+}
+
+void HallOutOfLivesWindow::OnClickFreeLivesBtn() {
+  if (!canClose) return;
+  if (!IsInLevel()) {
+    using KvConst::LiveWindowFrom::AddLiveWindow;
+    BIClientLog::REWARD_NOAD_BUTTON_CLICK(NameWithPlace(), "freeLives");
+    BIClientLog::BI_COMMON(kOpenInboxEvent, {AddLiveWindow, InboxSize(), HeartHelper::GetHeart()});
+    PopupWindow("HallLivesWindow", AddLiveWindow);
+  } else if (InboxSize() > 0) {
+    GiftedLife::Remove(0, "_GameUnBox");
+    HeartHelper::AddOneHeart();
+    TakeCallbacks().Success();
+    BIClientLog::REWARD_NOAD_BUTTON_CLICK(NameWithPlace(), "useInboxLife");
+  }
+  Close();
+}
+
+void HallOutOfLivesWindow::OnClickRefillBtn() {
+  if (!canClose) return;
+  if (HeartHelper::GetHeart() >= MaxHeart) return ShowToast(Word::GetWord("Tips_lives_full"));
+
+  using Outcome = CoinPayment::Outcome;
+  const CoinPayment payment{.window = kBIName,
+                            .price = kRefillPrice,
+                            .shopReason = IsInLevel() ? std::optional(KvConst::TO_SHOP::BUY_PROP) : std::nullopt,
+                            .onPaid = [this](bool) { Refill(); },
+                            .onReturn = [this] { PopupWindow<HallOutOfLivesWindow>(callbackData); }};
+  const Outcome outcome = payment.Pay(this);
+  if (outcome != Outcome::Paid && outcome != Outcome::Shop) return;
+  BIClientLog::REWARD_NOAD_BUTTON_CLICK(NameWithPlace(), "refill");
+  Close();
+}
+
+void HallOutOfLivesWindow::Refill() {
+  // A bundle from the shop may have filled them meanwhile.
+  if (HeartHelper::GetHeart() >= MaxHeart) {
+    PropHelper::ChangePropCount(KvConst::PROP_ID::COIN, kRefillPrice);
+  } else {
+    BIClientLog::HALL_REFILL_CLICK(Place(), HeartHelper::GetHeart());
+    GameSetting::PlayEffect("ui_life_fill");
+    HeartHelper::AddFullHeart();
+  }
+  TakeCallbacks().Success();
+}
+
+void HallOutOfLivesWindow::OnClickAdsBtn() {
+  if (!canClose) return;
+  RewardedAd{
+      .window = kBIName, .onReward = [this] { GrantAdLives(); }, .log = AdRewardLog::None, .logName = NameWithPlace()}
+      .Play(this);
+  BIClientLog::REWARD_AD_BUTTON_CLICK(NameWithPlace() + "_ClickAD", openTime);
+}
+
+void HallOutOfLivesWindow::GrantAdLives() {
+  GetModel<AdsConfigModel>().AddUseTime(MainLivesWindow);
+  const bool isCapped = !VexraController::Instance().CheckCanShowAdByPlayTimes(MainLivesWindow);
+  if (isCapped || HeartHelper::GetHeart() > kMostLivesForAnotherAd) mainAdObj->SetActive(false);
+
+  canClose = false;
+  const int lives = DrawAdLives();
+  for (int i = 0; i < lives; ++i) {
+    AfterEvenIfDestroyed(static_cast<float>(i) * kFlightGapSeconds, [this] {
+      FlyLife(node, heartLabel->node, {this, [this] { OnLifeLanded(); }});
+    });
+    BIClientLog::LIVE_COIN_DETAIL("pro_hearts", "main_lives_window", lives);
+  }
+  BIClientLog::PLAY_REWARD_RECEIVED(kBIName);
+}
+
+void HallOutOfLivesWindow::OnLifeLanded() {
+  HeartHelper::AddOneHeart();
+  ShowLives();
+  SendNotification(NOTICE_CHANGE_HEART);
+  canClose = true;
+  BIClientLog::PLAY_AD_SUCCESS(NameWithPlace(), BICounts());
+  if (!IsInLevel()) return;
+  After(kLeaveSeconds, [this] {
+    // Another video may have been watched meanwhile; its lives will end the window.
+    if (!canClose) return;
+    TakeCallbacks().Success();
+    Close();
+  });
+}
+
+}  // namespace tovik

@@ -1,0 +1,57 @@
+#include "engine/ui/text.h"
+#include "framework/framework.h"
+#include "player/document/user_info_model.h"
+#include "player/words/word.h"
+#include "shell/network/tcp.h"
+
+namespace tovik {
+
+/// A panel that has the player confirm a new name, of which there are only a few chances. Whoever shows it writes the
+/// name into `labelConfirmName`. An answer that takes too long counts as none.
+class ChangeNameWindow final : public Component {
+  static constexpr float kPatienceSeconds = 1.5f;
+
+  void Bind(Binder& bind) override {
+    bind("labelConfirmName", labelConfirmName);
+    bind("times", times);
+    bind("OnClickConfirm", &ChangeNameWindow::OnClickConfirm);
+    bind("OnClickCloseBtn", &ChangeNameWindow::OnClickCloseBtn);
+  }
+
+  void OnEnable() override {
+    const bool hasTwo = UserInfoModel::Instance().GetInt("changeNameChance") == 2;
+    times->SetText(Word::Format("CgeNm_edit_stn", hasTwo ? "TWO" : "ONE"));
+  }
+
+  void OnClickConfirm() {
+    if (!TCP::IsConnected()) return GiveUp();
+    if (patience.IsPending()) return;
+    Request("profile_change_name", Json::Object({{"nickname", labelConfirmName->GetText()}}), this,
+            &ChangeNameWindow::OnReply);
+    patience = After(kPatienceSeconds, [this] { GiveUp(); });
+  }
+
+  void OnReply(const Json& result) {
+    if (patience.IsDone()) return;
+    patience.Cancel();
+    if (result.GetInt("code") != 0) return;
+    UserInfoModel& user = UserInfoModel::Instance();
+    user.Data().Set("name", labelConfirmName->GetText()).Set("changeNameChance", result.GetInt("re_name_chance"));
+    user.Save(true);
+    SetActive(false);
+  }
+
+  void GiveUp() {
+    SetActive(false);
+    ShowToast(Word::GetWord("In_badinter"));
+  }
+
+  void OnClickCloseBtn() { SetActive(false); }
+
+  Ref<Text> labelConfirmName, times;
+  Timer patience;
+};
+
+TOVIK_COMPONENT(ChangeNameWindow);
+
+}  // namespace tovik

@@ -1,0 +1,76 @@
+#include "hall/personal_info/head_prefab.h"
+
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "framework/framework.h"
+#include "player/document/user_info_model.h"
+#include "player/jigsaw/jigsaw_model.h"
+#include "player/personal_info/personal_info_model.h"
+#include "player/words/word.h"
+
+namespace tovik {
+namespace {
+
+constexpr float kLoadingAlpha = 0.5f;
+
+bool IsJigsawPrize(const Json& entry) { return entry.GetString("from") == KvConst::PersonHeadFrom::Puzzle; }
+
+void ExplainJigsawPrize(std::string_view chapter) {
+  const JigsawModel& jigsaw = JigsawModel::Instance();
+  if (!jigsaw.IsOpen() || UserInfoModel::Instance().currentLevel() < jigsaw.StartLevel()) {
+    ShowToast(Word::GetWord("Unlocked_evnttip"));
+  } else if (chapter == jigsaw.Sn() && !jigsaw.IsFinish()) {
+    PopupWindow("JigsawPuzzleWindow");
+  } else {
+    ShowToast(Word::GetWord("Jigsaw_tip3"));
+  }
+}
+
+}  // namespace
+
+TOVIK_COMPONENT(HeadPrefab);
+
+void HeadPrefab::Bind(Binder& bind) {
+  bind.Own(btn);
+  bind("tickObj", tickObj);
+  bind("lockObj", lockObj);
+  bind("loadingText", loadingText);
+  bind("isnewImg", isnewImg);
+  bind("image", image);
+  bind("lockImage", lockImage);
+}
+
+Json HeadPrefab::Entry() const { return PersonalInfoModel::Instance().Entry(index, isFrame); }
+
+void HeadPrefab::Show(int entryIndex, bool isFrameEntry) {
+  index = entryIndex;
+  isFrame = isFrameEntry;
+  PersonalInfoModel& model = PersonalInfoModel::Instance();
+  const Json entry = Entry();
+  image->SetSprite(model.SetSprites(index, isFrame));
+  lockImage->SetSprite(image->GetSprite());
+
+  const bool isLoading = entry.GetString("path").empty() && !entry.GetBool("download");
+  loadingText->SetActive(isLoading);
+  image->SetAlpha(isLoading ? kLoadingAlpha : 1);
+  isnewImg->SetActive(entry.GetBool("isNew"));
+
+  isLock = IsJigsawPrize(entry)
+               ? UserInfoModel::Instance().GetBool("server", "chapterData", entry.GetString("sn"), "lock")
+               : model.GetBool("newCanLockData", fmt::format("{}{}", isFrame ? 'f' : 'p', index));
+  lockObj->SetActive(isLock);
+  image->SetActive(!isLock);
+}
+
+void HeadPrefab::MarkSeen() {
+  isnewImg->SetActive(false);
+  if (Entry().GetBool("isNew")) Entry().Set("isNew", false);
+}
+
+void HeadPrefab::OnClickLockState() const {
+  const Json entry = Entry();
+  if (IsJigsawPrize(entry)) return ExplainJigsawPrize(entry.GetString("sn"));
+  ShowToast(Word::GetWord(entry.GetBool("download") ? "Pr_tip3" : "Pr_tip2"));
+}
+
+}  // namespace tovik

@@ -1,0 +1,50 @@
+// Two small windows that lead to the game's web pages.
+
+#include "engine/net/browser.h"
+#include "engine/storage/settings.h"
+#include "engine/ui/text.h"
+#include "framework/framework.h"
+#include "player/words/word.h"
+
+namespace tovik {
+
+/// A window whose buttons open an address of the settings and close it: `click="OpenPage(terms_url)"`.
+class LinkWindow : public BaseWindow {
+ protected:
+  void Bind(Binder& bind) override {
+    BaseWindow::Bind(bind);
+    bind("OpenPage", &LinkWindow::OpenPage);
+  }
+
+ private:
+  void OpenPage(std::string setting) {
+    Browser::Open(Settings::Get(setting));
+    Close();
+  }
+};
+
+/// The game's version, its terms and its privacy policy.
+class HallAboutUsWindow final : public LinkWindow {
+ public:
+  static constexpr std::string_view resourceFile = "prefabs/hall_prefabs/pupop_PrivacyPolicy";
+
+ private:
+  void Bind(Binder& bind) override {
+    LinkWindow::Bind(bind);
+    bind("version", version);
+  }
+  void OnShow(const Args&) override { version->SetText(Word::Format("AU_version", KvConst::Version)); }
+
+  Ref<Text> version;
+};
+
+/// Invites the player to the game's community page.
+class FKLikeWindow final : public LinkWindow {
+ public:
+  static constexpr std::string_view resourceFile = "prefabs/hall_prefabs/pupop_FKLike";
+};
+
+TOVIK_WINDOW(HallAboutUsWindow);
+TOVIK_WINDOW(FKLikeWindow);
+
+}  // namespace tovik

@@ -1,0 +1,82 @@
+#include "hall/shop/free_coins_view.h"
+
+#include "ads/analytics/bi_client_log.h"
+#include "ads/daily/daily_coins.h"
+#include "ads/rewarded_ad.h"
+#include "ads/vexra_controller.h"
+#include "engine/ui/text.h"
+#include "framework/framework.h"
+#include "player/document/user_info_model.h"
+#include "player/layers/layer_config_model.h"
+#include "player/widgets/count_down_timer.h"
+#include "player/words/word.h"
+
+namespace tovik {
+namespace {
+
+constexpr char kBIName[] = "dailycoinpage";
+constexpr char kEndTime[] = "dailyCoinAdEndTime";
+constexpr int64_t kMinute = 60'000;
+
+int64_t EndTime() { return UserInfoModel::Instance().GetLong("game", kEndTime); }
+bool IsReady() { return GlobalFunc::CurrentTimeMillis() >= EndTime(); }
+bool IsAllowed() { return VexraController::Instance().CheckCanShowAD(KvConst::ADBtnPos::MainDailyGift); }
+
+}  // namespace
+
+TOVIK_COMPONENT(FreeCoinsView);
+
+void FreeCoinsView::Bind(Binder& bind) {
+  ViewComponent::Bind(bind);
+  bind("CoinAdBtn_free", CoinAdBtn_free);
+  bind("CoinAdBtn_time", CoinAdBtn_time);
+  bind("noAdBtn", noAdBtn);
+  bind("CoinAdBtnTimer", CoinAdBtnTimer);
+  bind("coinText", coinText);
+  bind("ChangeState", &FreeCoinsView::InitCoinAdBtn);
+  bind("OnClickCoinAdBtn", &FreeCoinsView::OnClickCoinAdBtn);
+  bind("OnClickNoadBtn", &FreeCoinsView::OnClickNoadBtn);
+}
+
+void FreeCoinsView::InitNoShop() {
+  BIClientLog::REWARD_AD_BUTTON_SHOW("noshop");
+  coinText->SetText(DailyCoins::Label());
+  Listen(NOTICE_CHANGE_USER, &FreeCoinsView::InitCoinAdBtn);
+  InitCoinAdBtn();
+}
+
+void FreeCoinsView::InitCoinAdBtn() {
+  const bool allowed = IsAllowed(), waiting = allowed && !IsReady();
+  noAdBtn->SetActive(!allowed);
+  CoinAdBtn_free->SetActive(allowed && !waiting);
+  CoinAdBtn_time->SetActive(waiting);
+  if (waiting) CoinAdBtnTimer->SetEndTime(EndTime());
+}
+
+void FreeCoinsView::OnClickCoinAdBtn() {
+  if (!IsReady()) {
+    BIClientLog::REWARD_NOAD_BUTTON_CLICK(kBIName, "countdown");
+    return ShowToast(Word::Format("Store_tips", (EndTime() - GlobalFunc::CurrentTimeMillis()) / kMinute + 1));
+  }
+  BIClientLog::REWARD_AD_BUTTON_CLICK(kBIName, node->GetInParents<BaseWindow>()->openTime);
+  RewardedAd{
+      .window = kBIName, .placement = KvConst::ADBtnPos::MainDailyGift, .onReward = [this] { OnPlayAdSuccess(); }}
+      .Play(this);
+}
+
+void FreeCoinsView::OnPlayAdSuccess() {
+  DailyCoins::Pay();
+  if (IsAllowed()) {
+    const int64_t wait = LayerConfigModel::Instance().GetInt("Shop_Retime") * kMinute;
+    UserInfoModel::Instance().Game().Set(kEndTime, GlobalFunc::CurrentTimeMillis() + wait);
+    UserInfoModel::Instance().Save();
+  }
+  InitCoinAdBtn();
+}
+
+void FreeCoinsView::OnClickNoadBtn() {
+  ShowToast(Word::GetWord("nochance"));
+  BIClientLog::REWARD_NOAD_BUTTON_CLICK(kBIName, "NoChance");
+}
+
+}  // namespace tovik

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+
+#include "framework/views/view_component.h"
+
+namespace tovik {
+
+class CountDownTimer;
+class Text;
+
+/// What stands in for the shop when a player's layer has none: a few coins for an advertisement, with a wait between
+/// two that survives a restart.
+class FreeCoinsView final : public ViewComponent {
+ public:
+  void InitNoShop();
+
+ private:
+  void Bind(Binder& bind) override;
+  /// Shows the one of the three buttons that fits: ready, waiting, or no advertisement to be had.
+  void InitCoinAdBtn();
+  void OnClickCoinAdBtn();
+  void OnClickNoadBtn();
+  void OnPlayAdSuccess();
+
+  Ref<Node> CoinAdBtn_free, CoinAdBtn_time, noAdBtn;
+  Ref<CountDownTimer> CoinAdBtnTimer;
+  Ref<Text> coinText;
+};
+
+}  // namespace tovik

@@ -1,0 +1,164 @@
+#include "hall/shop/hall_shop_view.h"
+
+#include "ads/analytics/bi_client_log.h"
+#include "engine/ui/scroll_view.h"
+#include "framework/framework.h"
+#include "hall/shop/free_coins_view.h"
+#include "hall/shop/shop_cell.h"
+#include "player/document/user_info_model.h"
+#include "player/layers/layer_config_model.h"
+#include "player/lives/heart_helper.h"
+#include "player/props/prop_helper.h"
+#include "player/running/game_running_data.h"
+#include "shell/account/account_connect_window.h"
+#include "shell/network/protocol_config.h"
+#include "shell/network/tcp.h"
+#include "shell/purchases/charge_helper.h"
+
+namespace tovik {
+namespace {
+
+constexpr char kProductsCommand[] = "shop_products";
+constexpr int kPageShownEvent = 202491156;
+
+int Coins() { return PropHelper::GetPropCount(KvConst::PROP_ID::COIN); }
+
+}  // namespace
+
+TOVIK_COMPONENT(HallShopView);
+
+void HallShopView::Bind(Binder& bind) {
+  BaseWindow::Bind(bind);
+  bind("haveShop", haveShop);
+  bind("haveShop", scroll);
+  bind("noShop", noShop);
+  bind("noConnection", noConnection);
+  bind.All("cell", ShopCells);
+  bind.All("group", groups);
+  bind.Optional("moreOfferNode", moreOfferNode);
+  bind("OnClickBuyGoldBtn", &HallShopView::OnClickBuyGoldBtn);
+}
+
+void HallShopView::Init(const Args& args) {
+  BaseWindow::Init(args);
+  Listen(NOTICE_DRAG_TO_PAGE, &HallShopView::UpdateUI);
+  isGaming = GameRunningData::Instance().isGaming;
+  if (!isGaming) Display();
+}
+
+void HallShopView::OnShow(const Args& args) {
+  needCoin = args.GetOr<ShopShowData>(0, {}).needCoin;
+  callback = args.GetOr<CallbackData>(1, {});
+  channel = args.GetOr(2, 0);
+  Display();
+}
+
+void HallShopView::Display() {
+  if (!TCP::IsConnected()) return ShowFace(Face::Offline);
+  if (!LayerConfigModel::Instance().ShopType()) return ShowFace(Face::FreeCoins);
+
+  ShowFace(Face::Products);
+  BIClientLog::HALL_SHOP_OPEN(HeartHelper::GetHeart(), Coins(), PropHelper::GetUserAllProps());
+  scroll->SetOffset({});
+  const int visits = UserInfoModel::Instance().AddOtherCount(KvConst::OtherCountType::ShopBrowse);
+  BIClientLog::SendOperatingLog(fmt::format("{}{}", KvConst::BIOperatingRoot::OPEN_SHOP, visits));
+
+  for (const Ref<ShopCell> cell : ShopCells) {
+    cell->ShowProduct();
+    cell->SetActive(false);
+  }
+  if (moreOfferNode) moreOfferNode->SetActive(false);
+  ShowShopCell({});
+  Listen(NOTICE_CHAGRE_RESULT_CONFIRM, &HallShopView::OnChargeConfirm);
+  Listen(NOTICE_CLOSE_SHOP, &HallShopView::SetClose);
+  RequestProducts();
+}
+
+void HallShopView::ShowFace(Face shown) {
+  face = shown;
+  noConnection->SetActive(face == Face::Offline);
+  haveShop->SetActive(face == Face::Products);
+  noShop->SetActive(face == Face::FreeCoins);
+  if (face == Face::FreeCoins) {
+    HideLoading();
+    noShop->InitNoShop();
+  } else {
+    // It must not stop taps: the hall's other pages, or the window's close button, lie under it.
+    ShowLoading(false);
+  }
+}
+
+void HallShopView::RequestProducts() {
+  const Json params = Json::Object({{"current_coin", Coins()}, {"channel", channel}, {"coin", needCoin}});
+  Listen(ProtocolConfig::NoticeOf(kProductsCommand), &HallShopView::OnGotProducts);
+  Listen(NOTICE_SDK_WAITTING_BACK, [params] { Request(kProductsCommand, params.Clone()); });
+  Request(kProductsCommand, params.Clone());
+}
+
+void HallShopView::OnGotProducts(const Json& result) {
+  if (face != Face::Products || !result.Find("products").IsArray()) return;
+  products = result["products"];
+  HideLoading();
+  BIClientLog::HALL_SHOP_SHOW(HeartHelper::GetHeart(), Coins(), PropHelper::GetUserAllProps());
+  HandleProducts();
+  UserInfoModel::Instance().Game().Set("products", products.Clone());
+  UserInfoModel::Instance().Save();
+}
+
+Json HallShopView::ListedProduct(std::string_view productId) const {
+  for (const Json& entry : products.Items()) {
+    if (entry.GetString("productId") == productId) return entry;
+  }
+  return {};
+}
+
+void HallShopView::HandleProducts() {
+  std::vector<Ref<Node>> listed, featured;
+  hiddenCells.clear();
+  for (const Ref<ShopCell> cell : ShopCells) {
+    const Json entry = ListedProduct(cell->productId);
+    if (!entry) continue;
+    if (entry.Has("endTime")) cell->SetEndTime(std::clamp<int64_t>(entry.GetLong("endTime"), 0, UINT32_MAX) * 1000);
+    listed.push_back(cell->node);
+    (entry.GetBool("show") ? featured : hiddenCells).push_back(cell->node);
+  }
+  if (!isGaming || featured.empty()) return ShowShopCell(listed);
+  if (moreOfferNode) featured.push_back(moreOfferNode);
+  ShowShopCell(featured);
+}
+
+void HallShopView::ShowShopCell(const std::vector<Ref<Node>>& cells) {
+  for (int i = 0; i < std::ssize(cells); ++i) {
+    cells[i]->SetActive(true);
+    PlayShopAin(cells[i], i);
+  }
+  for (const Ref<Node> group : groups) group->SetActive(std::ranges::any_of(group->ChildList(), &Node::IsActiveSelf));
+}
+
+void HallShopView::OnClickBuyGoldBtn(int index) {
+  if (!AccountConnectWindow::RequireConnection()) return;
+  BIClientLog::HALL_SHOP_ITEM_BTN_CLICK(index, Coins(), PropHelper::GetUserAllProps());
+  const std::string& productId = ShopCells.at(index)->productId;
+  if (ListedProduct(productId)) ChargeHelper::Charge(productId);
+}
+
+void HallShopView::OnChargeConfirm(bool succeeded) {
+  if (succeeded) {
+    needCoin = 0;
+    std::exchange(callback, {}).Success();
+  }
+  isGaming ? Close() : Display();
+}
+
+void HallShopView::UpdateUI(const Args& body) {
+  if (body.GetOr(0, KvConst::PageType::shop) != KvConst::PageType::shop) return;
+  if (!TCP::IsConnected()) return BIClientLog::BI_COMMON(kPageShownEvent, {"no_network"});
+  if (face == Face::Offline) Display();
+  BIClientLog::BI_COMMON(kPageShownEvent, {LayerConfigModel::Instance().ShopType() ? "shop" : "no_shop"});
+}
+
+void HallShopView::SetClose() {
+  if (face != Face::FreeCoins) ShowFace(Face::FreeCoins);
+}
+
+}  // namespace tovik

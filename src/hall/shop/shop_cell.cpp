@@ -1,0 +1,54 @@
+#include "hall/shop/shop_cell.h"
+
+#include "engine/ui/text.h"
+#include "framework/framework.h"
+#include "player/widgets/count_down_timer.h"
+#include "shell/purchases/product_catalogue.h"
+
+namespace tovik {
+namespace {
+
+constexpr int kCurrencySize = 24, kStruckCurrencySize = 22;
+
+}  // namespace
+
+TOVIK_COMPONENT(ShopCell);
+
+void ShopCell::Bind(Binder& bind) {
+  bind("productId", productId);
+  bind("buy/label", shopCost);
+  bind("coins", coins);
+  bind.Optional("discountCost", discountCost);
+  bind.Optional("productTitle", title);
+  bind.Optional("livesTime", livesTime);
+  bind.Optional("boosterCount", boosterCount);
+  bind.Optional("countDown", countDown);
+}
+
+void ShopCell::ShowProduct() {
+  shopCost->SetText(ProductCatalogue::GetProductCost(productId, kCurrencySize));
+  if (discountCost) discountCost->SetText(ProductCatalogue::GetProductDiscountCost(productId, kStruckCurrencySize));
+  if (title) title->SetText(ProductCatalogue::GetProductTitle(productId));
+  ShowGoods();
+}
+
+void ShopCell::ShowGoods() {
+  for (const PropInfo& prop : ProductCatalogue::GetProductProps(productId)) {
+    if (prop.propId == KvConst::PROP_ID::COIN) {
+      coins->SetText(prop.count);
+    } else if (prop.propId == KvConst::PROP_ID::HEART_TIME) {
+      livesTime->SetText(GlobalFunc::ParseTime(GlobalFunc::ShowFormat::dh_m, 1, int64_t{prop.count} * 1000));
+    } else {
+      // A bundle has as many of each booster.
+      boosterCount->SetText(fmt::format("x{}", prop.count));
+    }
+  }
+}
+
+void ShopCell::SetEndTime(int64_t millisec) {
+  if (!countDown) return;
+  countDown->SetActive(true);
+  countDown->SetEndTime(millisec);
+}
+
+}  // namespace tovik
