@@ -2,9 +2,13 @@
 
 namespace tovik {
 
-int CollectItem::IntProperty(const ShapeSetup& setup, std::string_view key) {
+std::string_view CollectItem::TextProperty(const ShapeSetup& setup, std::string_view key) {
   const auto found = setup.properties.find(key);
-  return found == setup.properties.end() ? 0 : static_cast<int>(ToInteger(found->second).value_or(0));
+  return found == setup.properties.end() ? std::string_view() : found->second;
+}
+
+int CollectItem::IntProperty(const ShapeSetup& setup, std::string_view key) {
+  return static_cast<int>(ToInteger(Trim(TextProperty(setup, key))).value_or(0));
 }
 
 void CollectItem::Init(const ShapeSetup& setup) {

@@ -25,6 +25,8 @@ class CollectItem : public Shape {
  protected:
   /// Reads "capacity", "order" and "matchType". Call it first from an override.
   void Init(const ShapeSetup& setup) override;
+  /// Empty when the property is missing.
+  static std::string_view TextProperty(const ShapeSetup& setup, std::string_view key);
   /// 0 when the property is missing or is no number.
   static int IntProperty(const ShapeSetup& setup, std::string_view key);
 

@@ -127,7 +127,7 @@ class Shape : public Component {
   virtual void UpdateSortingOrder();
   void SetZIndex(int sortingOrder);
   int ZIndex() const;
-  void SetAllChildLayer(RenderLayer layer) { node->SetLayer(layer); }
+  virtual void SetAllChildLayer(RenderLayer layer) { node->SetLayer(layer); }
   virtual void SetGroupType([[maybe_unused]] int hint) {}
   /// The answer to a tap that does nothing.
   virtual void Shake();

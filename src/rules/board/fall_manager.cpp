@@ -128,6 +128,8 @@ void FallManager::StartFall() {
   if (state.canSwallow && !TovikSkillCollect::IsBombInAir()) ReleaseInput();
 }
 
+void FallManager::RequestFallFinish() { state.owesFallFinish = true; }
+
 bool FallManager::CanFall() { return state.canFall; }
 
 bool FallManager::IsBusy() { return !state.canFall || IsUsingItem() || !state.fallingShapes.empty(); }

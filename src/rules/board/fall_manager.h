@@ -27,6 +27,9 @@ class FallManager final : public Component {
   /// Only lets items fall again.
   static void StartRunning();
   static void StopRunning() { StopFall(); }
+  /// Has the notices of the fall's end sent when the board is next at rest, even if nothing falls. For whatever acts
+  /// after the move, since the level's outcome may have waited for it.
+  static void RequestFallFinish();
   static bool CanFall();
   /// Falls are stopped, a booster is at work, or something is falling.
   static bool IsBusy();

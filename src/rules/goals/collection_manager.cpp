@@ -13,8 +13,8 @@
 namespace tovik {
 namespace {
 
-/// A carrot leaves its hat a moment after the hit.
-constexpr float kCarrotDelay = 0.22f;
+/// A carrot leaves its hat, and a bird its house, a moment after the hit.
+constexpr float kCarrotDelay = 0.22f, kBirdDelay = 0.15f;
 constexpr float kRowWidth = 280, kRowWidthForTwo = 200;
 
 }  // namespace
@@ -50,9 +50,9 @@ void CollectionManager::Collect(Ref<Shape> shape, bool needAnim) {
   if (!PreCheckDecreaseGoal(goalType) && !isCarrot) return;
   if (!needAnim) return OnGoalHit(*goal);
   ++goal->waiting;
-  if (!isCarrot) return QueueGoalFlight(shape, goalType);
-  After(kCarrotDelay, [this, hat = Held<Shape>(shape), goalType, run = LevelRunNumber()] {
-    if (run == LevelRunNumber()) QueueGoalFlight(hat, goalType);
+  if (!isCarrot && goalType != GoalTypeOf("Bird")) return QueueGoalFlight(shape, goalType);
+  After(isCarrot ? kCarrotDelay : kBirdDelay, [this, maker = Held<Shape>(shape), goalType, run = LevelRunNumber()] {
+    if (run == LevelRunNumber()) QueueGoalFlight(maker, goalType);
   });
 }
 

@@ -1,0 +1,169 @@
+#include "board/core/collect_item.h"
+#include "board/core/pile_item.h"
+#include "engine/effects/particle_emitter.h"
+#include "rules/board/fall_manager.h"
+#include "rules/board/level_manager.h"
+#include "rules/collectors/collect_item_manager.h"
+#include "rules/resources/shape_factory.h"
+
+namespace tovik {
+namespace {
+
+/// The height of the liquid's node when the tank is empty and when it is full.
+constexpr float kStartPosY = -0.57f, kEndPosY = -0.08f;
+constexpr float kLeadInTime = 0.7f, kRumbleTime = 1, kLaunchEffectLife = 3.5f;
+constexpr float kHitInterval = 0.075f, kReleaseDelay = 0.5f;
+
+/// Unlike a hit, this passes locks and layers and scores nothing; only boosters go off as usual.
+void Sweep(Ref<Slot> cell) {
+  if (cell->IsEmpty()) return;
+  if (cell->IsNormalItem()) {
+    if (!cell->IsUsing()) LevelManager::TryUseShape(cell, {HitKind::ITEM, Const::ITEM_CHAMPAGNE});
+    return;
+  }
+  cell->RemoveLock();
+  if (cell->shape) cell->shape->Destroy();
+}
+
+}  // namespace
+
+/// The blaster, a collector of two cells that no hit harms. Once it is full and the board is at rest, it flies off and
+/// clears the line ahead of it.
+class Champagne final : public CollectItem {
+ public:
+  int GetGoalType() const override { return GoalTypeOf("Blaster"); }
+  int GetCurrentState() const override { return Util::ColorFlag(MatchType + 1) | (Capacity - collectCount) << 12; }
+  Vec2 GetPosition() const override { return CollectPosition().Xy(); }
+  Vec3 CollectPosition() const override { return shapeNode->Position(); }
+  bool Use(const Hit&) override { return false; }
+  void Shake() override { Wobble(shapeNode, 4); }
+
+  void StartInit() override;
+  void OnCollectItemStart() override;
+  void OnCollectItemFinish() override;
+
+ private:
+  void Init(const ShapeSetup& setup) override;
+  void OnRemoved() override;
+
+  bool IsUpright() const { return direction == Direction::Top || direction == Direction::Down; }
+  float RotateZ() const;
+  void PlayCollectAni();
+  void UseFinished();
+  Ref<Node> ShowLaunch();
+  Slots FiringLine() const;
+
+  Direction direction = Direction::Top;
+  Ref<Slot> placeSlot;
+  Ref<Node> visual, maskTrans;
+  /// No cube has arrived since the last tap.
+  bool isFirst = true;
+  bool isLaunched = false;
+};
+
+TOVIK_COMPONENT(Champagne);
+
+void Champagne::Init(const ShapeSetup& setup) {
+  CollectItem::Init(setup);
+  bit = typeBit;
+  isDock = isHinder = true;
+  canRecycle = canAddBubble = CUProp = false;
+  direction = static_cast<Direction>(IntProperty(setup, "direction"));
+  Listen(NOTICE_FALL_FINISH_BEFORE, [this] { UseFinished(); });
+  Listen(NOTICE_TOUCH_START, [this] { isFirst = true; });
+}
+
+float Champagne::RotateZ() const {
+  if (IsUpright()) return direction == Direction::Top ? 0 : 180;
+  return direction == Direction::Left ? 90 : -90;
+}
+
+void Champagne::StartInit() {
+  placeSlot = LevelManager::GetSlotWithDirection(slot, IsUpright() ? Direction::Top : Direction::Right);
+  PlaceShape::Create(this, placeSlot);
+
+  shapeNode->SetPosition((slot->Position() + placeSlot->Position()) / 2);
+  visual = ShapeFactory::CreateEffectUnder(fmt::format("effect_spacerocket_{}", Const::ColorsName.at(MatchType)),
+                                           ShapeFactory::kUntilRecycled, shapeNode);
+  visual->SetRotation(RotateZ());
+  maskTrans = visual->FindDeep("mask");
+  CollectItemManager::GetChampgnes().Register(this);
+}
+
+void Champagne::OnCollectItemStart() {
+  ++waitCount;
+  if (IsAvailable()) return;
+  CollectItemManager::AddCollecting(slot);
+  CollectItemManager::GetChampgnes().UnRegister(this);
+}
+
+void Champagne::OnCollectItemFinish() {
+  --waitCount;
+  ++collectCount;
+  if (std::exchange(isFirst, false)) PlayCollectAni();
+  if (waitCount > 0) return;
+  tween::Kill(maskTrans);
+  tween::LocalMoveY(maskTrans, Lerp(kStartPosY, kEndPosY, static_cast<float>(collectCount) / Capacity), 0.3f);
+  // The falls of this move may be over already.
+  if (collectCount == Capacity) FallManager::RequestFallFinish();
+}
+
+void Champagne::PlayCollectAni() {
+  visual->Get<Animator>()->Play("effect_spacerocket");
+  ParticleEmitter::PlayAll(visual);
+  PlaySound("item_spacerocket_collect");
+  ShowEffect("effect_spacerocket_gather", 2, CollectPosition());
+}
+
+void Champagne::UseFinished() {
+  if (collectCount < Capacity || std::exchange(isLaunched, true)) return;
+  FallManager::CollectUseItem(slot);
+  FallManager::StopFall();
+  SendNotification(NOTICE_CHANGE_SWALLOW, true);
+  Later(kLeadInTime, [this] {
+    ShowLaunch();
+    SendNotification(NOTICE_SCENE_SHAKE, Const::ShakeType::Blaster);
+    Later(kRumbleTime, [this] { Remove(); });
+  });
+}
+
+Ref<Node> Champagne::ShowLaunch() {
+  PlaySound("item_spacerocket_launch");
+  visual->SetActive(false);
+  const Ref<Node> launch = ShowEffect(fmt::format("effect_spacerocket_launch_{}", Const::ColorsName.at(MatchType)),
+                                      kLaunchEffectLife, CollectPosition());
+  launch->SetRotation(RotateZ());
+  return launch;
+}
+
+Slots Champagne::FiringLine() const {
+  Slots line = IsUpright() ? LevelManager::GetColSlots(slot, direction) : LevelManager::GetRowSlots(slot, direction);
+  if (direction == Direction::Left) std::ranges::reverse(line);
+  std::erase_if(line, [this](Ref<Slot> cell) { return cell == slot || cell == placeSlot; });
+  return line;
+}
+
+void Champagne::OnRemoved() {
+  CollectItemManager::GetChampgnes().UnRegister(this);
+  placeSlot->RemoveShape();
+  if (visual->IsActiveSelf()) {
+    // Another blaster has set it off, so there is no time to rumble.
+    const Ref<Animator> flight = ShowLaunch()->Get<Animator>();
+    flight->Play("lift_off", {.from = kRumbleTime / flight->Length("lift_off")});
+  }
+
+  FallManager::CollectUseItem(slot);
+  const Slots line = FiringLine();
+  float lastHit = 0;
+  for (size_t i = 0; i < line.size(); ++i) {
+    LevelManager::After(lastHit = i * kHitInterval, [cell = line[i]] { Sweep(cell); });
+  }
+  LevelManager::After(lastHit + kReleaseDelay, [cell = slot] {
+    FallManager::RemoveUseItem(cell);
+    CollectItemManager::SubCollecting(cell);
+    FallManager::StartFall();
+    FallManager::RequestFallFinish();
+  });
+}
+
+}  // namespace tovik

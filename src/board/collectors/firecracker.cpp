@@ -1,0 +1,93 @@
+#include "board/collectors/firecracker.h"
+
+#include "engine/effects/particle_emitter.h"
+#include "engine/ui/text.h"
+#include "rules/board/fall_manager.h"
+#include "rules/collectors/collect_item_manager.h"
+#include "rules/resources/shape_factory.h"
+
+namespace tovik {
+namespace {
+
+/// The fuse burns from this many cubes left.
+constexpr int kSparkCount = 5;
+constexpr float kSparkOutTime = 0.4f, kExplodeTime = 1.75f, kLeaveTime = 3.75f;
+
+}  // namespace
+
+TOVIK_COMPONENT(Firecracker);
+
+void Firecracker::Bind(Binder& bind) {
+  CollectItem::Bind(bind);
+  bind.Own(ani);
+  bind("dial", dial);
+  bind("count", countTextMesh);
+  bind("body", body);
+  bind("spark", spark);
+  bind("circle", circle);
+  bind("dudur", dudur);
+}
+
+Ref<Firecracker> Firecracker::Create(const CollectItem& mainWall, std::vector<ShapeLease> walls, Vec2 position) {
+  const Ref<Firecracker> made =
+      Pools::Spawn(ShapeFactory::ItemTemplate("Firecracker"), mainWall.node->Parent())->Get<Firecracker>();
+  made->Prepare({0, {}});
+  made->canRecycle = false;
+  made->Capacity = mainWall.Capacity;
+  made->MatchType = mainWall.MatchType;
+  made->Order = mainWall.Order;
+  made->walls = std::move(walls);
+  made->node->SetPosition(position);
+  made->SetZIndex(Const::ZORDER::EFFECT);
+  made->dial->SetSprite(fmt::format("wall-dial_{}", Const::ColorsName.at(made->MatchType)));
+  made->countTextMesh->SetText(made->Capacity);
+  CollectItemManager::GetFirecracker().Register(made);
+  return made;
+}
+
+void Firecracker::OnCollectItemStart() {
+  ++waitCount;
+  if (!IsAvailable()) CollectItemManager::GetFirecracker().UnRegister(this);
+}
+
+void Firecracker::OnCollectItemFinish() {
+  --waitCount;
+  const int left = Capacity - ++collectCount;
+  if (left <= kSparkCount) spark->SetActive(true);
+  countTextMesh->SetText(left);
+  ani->Play("effect_wall_gather_one");
+  PlaySound("item_wall_collect");
+  ParticleEmitter::PlayAll(circle);
+  if (left == 0) UseFinished();
+}
+
+void Firecracker::UseFinished() {
+  isFinish = true;
+  SendNotification(NOTICE_CHANGE_SWALLOW, true);
+  FallManager::StopFall();
+  SetAllChildLayer(RenderLayer::Hinder);
+  PlaySound("item_wall_explode");
+  ani->Play("effect_wall_prepare");
+  Later(kSparkOutTime, [this] { spark->SetActive(false); });
+  Later(kExplodeTime, [this] { Explode(); });
+  Later(kLeaveTime, [this] { Remove(); });
+}
+
+void Firecracker::Explode() {
+  SetAllChildLayer(RenderLayer::Chip);
+  dudur->SetActive(true);
+  body->SetActive(false);
+  for (const ShapeLease& wall : walls) {
+    if (wall) wall->slot->RemoveLock();
+  }
+  FallManager::StartFall();
+  FallManager::RequestFallFinish();
+}
+
+void Firecracker::OnWallRemoved() {
+  if (!isFinish && std::ranges::none_of(walls, [](const ShapeLease& wall) { return !!wall; })) Remove();
+}
+
+void Firecracker::OnRemoved() { CollectItemManager::GetFirecracker().UnRegister(this); }
+
+}  // namespace tovik

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <vector>
+
+#include "board/core/collect_item.h"
+
+namespace tovik {
+
+class Text;
+
+/// Sits on a group of wall locks, counts down the cubes that fly into it, and at 0 blows the group away. It stands in
+/// no cell.
+class Firecracker final : public CollectItem {
+ public:
+  /// With the capacity, colour and order of `mainWall`, at a point of the world.
+  static Ref<Firecracker> Create(const CollectItem& mainWall, std::vector<ShapeLease> walls, Vec2 position);
+
+  void OnCollectItemStart() override;
+  void OnCollectItemFinish() override;
+  /// It leaves when a blaster has taken the last of its walls.
+  void OnWallRemoved();
+
+ private:
+  void Bind(Binder& bind) override;
+  void OnRemoved() override;
+  void UseFinished();
+  void Explode();
+
+  std::vector<ShapeLease> walls;
+  Ref<Animator> ani;
+  Ref<SpriteRenderer> dial;
+  Ref<Text> countTextMesh;
+  Ref<Node> body, spark, circle, dudur;
+  bool isFinish = false;
+};
+
+}  // namespace tovik

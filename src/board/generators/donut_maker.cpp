@@ -1,0 +1,88 @@
+#include "board/core/scale_steps.h"
+#include "board/generators/thrower.h"
+#include "rules/board/level_manager.h"
+#include "rules/level/level.h"
+#include "rules/resources/shape_factory.h"
+
+namespace tovik {
+namespace {
+
+constexpr float kRise = 3, kRiseTime = 0.5f;
+/// Of the curve's control point above the top of the rise.
+constexpr float kArcHeight = 4;
+constexpr float kArcStart = 0.4f, kHopTime = 0.04f;
+constexpr int kLeastHops = 9, kMostHops = 11;
+
+}  // namespace
+
+/// The balloon maker. It turns random cubes into as many balloons as the level's goal lacks on the board.
+class DonutMaker final : public Thrower {
+ public:
+  DonutMaker() : Thrower(balloons) {}
+
+  int GetGoalType() const override { return GoalTypeOf("BalloonGenerator"); }
+  int GetCreateGoalType() const override { return GoalTypeOf("Balloon"); }
+
+ private:
+  void Init(const ShapeSetup& setup) override;
+  Ref<Slot> ChooseTarget() override { return LevelManager::GetRandomBalloonPosInMap(); }
+  void Throw(Ref<Slot> target, Action landed) override;
+  void Close() override;
+
+  static void PlaceBalloon(Ref<Slot> cell);
+
+  static inline Stock balloons;
+};
+
+TOVIK_COMPONENT(DonutMaker);
+
+void DonutMaker::Init(const ShapeSetup& setup) {
+  Thrower::Init(setup);
+  stock.residueTimes = LevelManager::CurrentLevel().GetCollectGoalCount(GetCreateGoalType());
+}
+
+void DonutMaker::Throw(Ref<Slot> target, Action landed) {
+  Perform("effect_donutmaker_N");
+  PlaySound("item_donutmaker");
+  target->RejectsFallInside();
+
+  const Ref<Node> donut = ShapeFactory::CreateEffectUnder("donut", ShapeFactory::kUntilRecycled, node->Parent());
+  donut->SetPosition(node->Position());
+  donut->SetScale(0.1f);
+  const Vec2 top = GetPosition() + Vec2(0, kRise), goal = target->Position().Xy();
+  const int hops = Random().Int(kLeastHops, kMostHops + 1);
+  const Tween spin = tween::Spin(donut, 360.f, 1);
+  const Tween flight = tween::Sequence()
+                           .Append(tween::Move(donut, top, kRiseTime).SetEase(Ease::OutBack))
+                           .Join(tween::Scale(donut, 0.8f, 0.4f))
+                           .Insert(kRiseTime, tween::Scale(donut, 1.f, kHopTime + 0.4f));
+  InsertArc(flight, donut, {top, {(top.x + goal.x) / 2, top.y + kArcHeight}, goal, hops, kArcStart, kHopTime});
+  LevelManager::After(kRiseTime + kHopTime * hops, [=] {
+    spin.Kill();
+    flight.Kill();
+    ShapeFactory::Recycle(donut);
+    target->AcceptsFallInside();
+    PlaceBalloon(target);
+    landed();
+  });
+}
+
+void DonutMaker::PlaceBalloon(Ref<Slot> cell) {
+  // A booster or a goal item may have taken the cube's place during the flight, and must not be lost.
+  if (!cell->IsEmpty() && !cell->IsBall()) {
+    cell = LevelManager::GetRandomBalloonPosInMap();
+    if (!cell) return void(++balloons.residueTimes);
+    cell->isChoose = false;
+  }
+  PlaySound("item_bubble_place");
+  cell->ReplaceShape(Const::ITEM_BALLOON);
+  ScaleThrough(cell->shape->shapeNode,
+               {{{0.9, 0.9}, 0.1f}, {{1.1, 1.1}, 0.1f}, {{0.9, 0.9}, 0.1f}, {{1, 1}, 0.1f, Ease::OutBack}});
+}
+
+void DonutMaker::Close() {
+  animator->Play("effect_donutmaker_close_N");
+  Later(0.4f, [] { PlaySound("item_donutmaker_close"); });
+}
+
+}  // namespace tovik

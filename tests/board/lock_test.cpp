@@ -1,0 +1,75 @@
+#include "tests/support/level_test.h"
+
+namespace tovik {
+namespace {
+
+using Locks = LevelTest;
+
+TEST_F(Locks, EachTakesItsOwnKindsOfHitAndSparesOrPassesOn) {
+  const struct {
+    std::string_view cell;
+    HitKind kind;
+    bool lockStays, itemStays;
+    int points;
+  } cases[] = {
+      {"r*", HitKind::ITEM, false, false, 510}, {"r*", HitKind::DISCO, false, false, 510},
+      {"r*", HitKind::BE_HIT, true, true, 0},   {"so*", HitKind::PROP, true, false, 500},
+      {"r+", HitKind::BE_HIT, false, true, 0},  {"r+", HitKind::PROP, false, true, 0},
+      {"bo+", HitKind::ITEM, false, true, 0},   {"r+", HitKind::DISCO, true, true, 0},
+      {"r+", HitKind::MIX, true, true, 0},      {"r@W", HitKind::PROP, true, true, 0},
+  };
+  for (const auto& [cell, kind, lockStays, itemStays, points] : cases) {
+    SCOPED_TRACE(fmt::format("{} hit by {}", cell, static_cast<int>(kind)));
+    Start(fmt::format("define W wall b 5\n| {} g g", cell));
+    Strike(0, 0, {kind});
+    EXPECT_EQ(!!Cell(0, 0)->lockNode, lockStays);
+    EXPECT_EQ(!!Cell(0, 0)->shape, itemStays);
+    EXPECT_EQ(score, points);
+  }
+}
+
+TEST_F(Locks, ItemsFallThroughABubbleButHangInACageUntilItBreaks) {
+  Start(R"(goals bubble=3 frame=2
+           colors o
+           | b  y+ g
+           | p* g  g
+           | r* r  y)");
+  Move(1, 0);
+  EXPECT_EQ(Board(), "o y+ g\nb* _ g\np g y\n");
+  EXPECT_EQ(GoalLeft("Bubble"), 2);
+
+  Move(2, 1);
+  EXPECT_EQ(Bit(1, 1), Const::BALL_YELLOW);
+  EXPECT_FALSE(Cell(1, 2)->isCovered);
+  EXPECT_EQ(GoalLeft("Cage"), 1);
+}
+
+TEST_F(Locks, TheLastSoapsBubblesMustBePoppedBeforeTheLevelIsWon) {
+  Start(R"(goals soap=1
+           colors r
+           | r r  r
+           | r so r
+           | r r  r)");
+  Strike(1, 1, {HitKind::BE_HIT});
+  EXPECT_EQ(GoalLeft("Bubble"), 9);
+  Settle();
+  EXPECT_EQ(Count(Const::LOCK_BUBBLE), 9);
+  ASSERT_FALSE(Game().isFinish);
+
+  Move(0, 0);
+  EXPECT_EQ(GoalLeft("Bubble"), 0);
+  EXPECT_TRUE(Game().isFinish);
+}
+
+TEST_F(Locks, SoapSkipsHolesLocksGeneratorsAndCellsThatAwaitABubble) {
+  Start("| #  r+ g\n| ha b  g\n| so so b");
+  NoShuffles();
+  Strike(0, 0, {HitKind::ITEM});
+  Strike(1, 0, {HitKind::ITEM});
+  Settle();
+  EXPECT_EQ(Count(Const::LOCK_BUBBLE), 5);
+  EXPECT_FALSE(Cell(0, 1)->lockNode);
+}
+
+}  // namespace
+}  // namespace tovik
