@@ -52,9 +52,16 @@ TEST_F(AwakeItems, EachKindStepsOnceInAMove) {
     std::vector<int> statesAfterMoves;
   };
   const Case cases[] = {
-      {"oy", HitKind::ITEM, {1, 0, 0}}, {"oy", HitKind::PROP, {0, 0}}, {"mo", HitKind::ITEM, {1, 0, 0}},
-      {"mo", HitKind::PROP, {0, 0}},    {"di", {}, {0, 1, 0}},         {"dx", HitKind::ITEM, {1, 0}},
-      {"poy", {}, {64, 256, 16}},       {"por", {}, {64, 256}},
+      {"oy", HitKind::ITEM, {1, 0, 0}},
+      {"oy", HitKind::PROP, {0, 0}},
+      {"mo", HitKind::ITEM, {1, 0, 0}},
+      {"mo", HitKind::PROP, {0, 0}},
+      {"di", {}, {0, 1, 0}},
+      {"dx", HitKind::ITEM, {1, 0}},
+      {"poy", {}, {64, 256, 16}},
+      {"por", {}, {64, 256}},
+      {"di+", {}, {1}},
+      {"poy+", {}, {16}},
   };
   for (const Case& kind : cases) {
     Start(fmt::format("colors r\npotions y b p\n| r # #\n| r # {}", kind.token));
@@ -125,6 +132,16 @@ TEST_F(AwakeItems, ASaucerWaitsForTheItemAboveToLand) {
   NoShuffles();
   Move(0, 2);
   EXPECT_EQ(RowOfSaucer(), 2);
+}
+
+TEST_F(AwakeItems, TheEndOfAClimbDoesNotReleaseInputDuringAShuffle) {
+  Start("colors r\n| # # y\n| r # uf\n| r # b");
+  Tap(0, 0);
+  Loop::Run(0.8);
+  LevelManager::ShuffleAllCubes();
+  Loop::Run(0.5);
+  EXPECT_TRUE(Game().IsSwallowing());
+  Settle();
 }
 
 TEST_F(AwakeItems, InputComesBackWhateverEndsAClimb) {

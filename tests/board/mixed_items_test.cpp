@@ -7,8 +7,9 @@ using MixedItems = LevelTest;
 
 /// A board of cubes and boosters strewn with blockers of all kinds, under two large items.
 std::string MixedLevel(Rng& rng) {
-  static const std::vector<std::string_view> kSmall =
-      Split("c1 c3 cr mc ba bar pi pe bs br ho eg gi wm lb st st bb bb du uf uf je oy mo di dx por # rh rv bo dr");
+  static const std::vector<std::string_view> kSmall = Split(
+      "c1 c3 cr mc ba bar pi pe bs br ho eg gi wm lb st st bb bb du uf uf je oy mo di dx por # rh rv bo dr "
+      ".+ .+ .* .* du+ uf+ je+ di+ por+ br* st+ so ha bh f> bm pp");
   static const std::vector<std::string_view> kLarge = Split("gd gd gd gp ts t4 t5 tb");
   std::array<std::array<std::string_view, 9>, 9> rows;
   for (auto& row : rows) {

@@ -33,7 +33,10 @@ void AddOnce(std::vector<T>& list, const T& value) {
   if (std::ranges::find(list, value) == list.end()) list.push_back(value);
 }
 
-void ReleaseInput() { SendNotification(NOTICE_CHANGE_SWALLOW, false); }
+/// A shuffle releases input itself; a tap before that would strand a gliding cube.
+void ReleaseInput() {
+  if (!LevelManager::IsInShuffle()) SendNotification(NOTICE_CHANGE_SWALLOW, false);
+}
 
 void DropInto(Slot& cell, Ref<Shape> shape, Vec3 from) {
   FallManager::AddOneFall(shape);
