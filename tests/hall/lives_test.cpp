@@ -1,0 +1,75 @@
+#include "ads/config/ads_config_model.h"
+#include "tests/support/spending_test.h"
+
+namespace tovik {
+namespace {
+
+class LivesTest : public SpendingTest {
+ protected:
+  void Open(int lives) {
+    SetLives(lives);
+    PopupWindow("HallOutOfLivesWindow", Recorder());
+  }
+
+  static void Gift(std::initializer_list<const char*> givers) {
+    for (const char* name : givers) {
+      User().LiveList().Add(Json::Object({{"type", "help"}, {"from_user_info", Json::Object({{"name", name}})}}));
+    }
+  }
+};
+
+TEST_F(LivesTest, ARefillCostsAHundredCoinsUnlessTheLivesAreFull) {
+  Start(21);
+  SetCoins(100);
+  Open(10);
+  driver.Run("tap refillBtn");
+  EXPECT_EQ(Coins(), 100);
+
+  Open(0);
+  driver.Run("tap refillBtn\ngone HallOutOfLivesWindow 0");
+  EXPECT_EQ(Coins(), 0);
+  EXPECT_EQ(Lives(), 10);
+  EXPECT_EQ(outcomes, "S");
+}
+
+TEST_F(LivesTest, TheLivesOfAVideoCannotBeWalkedOutOnAndAreReportedOnce) {
+  Start(21);
+  EnterLevel();
+  GetModel<AdsConfigModel>().GetValue("mainADRewardConfig", "MainLivesWindow", "default", 0).Set("count", 2);
+  Open(0);
+  driver.Run("tap mainAdObj\nuntil HallOutOfLivesWindow/propHeart\nback\ntap refillBtn");
+  EXPECT_EQ(outcomes, "");
+  driver.Run("gone HallOutOfLivesWindow\nwait 2");
+  EXPECT_EQ(Lives(), 2);
+  EXPECT_EQ(Coins(), 500);
+  EXPECT_EQ(outcomes, "S");
+}
+
+TEST_F(LivesTest, InALevelTheOldestGiftIsUsedAndALifeComesBackByItself) {
+  Start(21);
+  EnterLevel();
+  Gift({"Ann", "Bob"});
+  Open(0);
+  driver.Run("clock +1800\nwait 2\nexpect-text heartLabel 1\ntap freeLivesobj");
+  EXPECT_EQ(Lives(), 2);
+  EXPECT_EQ(User().LiveList().GetString(0, "from_user_info", "name"), "Bob");
+  EXPECT_EQ(outcomes, "S");
+}
+
+TEST_F(LivesTest, TheInboxGivesTheTappedLifeUntilTheLivesAreFull) {
+  Start(21);
+  Gift({"Ann", "Bob", "Cy"});
+  Open(9);
+  driver.Run(
+      "tap freeLivesobj\ntap HallLivesCell[1]/collect\nwait 0.3\nexpect-text totalLivesText Lives in your inbox: 2");
+  driver.Run("tap HallLivesCell[0]/collect\nexpect-text HallTipWindow Your lives are already full!");
+  EXPECT_EQ(Lives(), 10);
+  EXPECT_EQ(User().LiveList().GetString(0, "from_user_info", "name"), "Ann");
+  EXPECT_EQ(User().LiveList().GetString(1, "from_user_info", "name"), "Cy");
+
+  driver.Run("tap ask");
+  EXPECT_EQ(Hall().PagetView->CurrentPage(), static_cast<int>(KvConst::PageType::team));
+}
+
+}  // namespace
+}  // namespace tovik
