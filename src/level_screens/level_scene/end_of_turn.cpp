@@ -1,7 +1,7 @@
 #include "level_screens/level_scene/end_of_turn.h"
 
 #include "ads/analytics/bi_client_log.h"
-#include "level_screens/level_scene/fail_sequence.h"
+#include "level_screens/fail/fail_sequence.h"
 #include "level_screens/win/win_sequence.h"
 #include "rules/board/fall_manager.h"
 #include "rules/board/level_manager.h"

@@ -52,7 +52,7 @@ class UserInfoModel final : public BaseModel {
 
   /// Takes the result of a binding.
   void Parse(const Json& bindResult) override { sync.OnBound(bindResult); }
-  void SyncLocalDataToServer() { sync.Push(); }
+  void SyncLocalDataToServer(Callback<> onStored = {}) { sync.Push(std::move(onStored)); }
   /// Calls one of the two, once.
   void LogoutToSyncData(Callback<> succ, Callback<> fail) { sync.Push(std::move(succ), std::move(fail)); }
   /// Reloads the hall behind the loading screen.

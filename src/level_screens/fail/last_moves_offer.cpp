@@ -1,0 +1,30 @@
+#include "level_screens/fail/last_moves_offer.h"
+
+#include "ads/rewarded_ad.h"
+#include "level_screens/level_scene/end_of_turn.h"
+#include "rules/goals/collection_manager.h"
+
+namespace tovik {
+
+TOVIK_COMPONENT(LastMovesOffer);
+
+void LastMovesOffer::OnFallFinish() {
+  const bool isSide = KvConst::isInSideLevel;
+  const std::string_view placement = isSide ? KvConst::ADBtnPos::SideLevelLastFive : KvConst::ADBtnPos::MainLastFive;
+  const Json config = GetModelData(ModelName::kAdsConfig).Find("displayConfig", "LastFiveConfig", placement);
+  if (!isShow || Game().isFinish || Game().moveCount != config.GetInt("last_moves")) return;
+  if (CollectionManager::Instance()->CheckSuccess() || EndOfTurn::CheckHasFlyObject()) return;
+  // TODO(level_screens): drop the first test once the window exists.
+  if (!ViewFactory::HasWindowClass("GameLastFiveADMoves") || !RewardedAd::IsOffered(placement)) return;
+
+  isShow = false;
+  Args args = config.GetInt("hold_time");
+  if (isSide) {
+    args.Add(placement);
+  } else {
+    KvConst::AutoShowTovikSkill = true;
+  }
+  PopupWindow("GameLastFiveADMoves", args);
+}
+
+}  // namespace tovik

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/engine.h"
+#include "framework/constants/codes.h"
+
+namespace tovik {
+
+/// What a spin brings whatever it wins. Use `<SpinBonus/>` in a template.
+class SpinBonusStrip final : public Component {
+ public:
+  /// For the next spin of the running level; hides the strip when that brings nothing.
+  void Show(KvConst::LuckySpinType kind);
+
+ private:
+  void Bind(Binder& bind) override;
+
+  /// Rocket, bomb, disco ball, moves.
+  std::vector<Ref<Node>> slots;
+};
+
+}  // namespace tovik

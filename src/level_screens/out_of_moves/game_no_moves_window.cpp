@@ -1,0 +1,206 @@
+#include "level_screens/out_of_moves/game_no_moves_window.h"
+
+#include "ads/analytics/bi_client_log.h"
+#include "ads/rewarded_ad.h"
+#include "ads/vexra_controller.h"
+#include "level_screens/extra_moves/continues.h"
+#include "level_screens/lucky_wheel/open_lucky_spin_moves_window.h"
+#include "level_screens/lucky_wheel/spin_bonus_strip.h"
+#include "level_screens/facade/game_facade.h"
+#include "level_screens/level_scene/game_level_scene.h"
+#include "level_screens/out_of_moves/offer_countdown.h"
+#include "level_screens/out_of_moves/stake_tips.h"
+#include "player/layers/layer_config_model.h"
+#include "player/lucky_spin/lucky_spin_moves_model.h"
+#include "player/props/coin_payment.h"
+#include "player/red_paper/red_paper_tip.h"
+
+namespace tovik {
+namespace {
+
+using namespace KvConst::ADBtnPos;
+using KvConst::LuckySpinType;
+
+constexpr char kName[] = "pupop_outofmove";
+constexpr float kSlideInTime = 1.6f;
+constexpr int kWheelOfferedEvent = 202492035, kWheelPressedEvent = 202492036;
+
+LuckySpinMovesModel& Wheel() { return LuckySpinMovesModel::Instance(); }
+
+void AllowWheelAgain() { Wheel().hasShowAd = Wheel().hasShowCoin = false; }
+
+void Continue() {
+  AllowWheelAgain();
+  Continues::Resume();
+}
+
+}  // namespace
+
+TOVIK_WINDOW(GameNoMovesWindow);
+
+void GameNoMovesWindow::Bind(Binder& bind) {
+  OutOfMovesWindow::Bind(bind);
+  bind("PlayOnBtn/price", cost);
+  bind.Children("MovesNode", movesNodes);
+  bind("PlayOnBtn", playOnBtn);
+  bind("adsBtn", adBtn);
+  bind("luckySpinBtn", luckySpinBtn);
+  bind("spinRewardNode", spinBonus);
+  bind("countDown", countDown);
+  bind("redpaperTip", redpaperTip);
+  bind("OnClickPlayOnBtn", &GameNoMovesWindow::OnClickPlayOnBtn);
+  bind("OnClickAdsBtn", &GameNoMovesWindow::OnClickAdsBtn);
+  bind("OnClickMainAdBtn", &GameNoMovesWindow::OnClickMainAdBtn);
+  bind("OnClickExitBtn", &GameNoMovesWindow::OnClickExitBtn);
+}
+
+void GameNoMovesWindow::OnShow(const Args& args) {
+  OutOfMovesWindow::OnShow(args);
+  SetButtonsEnabled(true);
+  if (GameSetting::isEffect) GameSetting::fadeOutClip();
+  const int continues = args.GetOr(0, 0);
+  if (continues > Continues::kLastStep) ++KvConst::OutOfMovesWindowNum;
+  num = std::clamp(continues, 0, Continues::kLastStep);
+  if (args.GetOr(1, true)) GameSetting::PlayEffect("stg_kel_vorin_end_game_offer_intro");
+
+  ShowOffer();
+  countDown->Start(num + KvConst::OutOfMovesWindowNum + 1, [this] { Leave(); });
+  OfferSideAd();
+  OfferWheel();
+  redpaperTip->ShowBeforeWin();
+  VexraController::Instance().CheckAndShowBannerAd("bottom", KvConst::isInSideLevel ? SideBannerMoves : MainBannerMoves);
+}
+
+void GameNoMovesWindow::MoveFromLeft() { SlideIn(kSlideInTime, Ease::OutBack); }
+
+void GameNoMovesWindow::OnClose() {
+  OutOfMovesWindow::OnClose();
+  if (VexraController::Instance().BannerIsShow()) VexraController::Instance().hideBannerAd();
+}
+
+void GameNoMovesWindow::ShowOffer() {
+  cost->SetText(Continues::Price(num));
+  for (const Ref<Node> offer : movesNodes) offer->SetActive(offer == movesNodes.at(num));
+}
+
+void GameNoMovesWindow::OfferSideAd() {
+  const bool isOffered = num == 0 && KvConst::isInSideLevel && RewardedAd::IsOffered(SideAddMovesWindow);
+  adBtn->SetActive(isOffered);
+  if (isOffered) BIClientLog::REWARD_AD_BUTTON_SHOW("pupop_outofmove_30D");
+}
+
+void GameNoMovesWindow::OfferWheel() {
+  spinKind = LuckySpinType::none;
+  if (!KvConst::isInSideLevel && num < Wheel().SpinCount()) {
+    if (Wheel().CheckCanShowBtnByTimes(LuckySpinType::coin)) spinKind = LuckySpinType::coin;
+    if (Wheel().CheckCanShowBtnByTimes(LuckySpinType::ad)) spinKind = LuckySpinType::ad;
+  }
+  luckySpinBtn->SetActive(spinKind != LuckySpinType::none);
+  if (spinKind == LuckySpinType::none) return spinBonus->SetActive(false);
+  spinBonus->Show(spinKind);
+  BIClientLog::BI_COMMON(kWheelOfferedEvent, {LuckySpinMovesModel::NameOf(spinKind), Wheel().BIRewardLog()});
+}
+
+void GameNoMovesWindow::SetButtonsEnabled(bool enabled) {
+  playOnBtn->SetInteractable(enabled);
+  adBtn->SetInteractable(enabled);
+}
+
+void GameNoMovesWindow::OnClickPlayOnBtn() {
+  if (IsLeaving()) return;
+  countDown->Report("PlayOnBtn");
+  const CoinPayment payment{.price = Continues::Price(num),
+                            .onReturn = [step = num] { PopupWindow<GameNoMovesWindow>(step); }};
+  if (!LayerConfigModel::Instance().ShopType() && !payment.CanAfford()) {
+    if (payment.OfferFreeCoins(this) == CoinPayment::Outcome::CoinAd) countDown->Cancel();
+    return;
+  }
+  countDown->Cancel();
+  SlideOut([this] { OnClickContinue(); });
+}
+
+void GameNoMovesWindow::OnClickContinue() {
+  const CoinPayment payment{.window = kName,
+                            .price = Continues::Price(num),
+                            .shopReason = KvConst::TO_SHOP::OUTOFMOVE,
+                            .onPaid = [this](bool afterShop) { OnPaid(afterShop); },
+                            .onReturn = [step = num] {
+                              PopupWindow<GameNoMovesWindow>({step, false});
+                            }};
+  const CoinPayment::Outcome outcome = payment.Pay(this);
+  if (outcome == CoinPayment::Outcome::CoinAd || outcome == CoinPayment::Outcome::Refused) return MoveFromLeft();
+  if (isWarn) {
+    BIClientLog::LEVEL_LOSE_CROWN_WINDOW_CONTINUE(RemainingGoals(), StakeTips::CrownLevel(), payment.price);
+  } else {
+    BIClientLog::LEVEL_OUT_OF_MOVES_WINDOW_CONTINUE(RemainingGoals(), payment.price);
+  }
+  Close();
+}
+
+void GameNoMovesWindow::OnPaid(bool afterShop) {
+  const GameLevelScene& game = *GameFacade::InstanceScene;
+  const int price = Continues::Price(num);
+  BIClientLog::LIVE_COIN_DETAIL("cons_coins", "buy_moves", price);
+  if (!afterShop) BIClientLog::LEVEL_BUY_STEPS_SUCCESS(RemainingGoals(), price, game.lvName, game.lvVersion);
+  BIClientLog::LEVEL_OUTOFMOVES_RETRY_SUCCESS("coinBtn");
+  Continue();
+  Continues::Count(Continues::PaidWith::Coins);
+}
+
+void GameNoMovesWindow::OnClickAdsBtn() {
+  if (IsLeaving()) return;
+  const RewardedAd ad{.window = kName,
+                      .placement = SideAddMovesWindow,
+                      .onReward = [this] { OnPlayAdSuccess(); },
+                      .onSkip = [this] { SetButtonsEnabled(true); },
+                      .onFail =
+                          [this] {
+                            if (!IsLeaving()) PopupWindow<GameNoMovesWindow>(num);
+                          }};
+  if (ad.Play(this)) {
+    SetButtonsEnabled(false);
+    countDown->Cancel();
+  }
+  BIClientLog::REWARD_AD_BUTTON_CLICK(kName, openTime);
+}
+
+void GameNoMovesWindow::OnPlayAdSuccess() {
+  if (IsLeaving()) return;
+  BIClientLog::LEVEL_OUTOFMOVES_RETRY_SUCCESS("adBtn");
+  SlideOut(Continue);
+  Continues::Count(Continues::PaidWith::Ad);
+  Close();
+}
+
+void GameNoMovesWindow::OnClickMainAdBtn() {
+  if (IsLeaving()) return;
+  PopupWindow<OpenLuckySpinMovesWindow>(spinKind);
+  BIClientLog::BI_COMMON(kWheelPressedEvent, {LuckySpinMovesModel::NameOf(spinKind), Wheel().BIRewardLog()});
+  countDown->Report("LuckySpinBtn");
+  countDown->Cancel();
+  Close();
+}
+
+void GameNoMovesWindow::OnClickExitBtn() {
+  if (IsLeaving()) return;
+  if (isWarn) {
+    if (countDown->IsConfigured()) countDown->Report("CloseBtn");
+    return Leave();
+  }
+  const int price = Continues::Price(num);
+  WarnOfLosses();
+  if (const int crown = StakeTips::CrownLevel()) BIClientLog::LEVEL_LOSE_CROWN_WINDOW_SHOW(RemainingGoals(), crown, price);
+  if (!isWarn) Leave();
+  ReportFirstExitPress(price);
+}
+
+void GameNoMovesWindow::Leave() {
+  countDown->Cancel();
+  SlideOut([this] {
+    AllowWheelAgain();
+    KvConst::OutOfMovesWindowNum = 0;
+    ExitGame();
+  });
+}
+
+}  // namespace tovik

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "level_screens/out_of_moves/out_of_moves_window.h"
+
+namespace tovik {
+
+class Button;
+class OfferCountdown;
+class RedPaperTip;
+class SpinBonusStrip;
+class Text;
+
+/// Offers to play on for coins, for a video (side levels) or by the lucky wheel (main levels).
+/// Arguments: the continues taken so far; optionally false to open without a sound.
+class GameNoMovesWindow final : public OutOfMovesWindow {
+ public:
+  static constexpr std::string_view resourceFile = "prefabs/hall_prefabs/pupop_outofmove";
+
+  void OnBackKey() override { OnClickExitBtn(); }
+
+ private:
+  void Bind(Binder& bind) override;
+  void OnShow(const Args& args) override;
+  void OnClose() override;
+  void MoveFromLeft() override;
+
+  void ShowOffer();
+  void OfferSideAd();
+  void OfferWheel();
+  void SetButtonsEnabled(bool enabled);
+
+  void OnClickPlayOnBtn();
+  void OnClickContinue();
+  void OnPaid(bool afterShop);
+  void OnClickAdsBtn();
+  void OnPlayAdSuccess();
+  void OnClickMainAdBtn();
+  void OnClickExitBtn();
+  void Leave();
+
+  Ref<Text> cost;
+  std::vector<Ref<Node>> movesNodes;
+  Ref<Button> playOnBtn, adBtn;
+  Ref<Node> luckySpinBtn;
+  Ref<SpinBonusStrip> spinBonus;
+  Ref<OfferCountdown> countDown;
+  Ref<RedPaperTip> redpaperTip;
+
+  /// The continues taken, as far as they change the offer.
+  int num = 0;
+  KvConst::LuckySpinType spinKind = {};
+};
+
+}  // namespace tovik

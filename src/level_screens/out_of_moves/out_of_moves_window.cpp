@@ -1,0 +1,75 @@
+#include "level_screens/out_of_moves/out_of_moves_window.h"
+
+#include "ads/analytics/bi_client_log.h"
+#include "engine/render/screen.h"
+#include "level_screens/facade/game_facade.h"
+#include "level_screens/fail/fail_sequence.h"
+#include "level_screens/out_of_moves/no_moves_goal_item.h"
+#include "level_screens/out_of_moves/stake_tips.h"
+#include "rules/goals/collection_manager.h"
+#include "rules/level/level.h"
+
+namespace tovik {
+namespace {
+
+constexpr float kSlideOutTime = 0.6f, kWarningTime = 0.5f;
+
+}  // namespace
+
+void OutOfMovesWindow::Bind(Binder& bind) {
+  BaseWindow::Bind(bind);
+  bind.Children("goal", goalItems);
+  bind("moveContent", moveContent);
+  bind("pinkBg", pinkBg);
+  bind("stakes", stakes);
+  bind("warningTopY", warningTopY);
+  bind("warningY", warningY);
+}
+
+void OutOfMovesWindow::OnShow(const Args&) {
+  if (isLeaving) SlideIn(kSlideOutTime, Ease::OutBack);
+  isWarn = false;
+  tween::Kill(pinkBg);
+  pinkBg->SetActive(false);
+  pinkBg->SetLocalY(warningTopY);
+  const std::vector<LevelGoal>& goals = GameFacade::InstanceScene->level->GetGoalList();
+  for (size_t i = 0; i < goals.size() && i < goalItems.size(); ++i) goalItems[i]->Show(goals[i]);
+}
+
+void OutOfMovesWindow::SlideIn(float seconds, Ease ease) {
+  isLeaving = false;
+  slide.Kill();
+  moveContent->SetLocalX(-Screen::Width());
+  slide = tween::LocalMoveX(moveContent, 0, seconds).SetEase(ease).OnComplete(this, [this] { OnShowFinish(); });
+}
+
+void OutOfMovesWindow::SlideOut(Action then) {
+  isLeaving = true;
+  slide.Kill();
+  slide = tween::LocalMoveX(moveContent, Screen::Width(), kSlideOutTime).SetEase(Ease::InBack);
+  slide.OnComplete(this, std::move(then));
+}
+
+void OutOfMovesWindow::WarnOfLosses() {
+  const std::array atStake = {stakes->ShowChallenge(), stakes->ShowCrown(), stakes->ShowJigsaw(), stakes->ShowMedal()};
+  isWarn = std::ranges::count(atStake, true) > 0;
+  pinkBg->SetActive(isWarn);
+  if (isWarn) tween::LocalMoveY(pinkBg, warningY, kWarningTime);
+}
+
+void OutOfMovesWindow::ReportFirstExitPress(int price) const {
+  if (isWarn) {
+    BIClientLog::LEVEL_LOSE_CROWN_WINDOW_CLOSE(RemainingGoals(), StakeTips::CrownLevel(), price);
+  } else {
+    BIClientLog::LEVEL_OUT_OF_MOVES_WINDOW_CLOSE(RemainingGoals(), price);
+  }
+}
+
+void OutOfMovesWindow::ExitGame() {
+  GameFacade::InstanceScene->Topic<FailSequence>().GiveUp();
+  Close();
+}
+
+std::map<int, int> OutOfMovesWindow::RemainingGoals() { return CollectionManager::Instance()->GetRemainGoal(); }
+
+}  // namespace tovik

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <map>
+
+#include "framework/framework.h"
+
+namespace tovik {
+
+class NoMovesGoalItem;
+class StakeTips;
+
+/// What the two offers to play on share: the open goals, the warning of what an exit costs, and the slide by which the
+/// content leaves. Each showing accepts one way out.
+class OutOfMovesWindow : public BaseWindow {
+ protected:
+  void Bind(Binder& bind) override;
+  /// Call it first from an override.
+  void OnShow(const Args& args) override;
+  void OnClose() override { RemoveAllLister(); }
+
+  void SlideIn(float seconds, Ease ease);
+  /// From now on `IsLeaving`. `then` runs even if the window has closed, but not if it is shown again first.
+  void SlideOut(Action then);
+  /// The buttons must do nothing.
+  bool IsLeaving() const { return isLeaving; }
+
+  /// Lowers the warning if anything is at stake, and sets `isWarn` to whether it has.
+  void WarnOfLosses();
+  /// The records of the first press of the exit.
+  void ReportFirstExitPress(int price) const;
+  /// Ends the attempt and closes.
+  void ExitGame();
+
+  static std::map<int, int> RemainingGoals();
+
+  bool isWarn = false;
+
+ private:
+  std::vector<Ref<NoMovesGoalItem>> goalItems;
+  Ref<Node> moveContent, pinkBg;
+  Ref<StakeTips> stakes;
+  /// Where the warning waits, and where it comes to rest.
+  float warningTopY = 800, warningY = 270;
+  Tween slide;
+  bool isLeaving = false;
+};
+
+}  // namespace tovik

@@ -1,0 +1,69 @@
+#include "level_screens/out_of_moves/stake_tips.h"
+
+#include "activities/daily_challenge/daily_collect_manager.h"
+#include "framework/framework.h"
+#include "player/activity_info/crown_helper.h"
+#include "player/document/user_info_model.h"
+#include "player/jigsaw/jigsaw_model.h"
+#include "player/medal_match/medal_match_config_model.h"
+#include "player/running/game_running_data.h"
+
+namespace tovik {
+namespace {
+
+bool ShowIf(Ref<Node> tip, bool isAtStake) {
+  tip->SetActive(isAtStake);
+  return isAtStake;
+}
+
+}  // namespace
+
+TOVIK_COMPONENT(StakeTips);
+
+void StakeTips::Bind(Binder& bind) {
+  bind("panelCollect", panelCollect);
+  bind("panelCollect/icon", collectIcon);
+  bind("panelCollect/count", collectCount);
+  bind("panelCrown", panelCrown);
+  bind("panelCrown/count", crownLevel);
+  bind("jigsawObj", jigsawObj);
+  bind("jigsawObj/count", jigsawCountText);
+  bind("firstTryObj", firstTryObj);
+  bind("medalObj", medalObj);
+  bind("medalObj/icon", medalImg);
+}
+
+int StakeTips::CrownLevel() {
+  if (KvConst::isInSideLevel) return 0;
+  return std::clamp(GameRunningData::Instance().lastGameData.crownLevel, 0, CrownHelper::kMaxLevel);
+}
+
+bool StakeTips::ShowChallenge() {
+  const DailyCollectManager& challenge = DailyCollectManager::Instance();
+  const auto icon = KvConst::DailyCollectResName.find(challenge.collectType);
+  if (!ShowIf(panelCollect, challenge.HasProgressToLose() && icon != KvConst::DailyCollectResName.end())) return false;
+  collectIcon->SetSprite(icon->second);
+  collectCount->SetText(fmt::format("+{}", challenge.collectNum));
+  return true;
+}
+
+bool StakeTips::ShowCrown() {
+  crownLevel->SetText(fmt::format("{}/{}", CrownLevel(), CrownHelper::kMaxLevel));
+  return ShowIf(panelCrown, CrownLevel() > 0);
+}
+
+bool StakeTips::ShowJigsaw() {
+  const JigsawModel& jigsaw = JigsawModel::Instance();
+  jigsawCountText->SetText(jigsaw.IsFirstTry() ? jigsaw.FirstTryCount() : jigsaw.BrushAddPassLevel());
+  firstTryObj->SetActive(jigsaw.IsFirstTry());
+  return ShowIf(jigsawObj, jigsaw.CheckCanShowBrush());
+}
+
+bool StakeTips::ShowMedal() {
+  const int attempt = UserInfoModel::Instance().GetInt("server", "medalMatch", "playTimes");
+  medalImg->SetActive(attempt > 0);
+  medalImg->SetSprite(fmt::format("attempt_medal_{}", std::clamp(attempt, 1, MedalMatchConfigModel::kMedals)));
+  return ShowIf(medalObj, !KvConst::isInSideLevel && MedalMatchConfigModel::Instance().CheckIsInMatch());
+}
+
+}  // namespace tovik

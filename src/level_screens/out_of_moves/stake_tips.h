@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/engine.h"
+
+namespace tovik {
+
+class Image;
+class Text;
+
+/// A row of pictures of what giving the level up would cost. Use `<StakeRow/>` in a template. Each `Show…` shows its
+/// picture if that is at stake, hides it otherwise, and returns which.
+class StakeTips final : public Component {
+ public:
+  /// The streak that the level was started with; 0 in a side level.
+  static int CrownLevel();
+
+  bool ShowChallenge();
+  bool ShowCrown();
+  bool ShowJigsaw();
+  bool ShowMedal();
+
+ private:
+  void Bind(Binder& bind) override;
+
+  Ref<Node> panelCollect, panelCrown, jigsawObj, firstTryObj, medalObj;
+  Ref<Image> collectIcon, medalImg;
+  Ref<Text> collectCount, crownLevel, jigsawCountText;
+};
+
+}  // namespace tovik
