@@ -10,10 +10,6 @@ namespace {
 constexpr float kDropScale = 3.5f, kDropTime = 0.38f, kBounceTime = 0.1f;
 constexpr std::array kBounce = {1.15f, 0.925f, 1.f};
 
-/// These levels teach a prop, for which the whole board stays bright.
-bool TeachesProp(int level) { return level == 13 || level == 17 || level == 20; }
-constexpr int kCageLesson = 15;
-
 }  // namespace
 
 TOVIK_COMPONENT(BoosterPlacer);
@@ -29,18 +25,11 @@ void BoosterPlacer::ChangeShape(Ref<Slot> cell, int bit, bool alwaysAnimates) {
   }
   const Ref<Shape> booster = ShapeFactory::GetShape(bit | cell->ShapeBit());
   if (!alwaysAnimates && LevelManager::isGuide && Game().level->data.Has("Guide")) {
-    PlaceForTutorial(cell, booster);
+    cell->ReplaceShape(booster);
+    cell->isChoose = false;
   } else {
     Drop(cell, booster);
   }
-}
-
-void BoosterPlacer::PlaceForTutorial(Ref<Slot> cell, Ref<Shape> booster) const {
-  cell->ReplaceShape(booster);
-  cell->isChoose = false;
-  const int level = Game().currentLevel;
-  if (!TeachesProp(level) && !(level == kCageLesson && cell->lockNode)) booster->SetmaskNodeActive(true);
-  booster->SetAllChildLayer(RenderLayer::Top);
 }
 
 void BoosterPlacer::Drop(Ref<Slot> cell, Ref<Shape> booster) {

@@ -23,7 +23,6 @@ class BoosterPlacer final : public LevelTopic {
   void ReleaseBoardAfter(float seconds);
 
  private:
-  void PlaceForTutorial(Ref<Slot> cell, Ref<Shape> booster) const;
   void Drop(Ref<Slot> cell, Ref<Shape> booster);
 };
 

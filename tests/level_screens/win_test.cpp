@@ -1,0 +1,124 @@
+#include "ads/config/ads_config_model.h"
+#include "level_screens/win/win_sequence.h"
+#include "player/activity_info/month_activity_helper.h"
+#include "player/jigsaw/jigsaw_model.h"
+#include "player/lives/heart_helper.h"
+#include "tests/level_screens/ending_test.h"
+#include "tests/support/player_test.h"
+
+namespace tovik {
+namespace {
+
+class Win : public EndingTest {
+ protected:
+  /// Returns in the frame of the win, with that many moves left.
+  void WinWith(int movesLeft, std::string_view stars = "10 20 30", std::string_view board = kBoard) {
+    Play(fmt::format("moves {}\nstars {}\ngoals redcube=2", movesLeft + 1, stars), board);
+    BoardDriver::TapCell(0, 0);
+    ASSERT_TRUE(Loop::RunUntil([] { return Game().Topic<WinSequence>().HasWon(); }, 5));
+    paidAt.clear();
+    RegisterListener(NOTICE_ADD_SCORE, Game().node, [this, start = Clock::Time()](int points) {
+      if (points % 2000 == 0) paidAt.insert(paidAt.end(), points / 2000, Clock::Time() - start);
+    });
+  }
+  static const LastGameData& Result() { return GameRunningData::Instance().lastGameData; }
+
+  /// When each move was credited, in seconds after the win.
+  std::vector<double> paidAt;
+};
+
+TEST_F(Win, MovesBecomeBombsAndTheResultIsRecordedOnceOffline) {
+  Boot(12, Link::Offline);
+  User().Server().Set("heart", 2);
+  const NoticeCount finishes(NOTICE_GAME_FINISH);
+  WinWith(3);
+  Loop::Run(1.2);
+  EXPECT_THAT(paidAt, testing::Pointwise(testing::DoubleNear(0.05), {0.5, 0.7, 0.9}));
+  EXPECT_EQ(Boosters(), 3);
+  EXPECT_TRUE(IsShowing("GameSuccessDanceWindow") && !IsShowing("continueBtn"));
+
+  driver.Run("until continueBtn\nback\nwait 1\nexpect-text dialog/title Level 12\ntap continueBtn\nuntil HallMainScene");
+  EXPECT_EQ(finishes.count, 1);
+  EXPECT_EQ(User().currentLevel(), 13);
+  EXPECT_EQ(HeartHelper::GetHeart(), 3);
+  EXPECT_EQ(Result().gainStar, 3);
+}
+
+TEST_F(Win, EachMoveIsCreditedOnceHoweverTheBonusEnds) {
+  Boot(12, Link::Offline);
+  constexpr std::string_view kNoCubeLeft = "\n| c2 c2 c2\n| r r c2\n";
+  for (const double skipAt : {1.35, 1.55, 0.0}) {
+    for (const std::string_view board : {kBoard, kNoCubeLeft}) {
+      WinWith(8, "10 20 30", board);
+      Loop::Run(skipAt);
+      if (IsShowing("skipTip")) driver.Tap(Vec2(360, 640));
+      driver.Run("until continueBtn\nwait 3");
+      EXPECT_EQ(paidAt.size(), 8u) << skipAt << board;
+      EXPECT_GE(Result().score, 16000);
+      EXPECT_EQ(Result().star, 3);
+    }
+  }
+}
+
+TEST_F(Win, OnlyLevelsThreeToFortyNineCanBeSkipped) {
+  Boot(2, Link::Offline);
+  for (const auto& [level, canSkip] : {std::pair{2, false}, {3, true}, {49, true}, {50, false}}) {
+    User().Server().Set("currentLevel", level);
+    WinWith(9);
+    Loop::Run(1.2);
+    EXPECT_FALSE(IsShowing("skipTip"));
+    Loop::Run(0.2);
+    EXPECT_EQ(IsShowing("skipTip"), canSkip) << level;
+  }
+}
+
+TEST_F(Win, ANewPlayersFirstLevelLeadsIntoTheSecond) {
+  Boot(2, Link::Offline);
+  User().Server().Set("currentLevel", 1);
+  User().SetDataValue("isnew", true);
+  WinWith(0);
+  driver.Run("until continueBtn 0.6\ntap continueBtn\nwait 5");
+  EXPECT_EQ(Game().currentLevel, 2);
+  EXPECT_EQ(Result().gainStar, 0);
+  EXPECT_FALSE(User().GetBool("isnew"));
+}
+
+TEST_F(Win, EachVideoPaysItsOwnReward) {
+  Boot(30);
+  JigsawModel& jigsaw = JigsawModel::Instance();
+  jigsaw.SetEndTime(Clock::WallMs() + 1'000'000);
+  WinWith(0, "1 2 90000");
+  driver.Run("until continueBtn\nwait 2");
+  EXPECT_FALSE(IsShowing("starAdBtn"));
+  driver.Run("native ad cancel\ntap jigsawBtn\nwait 2\nnative ad accept\ntap starAdBtn\nwait 2");
+  EXPECT_EQ(Result().star, 3);
+  EXPECT_EQ(Result().gainStar, 3);
+  EXPECT_EQ(Server().Received("level_set_star").size(), 1u);
+
+  driver.Run("expect-text countText 2x2\ntap jigsawBtn\nwait 2\ntap jigsawBtn\nuntil HallTipWindow\ntap continueBtn");
+  EXPECT_EQ(jigsaw.BrushCount(), 4);
+  EXPECT_EQ(Result().star, 3);
+}
+
+TEST_F(Win, TheFeedWindowKeepsItsButtonsForThreeSeconds) {
+  Boot(30);
+  GetModel<AdsConfigModel>().data.Ensure("displayConfig", "maxAdsTimes").Set("SideLevelSuccessWindowInfo", 1);
+  WinWith(0);
+  driver.Run("until GameSuccessAdWindow\nwait 2.8\nback");
+  EXPECT_TRUE(IsShowing("native_feed") && !IsShowing("continueBtn"));
+  driver.Run("wait 0.3\nback\nuntil HallMainScene\ngone native_feed");
+}
+
+TEST_F(Win, ASideLevelGivesItsKeyOnce) {
+  Boot(30, Link::Offline);
+  for (const auto& [day, givesKey] : {std::pair{4, true}, {4, false}, {99, false}}) {
+    MonthActivityHelper::SetInSideLevel(true, day);
+    WinWith(0);
+    driver.Until("continueBtn");
+    EXPECT_EQ(Result().needPlayKeyAni, givesKey) << day;
+  }
+  EXPECT_EQ(User().currentLevel(), 30);
+}
+
+}  // namespace
+}  // namespace tovik
