@@ -29,7 +29,8 @@ class Fail : public EndingTest {
   /// Every level gets this chance of moves on either wheel.
   static void FixWheel(double chance) {
     for (const char* key : {"KEY_MOVES_CONFIG_AD", "KEY_MOVES_CONFIG_COIN"}) {
-      const Json level = Json::Object({{"startRate", chance}, {"maxRate", chance}, {"steps", "7,7,7,7"}, {"maxTimes", 2}});
+      const Json level =
+          Json::Object({{"startRate", chance}, {"maxRate", chance}, {"steps", "7,7,7,7"}, {"maxTimes", 2}});
       SaveStored(key, Json::Object({{"levels_config", Json::Object({{"30", level}})}}));
     }
   }
@@ -128,13 +129,15 @@ TEST_F(Fail, TheWheelsMovesResumeTheLevel) {
   SetShop(false);
   SetCoins(100);
   FixWheel(1);
+  SaveStored("KEY_MOVES_REWARD_COIN", Json::Parse(R"({"30": {"1": {"4096": 1, "8": 2}}})"));
   Lose();
   driver.Run("tap luckySpinBtn\nwait 1.1\nback\nuntil coin_btn\nwait 1.1\ntap coin_btn\nback\nuntil claim_btn");
   EXPECT_NEAR(std::remainder(Driver::Find("disc")->Rotation().z, 360), 0, 0.01);
   driver.Tap("claim_btn");
   AwaitMoves();
   EXPECT_EQ(Coins(), 0);
-  EXPECT_EQ(Game().moveCount, 7);
+  EXPECT_EQ(Game().moveCount, 7 + 2);
+  EXPECT_EQ(Boosters(), 1);
   EXPECT_EQ(Game().resurgentCount, 1);
 }
 

@@ -37,7 +37,8 @@ TEST_F(Win, MovesBecomeBombsAndTheResultIsRecordedOnceOffline) {
   EXPECT_EQ(Boosters(), 3);
   EXPECT_TRUE(IsShowing("GameSuccessDanceWindow") && !IsShowing("continueBtn"));
 
-  driver.Run("until continueBtn\nback\nwait 1\nexpect-text dialog/title Level 12\ntap continueBtn\nuntil HallMainScene");
+  driver.Run(
+      "until continueBtn\nback\nwait 1\nexpect-text dialog/title Level 12\ntap continueBtn\nuntil HallMainScene");
   EXPECT_EQ(finishes.count, 1);
   EXPECT_EQ(User().currentLevel(), 13);
   EXPECT_EQ(HeartHelper::GetHeart(), 3);

@@ -33,7 +33,8 @@ void Continues::Count(PaidWith means) {
 }
 
 Ref<GameAddMovesAniWindow> Continues::Resume(const Args& args) {
-  Timer::RegisterOnComplete(kCheerDelay, kNoOwner, [] { GameSetting::PlayEffect("stg_kel_vorin_end_game_offer_accepted"); });
+  Timer::RegisterOnComplete(kCheerDelay, kNoOwner,
+                            [] { GameSetting::PlayEffect("stg_kel_vorin_end_game_offer_accepted"); });
   if (GameSetting::isEffect) {
     Timer::RegisterOnComplete(kMusicDelay, kNoOwner, [] { GameSetting::replaceClip(KvConst::GAMEPLAY_MUSIC); });
   }

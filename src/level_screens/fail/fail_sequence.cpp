@@ -24,7 +24,9 @@ constexpr auto& kRuleGroup = KvConst::ProfileRuleKeys::OutOfMoves;
 
 Json LostResult(int level) { return Json::Object({{"level", level}, {"star", 0}, {"pass", false}}); }
 
-Json LostMainLevel() { return LostResult(UserInfoModel::Instance().currentLevel()).Set("lives", HeartHelper::GetHeart()); }
+Json LostMainLevel() {
+  return LostResult(UserInfoModel::Instance().currentLevel()).Set("lives", HeartHelper::GetHeart());
+}
 
 void ReportLoss() {
   if (!KvConst::isInSideLevel) return Request("level_set_level", LostMainLevel().Set("score", 0).Set("crown", 0));

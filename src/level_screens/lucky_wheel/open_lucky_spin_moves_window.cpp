@@ -97,7 +97,8 @@ void OpenLuckySpinMovesWindow::OnClickCoinBtn() {
     Spin();
     BIClientLog::LIVE_COIN_DETAIL("cons_coins", "buy_luck_spin", price);
   };
-  CoinPayment{.window = "luckySpin", .price = price, .shopReason = KvConst::TO_SHOP::OUTOFMOVE, .onPaid = onPaid}.Pay(this);
+  CoinPayment{.window = "luckySpin", .price = price, .shopReason = KvConst::TO_SHOP::OUTOFMOVE, .onPaid = onPaid}.Pay(
+      this);
 }
 
 void OpenLuckySpinMovesWindow::Spin() {

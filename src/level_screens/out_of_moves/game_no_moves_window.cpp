@@ -4,10 +4,10 @@
 #include "ads/rewarded_ad.h"
 #include "ads/vexra_controller.h"
 #include "level_screens/extra_moves/continues.h"
-#include "level_screens/lucky_wheel/open_lucky_spin_moves_window.h"
-#include "level_screens/lucky_wheel/spin_bonus_strip.h"
 #include "level_screens/facade/game_facade.h"
 #include "level_screens/level_scene/game_level_scene.h"
+#include "level_screens/lucky_wheel/open_lucky_spin_moves_window.h"
+#include "level_screens/lucky_wheel/spin_bonus_strip.h"
 #include "level_screens/out_of_moves/offer_countdown.h"
 #include "level_screens/out_of_moves/stake_tips.h"
 #include "player/layers/layer_config_model.h"
@@ -68,7 +68,8 @@ void GameNoMovesWindow::OnShow(const Args& args) {
   OfferSideAd();
   OfferWheel();
   redpaperTip->ShowBeforeWin();
-  VexraController::Instance().CheckAndShowBannerAd("bottom", KvConst::isInSideLevel ? SideBannerMoves : MainBannerMoves);
+  VexraController::Instance().CheckAndShowBannerAd("bottom",
+                                                   KvConst::isInSideLevel ? SideBannerMoves : MainBannerMoves);
 }
 
 void GameNoMovesWindow::MoveFromLeft() { SlideIn(kSlideInTime, Ease::OutBack); }
@@ -124,9 +125,10 @@ void GameNoMovesWindow::OnClickContinue() {
                             .price = Continues::Price(num),
                             .shopReason = KvConst::TO_SHOP::OUTOFMOVE,
                             .onPaid = [this](bool afterShop) { OnPaid(afterShop); },
-                            .onReturn = [step = num] {
-                              PopupWindow<GameNoMovesWindow>({step, false});
-                            }};
+                            .onReturn =
+                                [step = num] {
+                                  PopupWindow<GameNoMovesWindow>({step, false});
+                                }};
   const CoinPayment::Outcome outcome = payment.Pay(this);
   if (outcome == CoinPayment::Outcome::CoinAd || outcome == CoinPayment::Outcome::Refused) return MoveFromLeft();
   if (isWarn) {
@@ -189,7 +191,8 @@ void GameNoMovesWindow::OnClickExitBtn() {
   }
   const int price = Continues::Price(num);
   WarnOfLosses();
-  if (const int crown = StakeTips::CrownLevel()) BIClientLog::LEVEL_LOSE_CROWN_WINDOW_SHOW(RemainingGoals(), crown, price);
+  if (const int crown = StakeTips::CrownLevel())
+    BIClientLog::LEVEL_LOSE_CROWN_WINDOW_SHOW(RemainingGoals(), crown, price);
   if (!isWarn) Leave();
   ReportFirstExitPress(price);
 }

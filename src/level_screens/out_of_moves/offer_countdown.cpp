@@ -31,7 +31,8 @@ void OfferCountdown::Start(int failures, Action onTimeUp) {
   };
   SetActive(true);
   show(0);
-  timer = Timer::Register({.duration = static_cast<float>(seconds) + 1, .owner = this, .onComplete = lapse, .onUpdate = show});
+  timer = Timer::Register(
+      {.duration = static_cast<float>(seconds) + 1, .owner = this, .onComplete = lapse, .onUpdate = show});
   BIClientLog::BI_COMMON(kStartedEvent, {isCloseWindow, seconds, failTimes});
 }
 
