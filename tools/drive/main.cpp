@@ -102,6 +102,7 @@ class ScriptRun {
       const int64_t level = ToInteger(arguments.level).value_or(0);
       if (level < 1 || level > INT32_MAX) throw std::runtime_error("--level wants a number from 1");
       MakeReturningPlayer(static_cast<int>(level));
+      MakeKnownToServer(static_cast<int>(level));
     }
   }
 

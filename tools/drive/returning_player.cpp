@@ -4,8 +4,24 @@
 #include "framework/constants/kv_const.h"
 #include "player/storage/stored_model.h"
 #include "rules/resources/resource_manager.h"
+#include "server/core/handlers.h"
 
 namespace tovik {
+namespace {
+
+std::optional<int> levelOnServer;
+
+/// The player's id is only made at the first login.
+void Recognise(server::Call& call, const Json&) {
+  const std::optional<int> level = std::exchange(levelOnServer, {});
+  if (level && call.player.Save().Size() == 0) call.player.Save().Set("currentLevel", *level);
+}
+
+const server::After kRecognise("bind_user", Recognise);
+
+}  // namespace
+
+void MakeKnownToServer(int level) { levelOnServer = level; }
 
 void MakeReturningPlayer(int level) {
   const Json stored = LoadStored(KvConst::KEY_GUEST_INFO);

@@ -1,4 +1,3 @@
-#include "engine/render/sprite_renderer.h"
 #include "engine/ui/image.h"
 #include "framework/framework.h"
 #include "player/activity_info/month_activity_helper.h"
@@ -28,8 +27,7 @@ class BgSpriteCtrl final : public ViewComponent {
     if (hallBg) hallBg->SetSprite(pick("images/master/masterHallBg", HallBackgroundImage, "images/map/hallImage"));
   }
 
-  Ref<Image> hallBg;
-  Ref<SpriteRenderer> gameBg;
+  Ref<Image> hallBg, gameBg;
 };
 
 TOVIK_COMPONENT(BgSpriteCtrl);

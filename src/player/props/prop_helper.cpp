@@ -194,6 +194,14 @@ bool PropHelper::CheckAndChangePropCount(int propId, int count, KvConst::PROP_FR
   return true;
 }
 
+void PropHelper::LogGain(const PropInfo& reward, std::string_view source) {
+  if (reward.propId == COIN || reward.propId == HEART) {
+    BIClientLog::LIVE_COIN_DETAIL(reward.propId == COIN ? "pro_coins" : "pro_hearts", source, reward.count);
+  } else if (reward.propId != HEART_TIME) {
+    BIClientLog::LIVE_COIN_DETAIL("pro_prop", fmt::format("{}_{}", source, reward.propId), reward.count);
+  }
+}
+
 PropChanges PropHelper::ChangesIn(const Args& body) {
   if (const auto single = body[0].TryGet<PropInfo>()) return {{single->propId, {*single}}};
   return body.GetOr(0, PropChanges());

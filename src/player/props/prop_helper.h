@@ -44,6 +44,8 @@ class PropHelper {
   /// Refuses to go below 0.
   static bool CheckAndChangePropCount(int propId, int count, KvConst::PROP_FROM from = {}, int seconds = 0,
                                       int imgId = 0);
+  /// Tells analytics where a reward came from; a booster's source gets its id added. Unlimited lives are not told.
+  static void LogGain(const PropInfo& reward, std::string_view source);
   /// What a NOTICE_PROPS_CHANGE reports, whether its body is `PropChanges`, one `PropInfo` or nothing.
   static PropChanges ChangesIn(const Args& body);
 

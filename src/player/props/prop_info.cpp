@@ -1,5 +1,7 @@
 #include "player/props/prop_info.h"
 
+#include "framework/constants/kv_const.h"
+
 namespace tovik {
 
 PropInfo PropInfo::FromJson(const Json& entry, KvConst::PROP_FROM from) {
@@ -8,6 +10,14 @@ PropInfo PropInfo::FromJson(const Json& entry, KvConst::PROP_FROM from) {
           .from = from,
           .seconds = entry.GetInt(entry.Has("seconds") ? "seconds" : "time"),
           .imgId = entry.GetInt("imgId")};
+}
+
+bool PropInfo::IsValidReward() const {
+  using namespace KvConst::PROP_ID;
+  // Whatever is neither coins nor seconds is stored or flown one by one.
+  constexpr int kMostPieces = 999;
+  const bool isBulk = propId == COIN || propId == HEART_TIME;
+  return propId > 0 && KvConst::PROP_RES.contains(propId) && count > 0 && (isBulk || count <= kMostPieces);
 }
 
 std::vector<PropInfo> PropInfo::ListFromJson(const Json& entries, KvConst::PROP_FROM from) {

@@ -17,6 +17,9 @@ struct PropInfo {
   static PropInfo FromJson(const Json& entry, KvConst::PROP_FROM from = {});
   static std::vector<PropInfo> ListFromJson(const Json& entries, KvConst::PROP_FROM from = {});
 
+  /// For what a server offers: a prop that exists, in an amount that can be handed over.
+  bool IsValidReward() const;
+
   bool operator==(const PropInfo&) const = default;
 
   int propId = 0;

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "player/props/prop_info.h"
+
+namespace tovik {
+
+class Text;
+
+/// One day of the login calendar. It begins as a day to come, whose reward is a secret.
+class DailyRewardCell final : public Component {
+ public:
+  void ShowFuture(int day);
+  void ShowToday();
+  void ShowPast(int day);
+  /// The day after the one just claimed.
+  void ShowNext();
+  void SetReward(const PropInfo& reward);
+  void SetEnvelope(bool hasEnvelope) { redbagIcon->SetActive(hasEnvelope); }
+
+ private:
+  void Bind(Binder& bind) override;
+  void SetLook(Ref<Node> background, std::string_view caption);
+
+  Ref<Node> greenBg, brownBg, whiteBg, nodeProp, yesCheck, redbagIcon, unknownBox, blueBox;
+  Ref<Text> daysLabel;
+};
+
+}  // namespace tovik

@@ -1,0 +1,70 @@
+#include "ads/analytics/bi_client_log.h"
+#include "engine/net/browser.h"
+#include "engine/storage/settings.h"
+#include "engine/ui/input_field.h"
+#include "framework/framework.h"
+#include "player/document/user_info_model.h"
+
+namespace tovik {
+namespace {
+
+void MarkAnswered() {
+  UserInfoModel::Instance().Game().Ensure("guideRate").Set("state", true);
+  UserInfoModel::Instance().Save();
+}
+
+}  // namespace
+
+/// Takes a complaint in the player's own words and sends it to the server.
+class HallGuideComplainWindow final : public BaseWindow {
+ public:
+  static constexpr std::string_view resourceFile = "prefabs/hall_prefabs/hall_guide_complain";
+
+ private:
+  void Bind(Binder& bind) override {
+    BaseWindow::Bind(bind);
+    bind("txtContent", txtContent);
+    bind("OnSubmitBtn", &HallGuideComplainWindow::OnSubmitBtn);
+  }
+
+  void OnSubmitBtn() {
+    MarkAnswered();
+    if (!txtContent->GetText().empty()) Request("tool_review", Json::Object({{"content", txtContent->GetText()}}));
+    Close();
+  }
+
+  Ref<InputField> txtContent;
+};
+
+/// Asks whether the player likes the game, and leads to the store page or to the complaint.
+class HallGuideRateWindow final : public BaseWindow {
+ public:
+  static constexpr std::string_view resourceFile = "prefabs/hall_prefabs/hall_guide_rate";
+
+ private:
+  void Bind(Binder& bind) override {
+    BaseWindow::Bind(bind);
+    bind("OnClickRateBtn", &HallGuideRateWindow::OnClickRateBtn);
+    bind("OnClickComplainBtn", &HallGuideRateWindow::OnClickComplainBtn);
+  }
+
+  void OnShow(const Args&) override { BIClientLog::HALL_RATE_WINDOW_SHOW(); }
+
+  void OnClickRateBtn() {
+    MarkAnswered();
+    Browser::Open(Settings::Get("store_url"));
+    Close();
+    BIClientLog::HALL_RATE_CLICK("window");
+  }
+
+  void OnClickComplainBtn() {
+    PopupWindow<HallGuideComplainWindow>();
+    BIClientLog::HALL_RATE_COMPLAIN_CLICK();
+    Close();
+  }
+};
+
+TOVIK_WINDOW(HallGuideComplainWindow);
+TOVIK_WINDOW(HallGuideRateWindow);
+
+}  // namespace tovik

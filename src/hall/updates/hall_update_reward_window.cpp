@@ -1,0 +1,90 @@
+#include "ads/analytics/bi_client_log.h"
+#include "engine/ui/layout.h"
+#include "framework/framework.h"
+#include "player/document/user_info_model.h"
+#include "player/popup_queue/queued_window.h"
+#include "player/props/prop_helper.h"
+
+namespace tovik {
+namespace {
+
+constexpr int kShownEvent = 202491157, kClaimEvent = 202491158, kClaimedEvent = 202491159;
+constexpr int kMostInOneRow = 4;
+
+std::vector<PropInfo> ReadRewards(const Json& config) {
+  if (!config.IsObject()) throw std::invalid_argument("no config");
+  const auto rewards = PropInfo::ListFromJson(config.Find("reward"), KvConst::PROP_FROM::UPDATE_REWARD);
+  if (!std::ranges::all_of(rewards, &PropInfo::IsValidReward)) throw std::invalid_argument("bad reward");
+  return rewards;
+}
+
+}  // namespace
+
+/// Hands over the gift for having updated the game. It closes by itself when there is nothing sound to give.
+class HallUpdateRewardWindow final : public QueuedWindow {
+ public:
+  static constexpr std::string_view resourceFile = "prefabs/hall_prefabs/hall_update_reward";
+
+ private:
+  void Bind(Binder& bind) override {
+    QueuedWindow::Bind(bind);
+    bind("updateText", updateText);
+    bind("layout", layout);
+    bind("OnClickClaimBtn", &HallUpdateRewardWindow::OnClickClaimBtn);
+  }
+
+  void OnShow(const Args&) override {
+    const Json config = UserInfoModel::Instance().GetValue("server", "update_reward_config", "config");
+    try {
+      props = ReadRewards(config);
+    } catch (const std::invalid_argument& error) {
+      return GiveUp(fmt::format("error::{}", error.what()));
+    }
+    if (props.empty()) return GiveUp("zero");
+
+    updateText->SetText(config.GetString("word"));
+    const int count = static_cast<int>(props.size());
+    layout->SetColumns(count <= kMostInOneRow ? count : (count + 1) / 2);
+    layout->node->DestroyChildren();
+    for (const PropInfo& prop : props) {
+      PropHelper::AddPropToBlockNode(Instantiate("update_reward_cell", layout->node)->Child(0), prop);
+    }
+    Log(kShownEvent);
+  }
+
+  void GiveUp(const std::string& reason) {
+    node->SetAlpha(0);
+    After(0, [this, reason] {
+      BIClientLog::BI_COMMON(kShownEvent, {reason});
+      Close();
+    });
+  }
+
+  void OnClickClaimBtn() {
+    if (!IsShow() || props.empty()) return;
+    Log(kClaimEvent);
+    for (const PropInfo& prop : props) {
+      PropHelper::LogGain(prop, "update_reward");
+      PropHelper::ChangePropCount(prop);
+    }
+    UserInfoModel::Instance().SetUpdateRewardStatus(KvConst::UpdateRewardStatus::Received);
+    UserInfoModel::Instance().UpdateRewardToServer();
+    Log(kClaimedEvent);
+    Close();
+  }
+
+  void Log(int event) const {
+    std::vector<BIValue> rewards;
+    for (const PropInfo& prop : props)
+      rewards.emplace_back(fmt::format("{}_{}_{}", prop.propId, prop.count, prop.seconds));
+    BIClientLog::BI_COMMON(event, rewards);
+  }
+
+  Ref<Text> updateText;
+  Ref<Layout> layout;
+  std::vector<PropInfo> props;
+};
+
+TOVIK_WINDOW(HallUpdateRewardWindow);
+
+}  // namespace tovik

@@ -1,0 +1,46 @@
+#include "engine/net/browser.h"
+#include "engine/storage/settings.h"
+#include "framework/framework.h"
+#include "tests/support/hall_test.h"
+
+namespace tovik {
+namespace {
+
+using HallGuideTest = HallTest;
+
+TEST_F(HallGuideTest, OnlyTheTargetCanBeTappedAndEachShowingCloses) {
+  Start(4, Link::Offline);
+  const Ref<Node> target = Driver::Find("settings"), other = Driver::Find("shopTab");
+  for (const char* key : {"Milestone", "monthActivityBtn", "jigsaw_activity", "unknown"}) {
+    SCOPED_TRACE(key);
+    Hall().MaskNodeObj->SetActive(true);
+    PopupWindow("HallGuideWindow", {key, target});
+    driver.Run("wait 1");
+    EXPECT_TRUE(Driver::PointToTap(target));
+    SendNotification(NOTICE_GUIDE_FINISH);
+    driver.Run("gone HallGuideWindow 0.1");
+    EXPECT_FALSE(Driver::PointToTap(target));
+    Hall().MaskNodeObj->SetActive(false);
+  }
+
+  PopupWindow("HallGuideWindow", {"jigsaw_window_activity", target});
+  EXPECT_FALSE(Driver::PointToTap(other));
+  driver.Run("tap 360 640\ngone HallGuideWindow 0.1");
+}
+
+TEST_F(HallGuideTest, RatingLeadsToTheStoreAndAComplaintToTheServer) {
+  Start(4);
+  for (const std::string steps :
+       {"tap rate", "tap complain\ntap submit", "tap complain\ntap txtContent\ntype Too hard\ntap submit"}) {
+    User().Game()["guideRate"].Set("state", false);
+    driver.Run("popup HallGuideRateWindow\n" + steps + "\nwait 1");
+    EXPECT_TRUE(User().GetBool("game", "guideRate", "state")) << steps;
+    EXPECT_TRUE(ViewHelper::OpenWindows().empty()) << steps;
+  }
+  EXPECT_EQ(Browser::Opened(), std::vector{Settings::Get("store_url")});
+  ASSERT_EQ(Server().Received("tool_review").size(), 1u);
+  EXPECT_EQ(Server().Received("tool_review")[0].GetString("content"), "Too hard");
+}
+
+}  // namespace
+}  // namespace tovik

@@ -1,0 +1,126 @@
+#include "engine/ui/layout.h"
+#include "framework/framework.h"
+#include "hall/popups/queue_steps.h"
+#include "player/activity_info/activity_info_model.h"
+#include "player/activity_info/month_activity_helper.h"
+#include "player/hall_facade/hall_facade.h"
+#include "player/layers/layer_config_model.h"
+#include "player/props/prop_helper.h"
+#include "tests/support/hall_test.h"
+#include "tests/support/player_test.h"
+
+namespace tovik {
+namespace {
+
+using Notices = std::vector<std::string_view>;
+using QueueStepsTest = PlayerTest;
+
+bool Has(const Notices& notices, std::string_view notice) { return std::ranges::count(notices, notice) > 0; }
+
+TEST_F(QueueStepsTest, ASideLevelEarnsOnlyItsKeyAndItsOwnSurpriseBox) {
+  GameRunningData::Instance().lastGameData = {.gainStar = 3, .winFlag = true, .needPlayKeyAni = true};
+  MonthActivityHelper::SetInSideLevel(true, 3);
+  KvConst::MainSurprisedBoxSwitch = 2;
+  EXPECT_EQ(AnimationNotices(true), (Notices{NOTICE_TRY_SHOW_MONTH_ACTIVITY_WINDOW, NOTICE_TEAM_INVITE_GUIDE}));
+  KvConst::SideSurprisedBoxSwitch = 2;
+  EXPECT_TRUE(Has(AnimationNotices(true), NOTICE_SURPRISED_BOX_REWARD_ANI));
+  EXPECT_FALSE(Has(WindowNotices(true), NOTICE_SHOW_WINDOW_CROWN_AVTIVITY));
+  EXPECT_FALSE(OffersNextLevel());
+}
+
+TEST_F(QueueStepsTest, OffersThatComeOnceAreUsedUp) {
+  const Json layer = LayerConfigModel::Instance().Data();
+  layer["daily_ad_reward"]["server_config"].Set("is_open", true);
+  layer["ticket_match"].Set("is_open", true);
+  const Json match = ActivityInfoModel::Instance().Data().Ensure("ticket").Set("ticket_status", 2);
+
+  const Notices afterALoss = WindowNotices(false), afterAWin = WindowNotices(true);
+  EXPECT_TRUE(Has(afterALoss, NOTICE_SHOW_AD_DAILY_REWARD_WINDOW));
+  EXPECT_FALSE(Has(afterAWin, NOTICE_SHOW_AD_DAILY_REWARD_WINDOW));
+  EXPECT_FALSE(Has(afterALoss, NOTICE_TICKET_MATCH_RANK_SHOW));
+  EXPECT_TRUE(Has(afterAWin, NOTICE_TICKET_MATCH_RANK_SHOW));
+  EXPECT_FALSE(Has(WindowNotices(true), NOTICE_TICKET_MATCH_RANK_SHOW));
+  match.Set("ticket_status", 8);
+  EXPECT_TRUE(Has(WindowNotices(false), NOTICE_TICKET_MATCH_FAIL_SHOW));
+}
+
+using HallHomeTest = HallTest;
+
+TEST_F(HallHomeTest, AfterAWinTheButtonTurnsToTheNextLevelAndThenInputReturns) {
+  Start(11, Link::Offline);
+  const NoticeCount newDays(NOTICE_TODAY_TIME_CHANGE);
+  ReturnFromLevel({.gainStar = 0, .winFlag = true});
+  EXPECT_EQ(TextOf("labelLevel"), "Level 11");
+  EXPECT_FALSE(Driver::PointToTap(Driver::Find("shopTab")));
+
+  DismissPopups();
+  EXPECT_EQ(TextOf("labelLevel"), "Level 12");
+  EXPECT_TRUE(Driver::PointToTap(Driver::Find("shopTab")));
+  EXPECT_FALSE(HallFacade::HasTodoTask());
+  EXPECT_EQ(newDays.count, 0);
+
+  driver.Run("clock +86400");
+  Revisit();
+  EXPECT_EQ(TextOf("labelLevel"), "Level 12");
+  EXPECT_FALSE(Hall().MaskNodeObj->IsActiveSelf());
+  EXPECT_EQ(newDays.count, 1);
+}
+
+TEST_F(HallHomeTest, AChangeOfActivitiesRequeuesOnlyTheWindowsThatHaveBeenAskedFor) {
+  Start(4, Link::Offline);
+  const NoticeCount earlier(NOTICE_SHOW_UPDATE_REWARD_WINDOW), later(NOTICE_SHOW_WINDOW_DAILY_COLLECT_AVTIVITY);
+  // Stands for a window that stays open.
+  EventManager::Instance().RemoveNotice(NOTICE_SHOW_WINDOW_TEAM_MATCH);
+  const NoticeCount holder(NOTICE_SHOW_WINDOW_TEAM_MATCH);
+
+  ActivityInfoModel::Instance().Save(true);
+  ActivityInfoModel::Instance().Save(true);
+  EXPECT_EQ(holder.count, 1);
+  EXPECT_EQ(later.count, 0);
+  while (HallFacade::HasTodoTask()) HallFacade::DoNextTask(true);
+  EXPECT_EQ(earlier.count, 2);
+  EXPECT_EQ(later.count, 1);
+}
+
+TEST_F(HallHomeTest, TheSurpriseBoxPaysByWhatThePlayerChose) {
+  Start(4, Link::Offline);
+  for (const auto& [choice, coins] : {std::pair{1, 40}, {2, 20}, {0, 0}}) {
+    const int before = PropHelper::GetPropCount(KvConst::PROP_ID::COIN);
+    const Json box = Json::Object({{"id", 1}, {"count", 20}, {"multiple", 2}, {"isad", choice}});
+    GetModelData(ModelName::kAdsConfig).Set("SurprisedBox", box);
+    KvConst::MainSurprisedBoxSwitch = 2;
+    SendNotification(NOTICE_SURPRISED_BOX_REWARD_ANI);
+    EXPECT_EQ(PropHelper::GetPropCount(KvConst::PROP_ID::COIN), before + coins);
+    EXPECT_EQ(KvConst::MainSurprisedBoxSwitch, 0);
+  }
+}
+
+TEST_F(HallHomeTest, AllButtonsTogetherStayApartAndHiddenOnesLeaveNoGap) {
+  const auto names = Split(
+      "star_chest_btn milestone_chest_btn team_chest_btn master_match_btn medal_match_btn personal_match_btn "
+      "team_match_btn ticket_match_btn piggy_bank_btn quiz_btn treasure_hunt_btn daily_collect_btn jigsaw_btn sale_btn "
+      "red_paper_btn new_package_btn month_activity_btn build_btn");
+  for (const std::string_view name : names) {
+    if (!Template::TryLoad(name)) Template::Define(name, "<FeatureButton/>");
+  }
+  Start(4, Link::Offline);
+  std::vector<Ref<Node>> buttons = {Driver::Find("levelBtn"), Driver::Find("settings"), Driver::Find("tabs")};
+  for (const std::string_view name : names) buttons.emplace_back(Hall().node->FindDeep(name))->SetActive(true);
+
+  for (const char* view : {"720 1280", "720 1680", "960 1280"}) {
+    driver.Run(fmt::format("view {}\nwait 0.1", view));
+    for (const Ref<Node> a : buttons) {
+      for (const Ref<Node> b : buttons) {
+        EXPECT_TRUE(a == b || !a->WorldRect().Overlaps(b->WorldRect())) << view << ": " << a->name << ", " << b->name;
+      }
+    }
+  }
+
+  const float top = Driver::Find("treasure_hunt_btn")->Position().y;
+  Driver::Find("treasure_hunt_btn")->SetActive(false);
+  driver.Run("wait 0.1");
+  EXPECT_NEAR(Driver::Find("daily_collect_btn")->Position().y, top, 0.01);
+}
+
+}  // namespace
+}  // namespace tovik
