@@ -28,6 +28,13 @@ TEST_F(HallGuideTest, OnlyTheTargetCanBeTappedAndEachShowingCloses) {
   driver.Run("tap 360 640\ngone HallGuideWindow 0.1");
 }
 
+TEST_F(HallGuideTest, AtLevelSevenABoosterMustBeChosenBeforePlaying) {
+  Start(7, Link::Offline);
+  driver.Run("tap levelBtn\nuntil HallGuideWindow 0.2\nwait 1\nback");
+  EXPECT_FALSE(Driver::PointToTap(Driver::Find("commonBtn")));
+  driver.Run("tap booster[0]\ngone HallGuideWindow 0.1\ntap commonBtn\nuntil GameLevelScene");
+}
+
 TEST_F(HallGuideTest, RatingLeadsToTheStoreAndAComplaintToTheServer) {
   Start(4);
   for (const std::string steps :

@@ -66,6 +66,22 @@ TEST_F(HallHomeTest, AfterAWinTheButtonTurnsToTheNextLevelAndThenInputReturns) {
   EXPECT_EQ(newDays.count, 1);
 }
 
+TEST_F(HallHomeTest, AWinOffersTheNextLevelUnlessSomethingElseWantsTheStage) {
+  struct Case {
+    int next;
+    bool offersLevel, introducesBooster;
+  };
+  Start(2, Link::Offline);
+  for (const Case& win : {Case{3, true, false}, Case{9, false, false}, Case{13, false, true}, Case{100, true, false},
+                          Case{101, false, false}}) {
+    User().Server().Set("currentLevel", win.next - 1);
+    ReturnFromLevel();
+    const std::vector<std::string> shown = DismissPopups();
+    EXPECT_EQ(std::ranges::count(shown, "HallGameTipWindow"), win.offersLevel) << win.next;
+    EXPECT_EQ(std::ranges::count(shown, "GamePropWindow"), win.introducesBooster) << win.next;
+  }
+}
+
 TEST_F(HallHomeTest, AChangeOfActivitiesRequeuesOnlyTheWindowsThatHaveBeenAskedFor) {
   Start(4, Link::Offline);
   const NoticeCount earlier(NOTICE_SHOW_UPDATE_REWARD_WINDOW), later(NOTICE_SHOW_WINDOW_DAILY_COLLECT_AVTIVITY);

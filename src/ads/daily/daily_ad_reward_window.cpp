@@ -75,14 +75,6 @@ bool IsCollectedOnHomePage(const PropInfo& prop) {
   return prop.propId != COIN && prop.propId != HEART && prop.propId != HEART_TIME;
 }
 
-void LogDetail(const PropInfo& prop) {
-  if (IsCollectedOnHomePage(prop)) {
-    BIClientLog::LIVE_COIN_DETAIL("pro_prop", fmt::format("daily_ad_{}", prop.propId), prop.count);
-  } else if (prop.propId != HEART_TIME) {
-    BIClientLog::LIVE_COIN_DETAIL(prop.propId == COIN ? "pro_coins" : "pro_hearts", "daily_ad", prop.count);
-  }
-}
-
 }  // namespace
 
 void DailyAdRewardWindow::Bind(Binder& bind) {
@@ -167,7 +159,7 @@ void DailyAdRewardWindow::WatchAd(int multiple) {
 void DailyAdRewardWindow::Grant(int multiple) {
   if (std::exchange(isGranted, true)) return;
   for (PropInfo prop : gift.props) {
-    LogDetail(prop);
+    PropHelper::LogGain(prop, "daily_ad");
     prop.count *= multiple;
     PropHelper::ChangePropCount(prop);
   }

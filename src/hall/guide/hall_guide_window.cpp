@@ -13,7 +13,7 @@ namespace tovik {
 
 struct HallGuideWindow::Speech {
   const char* word;
-  /// The small arrow swings between these heights; there is none if they are equal.
+  /// The small arrow swings between these heights and points away from Tovik; there is none if they are equal.
   float arrowStart = 0, arrowEnd = 0;
 };
 
@@ -26,7 +26,7 @@ constexpr float kPauseSeconds = 0.2f, kSlideSeconds = 0.4f;
 constexpr float kRingMargin = 36, kHandBelow = 160, kArrowAbove = 200;
 /// From a node to the middle of what Tovik says about it, and from there to the edge of the screen.
 constexpr float kSpeechAbove = 200, kSpeechBelow = 400, kSpeechAboveArrow = 500, kSpeechAboveSmallArrow = 300,
-                kSpeechMargin = 170;
+                kSpeechBelowRow = 235, kSpeechMargin = 170;
 
 constexpr char kBoosterKey[] = "SelectPop";
 constexpr std::array<std::string_view, 5> kHandOnlyKeys = {"Milestone", "Star", "Hunt", "dailyCollect", "teamChest"};
@@ -127,8 +127,8 @@ void HallGuideWindow::PointFromAbove() {
 void HallGuideWindow::IntroduceBoosters() {
   const Ref<BaseWindow> startWindow = GetWindow("HallGameTipWindow");
   const Ref<Node> row = startWindow ? startWindow->node->FindDeep("selectboosters") : nullptr;
-  const float rowTop = row ? node->ToLocal(row->WorldRect().max).y : 0;
-  Speak({"Guide_boosters", -100, -120}, rowTop + kSpeechAboveSmallArrow - kRingMargin);
+  const float rowBottom = row ? node->ToLocal(row->WorldRect().min).y : 0;
+  Speak({"Guide_boosters", 100, 120}, rowBottom - kSpeechBelowRow);
 }
 
 void HallGuideWindow::OnAllStarsLanded() {
@@ -152,6 +152,7 @@ void HallGuideWindow::Speak(const Speech& speech, float y) {
   tween::Kill(smallArrow);
   smallArrow->SetActive(speech.arrowStart != speech.arrowEnd);
   smallArrow->SetLocalPosition({maskNode->IsActiveSelf() ? maskNode->LocalPosition().x : 0, speech.arrowStart, 0});
+  smallArrow->SetScale({1, speech.arrowStart > 0 ? -1.f : 1.f, 1});
   tween::Sequence()
       .SetTarget(smallArrow)
       .Append(tween::LocalMoveY(smallArrow, speech.arrowEnd, 0.4f))

@@ -13,15 +13,6 @@ constexpr float kHurriedSpeed = 20;
 constexpr float kRewardsY = 270, kRewardsScale = 1.5f, kRewardCell = 80;
 constexpr int kShownEvent = 202491127, kClaimedEvent = 202491128;
 
-void LogGrant(const PropInfo& prop) {
-  using namespace KvConst::PROP_ID;
-  if (prop.propId == COIN || prop.propId == HEART) {
-    BIClientLog::LIVE_COIN_DETAIL(prop.propId == COIN ? "pro_coins" : "pro_hearts", "daily_task", prop.count);
-  } else if (prop.propId != HEART_TIME) {
-    BIClientLog::LIVE_COIN_DETAIL("pro_prop", fmt::format("daily_task_{}", prop.propId), prop.count);
-  }
-}
-
 }  // namespace
 
 TOVIK_WINDOW(HallTaskGiftWindow);
@@ -77,7 +68,7 @@ void HallTaskGiftWindow::Unwrap() {
 void HallTaskGiftWindow::OnClickClaimBtn() {
   if (!IsShow()) return;
   for (const PropInfo& prop : props) {
-    LogGrant(prop);
+    PropHelper::LogGain(prop, "daily_task");
     PropHelper::ChangePropCount(prop);
   }
   HallTaskModel::Instance().SetGiftState(giftIndex, HallTaskModel::Gift::Claimed);
