@@ -130,7 +130,7 @@ void DailyAdRewardWindow::OnClickAdClaimBtn(bool isClose) {
 
 void DailyAdRewardWindow::OnClickAdPlusClaimBtn(bool isPlus) {
   if (!isPlus) return Claim("normal_claim_btn");
-  std::ranges::for_each(gift.props, LogDetail);
+  for (const PropInfo& prop : gift.props) PropHelper::LogGain(prop, "daily_ad");
   LogClick("adPlus_btn");
   WatchAd(plus);
   LogClaim("adPlus_btn");
