@@ -71,7 +71,7 @@ TEST_F(HallHomeTest, AWinOffersTheNextLevelUnlessSomethingElseWantsTheStage) {
     int next;
     bool offersLevel, introducesBooster;
   };
-  Start(2, Link::Offline);
+  Start(101, Link::Offline);
   for (const Case& win : {Case{3, true, false}, Case{9, false, false}, Case{13, false, true}, Case{100, true, false},
                           Case{101, false, false}}) {
     User().Server().Set("currentLevel", win.next - 1);
