@@ -1,4 +1,3 @@
-#include "engine/ui/layout.h"
 #include "framework/framework.h"
 #include "hall/popups/queue_steps.h"
 #include "player/activity_info/activity_info_model.h"
@@ -6,6 +5,8 @@
 #include "player/hall_facade/hall_facade.h"
 #include "player/layers/layer_config_model.h"
 #include "player/props/prop_helper.h"
+#include "rules/level/level_loader.h"
+#include "rules/level/level_source.h"
 #include "tests/support/hall_test.h"
 #include "tests/support/player_test.h"
 
@@ -49,7 +50,10 @@ using HallHomeTest = HallTest;
 TEST_F(HallHomeTest, AfterAWinTheButtonTurnsToTheNextLevelAndThenInputReturns) {
   Start(11, Link::Offline);
   const NoticeCount newDays(NOTICE_TODAY_TIME_CHANGE);
-  ReturnFromLevel({.gainStar = 0, .winFlag = true});
+  LevelLoader::SetTestLevel(LevelSource::Compile("moves 2\ngoals red=2\n| b b\n| r r"));
+  driver.Run("tap levelBtn\ntap commonBtn\nuntil GameLevelScene\nwait 6\ncell 0 0\nuntil continueBtn\ntap continueBtn");
+  driver.Run("until HallHomeView\ngone GameLoadingScene");
+  EXPECT_EQ(TextOf("nowLiveLabel"), "10");
   EXPECT_EQ(TextOf("labelLevel"), "Level 11");
   EXPECT_FALSE(Driver::PointToTap(Driver::Find("shopTab")));
 
