@@ -50,7 +50,7 @@ using HallHomeTest = HallTest;
 TEST_F(HallHomeTest, AfterAWinTheButtonTurnsToTheNextLevelAndThenInputReturns) {
   Start(11, Link::Offline);
   const NoticeCount newDays(NOTICE_TODAY_TIME_CHANGE);
-  LevelLoader::SetTestLevel(LevelSource::Compile("moves 2\ngoals red=2\n| b b\n| r r"));
+  LevelLoader::SetTestLevel(LevelSource::Compile("moves 2\ngoals redcube=2\n| b b\n| r r"));
   driver.Run("tap levelBtn\ntap commonBtn\nuntil GameLevelScene\nwait 6\ncell 0 0\nuntil continueBtn\ntap continueBtn");
   driver.Run("until HallHomeView\ngone GameLoadingScene");
   EXPECT_EQ(TextOf("nowLiveLabel"), "10");
