@@ -1,13 +1,18 @@
 #include "ads/config/ads_config_model.h"
+#include "ads/vexra_controller.h"
 #include "level_screens/win/win_sequence.h"
+#include "platform/analytics_sink.h"
 #include "player/activity_info/month_activity_helper.h"
 #include "player/jigsaw/jigsaw_model.h"
 #include "player/lives/heart_helper.h"
+#include "rules/resources/resource_manager.h"
 #include "tests/level_screens/ending_test.h"
 #include "tests/support/player_test.h"
 
 namespace tovik {
 namespace {
+
+constexpr int kInterstitialPlayed = 202490056;
 
 class Win : public EndingTest {
  protected:
@@ -108,6 +113,28 @@ TEST_F(Win, TheFeedWindowKeepsItsButtonsForThreeSeconds) {
   driver.Run("until GameSuccessAdWindow\nwait 2.8\nback");
   EXPECT_TRUE(IsShowing("native_feed") && !IsShowing("continueBtn"));
   driver.Run("wait 0.3\nback\nuntil HallMainScene\ngone native_feed");
+}
+
+TEST_F(Win, TheInterstitialPlaysOnceAtTheResultOrAtTheButton) {
+  Boot(30);
+  for (const bool atButton : {false, true}) {
+    const Json config = ResourceManager::LoadConfig("Configs/InsertAdsConfig");
+    config["switch"].Set("MainInsertSwitch", 1);
+    config["SuccessInsert"].Set("start_level", 1).Set("InsertPlayAfterSuccess", atButton);
+    config["SuccessInsert"]["LevelConfig"].Set("space_level", 1);
+    Server().config.Set("rules/insertadconfig", Json::Object({{"InsertConfig", config}}));
+    Request("profile_rule", Json::Object({{"group", "insertADConfig"}}));
+    Loop::Run(0.5);
+    VexraController::Instance().LoadAd();
+    const auto plays = [before = AnalyticsSink::Find(kInterstitialPlayed).size()] {
+      return AnalyticsSink::Find(kInterstitialPlayed).size() - before;
+    };
+    WinWith(0);
+    driver.Run("until continueBtn\nwait 1");
+    EXPECT_EQ(plays(), atButton ? 0u : 1u);
+    driver.Run("tap continueBtn\nuntil HallMainScene\ngone GameLoadingScene");
+    EXPECT_EQ(plays(), 1u);
+  }
 }
 
 TEST_F(Win, ASideLevelGivesItsKeyOnce) {

@@ -3,6 +3,7 @@
 #include "ads/vexra_controller.h"
 #include "framework/framework.h"
 #include "hall/level_start/hall_game_tip_window.h"
+#include "level_screens/extra_moves/extra_moves.h"
 #include "level_screens/facade/game_facade.h"
 #include "level_screens/level_scene/board_taps.h"
 #include "level_screens/level_scene/game_level_scene.h"
@@ -48,11 +49,11 @@ namespace {
 
 void ReportFailure(const GameLevelScene& game) {
   const Ref<CollectionManager> goals = CollectionManager::Instance();
-  // TODO(level_screens/extra_moves): count the continues bought with coins and with advertisements.
-  const int coinCount = 0, adCount = 0;
+  const ExtraMoves& continues = game.Topic<ExtraMoves>();
   BIClientLog::LEVEL_GAME_FAIL(goals->GetRemainGoal(), HeartHelper::GetHeart(), LevelReports::InfiniteLivesSeconds(),
-                               game.lvName, goals->GetRemainGoalCount(), game.resurgentCount + 1, coinCount, adCount,
-                               goals->GetRemainGoalScore(), game.lvVersion, game.Topic<BoardTaps>().noMeanStep);
+                               game.lvName, goals->GetRemainGoalCount(), game.resurgentCount + 1, continues.CoinCount(),
+                               continues.AdCount(), goals->GetRemainGoalScore(), game.lvVersion,
+                               game.Topic<BoardTaps>().noMeanStep);
 }
 
 }  // namespace

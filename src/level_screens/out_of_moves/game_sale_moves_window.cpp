@@ -25,7 +25,6 @@ void GameSaleMovesWindow::Bind(Binder& bind) {
   bind("priceText1", priceText1);
   bind("offerBtn/price", priceText2);
   bind("PlayOnBtn/price", coinPrice);
-  bind("goods", goods);
   bind("OnClickOfferBtn", &GameSaleMovesWindow::OnClickOfferBtn);
   bind("OnClickPlayOnBtn", &GameSaleMovesWindow::OnClickPlayOnBtn);
   bind("OnClickCloseBtn", &GameSaleMovesWindow::OnClickCloseBtn);
@@ -38,9 +37,6 @@ void GameSaleMovesWindow::Init(const Args& args) {
   priceText1->SetText(ChargeHelper::GetProductDiscountCost(kProduct, kCurrencySize));
   priceText2->SetText(ChargeHelper::GetProductCost(kProduct, kCurrencySize));
   coinPrice->SetText(CoinPrice());
-  for (const PropInfo& prop : ChargeHelper::GetProductProps(kProduct)) {
-    PropHelper::AddPropToBlockNode(Instantiate("sale_goods_place", goods), prop);
-  }
 }
 
 void GameSaleMovesWindow::OnShow(const Args& args) {

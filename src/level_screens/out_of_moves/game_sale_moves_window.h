@@ -29,7 +29,6 @@ class GameSaleMovesWindow final : public OutOfMovesWindow {
   /// The price before the discount, and the real one.
   Ref<Text> priceText1, priceText2;
   Ref<Text> coinPrice;
-  Ref<Node> goods;
   Json productQuery;
   /// The last button pressed was the offer's.
   bool isOffer = false;
