@@ -30,7 +30,9 @@ void AccountSwitch::Init() {
   for (const char* name : {UnitySDKEventType::BIND_ACCOUNT_FAIL, UnitySDKEventType::BIND_ACCOUNT_CANCEL}) {
     native.addEventLisener(name, this, [this](const UnitySDKNotification& event) { OnBindAccountFail(event.Parse()); });
   }
-  Listen(TCPEventType::TCP_CLOSE, &AccountSwitch::GiveUp);
+  Listen(TCPEventType::TCP_CLOSE, [this] {
+    if (!std::exchange(hasClosedSocket, false)) GiveUp();
+  });
   Listen(ProtocolConfig::NoticeOf("profile_get_game_info"), &AccountSwitch::OnSaveArrived);
   Listen(NOTICE_NEWBINDUSER_DATA, &AccountSwitch::OnSaveArrived);
 }
@@ -105,6 +107,7 @@ bool AccountSwitch::AccountLogout(std::string_view type) {
 
 void AccountSwitch::BecomeGuest() {
   bindStatus = BindStatus::logout;
+  hasClosedSocket = true;
   TCP::Close();
   Store::SetString(KvConst::KEY_USER_INFO, "");
   Credentials().Save();

@@ -39,6 +39,8 @@ class AccountSwitch final : public NoticeListener, public Singleton<AccountSwitc
 
   BindStatus bindStatus = BindStatus::none;
   Timer deadline;
+  /// The next notice of a closed socket is the logout's own doing.
+  bool hasClosedSocket = false;
   /// From the native layer's consent until the server's.
   std::optional<Credentials> beforeLink;
 };

@@ -61,7 +61,8 @@ class HallAddictionLimit final : public BaseWindow {
   }
 
   void OnShow(const Args& args) override {
-    showType = args.Get<Notice>();
+    // The testers' console gives it as a text.
+    showType = static_cast<Notice>(ToInteger(args[0].Text()).value_or(0));
     const bool offersCheck = !AntiAddiction::antiAddictionData.GetBool("varified");
     desc->SetText(Explain(showType, AntiAddiction::antiAddictionData));
     btnCertification->SetActive(offersCheck);

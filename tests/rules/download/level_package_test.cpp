@@ -1,0 +1,92 @@
+#include "engine/storage/data_folder.h"
+#include "engine/storage/settings.h"
+#include "engine/storage/store.h"
+#include "engine/storage/zip.h"
+#include "framework/framework.h"
+#include "framework/helpers/aes.h"
+#include "rules/download/util_download_zip.h"
+#include "rules/level/guide.h"
+#include "rules/level/level_loader.h"
+#include "rules/level/level_source.h"
+#include "shell/login/shell_facade.h"
+#include "tests/support/game_test.h"
+
+namespace tovik {
+namespace {
+
+class LevelPackageTest : public GameTest {
+ protected:
+  static std::string LevelWithMoves(int moves) {
+    return AES::AESEncrypt(
+        LevelSource::Compile(fmt::format("moves {}\nstars 1 2 3\ngoals redcube=9\n| r r", moves)).Dump());
+  }
+  static std::string Archive(const Zip::Files& files) { return Zip::Pack(files, Settings::Get("package_password")); }
+  static Json OfferOf(const std::string& version, const std::string& archive) {
+    return Json::Object({{"version", version}, {"url", Server().config.SetDownload(version + ".zip", archive)}});
+  }
+  static void Announce(const Json& offer) {
+    Util_DownloadZip::CheckServerLevelData(offer, Util_DownloadZip::kLevelVersion);
+  }
+  static void Fetch(const std::string& version, const std::string& archive) {
+    Announce(OfferOf(version, archive));
+    Loop::Run(0.1);
+  }
+  static std::string Version() { return Store::GetString(Util_DownloadZip::kLevelVersion); }
+};
+
+TEST_F(LevelPackageTest, ReplacesLevelsAndTipsOnce) {
+  Server().config.Set("setup/package",
+                      OfferOf("7", Archive({{"0012.txt", LevelWithMoves(77)}, {"Guide.json", R"({"tip": "New"})"}})));
+  Launch(1);
+  AwaitScene();
+  User().Server().Set("currentLevel", 12);
+  ASSERT_TRUE(LevelLoader::LoadLevel());
+  EXPECT_EQ(LevelLoader::level.GetMoveCount(), 77);
+  EXPECT_EQ(Guide::Data().GetString("tip"), "New");
+
+  Request("profile_setup");
+  Loop::Run(0.1);
+  EXPECT_EQ(Server().Received("/files/7.zip").size(), 1u);
+}
+
+TEST_F(LevelPackageTest, AnUnsoundArchiveChangesNothing) {
+  ShellFacade::Init();
+  const std::string good = LevelWithMoves(5), other = LevelWithMoves(6);
+  Fetch("1", Archive({{"0012.txt", good}, {"Guide.json", R"({"tip": "Old"})"}}));
+  for (const std::string& archive :
+       {Archive({{"0012.txt", other}}).substr(0, 100), Zip::Pack({{"0012.txt", other}}, "wrong password"),
+        Archive({{"0012.txt", other}, {"../x", "out"}}), Archive({{"0012.txt", other}, {"b0001.txt", "not a level"}}),
+        Archive({{"0012.txt", AES::AESEncrypt("{}")}})}) {
+    Fetch("2", archive);
+    EXPECT_EQ(Version(), "1");
+    EXPECT_EQ(DataFolder::Read("LevelData/0012.txt"), good);
+    EXPECT_FALSE(DataFolder::Exists("x"));
+  }
+
+  Fetch("2", Archive({{"0013.txt", other}, {"Guide.json", R"({"tip": []})"}}));
+  EXPECT_EQ(Version(), "2");
+  EXPECT_FALSE(DataFolder::Exists("LevelData/0012.txt"));
+  EXPECT_EQ(Guide::Data().GetString("tip"), "Old");
+}
+
+TEST_F(LevelPackageTest, OverlappingOffersEndWithTheLastOnesLevelsAndVersion) {
+  ShellFacade::Init();
+  Server().faults.Add("/files/1.zip", {.delay = 1});
+  Announce(OfferOf("1", Archive({{"0012.txt", LevelWithMoves(1)}})));
+  Announce(OfferOf("2", Archive({{"0012.txt", LevelWithMoves(2)}})));
+  Loop::Run(2);
+  EXPECT_EQ(Version(), "2");
+  EXPECT_EQ(DataFolder::Read("LevelData/0012.txt"), LevelWithMoves(2));
+}
+
+TEST_F(LevelPackageTest, ANetworkFailureEndsTheTriesForThisRun) {
+  ShellFacade::Init();
+  Run("net off");
+  Fetch("1", Archive({{"0012.txt", LevelWithMoves(1)}}));
+  Run("net on");
+  Fetch("1", Archive({{"0012.txt", LevelWithMoves(1)}}));
+  EXPECT_EQ(Version(), "");
+}
+
+}  // namespace
+}  // namespace tovik

@@ -1,0 +1,127 @@
+#include "engine/net/network.h"
+#include "engine/storage/store.h"
+#include "framework/framework.h"
+#include "platform/accounts.h"
+#include "platform/analytics_sink.h"
+#include "shell/network/tcp.h"
+#include "tests/support/game_test.h"
+
+namespace tovik {
+namespace {
+
+using server::Fault;
+using testing::IsSupersetOf;
+
+class Login : public GameTest {
+ protected:
+  static int LoginsStarted() { return AnalyticsSink::Find(202490012).size(); }
+};
+
+TEST_F(Login, BindsAndSendsTheFollowUpRequests) {
+  Launch(3);
+  AwaitScene();
+  EXPECT_THAT(Server().ReceivedNames(),
+              IsSupersetOf({"/game_info", "bind_user", "profile_get_game_info", "tool_ab_test_init", "profile_events",
+                            "profile_setup", "profile_rule", "profile_save_uuid"}));
+  EXPECT_EQ(User().GetInt("userId"), Accounts::GuestId());
+  EXPECT_EQ(User().GetValue("gift_total").GetKind(), Json::Kind::Int);
+
+  const std::string token = Store::GetString(KvConst::KEY_TOKEN);
+  ASSERT_NE(token, "");
+  for (const Json& record : AnalyticsSink::Read()) EXPECT_THAT(record.Dump(), Not(testing::HasSubstr(token)));
+}
+
+TEST_F(Login, AFirstStartWaitsForTheGroupUntilTheDeadline) {
+  Server().faults.Add("tool_ab_test_init", {.drop = true});
+  Launch(0);
+  Run("tap native_accept\n wait 17");
+  EXPECT_TRUE(TCP::IsConnected());
+  EXPECT_TRUE(IsShowing("LoginScene"));
+  Run("until GameLevelScene 2");
+}
+
+TEST_F(Login, AnExpiredTokenIsDroppedAndTheNextLoginSucceeds) {
+  Store::SetString(KvConst::KEY_TOKEN, "stale");
+  Launch(3);
+  AwaitScene();
+  EXPECT_EQ(Store::GetString(KvConst::KEY_TOKEN), "");
+  Run("wait 11\n notice tcp_load\n wait 1");
+  EXPECT_TRUE(TCP::IsConnected());
+}
+
+TEST_F(Login, LogsInAgainAndSendsOnlyTheLastHeldCommand) {
+  Launch(3);
+  Run("wait 11");
+  Server().CloseConnections();
+  Run("wait 0.1");
+  for (const int id : {1, 2, 3}) Request("profile_fetch_gift_success", Json::Object({{"id", id}}));
+  Run("wait 1");
+  ASSERT_EQ(Server().Received("profile_fetch_gift_success").size(), 1u);
+  EXPECT_EQ(Server().Received("profile_fetch_gift_success")[0]["id"], 3);
+
+  const size_t bindings = Server().Received("bind_user").size();
+  Server().faults.Add("profile_events", {.refuse = server::kNotLoggedIn});
+  Request("profile_events");
+  Run("wait 1");
+  EXPECT_GT(Server().Received("bind_user").size(), bindings);
+  EXPECT_TRUE(TCP::IsConnected());
+}
+
+TEST_F(Login, RestsAfterFiveLoginsInARow) {
+  Run("native login silence");
+  Launch(1);
+  const auto loginsAfterSixReloads = [] {
+    const int before = LoginsStarted();
+    for (int reload = 0; reload < 6; ++reload) SendNotification(TCPEventType::TCP_RELOAD);
+    return LoginsStarted() - before;
+  };
+  EXPECT_EQ(loginsAfterSixReloads(), 0);
+  Run("clock +11");
+  EXPECT_EQ(loginsAfterSixReloads(), 5);
+  Run("clock +9");
+  EXPECT_EQ(loginsAfterSixReloads(), 0);
+  Run("clock +2");
+  EXPECT_EQ(loginsAfterSixReloads(), 4);
+}
+
+struct Road {
+  const char* name;
+  const char* device;
+  const char* faultOn;
+  Fault fault;
+  /// How long the login scene stays.
+  double seconds = 0;
+};
+
+class RoadToOfflinePlay : public GameTest, public testing::WithParamInterface<Road> {};
+
+TEST_P(RoadToOfflinePlay, EndsInTheHall) {
+  const Road& road = GetParam();
+  Run(road.device);
+  if (road.faultOn) Server().faults.Add(road.faultOn, road.fault);
+  Launch(3);
+  Run("gone LoginScene");
+  EXPECT_NEAR(Clock::RealTime(), road.seconds, 0.5);
+  EXPECT_FALSE(TCP::IsConnected());
+  Run("until HallHomeView 2");
+}
+
+const Road kRoads[] = {
+    {"NoNetwork", "net off"},
+    {"LoginFails", "native login fail"},
+    {"LoginCancelled", "native login cancel", nullptr, {}, 18},
+    {"NativeLayerSilent", "native all silence", nullptr, {}, 18},
+    {"HelloRefused", "", "/game_info", {.refuse = 503}},
+    {"HelloSilent", "", "/game_info", {.drop = true}, 10},
+    {"HelloNotJson", "", "/game_info", {.text = "<html>"}},
+    {"HelloNamesNoSocket", "", "/game_info", {.text = R"({"host": "file:///etc/passwd"})"}},
+    {"BindingRefused", "", "bind_user", {.refuse = 7}},
+    {"BindingSilent", "", "bind_user", {.drop = true}, 10},
+    {"BindingNamesNobody", "", "bind_user", {.garble = [](const Json& result) { result.Remove("user_info"); }}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Login, RoadToOfflinePlay, testing::ValuesIn(kRoads),
+                         [](const auto& test) { return test.param.name; });
+
+}  // namespace
+}  // namespace tovik

@@ -1,0 +1,128 @@
+#include "engine/storage/store.h"
+#include "framework/facade/hooks.h"
+#include "framework/framework.h"
+#include "platform/accounts.h"
+#include "platform/analytics_sink.h"
+#include "platform/native_layer.h"
+#include "player/props/prop_helper.h"
+#include "shell/purchases/charge_helper.h"
+#include "tests/support/hall_test.h"
+#include "tests/support/player_test.h"
+
+namespace tovik {
+namespace {
+
+using namespace KvConst::PROP_ID;
+using server::Fault;
+
+constexpr char kStarter[] = "KV20249P000001", kCoins150[] = "KV20249C000001";
+
+class Purchase : public HallTest, public NoticeListener {
+ protected:
+  Purchase() {
+    Listen(NOTICE_PAYMENT_SUCCESS_RESULT, [this](const std::string& id) { delivered.push_back(id); });
+    Listen(NOTICE_CHAGRE_RESULT_CONFIRM, [this](bool succeeded) { confirmed.push_back(succeeded); });
+  }
+
+  static int Coins() { return PropHelper::GetPropCount(COIN); }
+  static void MarkPaid(const std::string& sn, const std::string& productId) {
+    const Json order = Json::Object({{"product_id", productId}, {"charge", 1.99}, {"sn", sn}});
+    Server().world.Ensure(Accounts::GuestId()).Data("orders").Ensure("paid").Set("order " + sn, order);
+  }
+
+  std::vector<std::string> delivered;
+  std::vector<bool> confirmed;
+};
+
+TEST_F(Purchase, GrantsTheGoodsOnceAndStoresThemBeforeAcknowledging) {
+  Start(2);
+  const int coins = Coins();
+  std::map<int, int> boosters = PropHelper::GetUserAllProps(true);
+  int storedAtAcknowledgement = 0;
+  Hooks().request = [&, send = Hooks().request](std::string_view key, const Json& params, auto onReply) {
+    if (key == "profile_fetch_product_success" && storedAtAcknowledgement == 0) {
+      storedAtAcknowledgement = Json::Parse(Store::GetString(KvConst::KEY_GUEST_INFO)).GetInt("server", "items", COIN);
+    }
+    send(key, params, onReply);
+  };
+  // The server goes on listing the order.
+  Server().faults.Add("profile_fetch_product", {.repeat = true});
+
+  ChargeHelper::Charge(kStarter);
+  Run("until SDKWaittingWindows 0\n tap native_accept\n tap successNode/ok\n wait 1");
+  EXPECT_EQ(Coins(), coins + 200);
+  EXPECT_EQ(storedAtAcknowledgement, coins + 200);
+  for (auto& [id, count] : boosters) ++count;
+  EXPECT_EQ(PropHelper::GetUserAllProps(true), boosters);
+  EXPECT_NEAR(User().GetLong("server", "infiniteStrengthEndTime") - Clock::WallMs(), 1800'000, 5000);
+  EXPECT_GT(Server().Received("profile_fetch_product_success").size(), 1u);
+  EXPECT_EQ(delivered, std::vector<std::string>{kStarter});
+  EXPECT_EQ(confirmed, std::vector{true});
+  EXPECT_EQ(AnalyticsSink::Find(202491103).at(0)["window_name"], "1.99_KV20249P000001");
+}
+
+TEST_F(Purchase, EveryFailureShowsItsFaceAndChangesNothing) {
+  Start(2);
+  const int coins = Coins();
+  const std::pair<const char*, std::optional<Fault>> kRoads[] = {
+      {"cancel", {}},
+      {"fail", {}},
+      {"accept", Fault{.refuse = 7}},
+      {"accept", Fault{.garble = [](const Json& result) { result.Remove("order_sn"); }}},
+  };
+  for (const auto& [outcome, fault] : kRoads) {
+    Run(fmt::format("native store {}", outcome));
+    if (fault) Server().faults.Add("shop_make_order", *fault);
+    ChargeHelper::Charge(kStarter);
+    Run("tap failNode/ok\n gone SDKWaittingWindows 0");
+  }
+  EXPECT_EQ(confirmed, std::vector(4, false));
+  EXPECT_EQ(Coins(), coins);
+  EXPECT_EQ(Server().Received("/stand_in/pay").size(), 0u);
+}
+
+TEST_F(Purchase, AnUnansweredOrderEndsAfter126SecondsAndIsForgotten) {
+  Start(2);
+  Server().faults.Add("shop_make_order", {.drop = true});
+  Server().faults.Add("profile_fetch_product", {.drop = true, .times = 41});
+  ChargeHelper::Charge(kStarter);
+  Run("wait 29\n gone btnRefresh 0\n tap btnRefresh\n gone btnRefresh 0");
+  Run("wait 94\n until SDKWaittingWindows 0\n gone SDKWaittingWindows 3");
+  EXPECT_EQ(Server().Received("profile_fetch_product").size(), 41u);
+
+  ChargeHelper::Charge(kCoins150);
+  Run("tap native_accept\n until successNode 1");
+  EXPECT_EQ(delivered, std::vector<std::string>{kCoins150});
+}
+
+TEST_F(Purchase, OrdersPaidInAnEarlierRunAreDeliveredAndConfirmedInTheHall) {
+  MarkPaid("", kStarter);
+  MarkPaid("a", "no such product");
+  MarkPaid("b", kCoins150);
+  Enter(2);
+  EXPECT_THAT(DismissPopups(), testing::Contains("HallShopBuySuccess"));
+  EXPECT_EQ(delivered, std::vector<std::string>{kCoins150});
+  EXPECT_EQ(confirmed, std::vector{true});
+  EXPECT_EQ(Server().Received("profile_fetch_product_success").size(), 2u);
+}
+
+class Prices : public PlayerTest {};
+
+TEST_F(Prices, AreInDollarsUntilTheStoreSendsItsOwn) {
+  std::string struck;
+  for (const std::string& id : ChargeHelper::DiscountedProducts())
+    struck += ChargeHelper::GetProductDiscountCost(id, 1).substr(0, 4) + " ";
+  EXPECT_EQ(struck, "9.99 9.99 1.99 3.99 4.99 ");
+  EXPECT_EQ(ChargeHelper::GetProductCost("KV20249C000002", 24), "4.99<size=24>USD</size>");
+  EXPECT_EQ(ChargeHelper::GetProductCost("KV20249P000010", 24) + ChargeHelper::GetProductDiscountCost(kStarter, 24),
+            "");
+
+  NativeLayer::Answer("get_googlePlayList_success", Json::Parse(R"({"info": [5, {"ourProductId": "other"},
+      {"ourProductId": "KV20249C000002", "price_amount_micros": 79000000000, "price_currency_code": "IDR"}]})"));
+  Loop::Step();
+  EXPECT_EQ(ChargeHelper::GetProductCost("KV20249C000002", 24), "79000.00<size=24>IDR</size>");
+  EXPECT_EQ(ChargeHelper::GetProductCostCount("KV20249C000002"), "4.99");
+}
+
+}  // namespace
+}  // namespace tovik
