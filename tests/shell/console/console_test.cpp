@@ -10,9 +10,9 @@ namespace {
 
 class Console : public HallTest {
  protected:
-  void StartAsTester(int level = 2) {
+  void StartAsTester() {
     Server().config.Edit("replies/bind_user").Set("is_debug", true);
-    Start(level);
+    Start(2);
     Run("tap showBtn");
   }
 
@@ -44,7 +44,7 @@ TEST_F(Console, APresetIsCompletedByTyping) {
 }
 
 TEST_F(Console, RunsItsOwnCommandsAndPassesOnTheRest) {
-  StartAsTester(40);
+  StartAsTester();
   const Json before = User().Server().Clone();
   for (const char* line : {"changeself 1", "changeself 1  5", "changeself 1 99999999999", "resetDaily_challenge 3",
                            "addJigsawBrush", "popwindow NoSuchWindow", "popwindow"}) {
@@ -54,7 +54,7 @@ TEST_F(Console, RunsItsOwnCommandsAndPassesOnTheRest) {
   EXPECT_EQ(Send("switch test"), "命令错误！！");
   EXPECT_EQ(Send("showServer"), "Server : OnLine");
   EXPECT_EQ(Server().Received("tool_shell").size(), 0u);
-  EXPECT_THAT(Send("show user"), testing::HasSubstr("(level 40)"));
+  EXPECT_THAT(Send("show user"), testing::HasSubstr("(level 2)"));
   EXPECT_EQ(Send("no such thing"), "错误!!");
 
   Send("addJigsawPuzzle 20");
