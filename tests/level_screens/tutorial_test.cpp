@@ -35,12 +35,12 @@ class TutorialTest : public LevelTest {
 };
 
 TEST_F(TutorialTest, AForcedStepTakesOnlyAPlayableBrightCellAndLeadsOnWhateverItsTrigger) {
-  Guide::SetData(Json::Object({{"next", "Well done"}}));
   // 1 waits for a goal piece, which the blue pair never sends.
   for (const auto& [trigger, row] : {std::pair(2, 0), {1, 0}, {1, 1}, {0, 0}}) {
     SCOPED_TRACE(fmt::format("trigger {}, row {}", trigger, row));
     Teach(fmt::format("guide tipType=1 highLightSlots=0:{0},1:{0},2:0 nextGuideEvent={1}\nguide tipText=next", row,
                       trigger));
+    Guide::SetData(Json::Object({{"next", "Well done"}}));
     Tap(0, 1 - row);
     Tap(2, 0);
     EXPECT_EQ(Step(), 0);

@@ -1,10 +1,11 @@
 #include "board/core/shape.h"
 #include "rules/board/fall_manager.h"
+#include "rules/constants/collect_ani_config.h"
 
 namespace tovik {
 namespace {
 
-namespace Tuning = Const::FALL_DOWN_CONFIG;
+namespace Tuning = Const::CollectAniConfig::FALL_DOWN_CONFIG;
 
 /// The visual root stands at the item's foot, so that a squash keeps it on the ground.
 constexpr Vec3 kRootRest{0, -Const::SHAPE_SIZE.y / 2};

@@ -23,6 +23,7 @@ void LevelEntry::OnSceneInit() {
 }
 
 void LevelEntry::OnGameStart() {
+  if (Game().isRobotPlaying) return;
   Game().infoView->currentLabel->SetText(Word::Format("GS_left_title", MasterMatchModel::Instance().GetShowLevel()));
   HallTaskModel::AddTaskCount(KvConst::HallTaskType::EnterGame, 1);
   if (KvConst::isInSideLevel) return;

@@ -1,13 +1,15 @@
 #include "level_screens/level_scene/level_offers.h"
 
 #include "ads/rewarded_ad.h"
+#include "level_screens/ad_plane/ad_plane_btn.h"
+#include "level_screens/surprise_box/surprise_box.h"
 #include "rules/level/level.h"
 #include "rules/mascot/tovik_skill_collect.h"
 
 namespace tovik {
 namespace {
 
-constexpr int kSurpriseBoxMove = 5;
+constexpr int kSurpriseBoxMove = 5, kPlaneMove = 6;
 
 Json DisplayConfig(std::string_view block, std::string_view placement) {
   return GetModelData(ModelName::kAdsConfig).Find("displayConfig", block, placement);
@@ -26,7 +28,7 @@ void LevelOffers::OnSceneInit() {
   if (KvConst::isInSideLevel) return TovikSkillCollect::Init(Game().level->data.Find("TovikSkill"));
 
   const Json config = DisplayConfig("TovikSkillConfig", KvConst::ADBtnPos::MainTovikSkill);
-  hasTovikSkillInLevel = IsDrawn(KvConst::ADBtnPos::MainTovikSkill, config);
+  hasTovikSkillInLevel = !Game().isRobotPlaying && IsDrawn(KvConst::ADBtnPos::MainTovikSkill, config);
   if (!hasTovikSkillInLevel) return TovikSkillCollect::Init({});
   TovikSkillCollect::Init(Json::Object({{"ReadyCount", config.GetInt("ReadyCount")},
                                         {"ReleaseCount", config.GetInt("ReleaseCount")},
@@ -36,12 +38,21 @@ void LevelOffers::OnSceneInit() {
 }
 
 void LevelOffers::OnMovesSpent() {
-  if (Game().MovesUsed() != kSurpriseBoxMove) return;
-  const bool isSide = KvConst::isInSideLevel;
-  const auto placement = isSide ? KvConst::ADBtnPos::SideLevelSurpriseBox : KvConst::ADBtnPos::MainSurpriseBox;
-  if (!IsDrawn(placement, DisplayConfig("SurpriseBoxConfig", placement))) return;
-  (isSide ? KvConst::SideSurprisedBoxSwitch : KvConst::MainSurprisedBoxSwitch) = 1;
+  if (Game().isRobotPlaying) return;
+  if (Game().MovesUsed() == kSurpriseBoxMove) OfferSurpriseBox();
+  if (Game().MovesUsed() == kPlaneMove) InitAdPlane();
+}
+
+void LevelOffers::OfferSurpriseBox() {
+  if (!IsDrawn(SurpriseBox::Placement(), DisplayConfig("SurpriseBoxConfig", SurpriseBox::Placement()))) return;
+  SurpriseBox::Switch() = SurpriseBox::kOffered;
   PopupWindow("ADSurBoxWindow");
+}
+
+void LevelOffers::InitAdPlane() {
+  const Json config = DisplayConfig("LittlePlaneConfig", ADPlaneBtn::Placement());
+  if (SurpriseBox::Switch() != 0 || hasTovikSkillInLevel || !IsDrawn(ADPlaneBtn::Placement(), config)) return;
+  Game().canvas->GetInChildren<ADPlaneBtn>()->Start(config.GetInt("levelcount"));
 }
 
 }  // namespace tovik

@@ -5,7 +5,7 @@
 namespace tovik {
 
 /// Decides which advertisement offers a level makes: the mascot's skill at its start, the surprise box after five
-/// moves.
+/// moves, the plane after six.
 class LevelOffers final : public LevelTopic {
  public:
   /// The mascot's skill is on offer in this main level.
@@ -14,6 +14,8 @@ class LevelOffers final : public LevelTopic {
  private:
   void OnSceneInit() override;
   void OnMovesSpent() override;
+  void OfferSurpriseBox();
+  void InitAdPlane();
 
   bool hasTovikSkillInLevel = false;
 };

@@ -39,9 +39,9 @@ inline int DIFFLEVEL = 5;
 inline DifficultyWeights DIFFFALLWEIGHT = {1, 1, 1, 1, 1, 1};
 inline std::array<DifficultyWeights, 2> DIFFSTARTWEIGHT = {{{1, 1, 1, 1, 1, 1}, {1, 1, 1, 1, 1, 1}}};
 
-/// The group sizes that make a booster.
+/// The group sizes that make a booster; a tester may change them.
 namespace ITEM_ACT_NUM {
-inline constexpr int ROCKET = 5, BOMB = 7, DISCO = 9;
+inline int ROCKET = 5, BOMB = 7, DISCO = 9;
 }
 /// The sizes in force; the first levels put some out of reach with `ITEM_MAX_NUM`.
 namespace ITEM_NEED_NUM {

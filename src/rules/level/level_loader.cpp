@@ -49,8 +49,9 @@ bool TryLoad(int levelIndex, std::string_view source, const std::function<Json()
 }  // namespace
 
 bool LevelLoader::LoadLevel() {
-  const bool isSide = MonthActivityHelper::IsInSideLevel();
-  const int index = isSide ? MonthActivityHelper::SideLevelIndex() : MasterMatchModel::Instance().GetStageLevelIndex();
+  const bool isSide = MonthActivityHelper::IsInSideLevel() && !forcedMainLevel;
+  const int index = isSide ? MonthActivityHelper::SideLevelIndex()
+                           : forcedMainLevel.value_or(MasterMatchModel::Instance().GetStageLevelIndex());
 
   if (isSide || !holdsMainLevel || level.GetLevelIndex() != index) {
     const bool loaded = testLevel ? TryLoad(index, "test", [] { return testLevel; })

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "rules/level/level.h"
 
 namespace tovik {
@@ -17,6 +19,8 @@ class LevelLoader {
   /// From now on this document is loaded whichever level is wanted; none ends that. For tests and tools.
   static void SetTestLevel(Json document);
 
+  /// Takes the place of the player's main level; for the automatic player.
+  static inline std::optional<int> forcedMainLevel;
   /// An empty placeholder until the first load.
   static inline Level level;
 };

@@ -1,0 +1,57 @@
+#include "level_screens/debug/tuned_animations.h"
+
+#include "rules/constants/collect_ani_config.h"
+
+namespace tovik {
+
+std::span<const TunedAnimation> TunedAnimations() {
+#define TUNED(name) \
+  TunedValue { #name, &Const::CollectAniConfig::name }
+  static const TunedAnimation animations[] = {
+      {"collectAni",
+       "collectSolid",
+       {TUNED(Solid_XDelay), TUNED(Solid_YOffset), TUNED(Solid_DownTimeMul), TUNED(Solid_MidPoint_XOffsetDiv),
+        TUNED(Solid_MidPoint_minX), TUNED(Solid_MidPoint_defaultY), TUNED(Solid_MidPoint_YOffsetMul),
+        TUNED(Solid_CurveTimeMul)}},
+      {"collectAni",
+       "collectDuck",
+       {TUNED(Duck_MidPoint_X), TUNED(Duck_CurveTimeMul), TUNED(Duck_MaxScale), TUNED(Duck_MaxScale_ChangeTimeMul),
+        TUNED(Duck_MaxScale_LastTimeMul), TUNED(Duck_MinScale_ChangeTimeMul)}},
+      {"collectAni",
+       "collectCarrot",
+       {TUNED(Carrot_MidPoint_XOffsetDiv), TUNED(Carrot_MidPoint_minX), TUNED(Carrot_MidPoint_defaultY),
+        TUNED(Carrot_MidPoint_YOffsetMul), TUNED(Carrot_CurveTimeMul), TUNED(Carrot_AppearPosY),
+        TUNED(Carrot_AppearRotate), TUNED(Carrot_AppearScale), TUNED(Carrot_UpRotate), TUNED(Carrot_UpRotate_Time),
+        TUNED(Carrot_UpOffset), TUNED(Carrot_UpTime), TUNED(Carrot_MaxScale), TUNED(Carrot_MaxScale_ChangeTime),
+        TUNED(Carrot_StartCurveTime), TUNED(Carrot_XDelay), TUNED(Carrot_Scale_end), TUNED(Carrot_Effect_Speed)}},
+      {"collectAni", "collectPenguin", {}},
+      {"collectAni",
+       "collectBird",
+       {TUNED(Bird_MidPoint_XOffsetDiv), TUNED(Bird_MidPoint_minX), TUNED(Bird_MidPoint_defaultY),
+        TUNED(Bird_MidPoint_YOffsetMul), TUNED(Bird_CurveTimeMul), TUNED(Bird_AppearPosY), TUNED(Bird_AppearRotate),
+        TUNED(Bird_AppearScale), TUNED(Bird_AppearScale_Y), TUNED(Bird_UpRotate), TUNED(Bird_UpRotate_Time),
+        TUNED(Bird_UpOffset), TUNED(Bird_UpTime), TUNED(Bird_MaxScale), TUNED(Bird_MaxScale_ChangeTime),
+        TUNED(Bird_StartCurveTime)}},
+      {"collectAni",
+       "collectBee",
+       {TUNED(Bee_MidPoint_XOffsetDiv), TUNED(Bee_MidPoint_minX), TUNED(Bee_MidPoint_YOffsetMul),
+        TUNED(Bee_CurveTimeMul), TUNED(Bee_AppearPosX), TUNED(Bee_XTime), TUNED(Bee_YOffset), TUNED(Bee_XOffsetMul),
+        TUNED(Bee_StartCurveTime)}},
+      {"collectAni",
+       "collectRingBox",
+       {TUNED(Ring_Start_Scale), TUNED(Ring_End_Scale), TUNED(Ring_Scale_Time), TUNED(Ring_Wait_Time)}},
+      {"fallAni",
+       "fallSolid",
+       {TUNED(FALL_DOWN_CONFIG::SCALE), TUNED(FALL_DOWN_CONFIG::TIME), TUNED(FALL_DOWN_CONFIG::SPEED),
+        TUNED(FALL_DOWN_CONFIG::MSPEED), TUNED(FALL_DOWN_CONFIG::ACCE), TUNED(FALL_DOWN_CONFIG::JUMP),
+        TUNED(FALL_DOWN_CONFIG::JUMPSCALE), TUNED(FALL_DOWN_CONFIG::HEIGHTMAX), TUNED(FALL_DOWN_CONFIG::HEIGHTRATIO)}},
+      {"tovikSkillAni",
+       "tovikSkillAni",
+       {TUNED(TOVIK_SKILL_BOMB::speed), TUNED(TOVIK_SKILL_BOMB::rotate_speed), TUNED(TOVIK_SKILL_BOMB::acceleration)}},
+      {"awareCurve", "randomCurve", {TUNED(AWARE_CURVE::randomCurveMin), TUNED(AWARE_CURVE::randomCurveMax)}},
+  };
+#undef TUNED
+  return animations;
+}
+
+}  // namespace tovik

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "level_screens/level_scene/level_topic.h"
+
+namespace tovik {
+
+/// A tuning tool that taps at random at the highest game speed. It plays each level twenty times from the player's
+/// level on, and writes the final boards to "regularRobotResult/<level>_results" in the data folder. The level that it
+/// has reached is its own: the player's never changes.
+class RegularRobotTester final : public LevelTopic {
+ public:
+  static bool IsRunning();
+  /// Switching it on starts the level anew; switching it off leaves the running game to the player.
+  void ChangeRobotStatus();
+  /// Records the board and starts the next game. Only the first call of a game counts.
+  void OnGameFinish();
+
+ private:
+  void OnSceneInit() override;
+  void OnGameStart() override;
+  void OnPlayStart(const Args&) override;
+  void OnUpdate() override;
+
+  void Stop();
+  void Move();
+
+  bool isPlaying = false;
+  /// Frames since the last move.
+  int delta = 0;
+};
+
+}  // namespace tovik

@@ -1,0 +1,88 @@
+#include "framework/framework.h"
+#include "level_screens/facade/game_facade.h"
+#include "player/hall_facade/hall_facade.h"
+#include "player/props/prop_helper.h"
+#include "player/running/game_running_data.h"
+#include "tests/support/level_test.h"
+
+namespace tovik {
+namespace {
+
+namespace Id = KvConst::PROP_ID;
+
+constexpr char kCubes[] = R"(| r g b y
+                             | g b y r
+                             | r r b y)";
+
+class StartBoostersTest : public LevelTest {
+ protected:
+  /// Starts the level again, as the level-start window would.
+  void Enter(std::vector<int> chosen, int crownLevel, std::optional<std::map<int, int>> grant = {}) {
+    GameRunningData::Instance().lastGameData.crownLevel = crownLevel;
+    HallFacade::beforeData = std::move(grant);
+    SwitchSceneData request(true, LoadingType::none);
+    request.listSelectBooster = std::move(chosen);
+    GameFacade::Start(request, {});
+    Loop::Run(0.1);
+    stock = Stock();
+    SendNotification(NOTICE_STAET_ANI_FINISH);
+  }
+  using Counts = std::array<int, 3>;
+  static Counts OnBoard() { return {Count(Id::ROCKET), Count(Id::BOMB), Count(Id::DISCO)}; }
+  static Counts Stock() {
+    return {PropHelper::GetPropCount(Id::ROCKET), PropHelper::GetPropCount(Id::BOMB),
+            PropHelper::GetPropCount(Id::DISCO)};
+  }
+  Counts Paid() const { return {stock[0] - Stock()[0], stock[1] - Stock()[1], stock[2] - Stock()[2]}; }
+
+  Counts stock{};
+};
+
+TEST_F(StartBoostersTest, TheCrownsComeFirstAndOnlyTheChosenArePaid) {
+  Start(kCubes);
+  Enter({Id::DISCO, 0, Id::ROCKET}, 2);
+  Loop::Run(2.1);
+  EXPECT_EQ(OnBoard(), (Counts{2, 2, 0}));
+  EXPECT_TRUE(Game().IsSwallowing());
+  Settle();
+  EXPECT_EQ(OnBoard(), (Counts{3, 2, 1}));
+  EXPECT_EQ(Paid(), (Counts{1, 0, 1}));
+}
+
+TEST_F(StartBoostersTest, TheChosenBoosterComesOnceWhateverWasGranted) {
+  const struct {
+    std::map<int, int> grant;
+    int rockets, moves;
+  } cases[] = {{{}, 0, 30},
+               {{{Id::MOVES, 3}}, 0, 33},
+               {{{Id::ROCKET, 2}, {Id::HAMMER, 1}}, 2, 30},
+               {{{Id::MOVES, 2}, {Id::ROCKET, 3}}, 3, 32}};
+  for (const std::string tutorial : {"", "guide\n"}) {
+    Start(tutorial + kCubes);
+    for (const auto& [grant, rockets, moves] : cases) {
+      SCOPED_TRACE(fmt::format("{}{} rockets, {} moves", tutorial, rockets, moves));
+      PropHelper::ChangePropCount(Id::BOMB, 1);
+      Enter({Id::BOMB}, 7, grant);
+      Settle();
+      EXPECT_EQ(OnBoard(), (Counts{rockets, 1, 0}));
+      EXPECT_EQ(Paid(), (Counts{0, 1, 0}));
+      Loop::Run(2);
+      EXPECT_EQ(Game().moveCount, moves);
+      EXPECT_FALSE(HallFacade::beforeData);
+    }
+  }
+}
+
+TEST_F(StartBoostersTest, ABoosterWithoutACubeOrChosenAsATimedOneCostsNoStock) {
+  Start("| r r c1");
+  PropHelper::ChangePropCount(Id::ROCKET_FREE, 1, {}, 600);
+  KvConst::boosterEndTime = {PropHelper::GetRecentFreeItemEndTime(Id::ROCKET_FREE), 1, 0};
+  Enter({Id::ROCKET, Id::BOMB, Id::DISCO}, 0);
+  Settle();
+  EXPECT_EQ(OnBoard(), (Counts{1, 1, 0}));
+  EXPECT_EQ(Paid(), (Counts{0, 0, 0}));
+  EXPECT_EQ(PropHelper::GetPropCount(Id::ROCKET_FREE), 0);
+}
+
+}  // namespace
+}  // namespace tovik

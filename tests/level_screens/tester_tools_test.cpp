@@ -1,0 +1,103 @@
+#include "engine/storage/data_folder.h"
+#include "framework/framework.h"
+#include "player/document/user_info_model.h"
+#include "rules/constants/collect_ani_config.h"
+#include "rules/level/level.h"
+#include "shell/login/shell_facade.h"
+#include "tests/support/level_test.h"
+#include "tools/drive/driver.h"
+
+namespace tovik {
+namespace {
+
+constexpr char kSmall[] = R"(moves 3
+                             goals redcube=6
+                             | b b g
+                             | r r y
+                             | y g #)";
+
+class TesterToolsTest : public LevelTest {
+ protected:
+  void OpenPanel() {
+    ShellFacade::IsDebug = true;
+    Start(kSmall, 2);
+    driver.Run("tap debug_button");
+  }
+  void Type(std::string_view field, std::string_view text) {
+    driver.Run(fmt::format("tap {}", field));
+    driver.Run(fmt::format("type {}", text));
+  }
+  static int PlayerLevel() { return UserInfoModel::Instance().currentLevel(); }
+  static bool Glows(int column, int row) {
+    return Cell(column, row)->shape->node->FindDeep("maskNode")->IsActiveSelf();
+  }
+
+  Driver driver;
+};
+
+TEST_F(TesterToolsTest, NothingShowsOrWorksForOtherPlayers) {
+  Start(kSmall);
+  driver.Run("gone debug_button 0");
+  Scene::Find("debug_node", Search::All)->SetActive(true);
+  driver.Run("tap debug_node/win");
+  EXPECT_FALSE(Game().isFinish);
+}
+
+TEST_F(TesterToolsTest, NonsenseIsIgnoredAndNumbersCount) {
+  OpenPanel();
+  Type("LevelName", "x");
+  driver.Run("tap load");
+  Type("debug_node/speed", "0");
+  driver.Run("tap setSpeed");
+  EXPECT_EQ(PlayerLevel(), 2);
+  EXPECT_EQ(Clock::TimeScale(), 1);
+
+  driver.Run("tap tune");
+  Type("Solid_XDelay/inputText", "fast");
+  Type("Solid_YOffset/inputText", "2.5");
+  driver.Run("tap apply");
+  EXPECT_EQ(Const::CollectAniConfig::Solid_XDelay, 0.1f);
+  EXPECT_EQ(Const::CollectAniConfig::Solid_YOffset, 2.5f);
+
+  driver.Run("tap next");
+  Loop::Run(3);
+  EXPECT_EQ(Game().level->GetLevelIndex(), 3);
+}
+
+TEST_F(TesterToolsTest, TheRobotPlaysTwentyGamesAndGoesOnWithoutThePlayersProgress) {
+  OpenPanel();
+  driver.Run("tap robot");
+  ASSERT_TRUE(Loop::RunUntil([] { return DataFolder::Exists("regularRobotResult/2_results"); }, 200));
+  const std::string results = *DataFolder::Read("regularRobotResult/2_results");
+  EXPECT_EQ(std::ranges::count(results, '\n'), 21);
+  EXPECT_EQ(std::ranges::count(results, '|'), 20 * 9);
+  EXPECT_NE(results.find("|-1|"), results.npos);
+
+  Loop::Run(0.5);
+  EXPECT_EQ(Game().level->GetLevelIndex(), 3);
+  driver.Run("tap robot");
+  EXPECT_EQ(Clock::TimeScale(), 1);
+  EXPECT_EQ(PlayerLevel(), 2);
+}
+
+using GlimmerTest = TesterToolsTest;
+
+TEST_F(GlimmerTest, TheFirstGroupOfOneColourGlowsUntilTheNextMove) {
+  for (const int move : {0, 1}) {
+    Start(fmt::format(R"(glimmer {} 0:0,0:1 0:0,1:0 0:1,1:1
+                         | b b g g
+                         | r r y y)",
+                      move));
+    if (move == 1) Move(2, 1);
+    Loop::Run(1.8);
+    EXPECT_FALSE(Glows(0, 0));
+    Loop::Run(0.3);
+    EXPECT_TRUE(Glows(0, 0) && Glows(1, 0));
+    EXPECT_FALSE(Glows(0, 1));
+    Tap(0, 1);
+    EXPECT_FALSE(Glows(0, 0));
+  }
+}
+
+}  // namespace
+}  // namespace tovik
