@@ -95,6 +95,25 @@ TEST_F(PropsTest, APropWinsTheLevelEvenIfNothingFallsAfterIt) {
   EXPECT_TRUE(Loop::RunUntil([] { return Game().isFinish; }, 4));
 }
 
+TEST_F(PropsTest, AMixedBoardAlwaysComesToRestAfterAProp) {
+  Rng player(7);
+  for (int game = 0; game < 4; ++game) {
+    Start(R"(| .  .  du .  .  ba .  .  .
+             | .* rv .  dr .  .  bo .+ .
+             | .  .  pi .  #  eg .  .  wm
+             | _  _  .  je .  .  oy mo .
+             | gp _  mc .  ha lb .  di c3)");
+    for (int turn = 0; turn < 12; ++turn) {
+      const LevelProp& prop = player.Pick(kLevelProps);
+      PropHelper::ChangePropCount(prop.id, 1);
+      Use(prop.key, player.Int(9), player.Int(5));
+      Loop::Run(0.3);
+      if (IsArmed()) driver.Run("tap cancel\nwait 0.3");
+      PlayRandomly(1, turn);
+    }
+  }
+}
+
 TEST_F(PropsTest, GroupsAreFoundAgainAfterDiceThatMoveNothing) {
   Start("| r c1");
   NoShuffles();

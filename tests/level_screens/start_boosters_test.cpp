@@ -73,6 +73,13 @@ TEST_F(StartBoostersTest, TheChosenBoosterComesOnceWhateverWasGranted) {
   }
 }
 
+TEST_F(StartBoostersTest, EveryKindFliesInAndHugeCountsAreCut) {
+  Start(kCubes);
+  Enter({}, 0, {{{Id::ROCKET, 1}, {Id::BOMB, 1}, {Id::DISCO, INT32_MAX}}});
+  Settle();
+  EXPECT_EQ(OnBoard(), (Counts{1, 1, 9}));
+}
+
 TEST_F(StartBoostersTest, ABoosterWithoutACubeOrChosenAsATimedOneCostsNoStock) {
   Start("| r r c1");
   PropHelper::ChangePropCount(Id::ROCKET_FREE, 1, {}, 600);
