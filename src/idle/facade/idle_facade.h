@@ -4,14 +4,24 @@
 
 namespace tovik {
 
-/// Leads into the idle builder.
+class IdleMainScene;
+
+/// The ways into the idle builder, between its buildings, and back to the hall.
 class IdleFacade final : public UnityFacade {
  public:
-  /// Replaces the scene with the builder's. For the loading screen.
-  static void Start(Callback<> finish) {
-    // TODO(idle)
-    finish();
-  }
+  static inline Ref<IdleMainScene> instanceScene;
+
+  /// Replaces the scene with the builder's. `finish` runs when its building is ready. For the loading screen.
+  static void Start(Callback<> finish);
+  /// Does nothing if that building is on show.
+  static void GoToLevel(int levelid);
+  /// Unlocks the building after the one on show and goes there, or says that all are finished.
+  static void GoNextLevel();
+  static void BackToCurrentLevel();
+  static void GoToHome();
+
+ private:
+  static void ShowLevel(int levelid, Callback<> finish);
 };
 
 }  // namespace tovik

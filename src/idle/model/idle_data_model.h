@@ -1,16 +1,192 @@
 #pragma once
 
-#include "engine/core/json.h"
+#include <optional>
+
+#include "engine/scene/timer.h"
 #include "framework/facade/singleton.h"
+#include "idle/model/idle_buff_manager.h"
+#include "idle/model/idle_config.h"
+#include "idle/model/idle_notices.h"
+#include "idle/model/idle_save.h"
 
 namespace tovik {
 
-/// The idle builder's state and rules.
-class IdleDataModel : public Singleton<IdleDataModel> {
+/// Cuts toward zero, and stops at the ends of the range.
+int64_t ToIdleAmount(double value);
+
+/// The three upgrade levels, each from 1.
+struct IdleUpgrades {
+  int speed = 1, worker = 1, benefit = 1;
+};
+
+/// The one holder of the idle builder's state and rules: its save, configuration, economy and the book-keeping of the
+/// site. It is ready on first use, from any scene. Only what says so writes the save.
+class IdleDataModel : public IdleSave, public Singleton<IdleDataModel> {
  public:
-  void SetConfig([[maybe_unused]] const Json& document, [[maybe_unused]] bool isRemote) {
-    // TODO(idle)
-  }
+  /// Bricks in a pile.
+  static constexpr int ChunkSize = 144;
+
+  enum class BrickState { Free, Reserved, Taken };
+  enum class PartEvent { Assigned, Placed };
+
+  IdleDataModel();
+
+  // The save (idle_data_model.cpp). A guest and a linked account each have their own.
+
+  void Save();
+  /// After logging in or out, takes up that player's save; if there is none, the progress goes along.
+  void FollowAccount();
+
+  // The configuration.
+
+  IdleConfig Config;
+  std::vector<IdleLevelGroup> GroupConfig;
+  std::vector<IdleSceneConfig> SceneConfig;
+  /// The shipped document, and the server's last (none before the first).
+  Json localConfigJson, remoteConfigJson;
+
+  /// Applies the keys that the document has; the server's is also saved. Throws, changing nothing, if it is unsound.
+  void SetConfig(const Json& document, bool isRemote);
+  /// Null if there is none. The next `SetConfig` ends the record's life.
+  const IdleLevelConfig* GetLevelConfig(int levelid) const;
+  const IdleSceneConfig* GetSceneConfig(int id) const;
+
+  // The buildings.
+
+  /// Of the building under construction, from 0 to 1.
+  float InBuildingProgress = 0;
+
+  /// Makes it the building on show, or the last finished one if it is locked or unknown.
+  void PrepareLevel(int levelid);
+  void UnlockLevel(int levelid);
+  bool IsLevelUnlocked(int levelid) const;
+  /// Moves construction on to the next building, if there is one, and saves.
+  void FinishLevel(int levelid);
+  bool IsLevelFinished(int levelid) const;
+  bool hasNextLevel() const;
+  /// 1 while a finished building waits for the player to go on.
+  float GetInBuildingProgress() const;
+
+  // The visit. For the scene.
+
+  void RegistEvent();
+  void UnregistEvent();
+  /// Between these two, buffs run and the save is written at intervals.
+  void OnStart();
+  void OnEnd();
+  void Update() { IdleBuffManager::Instance().UpdateBuffTime(); }
+  /// The player leaves for the hall.
+  void OnHide();
+  void ResetOffSceneTime() { leaveIdleSceneMs.reset(); }
+  /// The seconds since the player left in this run; 0 if that is forgotten.
+  double GetOffSceneDuration() const;
+
+  // Currencies and upgrades (idle_economy.cpp).
+
+  void AddCoin(int64_t amount);
+  void AddDiamond(int64_t amount);
+  /// "999", "1.5K", "12.3M": at most three digits, cut and not rounded.
+  static std::string ConvertNumber(int64_t amount);
+
+  IdleUpgrades Upgrades() const { return {LvSpeed, LvWorker, LvBenifit}; }
+  float GetSpeedOriValue() const;
+  int GetWorkerValue() const;
+  int64_t GetBenifitValue() const;
+  /// Of the next level; more than anybody has past the last.
+  int64_t GetSpeedUpgradeCost() const;
+  int64_t GetWorkerUpgradeCost() const;
+  int64_t GetBenifitUpgradeCost() const;
+  /// False, with a toast, when the coins are short.
+  bool UpgradeSpeed();
+  bool UpgradeWorker();
+  bool UpgradeBenifit();
+
+  // Earnings.
+
+  /// The workers' pace and the coins for a brick, both with their buffs.
+  float GetSpeedValue() const;
+  int64_t GetPartCoin() const;
+  /// Production per second, on which all rewards are based.
+  double GetWorkerProductValue(IdleUpgrades levels) const;
+  int64_t GetOffSceneBenifitValue(IdleUpgrades levels, float seconds) const;
+  int64_t GetOffSceneBenifitValue() const;
+  int64_t GetPassLevelBenifitValue(IdleUpgrades levels) const;
+  int64_t GetPassLevelBenifitValue() const { return GetPassLevelBenifitValue(Upgrades()); }
+  int64_t GetPassLevelDiamondValue() const { return Config.DiamondPassLevelNum; }
+  int64_t GetLeveUpChestBenifitValue(IdleUpgrades levels) const;
+  int64_t GetLeveUpChestBenifitValue() const { return GetLeveUpChestBenifitValue(Upgrades()); }
+
+  /// The player may enter; the level just won pays coins; it pays diamonds.
+  bool IsIdleOpen() const;
+  bool CanGetPassLevelReward() const;
+  bool CanGetPassLevelDiamondReward() const;
+
+  // The chest.
+
+  /// Seconds until it is full.
+  float LevelUpChestTime = 0;
+
+  void RestartLevelUpChest();
+  /// Once a frame.
+  void UpdateLevelUpChestTime();
+  /// 1 or a little more when it is full.
+  float GetLevelUpChestPercent() const { return 1 - LevelUpChestTime / Config.LevelUpInterval; }
+
+  // Exchanges.
+
+  bool CanExchangeDiamond() const { return ExchangeDiamondTimes < Config.DiamondExchangeCount; }
+  bool CanExchangeCoin() const { return ExchangeCoinTimes < Config.CoinExchangeCount; }
+  bool CanGetSpeedBuff() const { return SpeedBuffTimes < Config.SpeedBuffCount; }
+  /// In hall coins.
+  int GetDiamondExchangeCost(int64_t diamonds) const;
+  /// Pays hall coins for diamonds and saves; does nothing if they are short.
+  void ExchangeDiamond(int64_t diamonds, int cost);
+  /// In diamonds.
+  int64_t GetCoinExchangeCost(int64_t coins) const;
+  int64_t GetSpeedBuffCost() const { return Config.SpeedBuffCost; }
+
+  // The site of the building on show (idle_construction.cpp).
+
+  int PartsCount() const { return static_cast<int>(parts.size()); }
+  /// Starts the site anew with that many parts, of which the finished ones stand.
+  void SetPartsCount(int count);
+  /// The topmost free brick. Orders a new pile when the last has been taken.
+  std::optional<int> GetNextBrick();
+  /// These two return whether there is such a brick or part.
+  bool SetBricks(int index, BrickState state);
+  /// A placed brick pays, and the last one finishes the building.
+  bool SetParts(int index, PartEvent event);
+  /// The first part that can take another worker.
+  std::optional<int> GetNextParts();
+  bool IsComplete() const { return parts.back().placed == StagePerPart; }
+  /// The last bricks are on their way.
+  bool WillComplete() const { return !IsComplete() && !NeedsWorker(parts.back()); }
+
+ private:
+  struct Part {
+    int placed = 0, assigned = 0;
+  };
+
+  void ApplyConfig(const Json& document);
+  void LoadLocalData();
+  int GetInBuidingLevel() const;
+  template <class Value, class Event>
+  bool Upgrade(int& level, int64_t cost, const std::vector<Value>& values, std::string_view notice,
+               std::string_view name, Event event);
+  bool NeedsWorker(const Part& part) const { return part.placed + part.assigned < StagePerPart; }
+  void RenewPile();
+  void RefreshProgress();
+
+  std::string_view storeKey;
+  Timer saveTimer;
+  std::optional<int64_t> leaveIdleSceneMs;
+  bool isOnSite = false, isConstructing = false;
+
+  int StagePerPart = 1;
+  std::vector<Part> parts{1};
+  std::array<BrickState, ChunkSize> bricks{};
+  int partCursor = 0, brickCursor = 0;
+  bool IsRefilling = false;
 };
 
 }  // namespace tovik

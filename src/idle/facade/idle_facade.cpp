@@ -1,0 +1,52 @@
+#include "idle/facade/idle_facade.h"
+
+#include "framework/framework.h"
+#include "idle/model/idle_data_model.h"
+#include "idle/site/idle_main_scene.h"
+#include "player/words/word.h"
+#include "shell/loading/game_loading_scene.h"
+
+namespace tovik {
+namespace {
+
+constexpr float kPreloadSeconds = 0.2f;
+
+}  // namespace
+
+void IdleFacade::Start(Callback<> finish) {
+  IdleDataModel::Instance().FollowAccount();
+  RunToEmptyScene([finish] {
+    RunScene<IdleMainScene>([finish](Ref<IdleMainScene> scene) {
+      instanceScene = scene;
+      ShowLevel(IdleDataModel::Instance().Level, finish);
+    });
+  });
+}
+
+void IdleFacade::ShowLevel(int levelid, Callback<> finish) {
+  IdleDataModel::Instance().PrepareLevel(levelid);
+  instanceScene->LoadLevelAfter(kPreloadSeconds, std::move(finish));
+}
+
+void IdleFacade::GoToLevel(int levelid) {
+  if (levelid == IdleDataModel::Instance().Level) return;
+  instanceScene->StopIdle();
+  ShowLevel(levelid, {});
+}
+
+void IdleFacade::GoNextLevel() {
+  IdleDataModel& model = IdleDataModel::Instance();
+  const int next = model.Level + 1;
+  if (!model.GetLevelConfig(next)) return ShowToast(Word::GetWord("Idle_all_level_finished"));
+  model.UnlockLevel(next);
+  GoToLevel(next);
+}
+
+void IdleFacade::BackToCurrentLevel() { GoToLevel(IdleDataModel::Instance().InBuildingLevel); }
+
+void IdleFacade::GoToHome() {
+  IdleDataModel::Instance().OnHide();
+  GameLoadingScene::ReturnFromBuild();
+}
+
+}  // namespace tovik

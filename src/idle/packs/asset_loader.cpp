@@ -1,0 +1,9 @@
+#include "idle/packs/asset_loader.h"
+
+namespace tovik {
+
+void AssetLoader::LoadImage(std::string_view, Owner, std::function<void(Sprite)>, Action) {
+  // TODO(idle/packs)
+}
+
+}  // namespace tovik
