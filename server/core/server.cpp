@@ -65,6 +65,13 @@ void Server::CloseConnections() {
   }
 }
 
+bool Server::IsConnected(int userId) const {
+  return std::ranges::any_of(connections, [userId](const auto& weak) {
+    const auto connection = weak.lock();
+    return connection && connection->userId == userId && !connection->isClosed;
+  });
+}
+
 void Server::Receive(Connection& connection, std::string_view text) {
   const Json frame = Json::TryParse(text);
   const std::string command = frame.GetString("cmd");

@@ -54,6 +54,7 @@ class Server {
   /// Sends a frame unasked to each of the player's sockets; inside a handler, after its reply.
   void Push(int userId, const std::string& command, const Json& result = {});
   void CloseConnections();
+  bool IsConnected(int userId) const;
 
   /// The parameters of the recent requests for a command or a page's path, oldest first.
   std::vector<Json> Received(std::string_view name) const;
