@@ -14,8 +14,7 @@ void LastMovesOffer::OnFallFinish() {
   const Json config = GetModelData(ModelName::kAdsConfig).Find("displayConfig", "LastFiveConfig", placement);
   if (!isShow || Game().isFinish || Game().moveCount != config.GetInt("last_moves")) return;
   if (CollectionManager::Instance()->CheckSuccess() || EndOfTurn::CheckHasFlyObject()) return;
-  // TODO(level_screens): drop the first test once the window exists.
-  if (!ViewFactory::HasWindowClass("GameLastFiveADMoves") || !RewardedAd::IsOffered(placement)) return;
+  if (!RewardedAd::IsOffered(placement)) return;
 
   isShow = false;
   Args args = config.GetInt("hold_time");

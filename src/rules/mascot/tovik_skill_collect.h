@@ -1,21 +1,69 @@
 #pragma once
 
 #include "engine/core/json.h"
-#include "engine/core/math.h"
+#include "rules/board/goal_targets.h"
 
 namespace tovik {
 
-/// The mascot's skill meter. TODO(rules/mascot): there is none yet.
-class TovikSkillCollect {
+class SkillMeterFace;
+
+/// The mascot's skill meter. Cleared cubes fill it; when it is full the mascot throws a bomb at a goal, in a side level
+/// by itself and in a main level for an advertisement. The static functions answer for the meter of the running level,
+/// and as for an idle one when there is none.
+class TovikSkillCollect final : public Component {
  public:
-  /// Sets the meter of this level up from its "TovikSkill" block; none means that there is no meter.
-  static void Init([[maybe_unused]] const Json& block) {}
+  /// Sets the meter of this level up from its "TovikSkill" block; none hides it.
+  static void Init(const Json& block);
   /// Whether a copy of a piece of that goal type is to fly to the meter, and where to, in the world.
-  static bool MatchCollect([[maybe_unused]] int goalType) { return false; }
-  static Vec3 GoalPosition() { return {}; }
-  static bool IsBombInAir() { return false; }
+  static bool MatchCollect(int goalType);
+  static Vec3 GoalPosition();
+  static bool IsBombInAir() { return instance && instance->isThrow; }
   /// The level must not be decided yet: pieces fly to the meter, the bomb is in the air, or it is about to be thrown.
-  static bool IsPending() { return false; }
+  static bool IsPending();
+
+ private:
+  void Bind(Binder& bind) override;
+  void OnCreate() override;
+
+  void Configure(const Json& block);
+  /// In a main level: an advertisement may pay for another throw.
+  bool HasThrowsLeft() const { return canShowAd && (levelTimes <= 0 || releaseTimes < levelTimes); }
+  void Collect();
+  void OnFallFinish();
+  void CheckAndReleaseSkill();
+  void OnClickAdBtn();
+  void OnClickHelpBtn();
+  void OnAdWindowClose();
+  void OnAdPlaySuccess();
+
+  void PlaySkillAni();
+  void MoveToTarget();
+  void PostponeThrow();
+  void ResetState();
+
+  static inline Ref<TovikSkillCollect> instance;
+
+  Ref<SkillMeterFace> face;
+  Ref<Node> startTrans;
+
+  /// 0 in a level without a meter.
+  int releaseCount = 0;
+  int readyCount = 0, levelTimes = 0, goalType = 0;
+  Const::TovikSkillType bombType = Const::TovikSkillType::DIAMOND_3;
+
+  /// Pieces that have arrived since the last throw, and pieces in flight.
+  int currentCount = 0, collectingCount = 0;
+  int releaseTimes = 0;
+  /// Full, and waiting for its release.
+  bool isReady = false;
+  /// A piece has set off since the board was last at rest.
+  bool isFall = false;
+  bool isThrow = false;
+  bool needShowWindow = false;
+  /// The throw needs no advertisement.
+  bool canRelease = false;
+  bool canShowAd = false;
+  GoalTargets targets;
 };
 
 }  // namespace tovik

@@ -1,0 +1,114 @@
+#include "ads/analytics/bi_client_log.h"
+#include "ads/config/ads_config_model.h"
+#include "ads/rewarded_ad.h"
+#include "engine/ui/text.h"
+#include "framework/framework.h"
+#include "level_screens/extra_moves/continues.h"
+#include "level_screens/extra_moves/game_add_moves_ani_window.h"
+#include "player/words/word.h"
+
+namespace tovik {
+namespace {
+
+constexpr char kBIName[] = "GameLastFiveADMoves";
+constexpr float kShowTime = 0.8f, kHideTime = 1;
+constexpr float kMascotDelay = 0.6f, kBoxDelay = 0.7f;
+
+std::string_view Placement() {
+  return KvConst::isInSideLevel ? KvConst::ADBtnPos::SideLevelLastFive : KvConst::ADBtnPos::MainLastFive;
+}
+
+}  // namespace
+
+/// Offers extra moves for an advertisement when few are left. Unanswered, it leaves after the seconds that its first
+/// argument names.
+class GameLastFiveADMoves final : public BaseWindow {
+ public:
+  static constexpr std::string_view resourceFile = "prefabs/game_prefabs/pupop_moves_ad";
+
+  void OnBackKey() override { OncloseBtnClick(); }
+
+ private:
+  void Bind(Binder& bind) override;
+  void OnShow(const Args& args) override;
+  void OnClose() override;
+
+  Tween Shrink() { return tween::Scale(content, 0.f, kHideTime).SetEase(Ease::InBack); }
+  void OnADClick();
+  void OnAdClose(bool isCompleted);
+  void OncloseBtnClick();
+
+  Ref<Node> content, BoxAnimator;
+  Ref<Animator> tovikAnimation;
+  Ref<Text> As_3Movesleft, Ads_3moves, Ads_add3moves;
+  Tween action;
+  int AddMoves = 0;
+  /// The close button has been pressed, or an advertisement is playing.
+  bool isAnswered = false;
+};
+
+TOVIK_WINDOW(GameLastFiveADMoves);
+
+void GameLastFiveADMoves::Bind(Binder& bind) {
+  BaseWindow::Bind(bind);
+  bind("content", content);
+  bind("BoxAnimator", BoxAnimator);
+  bind("tovik", tovikAnimation);
+  bind("As_3Movesleft", As_3Movesleft);
+  bind("Ads_3moves", Ads_3moves);
+  bind("watch/label", Ads_add3moves);
+  bind("OnADClick", &GameLastFiveADMoves::OnADClick);
+  bind("OncloseBtnClick", &GameLastFiveADMoves::OncloseBtnClick);
+}
+
+void GameLastFiveADMoves::OnShow(const Args& args) {
+  AddMoves = GlobalFunc::GetAdReward(Placement())[KvConst::PROP_ID::MOVES];
+  As_3Movesleft->SetText(fmt::format("+{}", AddMoves));
+  Ads_3moves->SetText(Word::Format("Ads_3moves", AddMoves));
+  Ads_add3moves->SetText(Word::Format("Ads_add3moves", AddMoves));
+
+  content->SetScale(0);
+  action.Kill();
+  action = tween::Sequence()
+               .Append(tween::Scale(content, 1.f, kShowTime).SetEase(Ease::OutBack))
+               .AppendCallback(this, [] { GameSetting::PlayEffect("UI_pupop_appear_01"); })
+               .AppendInterval(args.GetOr(0, 0))
+               .Append(Shrink())
+               .OnComplete(this, [this] { Close(); });
+  After(kMascotDelay, [this] { tovikAnimation->Play("Animation_lastfive2"); });
+  After(kBoxDelay, [this] { BoxAnimator->SetActive(true); });
+  BIClientLog::REWARD_AD_BUTTON_SHOW(kBIName);
+}
+
+void GameLastFiveADMoves::OnADClick() {
+  if (isAnswered) return;
+  action.Kill();
+  // It may have been caught on its way in or out.
+  content->SetScale(1);
+  isAnswered = RewardedAd{.window = kBIName,
+                          .onReward = [this] { OnAdClose(true); },
+                          .onSkip = [this] { OnAdClose(false); },
+                          .onFail = [this] { Close(); }}
+                   .Play(this);
+  BIClientLog::REWARD_AD_BUTTON_CLICK(kBIName, openTime);
+}
+
+void GameLastFiveADMoves::OnAdClose(bool isCompleted) {
+  // Watched or not, it counts against the day's cap.
+  GetModel<AdsConfigModel>().AddIncentiveUseTime(Placement());
+  Close();
+  if (isCompleted) Continues::Resume({AddMoves, false});
+}
+
+void GameLastFiveADMoves::OncloseBtnClick() {
+  if (std::exchange(isAnswered, true)) return;
+  action.Kill();
+  action = Shrink().OnComplete(this, [this] { Close(); });
+}
+
+void GameLastFiveADMoves::OnClose() {
+  action.Kill();
+  BIClientLog::REWARD_NOAD_BUTTON_CLICK(kBIName, "close_btn");
+}
+
+}  // namespace tovik
