@@ -34,8 +34,8 @@ bool MayOpenOfferUnasked() {
 
 /// Flies `bomb` straight to `goal`, ever faster.
 Tween Hurl(Ref<Node> bomb, Vec2 start, Vec2 goal) {
-  constexpr float v = Flight::speed, a = Flight::acceleration;
-  const float seconds = (std::sqrt(v * v + 2 * a * Distance(start, goal)) - v) / a;
+  const float v = Flight::speed, a = Flight::acceleration, distance = Distance(start, goal);
+  const float seconds = a > 0 ? (std::sqrt(v * v + 2 * a * distance) - v) / a : distance / std::max(v, 1.f);
   bomb->SetPosition(start);
   bomb->Get<Animator>()->SetSpeed(Flight::rotate_speed);
   const auto place = [=](float t) { bomb->SetPosition(start + (goal - start).Normalized() * (v * t + a * t * t / 2)); };
