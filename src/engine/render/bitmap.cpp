@@ -33,6 +33,16 @@ int64_t JpegSide(std::string_view file) {
 
 int64_t PngSide(std::string_view file) { return std::max(BigEndian(file, 16, 4), BigEndian(file, 20, 4)); }
 
+/// Straight into the result: an atlas page is 16 MB, and each further copy delays the frame that first shows it.
+std::optional<Bitmap> DecodePng(std::string_view file) {
+  png_image image{.version = PNG_IMAGE_VERSION};
+  if (!png_image_begin_read_from_memory(&image, file.data(), file.size())) return std::nullopt;
+  image.format = PNG_FORMAT_RGBA;
+  Bitmap bitmap(static_cast<int>(image.width), static_cast<int>(image.height));
+  if (!png_image_finish_read(&image, nullptr, bitmap.bytes.data(), 0, nullptr)) return std::nullopt;
+  return bitmap;
+}
+
 }  // namespace
 
 std::optional<Bitmap> Bitmap::Decode(std::string_view file, int maxSide) {
@@ -40,9 +50,10 @@ std::optional<Bitmap> Bitmap::Decode(std::string_view file, int maxSide) {
   const bool isPng = file.starts_with("\x89PNG\r\n\x1a\n\0\0\0\rIHDR"sv);
   const int64_t side = isPng ? PngSide(file) : file.starts_with("\xff\xd8") ? JpegSide(file) : 0;
   if (side <= 0 || side > maxSide) return std::nullopt;
+  if (isPng) return DecodePng(file);
 
   SDL_RWops* stream = SDL_RWFromConstMem(file.data(), static_cast<int>(file.size()));
-  const Surface surface(isPng ? IMG_LoadPNG_RW(stream) : IMG_LoadJPG_RW(stream), SDL_FreeSurface);
+  const Surface surface(IMG_LoadJPG_RW(stream), SDL_FreeSurface);
   SDL_RWclose(stream);
   if (!surface) return std::nullopt;
   const Surface rgba(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
