@@ -65,6 +65,13 @@ TEST_F(LevelMascot, TheLastMoveWaitsForTheBomb) {
   EXPECT_TRUE(Loop::RunUntil([] { return Game().Topic<WinSequence>().HasWon(); }, 1));
 }
 
+TEST_F(LevelMascot, AMoveIsOverThoughItsCubesWereStillFlyingToTheMeter) {
+  StartSide(1, "| # c3 c3\n| # r rh");
+  Move(2, 0);
+  driver.Run("expect-text goalCount 2");
+  EXPECT_FALSE(Game().isBusy);
+}
+
 TEST_F(LevelMascot, WithNothingToAimAtPlayGoesOn) {
   StartSide(1, "goals carrot=1\n| c3 c3 c3\n| # # #\n| r r r");
   Move(0, 0);

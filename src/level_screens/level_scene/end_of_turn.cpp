@@ -49,7 +49,12 @@ void EndOfTurn::OnBoardAtRest() {
   GameLevelScene& game = Game();
   for (const Ref<LevelTopic> topic : game.Topics()) topic->OnFallFinish();
   // The mascot and the collectors send notices of their own when they are done.
-  if (game.isFinish || CollectItemManager::IsCollecting() || TovikSkillCollect::IsPending()) return;
+  if (game.isFinish || CollectItemManager::IsCollecting()) return;
+  if (TovikSkillCollect::IsPending()) {
+    // No further rest need follow, and a prop gives input back only when the last tap is over.
+    if (game.moveCount > 0) game.isBusy = false;
+    return;
+  }
 
   if (Goals().CheckSuccess()) {
     game.enableForGroup = false;
