@@ -207,8 +207,7 @@ void HallHomeView::GainProp(const Args& body) {
   const PROP_FROM from = props.front().from;
   std::erase_if(props, FliesToABar);
   if (props.empty() || std::ranges::count(kCollectedSources, from) == 0) return;
-  // TODO(tournaments): drop this test.
-  if (ViewFactory::HasWindowClass("CollectPropWindow")) PopupWindow("CollectPropWindow", {props, target, from});
+  PopupWindow("CollectPropWindow", {props, target, from});
 }
 
 void HallHomeView::StartBtnAni(const Args& body) {

@@ -15,7 +15,7 @@ namespace {
 using KvConst::PROP_FROM;
 using KvConst::UpdateRewardStatus;
 
-constexpr char kReturningGift[] = "returningGift", kServiceGift[] = "customerServiceGift";
+constexpr const char *kReturningGift = HomeGifts::kReturningGift, *kServiceGift = HomeGifts::kServiceGift;
 constexpr char kUpdateReward[] = "update_reward_config";
 
 UserInfoModel& User() { return UserInfoModel::Instance(); }
@@ -25,7 +25,7 @@ void StoreGift(const Json& entry) {
   const std::string type = entry.GetString("type"), id = entry.GetString("id");
   if (type == "returning" && !User().GetBool(kReturningGift, "reward")) {
     User().Data().Ensure(kReturningGift).Set("id", id).Set("sn", entry.GetString("sn"));
-  } else if (type == "cs") {
+  } else if (type == "cs" && !User().GetBool(kServiceGift, "reward")) {
     User().Data().Ensure(kServiceGift).Set("id", id).Set("config", entry.Find("config").Clone());
   } else if (type == "app_upgrade" && (id.empty() || id != User().GetString("server", kUpdateReward, "id"))) {
     User().Server().Set(kUpdateReward, entry.Clone().Set("is_receive", UpdateRewardStatus::CanReceive));
@@ -39,20 +39,8 @@ void fetchGiftEvent(const Json& reply) {
   for (const Json& entry : reply.Find("list").Items()) StoreGift(entry);
 }
 
-/// Returns whether the gift has been granted already and only its confirmation was owed.
-bool ConfirmIfOwed(const char* gift) {
-  if (!User().GetBool(gift, "reward")) return false;
-  const auto onReply = [gift](const Json& reply) {
-    if (reply.GetInt("code") != 0) return;
-    User().Data().Ensure(gift).Set("reward", false);
-    User().Save();
-  };
-  Request("profile_fetch_gift_success", Json::Object({{"id", User().GetValue(gift, "id")}}), {kNoOwner, onReply});
-  return true;
-}
-
 void AutoShowReturnGiftWindow() {
-  if (ConfirmIfOwed(kReturningGift)) return Release();
+  if (HomeGifts::ConfirmIfOwed(kReturningGift)) return Release();
   const Json gift = User().GetValue(kReturningGift);
   const PROP_FROM source = PropHelper::SourceNamed(gift.Find("sn"));
   if (source == PROP_FROM::None || ChestHelper::GetChestReward(source).empty()) return Release();
@@ -61,7 +49,7 @@ void AutoShowReturnGiftWindow() {
 }
 
 void AutoShowCSGiftWindow() {
-  if (ConfirmIfOwed(kServiceGift) || !User().GetValue(kServiceGift, "config")) return Release();
+  if (HomeGifts::ConfirmIfOwed(kServiceGift) || !User().GetValue(kServiceGift, "config")) return Release();
   OpenOrRelease("HallRewardWindow", {PROP_FROM::CUSTOMER_SERVICE, "cs"});
   BIClientLog::HALL_CS_GIFT_SHOW(User().GetString(kServiceGift, "id"));
 }
@@ -101,6 +89,17 @@ void OnPlayAniHallHome() {
 }  // namespace
 
 TOVIK_COMPONENT(HomeGifts);
+
+bool HomeGifts::ConfirmIfOwed(const char* gift) {
+  if (!User().GetBool(gift, "reward")) return false;
+  const auto onReply = [gift](const Json& reply) {
+    if (reply.GetInt("code") != 0) return;
+    User().Data().Ensure(gift).Set("reward", false);
+    User().Save();
+  };
+  Request("profile_fetch_gift_success", Json::Object({{"id", User().GetValue(gift, "id")}}), {kNoOwner, onReply});
+  return true;
+}
 
 void HomeGifts::Init(const Args&) {
   Listen(NOTICE_SHOW_RETURN_GIFT_WINDOW, AutoShowReturnGiftWindow);

@@ -9,6 +9,12 @@ namespace tovik {
 /// confirmation got lost is confirmed again instead of being shown.
 class HomeGifts final : public ViewComponent {
  public:
+  /// The gifts' blocks in the player's document.
+  static constexpr char kReturningGift[] = "returningGift", kServiceGift[] = "customerServiceGift";
+
+  /// Returns whether the gift has been granted already and only its confirmation was owed.
+  static bool ConfirmIfOwed(const char* gift);
+
   void Init(const Args& args = {}) override;
 };
 

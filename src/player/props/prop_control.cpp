@@ -58,13 +58,8 @@ void PropControl::SetProp(const PropInfo& prop, const PropLook& look) {
 
 void PropControl::ShowPicture(const PropInfo& prop) {
   propNode->DestroyChildren();
-  // Ids come from the server too, and not every id has a picture.
-  const auto resource = KvConst::PROP_RES.find(prop.propId);
-  if (resource == KvConst::PROP_RES.end()) return;
-
-  const bool hasOwnSkin = prop.propId == ROCKET || prop.propId == BOMB;
-  const std::string skin = GetSkinLocation(hasOwnSkin ? KvConst::ABStrategyType::BombBootsterResource : "");
-  if (const auto avatar = Instantiate<PropHeadPrefab>(skin + resource->second, propNode)) {
+  const Ref<Node> picture = PropHelper::CreatePicture(prop.propId, propNode);
+  if (const auto avatar = picture ? picture->Get<PropHeadPrefab>() : nullptr) {
     avatar->SetInfo(prop.imgId, prop.propId == PROP_PHOTO_FRAME);
   }
 }

@@ -53,7 +53,7 @@ Json BatchesOf(int propId) { return User().Server().Ensure("freeItem", propId); 
 void CountPropUse() { HallTaskModel::AddTaskCount(KvConst::HallTaskType::UseProps, 1); }
 
 int AddGiftedLives(int count, KvConst::PROP_FROM from) {
-  const std::string_view source = std::span(kSourceNames)[static_cast<size_t>(from)];
+  const std::string_view source = PropHelper::SourceName(from);
   for (int i = 0; i < count; ++i) User().LiveList().Add(Json::Object({{"type", source}, {"from_user_info", source}}));
   return User().LiveList().Size();
 }
@@ -122,6 +122,19 @@ bool PropHelper::IsTimedBooster(int propId) { return propId >= HAMMER_FREE && pr
 KvConst::PROP_FROM PropHelper::SourceNamed(const Json& name) {
   const int index = GlobalFunc::GetEnumIndex(name, kSourceNames, true);
   return static_cast<KvConst::PROP_FROM>(index > 0 && index < std::ssize(kSourceNames) ? index : 0);
+}
+
+std::string_view PropHelper::SourceName(KvConst::PROP_FROM from) {
+  return std::span(kSourceNames)[static_cast<size_t>(from)];
+}
+
+Ref<Node> PropHelper::CreatePicture(int propId, Ref<Node> parent) {
+  // Ids come from the server too, and not every id has a picture.
+  const auto resource = KvConst::PROP_RES.find(propId);
+  if (resource == KvConst::PROP_RES.end()) return {};
+  const bool hasOwnSkin = propId == ROCKET || propId == BOMB;
+  return Instantiate(
+      GetSkinLocation(hasOwnSkin ? KvConst::ABStrategyType::BombBootsterResource : "") + resource->second, parent);
 }
 
 int PropHelper::GetPropCount(int propId) {

@@ -32,6 +32,7 @@ class PropHelper {
   static bool IsTimedBooster(int propId);
   /// Ignores case; `None` for what names no source.
   static KvConst::PROP_FROM SourceNamed(const Json& name);
+  static std::string_view SourceName(KvConst::PROP_FROM from);
   static std::string GetAllPropCountForBI();
   /// The word key of the prop's name; empty when it has none.
   static std::string GetPropName(int propId);
@@ -49,6 +50,8 @@ class PropHelper {
   /// What a NOTICE_PROPS_CHANGE reports, whether its body is `PropChanges`, one `PropInfo` or nothing.
   static PropChanges ChangesIn(const Args& body);
 
+  /// The prop's bare picture, as the parent's last child; none for an id that has no picture.
+  static Ref<Node> CreatePicture(int propId, Ref<Node> parent);
   /// Replaces the parent's children with the prop's icon, scaled to fit.
   static Ref<PropControl> AddPropToBlockNode(Ref<Node> parent, const PropInfo& prop, const PropLook& look = {});
   /// The same for any node.

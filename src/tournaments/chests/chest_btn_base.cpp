@@ -1,0 +1,36 @@
+#include "tournaments/chests/chest_btn_base.h"
+
+#include "ads/analytics/bi_client_log.h"
+#include "framework/framework.h"
+
+namespace tovik {
+namespace {
+
+constexpr std::array kReadyLoops = {"UIeffect_gk_chest_MilestoneChest_S_loop_01",
+                                    "UIeffect_gk_chest_MilestoneChest_S_loop_02"};
+
+}  // namespace
+
+void ChestBtnBase::Bind(Binder& bind) {
+  ViewComponent::Bind(bind);
+  bind("nodeAnim", nodeAnim);
+  bind("nodeData", nodeData);
+  bind("nodeData/label", label);
+  bind("ske", ske);
+}
+
+void ChestBtnBase::ShowReady(bool isReady) {
+  const bool wasReady = nodeAnim->IsActiveSelf();
+  nodeAnim->SetActive(isReady);
+  nodeData->SetActive(!isReady);
+  if (isReady && !wasReady) ske->Play(CosmeticRandom().Pick(kReadyLoops));
+}
+
+void ChestBtnBase::ShowGuide(std::string_view key) { PopupWindow("HallGuideWindow", {std::string(key), node}); }
+
+void ChestBtnBase::NoteTap(std::string_view biName) {
+  BIClientLog::HALL_BTN_CLICK(biName);
+  SendNotification(NOTICE_GUIDE_FINISH);
+}
+
+}  // namespace tovik

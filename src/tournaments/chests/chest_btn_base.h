@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/animation/animator.h"
+#include "engine/ui/text.h"
+#include "framework/views/view_component.h"
+
+namespace tovik {
+
+/// The base of a chest on the home page, laid out by the piece `ChestButton`. It shows either how far the chest is, or
+/// the chest rattling to be opened.
+class ChestBtnBase : public ViewComponent {
+ protected:
+  void Bind(Binder& bind) override;
+
+  void ShowReady(bool isReady);
+  /// Points at the button. The popup queue waits for the window that its tap opens.
+  void ShowGuide(std::string_view key);
+  /// The first steps of every tap.
+  void NoteTap(std::string_view biName);
+
+  Ref<Text> label;
+
+ private:
+  Ref<Node> nodeAnim, nodeData;
+  Ref<Animator> ske;
+};
+
+}  // namespace tovik

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string_view>
+
+#include "framework/constants/codes.h"
+
+namespace tovik {
+
+/// How one kind of chest is shown and reported.
+struct ChestKind {
+  enum class Style {
+    /// Flies in from its button in the hall. Only these chests offer an advertisement.
+    Flying,
+    /// Drops in before a backdrop of its own.
+    Box,
+    CardsOnly,
+  };
+
+  /// Any other source is a box without a name.
+  static ChestKind Of(KvConst::PROP_FROM from);
+
+  KvConst::PROP_FROM from = {};
+  Style style = Style::Box;
+  /// The source in the economy records.
+  std::string_view biKey;
+  /// The beginning of the names of its sprites.
+  std::string_view pictures = "weeklychest_1";
+  std::string_view titleWord = "Chest_title_month";
+  /// A box's part of its clips' names.
+  std::string_view clips = "StarChest";
+};
+
+}  // namespace tovik

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/ui/text.h"
+#include "framework/views/view_component.h"
+#include "player/props/prop_info.h"
+
+namespace tovik {
+
+/// The card that shows one reward of a chest.
+class ChestPropTipCell final : public ViewComponent {
+ public:
+  static constexpr std::string_view resourceFile = "prefabs/hall_prefabs/OpenChest/chest_prop_tip";
+
+  void SetProp(const PropInfo& prop);
+  /// For three rows of cards.
+  void MakeCompact();
+  void ShowParticle();
+
+ private:
+  void Bind(Binder& bind) override;
+
+  Ref<Node> face, nodeProp, particle;
+  Ref<Text> labelName;
+};
+
+}  // namespace tovik

@@ -1,0 +1,206 @@
+#include "tournaments/chests/chest_reveal.h"
+
+#include "framework/framework.h"
+#include "player/words/word.h"
+
+namespace tovik {
+namespace {
+
+using Style = ChestKind::Style;
+
+/// By the number of cards, from one.
+const std::vector<Vec2> kLayouts[] = {
+    {{0, 330}},
+    {{140, 330}, {-140, 330}},
+    {{230, 330}, {0, 380}, {-230, 330}},
+    {{230, 330}, {0, 330}, {-230, 330}, {0, 134}},
+    {{230, 330}, {0, 330}, {-230, 330}, {140, 134}, {-140, 134}},
+    {{230, 330}, {0, 330}, {-230, 330}, {230, 134}, {0, 134}, {-230, 134}},
+    {{230, 423}, {0, 423}, {-230, 423}, {230, 277}, {0, 277}, {-230, 277}, {0, 121}},
+    {{230, 423}, {0, 423}, {-230, 423}, {230, 277}, {0, 277}, {-230, 277}, {140, 121}, {-140, 121}},
+    {{230, 423}, {0, 423}, {-230, 423}, {230, 277}, {0, 277}, {-230, 277}, {230, 121}, {0, 121}, {-230, 121}},
+};
+constexpr size_t kMostFullSizeCards = 6;
+constexpr float kTopRowY = 330, kDropWithoutChest = 200;
+
+struct FlightTime {
+  float start, arrival;
+};
+/// By a card's place in its row.
+constexpr FlightTime kFlightTimes[] = {{0.25f, 0.5f}, {22 / 60.f, 29 / 60.f}, {21 / 60.f, 35 / 60.f}};
+
+constexpr char kPictureFolder[] = "Skin1/images/ui/activity/";
+/// The node of each layer, and the end of its sprite's name.
+constexpr std::pair<const char*, const char*> kLayers[] = {{"shadow", "_toOpen_Shadow"}, {"closed", "_Closure"},
+                                                           {"inside", "_toOpen_Di"},     {"openLid", "_toOpen_Cover02"},
+                                                           {"lid", "_toOpen_Cover01"},   {"front", "_toOpen_Di_mask"}};
+
+std::string BoxClip(const ChestKind& kind, std::string_view ending = "") {
+  return fmt::format("UIeffect_gk_chest_{}{}", kind.clips, ending);
+}
+
+}  // namespace
+
+TOVIK_COMPONENT(ChestReveal);
+
+void ChestReveal::Bind(Binder& bind) {
+  bind("aniBox", aniBox);
+  bind.Children("MilestoneStarPos", MilestoneStarPos);
+  bind.Children("path_pos", path_pos);
+  bind("cards", cards);
+  bind("caption", caption);
+  bind("caption/title", captionText);
+  bind("titleImg", titleImg);
+  bind("btnOpen", btnOpen);
+  bind("btnSpeedUp", btnSpeedUp);
+  bind("nodeMask", nodeMask);
+  bind("rewardLight", rewardLight);
+  bind("starParticle", starParticle);
+  bind("openChestBg", openChestBg);
+  bind("curve", curve);
+  bind("ChangeSpeedUp", &ChestReveal::ChangeSpeedUp);
+  bind("ChangeSpeedNormal", &ChestReveal::ChangeSpeedNormal);
+}
+
+void ChestReveal::OnDestroy() {
+  if (btnSpeedUp->IsActiveSelf()) ChangeSpeedNormal();
+}
+
+void ChestReveal::Begin(const ChestKind& chestKind, const std::vector<PropInfo>& props, Callback<> whenRevealed) {
+  kind = chestKind;
+  onRevealed = std::move(whenRevealed);
+  home = aniBox->node->LocalPosition();
+  for (const PropInfo& prop : props) {
+    const auto card = propList.emplace_back(Instantiate<ChestPropTipCell>(ChestPropTipCell::resourceFile, cards));
+    card->SetProp(prop);
+    if (props.size() > kMostFullSizeCards) card->MakeCompact();
+    card->node->SetScale(0);
+  }
+  btnOpen->SetScale(0);
+  if (kind.style == Style::CardsOnly) return PopUpCards();
+  Dress();
+  kind.style == Style::Flying ? FlyIn() : ShowBoxAni();
+}
+
+void ChestReveal::Dress() {
+  aniBox->SetActive(true);
+  for (const auto& [layer, ending] : kLayers) {
+    aniBox->node->FindDeep(layer)->Get<Image>()->SetSprite(
+        fmt::format("{}{}{}", kPictureFolder, kind.pictures, ending));
+  }
+  captionText->SetText(Word::GetWord(kind.titleWord));
+  caption->SetActive(true);
+}
+
+void ChestReveal::FlyIn() {
+  const Ref<Node> chest = aniBox->node;
+  std::vector<Vec3> path;
+  for (const Ref<Node> point : path_pos) path.push_back(point->LocalPosition());
+  chest->SetLocalPosition(MilestoneStarPos.at(kind.from == KvConst::PROP_FROM::STAR_CHEST ? 1 : 0)->LocalPosition());
+  chest->SetScale(0.3f);
+  const auto invite = [this] {
+    aniBox->Play("UIeffect_gk_chest_MilestoneChest_S_loop_01");
+    tween::Scale(btnOpen, 1, 0.2f);
+  };
+  tween::Sequence()
+      .Append(tween::Scale(chest, 0.6f, 0.1f))
+      .Append(tween::LocalPath(chest, path, 1.5f).SetEase(Ease::OutBack))
+      .Insert(0.1f, tween::Scale(chest, 1, 0.5f).OnComplete(this, invite));
+}
+
+void ChestReveal::ShowBoxAni() {
+  openChestBg->SetActive(true);
+  nodeMask->SetActive(true);
+  GlobalFunc::PlayAnimtorClip(aniBox, BoxClip(kind), this, [this] { nodeMask->SetActive(false); });
+  GameSetting::PlayEffect("chest_fly");
+  After(0.2f, [this] { tween::Scale(btnOpen, 1, 0.3f); });
+}
+
+void ChestReveal::PopUpCards() {
+  isOpen = true;
+  titleImg->SetActive(true);
+  titleImg->SetScale(0);
+  const Tween show = tween::Sequence().Append(tween::Scale(titleImg, 1, 0.4f).SetEase(Ease::OutBack));
+  for (int i = 0; i < std::ssize(propList); ++i) {
+    const Ref<ChestPropTipCell> card = propList[i];
+    card->node->SetLocalPosition(PlaceOfCard(i) - Vec3(0, kDropWithoutChest, 0));
+    const Tween pop = tween::Scale(card->node, 1, 0.3f).SetEase(Ease::OutBack);
+    show.Insert(0.4f, pop.OnStart(card, [card] { card->ShowParticle(); }));
+  }
+  show.OnComplete(this, [this] { EndReveal(); });
+}
+
+bool ChestReveal::Open() {
+  if (std::exchange(isOpen, true)) return false;
+  tween::Kill(btnOpen);
+  btnOpen->SetActive(false);
+  rewardLight->SetActive(true);
+  if (kind.style == Style::Flying) {
+    nodeMask->SetActive(true);
+    aniBox->Play("UIeffect_gk_chest_MilestoneChest_open");
+  } else {
+    btnSpeedUp->SetActive(true);
+    GlobalFunc::PlayAnimtorClip(aniBox, BoxClip(kind, "_open"), this, [this] {
+      aniBox->Play(BoxClip(kind, "_loop"));
+      starParticle->SetActive(true);
+    });
+  }
+  DealCards();
+  return true;
+}
+
+Vec3 ChestReveal::PlaceOfCard(int index) const { return kLayouts[propList.size() - 1].at(index); }
+
+void ChestReveal::DealCards() {
+  if (propList.empty()) return EndReveal();
+  Tween last;
+  for (int i = 0; i < std::ssize(propList); ++i) last = DealCard(i);
+  last.OnComplete(this, [this] { EndReveal(); });
+}
+
+Tween ChestReveal::DealCard(int index) {
+  const Ref<ChestPropTipCell> card = propList[index];
+  const auto [start, arrival] = kFlightTimes[index % std::size(kFlightTimes)];
+  card->node->SetLocalPosition(home);
+  const Tween flight = tween::Sequence()
+                           .AppendInterval(start)
+                           .AppendCallback(this, [] { GameSetting::PlayEffect("chest_card_fly"); })
+                           .Append(tween::LocalMove(card->node, PlaceOfCard(index), arrival - start).SetEase(curve))
+                           .Join(tween::Scale(card->node, 1, arrival - start).SetEase(Ease::OutBack));
+  // The middle one of three is thrown too high, and settles.
+  if (propList.size() == 3 && index == 1) flight.Append(tween::LocalMoveY(card->node, kTopRowY, 0.1f));
+  After(flight.Duration() - 0.1f, [this, card] {
+    GameSetting::PlayEffect("daily_bonus_card_land");
+    card->ShowParticle();
+    ChangeSpeedNormal();
+  });
+  return flight;
+}
+
+void ChestReveal::EndReveal() {
+  nodeMask->SetActive(false);
+  btnSpeedUp->SetActive(false);
+  ChangeSpeedNormal();
+  std::exchange(onRevealed, nullptr)();
+}
+
+void ChestReveal::Leave(Callback<> onGone) {
+  tween::Scale(kind.style == Style::CardsOnly ? titleImg : caption, 0, 0.4f);
+  for (const Ref<ChestPropTipCell> card : propList) tween::Scale(card->node, 0, 0.13f);
+  const auto clear = [this, onGone] {
+    for (const Ref<Node> part : {aniBox->node, rewardLight, starParticle}) part->SetActive(false);
+    tween::Fade(openChestBg, 0, 0.8f);
+    onGone();
+  };
+  tween::Sequence()
+      .AppendInterval(0.3f)
+      .Append(tween::Scale(aniBox->node, 1.1f, 0.1f))
+      .Append(tween::Scale(aniBox->node, 0, 0.13f))
+      .OnComplete(this, clear);
+}
+
+void ChestReveal::ChangeSpeedUp() { Clock::SetTimeScale(2); }
+
+void ChestReveal::ChangeSpeedNormal() { Clock::SetTimeScale(1); }
+
+}  // namespace tovik

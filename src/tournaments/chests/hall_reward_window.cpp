@@ -1,0 +1,82 @@
+#include "ads/analytics/bi_client_log.h"
+#include "framework/framework.h"
+#include "hall/home/home_gifts.h"
+#include "player/document/user_info_model.h"
+#include "player/popup_queue/queued_window.h"
+#include "player/props/prop_helper.h"
+#include "tournaments/chests/chest_helper.h"
+#include "tournaments/chests/opened_chest.h"
+
+namespace tovik {
+namespace {
+
+constexpr float kIconSize = 100;
+constexpr Vec2 kLowerRight{1, 0};
+
+}  // namespace
+
+/// Hands over a gift of the server. It is shown with the gift's source and with "returning" or "cs". The claim is
+/// marked in the save before it is confirmed, so a lost confirmation never grants a gift twice.
+class HallRewardWindow final : public QueuedWindow {
+ public:
+  static constexpr std::string_view resourceFile = "prefabs/hall_prefabs/hall_home_reward";
+  static constexpr std::string_view resourceSkin = KvConst::ABStrategyType::ViewSkin;
+
+ private:
+  void Bind(Binder& bind) override;
+  void OnShow(const Args& args) override;
+  void OnClickBtn();
+
+  const char* GiftKey() const { return isService ? HomeGifts::kServiceGift : HomeGifts::kReturningGift; }
+  Json Gift() const { return UserInfoModel::Instance().Data().Ensure(GiftKey()); }
+
+  KvConst::PROP_FROM type = {};
+  bool isService = false;
+  std::vector<PropInfo> props;
+  Ref<Node> titleReturn, titleCS, propList;
+};
+TOVIK_WINDOW(HallRewardWindow);
+
+void HallRewardWindow::Bind(Binder& bind) {
+  QueuedWindow::Bind(bind);
+  bind("titleReturn", titleReturn);
+  bind("titleCS", titleCS);
+  bind("propList", propList);
+  bind("OnClickBtn", &HallRewardWindow::OnClickBtn);
+}
+
+void HallRewardWindow::OnShow(const Args& args) {
+  if (!args.Has(0) || IsShow()) return;
+  type = args.Get<KvConst::PROP_FROM>(0);
+  isService = args.Get<std::string>(1) == "cs";
+  titleCS->SetActive(isService);
+  titleReturn->SetActive(!isService);
+  props = isService ? ChestHelper::GetServiceChestReward(Gift().Find("config")) : ChestHelper::GetChestReward(type);
+
+  PropLook look{.width = kIconSize, .height = kIconSize};
+  if (isService) look.alignment = kLowerRight;
+  for (const PropInfo& prop : props) {
+    PropHelper::AddPropToBlockNode(Instantiate("hall_home_reward_cell", propList)->FindDeep("nodeProp"), prop, look);
+  }
+}
+
+void HallRewardWindow::OnClickBtn() {
+  if (!IsShow()) return;
+  for (const PropInfo& prop : props) PropHelper::LogGain(prop, "returnback_package");
+  GrantRewards(props, type);
+
+  const Json gift = Gift();
+  if (isService) {
+    BIClientLog::HALL_CS_GIFT_GET(gift.GetInt("id"));
+    gift.Set("config", Json::Null());
+  } else {
+    BIClientLog::HALL_RETURN_GIFT_GET(gift.GetInt("id"), gift.GetString("sn"));
+    gift.Set("sn", "");
+  }
+  gift.Set("reward", true);
+  UserInfoModel::Instance().Save();
+  HomeGifts::ConfirmIfOwed(GiftKey());
+  Close();
+}
+
+}  // namespace tovik
