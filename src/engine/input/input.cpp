@@ -30,6 +30,7 @@ class Devices {
   TouchPhase touch = TouchPhase::None;
   Vec2 position;
   std::optional<Key> key;
+  std::string typed;
 
  private:
   Devices() {
@@ -38,6 +39,7 @@ class Devices {
 
   void BeginFrame() {
     key.reset();
+    typed.clear();
     if (touch == TouchPhase::Began) touch = TouchPhase::Held;
     if (touch == TouchPhase::Ended) touch = TouchPhase::None;
     while (!queue.empty()) {
@@ -73,7 +75,8 @@ class Devices {
         key = fed.key;
         return;
       case Fed::Kind::Text:
-        if (typist) typist->OnText(fed.text);
+        if (typist) return typist->OnText(fed.text);
+        typed += fed.text;
         return;
     }
   }
@@ -108,6 +111,7 @@ TouchPhase Input::Touch() { return Devices::Instance().touch; }
 Vec2 Input::PointerPosition() { return Devices::Instance().position; }
 Vec3 Input::PointerWorldPosition() { return Camera::ScreenToWorld(PointerPosition()); }
 bool Input::WasPressed(Key key) { return Devices::Instance().key == key; }
+bool Input::WasTyped(char character) { return Devices::Instance().typed.find(character) != std::string::npos; }
 Ref<Node> Input::TopmostHit(Vec2 point) { return HitTest(point); }
 
 std::string Clipboard::Get() { return clipboard.get ? clipboard.get() : clipboard.text; }

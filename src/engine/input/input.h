@@ -39,6 +39,8 @@ class Input {
   static Vec3 PointerWorldPosition();
   /// The key went down in this frame, and no input field took it.
   static bool WasPressed(Key key);
+  /// The same for a character.
+  static bool WasTyped(char character);
 
   /// The topmost node that catches input at `point`, or none; its `tag` tells what it is.
   static Ref<Node> TopmostHit(Vec2 point);
