@@ -1,5 +1,6 @@
 #include "engine/core/files.h"
 #include "tools/drive/board_driver.h"
+#include "tools/drive/built_in_player.h"
 #include "tools/drive/driver.h"
 
 namespace tovik {
@@ -31,6 +32,7 @@ const bool kRegistered = Driver::Register({
     {"cell COLUMN ROW", TapCell},
     {"settle", [](Driver&, Words&) { BoardDriver::Settle(); }},
     {"board", PrintBoard},
+    {"play", [](Driver& driver, Words&) { driver.out << (BuiltInPlayer().PlayToEnd() ? "won\n" : "lost\n"); }},
 });
 
 }  // namespace

@@ -55,8 +55,12 @@ std::string_view LockTokenOf(const Slot& cell) {
 }  // namespace
 
 void BoardDriver::StartLevel(std::string_view text, int mainLevel) {
+  StartDocument(LevelSource::Compile(WithDefaults(text)), mainLevel);
+}
+
+void BoardDriver::StartDocument(const Json& document, int mainLevel) {
   MakePlayerAt(mainLevel);
-  LevelLoader::SetTestLevel(LevelSource::Compile(WithDefaults(text)));
+  LevelLoader::SetTestLevel(document);
   GameFacade::Start({true, LoadingType::defaultType}, {});
   Loop::Run(0.1);
   if (LevelManager::slots.empty()) throw std::runtime_error("the level did not start");

@@ -14,6 +14,7 @@ class BoardDriver {
   /// Opens the level scene on a level written as in docs/levels.md, for a player at `mainLevel`, and skips the start
   /// animation. The lines `moves`, `stars` and `goals` may be left out. Call `Game::Prepare` first.
   static void StartLevel(std::string_view text, int mainLevel);
+  static void StartDocument(const Json& document, int mainLevel);
   static GameLevelScene& Scene();
   static Ref<Slot> Cell(int column, int row);
 

@@ -62,6 +62,12 @@ void DataFolder::Open(const fs::path& folder) {
   Current().lock = lock;
 }
 
+void DataFolder::BranchOff() {
+  const fs::path own = Path() / fmt::format("process-{}", getpid());
+  Current().isTemporary = false;
+  Open(own);
+}
+
 const fs::path& DataFolder::Path() {
   Folder& folder = Current();
   if (folder.path.empty()) {

@@ -18,6 +18,8 @@ class DataFolder {
   /// Makes the folder if need be and keeps it for this process. Throws, with a line fit to show, if it cannot be
   /// used or another instance has it.
   static void Open(const std::filesystem::path& folder);
+  /// For a forked process: leaves the present folder to the parent and goes on in a new one inside it.
+  static void BranchOff();
   static const std::filesystem::path& Path();
   /// The full path of a file; throws if the name leaves the folder.
   static std::filesystem::path Resolve(std::string_view name);
