@@ -1,6 +1,9 @@
 #include "tools/drive/built_in_player.h"
 
 #include "engine/render/camera.h"
+#include "engine/render/screen.h"
+#include "engine/ui/hit_test.h"
+#include "framework/views/base_window.h"
 #include "rules/board/level_manager.h"
 #include "rules/goals/collection_manager.h"
 #include "tools/drive/board_driver.h"
@@ -26,6 +29,17 @@ bool FollowTutorial(Ref<Node> tutorial) {
   return true;
 }
 
+/// Closes a window that lies over the board, or waits a moment for it to go. False when there is none.
+bool DeclineOffer() {
+  const Ref<Node> cover = HitTest(Screen::Size() / 2);
+  const Ref<BaseWindow> window = cover ? cover->GetInParents<BaseWindow>() : nullptr;
+  if (!window) return false;
+  const Ref<Node> close = window->node->FindDeep("closeButton", Search::Active);
+  if (const std::optional<Vec2> point = close ? Driver::PointToTap(close) : std::nullopt) Driver().Tap(*point);
+  Loop::Run(1);
+  return true;
+}
+
 }  // namespace
 
 bool BuiltInPlayer::PlayToEnd() {
@@ -33,9 +47,13 @@ bool BuiltInPlayer::PlayToEnd() {
   for (int idleTaps = 0;;) {
     BoardDriver::Settle();
     if (scene.isFinish) return CollectionManager::Instance()->CheckSuccess();
-    if (++idleTaps > kMaxIdleTaps) throw std::runtime_error("taps spend no move\n" + BoardDriver::Describe());
+    if (++idleTaps > kMaxIdleTaps) {
+      const Ref<Node> cover = HitTest(Screen::Size() / 2);
+      throw std::runtime_error(
+          fmt::format("taps spend no move{}\n{}", cover ? " under " + cover->Path() : "", BoardDriver::Describe()));
+    }
     const int movesBefore = scene.MovesUsed();
-    if (!FollowTutorial(scene.newGuide)) MakeMove();
+    if (!DeclineOffer() && !FollowTutorial(scene.newGuide)) MakeMove();
     if (scene.MovesUsed() != movesBefore) idleTaps = 0;
   }
 }
