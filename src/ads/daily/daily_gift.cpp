@@ -5,6 +5,7 @@
 namespace tovik {
 namespace {
 
+/// Leaves room to multiply it.
 constexpr int kLargestCount = 1'000'000;
 constexpr size_t kMostProps = 8;
 
@@ -24,10 +25,7 @@ std::vector<Json> Draw(const Json& list) {
   return items;
 }
 
-bool IsSound(const PropInfo& prop) {
-  return prop.propId > 0 && KvConst::PROP_RES.contains(prop.propId) && prop.count > 0 && prop.count <= kLargestCount &&
-         prop.seconds >= 0;
-}
+bool IsSound(const PropInfo& prop) { return prop.IsValidReward() && prop.count <= kLargestCount; }
 
 }  // namespace
 

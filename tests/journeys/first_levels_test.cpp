@@ -1,0 +1,46 @@
+#include "engine/net/network.h"
+#include "tests/support/hall_test.h"
+
+namespace tovik {
+namespace {
+
+/// The parameter is whether there is a network.
+class FirstLevelsJourney : public HallTest, public testing::WithParamInterface<bool> {
+ protected:
+  static constexpr int kMostTries = 5;
+
+  /// Tries again after each loss.
+  void WinAndLeave() {
+    for (int tries = 0; tries < kMostTries; ++tries) {
+      Run("play");
+      Loop::RunUntil([] { return IsShowing("continueBtn") || IsShowing("GameNoMovesWindow"); }, 60);
+      if (IsShowing("continueBtn")) return Run("tap continueBtn\nwait 1");
+      Run("wait 1\ntap GameNoMovesWindow/closeButton\ntap GameFailedWindow/commonBtn\nwait 2");
+    }
+    FAIL() << "level " << User().currentLevel() << " was not won";
+  }
+};
+
+TEST_P(FirstLevelsJourney, ANewPlayerWinsTenLevelsAndFindsEveryPageInBetween) {
+  Network::SetReachable(GetParam());
+  Launch(0);
+  Run("tap native_accept\nuntil GameLevelScene");
+  ASSERT_NO_FATAL_FAILURE(WinAndLeave());
+
+  for (int level = 2; level <= 10; ++level) {
+    SCOPED_TRACE(level);
+    ASSERT_NO_FATAL_FAILURE(WinAndLeave());
+    ASSERT_EQ(User().currentLevel(), level + 1);
+    Run("until HallHomeView\ngone GameLoadingScene");
+    DismissPopups();
+    Run("tap leaderboardTab\ntap teamTab\ntap shopTab\ntap tasksTab\ntap homeTab\nwait 1\ntap levelBtn\nwait 1");
+    if (IsShowing("HallGuideWindow")) Run("tap selectboosters/booster[0]\ngone HallGuideWindow");
+    Run("tap commonBtn\nuntil GameLevelScene");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(, FirstLevelsJourney, testing::Bool(),
+                         [](const auto& test) { return test.param ? "Online" : "Offline"; });
+
+}  // namespace
+}  // namespace tovik
