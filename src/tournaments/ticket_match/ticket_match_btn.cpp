@@ -1,0 +1,108 @@
+#include "framework/framework.h"
+#include "player/activity_info/activity_info_model.h"
+#include "player/document/user_info_model.h"
+#include "player/hall_facade/hall_facade.h"
+#include "player/layers/layer_config_model.h"
+#include "player/widgets/count_down_timer.h"
+#include "shell/network/tcp.h"
+#include "tournaments/ticket_match/ticket_match.h"
+
+namespace tovik {
+namespace {
+
+using namespace TicketMatch;
+namespace Status = KvConst::TicketInfoStatus;
+
+constexpr float kPatienceSeconds = 1;
+
+/// The match's figures are not stored, so without the server a window would show only zeros.
+void AutoShow(std::string_view window, const Args& args = {}) {
+  if (!TCP::IsConnected() || !PopupWindow(window, args)) HallFacade::DoNextTask(true);
+}
+
+}  // namespace
+
+/// The ticket match on the home page. A tap asks the server first, and opens the window that its answer calls for.
+class TicketMatchBtn final : public ViewComponent {
+ private:
+  void Bind(Binder& bind) override;
+  void OnCreate() override;
+
+  void SetShowData();
+  void OnCountDownFinish() { ShowRunning(false); }
+  void ShowRunning(bool isRunning);
+  void OnClickBtn();
+  void TryPopWindow();
+  void OnInfo(const Json& reply);
+
+  /// Pending while a tap waits for its answer.
+  Timer timeOut;
+  Ref<Node> timeNode, blueNode, passNode;
+  Ref<CountDownTimer> countDown;
+  Ref<Animator> ani;
+};
+TOVIK_COMPONENT(TicketMatchBtn);
+
+void TicketMatchBtn::Bind(Binder& bind) {
+  ViewComponent::Bind(bind);
+  bind("timeNode", timeNode);
+  bind("blueNode", blueNode);
+  bind("passNode", passNode);
+  bind("countDown", countDown);
+  bind("ani", ani);
+  bind("OnClickBtn", &TicketMatchBtn::OnClickBtn);
+  bind("OnCountDownFinish", &TicketMatchBtn::OnCountDownFinish);
+}
+
+void TicketMatchBtn::OnCreate() {
+  for (const char* notice : {NOTICE_BACK_TO_HALL, NOTICE_ACTIVITY_INFO_CHANGE, NOTICE_TICKET_MATCH_UPDATE_UI}) {
+    Listen(notice, &TicketMatchBtn::SetShowData);
+  }
+  Listen(NOTICE_TICKET_MATCH_RANK_SHOW, [] { AutoShow("TicketMatchJoinWindow"); });
+  Listen(NOTICE_TICKET_MATCH_COMPLETE_SHOW, [] { AutoShow("TicketMatchWindow", Status::pass); });
+  Listen(NOTICE_TICKET_MATCH_REWARD_SHOW, [] { AutoShow("TicketMatchRewardWindow"); });
+  Listen(NOTICE_TICKET_MATCH_FAIL_SHOW, [] { AutoShow("TicketMatchWindow", Status::fail); });
+}
+
+void TicketMatchBtn::SetShowData() {
+  const Json rule = LayerConfigModel::Instance().GetValue("ticket_match");
+  if (!rule.GetBool("is_open") || UserInfoModel::Instance().currentLevel() < rule.GetInt("start_level")) {
+    return SetActive(false);
+  }
+  const int status = Model().Status();
+  if (!ActivityInfoModel::Instance().GetData(KvConst::ActivityKey::ticketMatch) || status == Status::have_match_after ||
+      status == Status::no_match_after) {
+    timeNode->SetActive(false);
+  }
+  countDown->SetActive(Model().EndTime() > 0);
+  countDown->SetEndTime(Model().EndTime());
+  ShowRunning(true);
+  passNode->SetActive(status == Status::pass || status == Status::success);
+}
+
+void TicketMatchBtn::ShowRunning(bool isRunning) {
+  blueNode->SetActive(!isRunning);
+  ani->SetEnabled(isRunning);
+}
+
+void TicketMatchBtn::OnClickBtn() {
+  TCP::IsConnected() && !timeOut.IsPending() ? TryPopWindow() : ShowConnectionToast();
+  Log(BI::HallButton);
+}
+
+void TicketMatchBtn::TryPopWindow() {
+  timeOut = After(kPatienceSeconds, ShowConnectionToast);
+  Request("match_ticket_info", {}, this, &TicketMatchBtn::OnInfo);
+}
+
+void TicketMatchBtn::OnInfo(const Json& reply) {
+  if (IsDestroyed() || !timeOut.IsPending() || reply.GetInt("code") != 0) return;
+  timeOut.Cancel();
+  if (reply.GetInt("status") == Status::success) {
+    PopupWindow("TicketMatchRewardWindow");
+  } else {
+    PopupWindow("TicketMatchWindow", reply.GetInt("status"));
+  }
+}
+
+}  // namespace tovik
