@@ -199,7 +199,7 @@ TEST_F(PlayerFeeds, TheStandInServerAnswersWhatTheModelsAsk) {
     Reply(request.key, reply.Dump());
   }
   EXPECT_EQ(User().Server()["levels"].Size(), 0);
-  EXPECT_TRUE(Layer().ShopType());
+  EXPECT_EQ(User().userLayer(), "difficult_level3");
   EXPECT_TRUE(Layer().GetBool("outoflives_hascoin"));
 }
 
