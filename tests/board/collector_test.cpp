@@ -44,6 +44,16 @@ TEST_F(Collectors, AGoalMetWhileTheFuseBurnsWinsThoughNothingFalls) {
   EXPECT_NEAR(SecondsUntil([] { return Game().isFinish; }), 1.75, 0.2);
 }
 
+TEST_F(Collectors, TheLastMoveWaitsForTheFuseAndIsWonOrLostAfterIt) {
+  for (const int ducks : {1, 2}) {
+    Start(fmt::format("moves 1\ngoals duck={}\ndefine W wall r 2\ncolors p\n| # # du@W\n| r r _", ducks));
+    Tap(0, 0);
+    ASSERT_TRUE(Loop::RunUntil([] { return Game().isFinish; }, 10));
+    EXPECT_EQ(GoalLeft("Duck"), ducks - 1);
+    EXPECT_EQ(Game().Topic<WinSequence>().HasWon(), ducks == 1);
+  }
+}
+
 TEST_F(Collectors, ABlasterClearsTheLineAheadInEveryDirectionAndPlayGoesOn) {
   const struct {
     std::string_view direction, rows;

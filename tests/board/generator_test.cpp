@@ -104,6 +104,18 @@ TEST_F(Generators, PaperPlanesStrikeGoalCellsOnTime) {
   EXPECT_EQ(Count(Const::ITEM_PAPERPLANE), 0);
 }
 
+TEST_F(Generators, TheLastMoveWaitsForPlanesAndIsWonOrLostAfterThem) {
+  for (const int crates : {1, 2}) {
+    Start(fmt::format("moves 2\ngoals crate={}\ncolors p\n| pp r r # b b # c2", crates));
+    NoShuffles();
+    Move(1, 0);
+    Tap(4, 0);
+    ASSERT_TRUE(Loop::RunUntil([] { return Game().isFinish; }, 10));
+    EXPECT_EQ(GoalLeft("Crate"), crates - 1);
+    EXPECT_EQ(Game().Topic<WinSequence>().HasWon(), crates == 1);
+  }
+}
+
 TEST_F(Generators, WithoutGoalsAPlaneTakesACubeAndWithoutCubesItStays) {
   Start("colors o\n| pp r");
   NoShuffles();

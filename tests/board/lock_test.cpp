@@ -44,6 +44,19 @@ TEST_F(Locks, ItemsFallThroughABubbleButHangInACageUntilItBreaks) {
   EXPECT_EQ(GoalLeft("Cage"), 1);
 }
 
+TEST_F(Locks, ABubbleStaysInFrontOfWhatHasBeenHit) {
+  for (const std::string_view item : {"wm", "lb", "oy"}) {
+    SCOPED_TRACE(item);
+    Start(fmt::format("| {0}* {0} r r", item));
+    for (const int column : {0, 1}) Strike(column, 0, {HitKind::ITEM});
+    const int bubble = Cell(0, 0)->lockNode->ZIndex();
+    EXPECT_LT(Cell(0, 0)->shape->ZIndex(), bubble);
+    // One may be blown onto the other later.
+    Loop::Run(2.1);
+    EXPECT_EQ(Cell(1, 0)->shape->ZIndex(), Cell(0, 0)->shape->ZIndex());
+  }
+}
+
 TEST_F(Locks, TheLastSoapsBubblesMustBePoppedBeforeTheLevelIsWon) {
   Start(R"(goals soap=1
            colors r

@@ -17,20 +17,18 @@ class HermitCrab final : public ShyItem {
   }
 
   bool Accepts(const Hit& hit) override {
-    SetZIndex(Const::ZORDER::TOP - 2 * slot->index);
     const bool moveIsOver = wokenAt > 0 && wokenAt == LevelManager::MovesLeft();
     return hit.IsBlast() || (hit.IsNeighbor() && !moveIsOver);
   }
 
   void OnOpened() override {
     PlayFeedback("item_oyster_open", "effect_pearlshell_opening");
-    PlayInFront("effect_pearlshell_open", RenderLayer::Hinder, kOpenTime);
+    PlayInFront("effect_pearlshell_open", RenderLayer::Hinder, Const::ZORDER::TOP, kOpenTime);
   }
 
   void OnClosed() override {
-    SetZIndex(Const::ZORDER::EFFECT - 2 * slot->index);
     AttachEffect("effect_pearlshell_closing", kDebrisTime);
-    PlayInFront("effect_pearlshell_close", RenderLayer::Item, kCloseTime);
+    PlayInFront("effect_pearlshell_close", RenderLayer::Item, Const::ZORDER::EFFECT, kCloseTime);
   }
 
   void OnRemoved() override {
@@ -38,10 +36,10 @@ class HermitCrab final : public ShyItem {
     Collect(false);
   }
 
-  void PlayInFront(std::string_view clip, RenderLayer layer, float seconds) {
+  void PlayInFront(std::string_view clip, RenderLayer layer, int baseOrder, float seconds) {
     ani->Play(clip);
-    SetAllChildLayer(layer);
-    Later(seconds, [this] { node->SetLayer({}); });
+    SortInFront(baseOrder - 2 * slot->index, seconds);
+    LayerInFront(layer, seconds);
   }
 };
 

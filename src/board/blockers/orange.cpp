@@ -12,7 +12,7 @@ class Orange final : public LayeredItem {
   int GetCurrentState() const override { return HitsTaken(); }
 
   bool Use(const Hit& hit) override {
-    SetZIndex(kHitOrder - 2 * slot->index);
+    SortInFront(kHitOrder - 2 * slot->index, kDebrisTime);
     return LayeredItem::Use(hit);
   }
 

@@ -15,7 +15,7 @@ class WaterMelon final : public LayeredItem {
   int GetCurrentState() const override { return thick; }
 
   bool Use(const Hit& hit) override {
-    SetZIndex(Const::ZORDER::EFFECT);
+    SortInFront(Const::ZORDER::EFFECT, kCutTime);
     return LayeredItem::Use(hit);
   }
 

@@ -47,7 +47,9 @@ Ref<Firecracker> Firecracker::Create(const CollectItem& mainWall, std::vector<Sh
 
 void Firecracker::OnCollectItemStart() {
   ++waitCount;
-  if (!IsAvailable()) CollectItemManager::GetFirecracker().UnRegister(this);
+  if (IsAvailable()) return;
+  CollectItemManager::AddCollecting(this);
+  CollectItemManager::GetFirecracker().UnRegister(this);
 }
 
 void Firecracker::OnCollectItemFinish() {
@@ -80,6 +82,7 @@ void Firecracker::Explode() {
   for (const ShapeLease& wall : walls) {
     if (wall) wall->slot->RemoveLock();
   }
+  CollectItemManager::SubCollecting(this);
   FallManager::StartFall();
   FallManager::RequestFallFinish();
 }
@@ -88,6 +91,9 @@ void Firecracker::OnWallRemoved() {
   if (!isFinish && std::ranges::none_of(walls, [](const ShapeLease& wall) { return !!wall; })) Remove();
 }
 
-void Firecracker::OnRemoved() { CollectItemManager::GetFirecracker().UnRegister(this); }
+void Firecracker::OnRemoved() {
+  CollectItemManager::GetFirecracker().UnRegister(this);
+  CollectItemManager::SubCollecting(this);
+}
 
 }  // namespace tovik

@@ -183,6 +183,10 @@ class Shape : public Component {
   Ref<Node> AttachEffect(std::string_view name, float life);
   /// Listens until the item leaves the board.
   void Listen(std::string_view notice, Action action);
+  /// Draws the item at that order, or in that layer, for the length of an animation that reaches over its neighbours.
+  /// An item in a bubble keeps its place behind it.
+  void SortInFront(int sortingOrder, float seconds);
+  void LayerInFront(RenderLayer layer, float seconds);
   /// The wobble of `Shake`, on any node.
   static void Wobble(Ref<Node> target, float degrees = 18);
   /// The bounce of a landing.
@@ -199,6 +203,7 @@ class Shape : public Component {
   Ref<SortingGroup> sorting;
   Ref<SpriteRenderer> maskSpr;
   std::vector<Lease> attachedEffects;
+  Timer sortBack, layerBack;
   /// Rises with each removal.
   int generation = 0;
   bool onBoard = false, listens = false;

@@ -18,6 +18,23 @@ void Shape::SetZIndex(int sortingOrder) { sorting->SetSortingOrder(sortingOrder)
 
 int Shape::ZIndex() const { return sorting->SortingOrder(); }
 
+void Shape::SortInFront(int sortingOrder, float seconds) {
+  if (slot->lockNode) return;
+  SetZIndex(sortingOrder);
+  sortBack.Cancel();
+  sortBack = Later(seconds, [this] { UpdateSortingOrder(); });
+}
+
+void Shape::LayerInFront(RenderLayer layer, float seconds) {
+  // Prop mode and the tutorial lift the whole board over their veil, and put it back themselves.
+  if (slot->lockNode || node->Layer() == RenderLayer::Top) return;
+  SetAllChildLayer(layer);
+  layerBack.Cancel();
+  layerBack = Later(seconds, [this, layer] {
+    if (node->Layer() == layer) SetAllChildLayer(RenderLayer::Default);
+  });
+}
+
 std::string_view GoalIconOf(int goalType) {
   for (const auto& [name, icon] : Const::GOAL_RES) {
     if (Const::GOAL_TYPE.at(name) == goalType) return LastSegment(icon);

@@ -33,12 +33,7 @@ bool Generator::TakePiece() {
 
 void Generator::Perform(std::string_view clip) {
   animator->Play(clip);
-  if (node->Layer() == RenderLayer::Default) SetAllChildLayer(RenderLayer::Hinder);
-  stepBack.Cancel();
-  stepBack = Later(kInFrontTime, [this] {
-    // Prop mode may have lifted the whole board meanwhile.
-    if (node->Layer() == RenderLayer::Hinder) SetAllChildLayer(RenderLayer::Default);
-  });
+  LayerInFront(RenderLayer::Hinder, kInFrontTime);
 }
 
 }  // namespace tovik

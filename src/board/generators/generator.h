@@ -30,9 +30,6 @@ class Generator : public Shape {
 
   Stock& stock;
   Ref<Animator> animator;
-
- private:
-  Timer stepBack;
 };
 
 }  // namespace tovik

@@ -1,10 +1,12 @@
 #include "board/paper_plane/paper_plane_fly_anim.h"
+#include "rules/board/fall_manager.h"
 #include "rules/board/goal_targets.h"
 #include "rules/resources/shape_factory.h"
 
 namespace tovik {
 namespace {
 
+constexpr int kLaunchOrder = 300;
 constexpr std::array kLaunchTimes = {1.1f, 1.3f};
 constexpr float kLeaveTime = kLaunchTimes.back() + PaperPlaneFlyAnim::kSeconds;
 
@@ -45,11 +47,12 @@ void PaperPlane::Init(const ShapeSetup&) {
 
 bool PaperPlane::Use(const Hit&) {
   if (LevelManager::MovesLeft() == 0 || std::exchange(isUse, true)) return false;
-  SetZIndex(300 - 2 * slot->index);
+  SortInFront(kLaunchOrder - 2 * slot->index, kLeaveTime);
   PlaySound("Item_paperPlane_box");
   fire->Play("UIeffect_paperplane_fire");
   AttachEffect("UIeffect_paperplane_fire", 1);
   for (size_t i = 0; i < kLaunchTimes.size(); ++i) Later(kLaunchTimes[i], [this, i] { Launch(planes.at(i)); });
+  FallManager::DelayLoss(kLeaveTime);
   Later(kLeaveTime, [this] {
     slot->AcceptsFallInside();
     Remove();

@@ -1,5 +1,6 @@
 #include "board/paper_plane/paper_plane_fly_anim.h"
 
+#include "rules/board/fall_manager.h"
 #include "rules/board/level_manager.h"
 #include "rules/board/shape_music_manager.h"
 
@@ -22,6 +23,7 @@ void PaperPlaneFlyAnim::Init(Ref<Slot> cell) {
   curveX = {{{0, from.x}, {kSwingTime, from.x - kSwing}, {kSeconds, to.x}}};
   curveY = {{{0, from.y}, {kSwingTime, from.y + kSwing}, {kSeconds, to.y}}};
   After(kSeconds, [this] { Land(); });
+  FallManager::DelayLoss(kSeconds);
 }
 
 void PaperPlaneFlyAnim::OnUpdate() {

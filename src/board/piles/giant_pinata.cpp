@@ -14,8 +14,7 @@ class GiantPinata final : public DockedPile {
     PlayFeedback("item_popcorn1", "effect_popcorn_pop");
     ani->Play(thick > 1 ? "half_full" : "full");
     // Its lid jumps over the row above.
-    SetZIndex(Const::ZORDER::EFFECT);
-    Later(ani->Length(ani->CurrentClip()), [this] { UpdateSortingOrder(); });
+    SortInFront(Const::ZORDER::EFFECT, ani->Length(ani->CurrentClip()));
     return false;
   }
 

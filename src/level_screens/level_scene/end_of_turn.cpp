@@ -60,7 +60,7 @@ void EndOfTurn::OnBoardAtRest() {
     game.enableForGroup = false;
     if (Goals().CheckAniIsFinish()) game.Topic<WinSequence>().OnGameWin();
   } else if (game.moveCount == 0) {
-    if (Goals().CheckAniIsFinish()) game.Topic<FailSequence>().OnGameFail();
+    if (Goals().CheckAniIsFinish() && !FallManager::IsLossDelayed()) game.Topic<FailSequence>().OnGameFail();
   } else {
     LevelManager::UpdateGroups();
     game.enableForGroup = game.enableForShuffle = true;
@@ -82,7 +82,7 @@ void EndOfTurn::DecideLate() {
   if (game.isFinish || FallManager::IsBusy() || CheckHasFlyObject() || TovikSkillCollect::IsPending()) return;
   if (Goals().IsComplete()) {
     game.Topic<WinSequence>().OnGameWin();
-  } else if (game.moveCount == 0 && !FallManager::HasTouchedItems()) {
+  } else if (game.moveCount == 0 && !FallManager::HasTouchedItems() && !FallManager::IsLossDelayed()) {
     game.Topic<FailSequence>().OnGameFail();
   }
 }

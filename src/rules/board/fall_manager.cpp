@@ -17,7 +17,7 @@ struct State {
   std::vector<Ref<Shape>> fallingShapes;
   Slots usingItems;
   std::array<std::vector<AnyRef>, 3> touchedItems;
-  int timedHolds = 0;
+  int timedHolds = 0, lossDelays = 0;
 
   /// Something has fallen, or the items have been woken, since the board last came to rest.
   bool owesFallFinish = false;
@@ -167,6 +167,15 @@ void FallManager::HoldMove(float seconds) {
 }
 
 bool FallManager::HasTouchedItems() { return state.timedHolds > 0 || !state.TouchedList(Touched::Item).empty(); }
+
+void FallManager::DelayLoss(float seconds) {
+  ++state.lossDelays;
+  LevelManager::After(seconds, [] {
+    if (--state.lossDelays == 0 && LevelManager::MovesLeft() == 0) RequestFallFinish();
+  });
+}
+
+bool FallManager::IsLossDelayed() { return state.lossDelays > 0; }
 
 void FallManager::AddOneFall(Ref<Shape> shape) {
   AddOnce(state.fallingShapes, shape);

@@ -48,6 +48,9 @@ class FallManager final : public Component {
   /// Counts as a touched item for that long.
   static void HoldMove(float seconds);
   static bool HasTouchedItems();
+  /// Play goes on, but the level is not lost for that long. For a strike that is on its way.
+  static void DelayLoss(float seconds);
+  static bool IsLossDelayed();
 
   static void AddOneFall(Ref<Shape> shape);
   static void RemoveOneFall(Ref<Shape> shape);

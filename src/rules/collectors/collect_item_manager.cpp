@@ -9,7 +9,7 @@ namespace {
 
 struct Registry {
   CollectorItems blasters, firecrackers;
-  Slots collecting;
+  std::vector<AnyRef> collecting;
 };
 
 }  // namespace
@@ -49,9 +49,9 @@ bool CollectItemManager::CanBeCollected(int color) {
   return GetChampgnes().CanBeCollected(color) || GetFirecracker().CanBeCollected(color);
 }
 
-void CollectItemManager::AddCollecting(Ref<Slot> cell) { PerLevel<Registry>().collecting.push_back(cell); }
+void CollectItemManager::AddCollecting(AnyRef collector) { PerLevel<Registry>().collecting.push_back(collector); }
 
-void CollectItemManager::SubCollecting(Ref<Slot> cell) { std::erase(PerLevel<Registry>().collecting, cell); }
+void CollectItemManager::SubCollecting(AnyRef collector) { std::erase(PerLevel<Registry>().collecting, collector); }
 
 bool CollectItemManager::IsCollecting() { return !PerLevel<Registry>().collecting.empty(); }
 

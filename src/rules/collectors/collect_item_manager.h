@@ -34,9 +34,9 @@ class CollectItemManager final : public Component {
   static Ref<CollectItem> GetActiveItem(int color);
   static bool CanBeCollected(int color);
 
-  /// The collector of that cell is full and has yet to act; it has acted.
-  static void AddCollecting(Ref<Slot> cell);
-  static void SubCollecting(Ref<Slot> cell);
+  /// A collector is full and has yet to act; it has acted. A blaster acts after it has gone, so its cell stands for it.
+  static void AddCollecting(AnyRef collector);
+  static void SubCollecting(AnyRef collector);
   static bool IsCollecting();
 
  private:

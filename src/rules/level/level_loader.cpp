@@ -5,6 +5,7 @@
 #include "framework/framework.h"
 #include "framework/helpers/aes.h"
 #include "player/activity_info/month_activity_helper.h"
+#include "player/document/user_info_model.h"
 #include "player/master_match/master_match_model.h"
 
 namespace tovik {
@@ -73,6 +74,18 @@ Json LevelLoader::ShippedLevelData(int levelIndex, bool isSideLevel) {
 }
 
 Json LevelLoader::ReadDownloaded(std::string_view fileText) { return Decipher(LastLine(fileText)); }
+
+std::optional<std::string> LevelLoader::GetTestLevelData(int levelIndex, bool isSideLevel) {
+  return Assets::Read("Skin1/Levelsnew/" + FileName(levelIndex, isSideLevel));
+}
+
+void LevelLoader::OnServerTestLevelData(const Json& reply) {
+  if (reply.GetInt("code") != 0) return;
+  const int index = UserInfoModel::Instance().currentLevel();
+  if (!TryLoad(index, "test", [&] { return Json::Parse(reply.GetString("data")); })) return;
+  holdsMainLevel = true;
+  SendNotification(NOTICE_LOAD_LEVEL_DATA_SUCCESS);
+}
 
 void LevelLoader::SetTestLevel(Json document) {
   testLevel = std::move(document);

@@ -16,6 +16,10 @@ class LevelLoader {
   static Json ShippedLevelData(int levelIndex, bool isSideLevel = false);
   /// The document in a file of a level package; none for an empty file. Throws if it cannot be deciphered.
   static Json ReadDownloaded(std::string_view fileText);
+  /// The plain text of a level that is being tried out before it ships; none when there is no such level.
+  static std::optional<std::string> GetTestLevelData(int levelIndex, bool isSideLevel = false);
+  /// Makes the text in the "data" of a server's reply the player's current main level, unless "code" reports a failure.
+  static void OnServerTestLevelData(const Json& reply);
   /// From now on this document is loaded whichever level is wanted; none ends that. For tests and tools.
   static void SetTestLevel(Json document);
 

@@ -1,3 +1,4 @@
+#include "rules/board/refill.h"
 #include "rules/resources/shape_factory.h"
 #include "tests/support/level_test.h"
 
@@ -41,6 +42,24 @@ TEST_F(BoardRules, NewCubesEnterAsAStackAndTheNoticesFollowInOrder) {
   EXPECT_NEAR(height(2) - height(1), 1, 0.5);
   Settle();
   EXPECT_EQ(heard, "NOTICE_AWARE_SWITCH_STATE NOTICE_FALL_FINISH_BEFORE NOTICE_FALL_FINISH ");
+}
+
+TEST_F(BoardRules, TheDreamDifficultyLeansTheRefillTowardsTheNeighboursColour) {
+  Start("| r r");
+  GetModelData(ModelName::kUserInfo)["difficultyData"].Set("isOpen", true).Set("loseTime", 1).Set("playTimes", 1);
+  for (const auto& [repeat, share] : {std::pair(1., 6.25 / 7), std::pair(0., 0.25 / 7)}) {
+    GetModelData(ModelName::kDifficultConfig)
+        .Set("diff_dream_config", Json::Object({{"diffData", Json::Array({repeat})}}));
+    Start("colors y r b g\n| b y c1\n| r b r");
+    constexpr int kDraws = 600;
+    int blue = 0;
+    for (int i = 0; i < kDraws; ++i) {
+      const Ref<Shape> cube = Refill::CreateCube(*Cell(1, 1));
+      blue += cube->bit == Const::BALL_BLUE;
+      cube->Remove();
+    }
+    EXPECT_NEAR(1. * blue / kDraws, share, 0.05);
+  }
 }
 
 TEST_F(BoardRules, ABoardWithoutAPairIsShuffledForFreeUntilTwoCubesTouch) {

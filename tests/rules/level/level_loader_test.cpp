@@ -39,5 +39,14 @@ TEST_F(LevelLoaderTest, ADamagedDownloadFallsBackAndAMissingLevelFails) {
   EXPECT_EQ(Errors::Take().size(), 1u);
 }
 
+TEST_F(LevelLoaderTest, AServersTestLevelStandsInForTheCurrentOneUnlessTheReplyFailed) {
+  const int shipped = LoadedMoves();
+  const std::string text = LevelSource::Compile("moves 77\n| .").Dump();
+  for (const int code : {1, 0}) {
+    LevelLoader::OnServerTestLevelData(Json::Object({{"code", code}, {"data", text}}));
+    EXPECT_EQ(LoadedMoves(), code == 0 ? 77 : shipped);
+  }
+}
+
 }  // namespace
 }  // namespace tovik
