@@ -74,9 +74,9 @@ TEST_F(DifficultyTest, TheDreamLevelKeepsTheBestBoosterUntilQuietMovesResetIt) {
   SendNotification(NOTICE_PROP_USE, Const::PropType::MixRocket);
   for (int i = 0; i < 15; ++i) SendNotification(NOTICE_FALL_FINISH);
   EXPECT_EQ(dream->GetCurrentScore(), Config().GetInt("diff_dream_config", "scores", 4));
-  EXPECT_GT(dream->GetCurrentFallDiff(), 0);
+  EXPECT_GT(dream->GetCurrentFallDiffLevel(), 0);
   SendNotification(NOTICE_FALL_FINISH);
-  EXPECT_EQ(dream->GetCurrentFallDiff(), 0);
+  EXPECT_EQ(dream->GetCurrentFallDiffLevel(), 0);
 }
 
 }  // namespace
