@@ -2,6 +2,7 @@
 
 #include "server/core/handlers.h"
 #include "server/core/schedule.h"
+#include "server/teams/messages.h"
 
 namespace tovik::server {
 namespace {
@@ -57,6 +58,12 @@ Json RequireTeam(const Server& server, const Player& player) {
   return team;
 }
 
+Json RequireLeadership(const Server& server, const Player& player) {
+  const Json team = RequireTeam(server, player);
+  Require(IsLeader(team, player), kNotAllowed);
+  return team;
+}
+
 std::vector<Player> MembersOf(const Server& server, const Json& team) {
   std::vector<Player> members;
   for (const int id : team.GetInts("members")) {
@@ -69,6 +76,11 @@ Json AddTeam(const Server& server, const Json& settings) {
   const Json team = settings.Clone().Set("members", Json::Array());
   Teams(server).Set(team["id"].AsInt(), team);
   return team;
+}
+
+void AddMember(const Server& server, const Json& team, const Player& player) {
+  for (const Json& other : AllTeams(server)) RemoveMessage(other, MessageOf(other, player.Id(), kJoinMessage));
+  team["members"].Add(player.Id());
 }
 
 void RemoveMember(const Server& server, const Json& team, int userId) {
@@ -116,6 +128,15 @@ int TeamScore(const Server& server, const Json& team) {
   int score = 0;
   for (const Player& member : MembersOf(server, team)) score += member.Level();
   return score;
+}
+
+void NoteJoin(const Player& player) { player.Data("team").Set("has_joined", true); }
+
+bool TakeFirstJoin(const Player& player) {
+  const Json data = player.Data("team");
+  if (!data.GetBool("has_joined") || data.GetBool("first_join_reported")) return false;
+  data.Set("first_join_reported", true);
+  return true;
 }
 
 void CountHelp(const Server& server, const Player& player) {

@@ -174,6 +174,15 @@ void RecyclingList::Rebuild() {
   ShowRows();
 }
 
+void RecyclingList::RemeasureRow(int index) {
+  const Ref<Node> resized = RowNode(index);
+  if (!variable || !resized) return;
+  sizes.at(index) = Along(resized->Size());
+  Measure();
+  for (const auto& [shown, row] : rows) Place(row.node, shown);
+  ShowRows();
+}
+
 void RecyclingList::Measure() {
   if (variable) {
     starts.assign(1, paddingStart);

@@ -36,6 +36,8 @@ class RecyclingList : public ScrollView {
   void Setup(int count);
   /// Fills the rows in sight again.
   void Refresh() { Rebuild(); }
+  /// With rows of variable size: makes room for a row in sight whose node has been resized.
+  void RemeasureRow(int index);
   int Count() const { return count; }
   /// None when there is no such entry.
   Json Entry(int index) const;

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "engine/ui/image.h"
+#include "engine/ui/recycling_list.h"
+#include "engine/ui/text.h"
+#include "framework/views/view_component.h"
+
+namespace tovik {
+
+class CountDownTimer;
+class InputField;
+class OtherHeartCell;
+
+/// The team's chat: lines, requests for lives and requests to join. It holds only the last list from the server and
+/// fetches it anew on every change, also while it is hidden.
+class HallTeamChatView final : public ViewComponent {
+ public:
+  void Init(const Args& args = {}) override;
+
+  /// Shows the size of the inbox.
+  void SetLivesState();
+  /// Answers a request for lives, unless another answer is on its way. The coin for it flies from `button`.
+  void SendLife(const Json& request, Vec3 button);
+
+ private:
+  void Bind(Binder& bind) override;
+  void OnEnable() override;
+
+  void OnChangeTeamInfo();
+  void GetTeamMessage();
+  void Forget();
+  void ReloadTeamMessage();
+  void HandleMessage(const Json& reply);
+  void AnalyticMessage();
+  void ScrollToNewest();
+  void LocalDeleteMessage(const Json& message);
+  void ChatContentFinishEvent();
+  void OnClickChatBtn();
+
+  // Lives, in hall_team_chat_view_lives.cpp.
+  void UpdateHelpBtn();
+  void ShowAskBtn(bool isReady);
+  void ParseTime();
+  void OnClickAskLivesBtn();
+  void OnClickAskLivesGrayBtn();
+  void OnClickLivesBtn();
+  void HandleHelp(const Json& reply, const Json& request, Vec3 button);
+  /// The record of that request in the present list, else the given one.
+  Json Current(const Json& request) const;
+  /// None while it is out of sight.
+  Ref<OtherHeartCell> CellOf(const Json& request) const;
+
+  Ref<RecyclingList> chatScrollView;
+  Ref<InputField> chatInput;
+  Ref<Node> inputLine, disableChat, askLives, askLivesGray;
+  Ref<Text> onLine, nextAskLiveTimeLabel, livesText;
+  Ref<Image> livesImage;
+  Ref<CountDownTimer> nextAskLiveControl;
+
+  /// Oldest first.
+  std::vector<Json> list_chatview;
+  /// The time of the newest message, and its id for those of one second; none before the first list.
+  std::optional<std::pair<int64_t, int>> lastChat;
+  bool isFirstLoad = true, isAddNewChat = false, isNeedRefresh = false;
+  /// The message whose row pops in while the list scrolls to it.
+  Json arriving;
+  bool isSendingLife = false;
+};
+
+}  // namespace tovik

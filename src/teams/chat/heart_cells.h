@@ -1,0 +1,38 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/ui/text.h"
+#include "teams/chat/chat_cell_base.h"
+
+namespace tovik {
+
+/// A request for lives, with a heart for each that it has received. By itself, the player's own request.
+class OwnHeartCell : public ChatCellBase {
+ protected:
+  void Bind(Binder& bind) override;
+  void SetInformation() override;
+  void ShowHearts(int count);
+
+ private:
+  Ref<Text> nameLabel;
+  std::vector<Ref<Node>> heart;
+};
+
+/// Another member's request, with the button that sends a life.
+class OtherHeartCell final : public OwnHeartCell {
+ public:
+  /// Also after the record has been edited.
+  void SetInformation() override;
+  /// Shrinks the row away and has the chat drop its message.
+  void Collapse();
+
+ private:
+  void Bind(Binder& bind) override;
+  void OnClickHelpBtn();
+  void OnClickHelpGrayBtn();
+
+  Ref<Node> helpBtn, helpBtnGray;
+};
+
+}  // namespace tovik

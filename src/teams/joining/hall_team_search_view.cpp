@@ -1,0 +1,76 @@
+#include "engine/text/regex.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/recycling_list.h"
+#include "framework/framework.h"
+#include "framework/text/filter_sensitive_words.h"
+#include "shell/network/protocol_config.h"
+#include "teams/shared/team_helper.h"
+
+namespace tovik {
+
+/// The tab that finds teams by name. It hears nothing while it is hidden, and starts afresh when it is shown.
+class HallTeamSearchView final : public ViewComponent {
+  static constexpr float kNoResultFadeSeconds = 0.5f;
+
+  void Bind(Binder& bind) override {
+    ViewComponent::Bind(bind);
+    bind("edit", edit);
+    bind("results", scroll);
+    bind("btnSearch", btnSearch);
+    bind("noResult", noResult);
+    bind("OnClickSearchBtn", &HallTeamSearchView::OnClickSearchBtn);
+    bind("OnClickDelBtn", &HallTeamSearchView::Reset);
+  }
+
+  void OnEnable() override {
+    Listen(NOTICE_SEARCH_TEAM_AGAIN, &HallTeamSearchView::OnClickSearchBtn);
+    Listen(NOTICE_CONNECTON_CLOSE, &HallTeamSearchView::EndWait);
+    EndWait();
+    Reset();
+  }
+
+  void OnDisable() override { RemoveAllLister(); }
+
+  void Reset() {
+    noResult->SetActive(false);
+    edit->SetText("");
+    scroll->Setup(0);
+  }
+
+  void OnClickSearchBtn() {
+    static const Regex longEnough("(?s).{3}");
+    const std::string word = edit->GetText();
+    if (FilterSensitiveWords::IsContainSensitiveWords(word)) return TeamHelper::ShowTip("Enter_name_invild");
+    if (!longEnough.IsMatch(word)) {
+      noResult->SetActive(false);
+      return TeamHelper::ShowTip("Tips_search_3limit");
+    }
+    btnSearch->SetInteractable(false);
+    ShowLoading(false);
+    Listen(ProtocolConfig::NoticeOf("team_search"), &HallTeamSearchView::OnResults);
+    Request("team_search", Json::Object({{"word", word}}));
+  }
+
+  void OnResults(const Json& reply) {
+    EndWait();
+    if (reply.GetInt("code") != 0) return;
+    scroll->Setup(reply.Find("team_list"));
+    noResult->SetActive(scroll->Count() == 0);
+    noResult->SetAlpha(0);
+    tween::FadeGroup(noResult, 1, kNoResultFadeSeconds);
+  }
+
+  void EndWait() {
+    HideLoading();
+    btnSearch->SetInteractable(true);
+  }
+
+  Ref<InputField> edit;
+  Ref<RecyclingList> scroll;
+  Ref<Button> btnSearch;
+  Ref<Node> noResult;
+};
+
+TOVIK_COMPONENT(HallTeamSearchView);
+
+}  // namespace tovik

@@ -1,0 +1,73 @@
+#include "framework/framework.h"
+#include "teams/shared/ranked_cell.h"
+#include "teams/shared/team_helper.h"
+#include "teams/shared/team_labels.h"
+
+namespace tovik {
+
+/// A player on a board. A tap offers the player's team; the player's own picture opens the settings.
+class HallLeaderBoardPlayerCell final : public RankedCell {
+  void Bind(Binder& bind) override {
+    RankedCell::Bind(bind);
+    bind("portrait", portrait);
+    bind("personName", personName);
+    bind("personLevels", personLevels);
+    bind("personTeam", personTeam);
+    bind("settingBtn", settingBtn);
+    bind("OnClickSettingBtn", &HallLeaderBoardPlayerCell::OnClickSettingBtn);
+    bind("OnClickCellEvent", &HallLeaderBoardPlayerCell::OnClickCellEvent);
+  }
+
+  bool IsOwn() const override { return data.GetInt("user_id") == TeamHelper::OwnUserId(); }
+
+  void Fill(const RecyclingList&) override {
+    portrait->Show(data);
+    personName->SetText(data.GetString("nickname"));
+    personLevels->SetText(data.GetInt("level"));
+    personTeam->SetActive(data.Find("team_info").IsObject());
+    personTeam->Show(data.Find("team_info"));
+    settingBtn->SetActive(IsOwn());
+  }
+
+  void OnClickCellEvent() {
+    if (const Json team = data.Find("team_info")) PopupWindow("HallViewTeam", {toggleBg->Position(), "viewteam", team});
+  }
+
+  void OnClickSettingBtn() { PopupWindow("HallSettingsWindow"); }
+
+  Ref<PlayerPortrait> portrait;
+  Ref<TeamTitle> personTeam;
+  Ref<Text> personName, personLevels;
+  Ref<Node> settingBtn;
+};
+
+/// A team on a board. A tap offers its details.
+class HallLeaderBoardTeamCell final : public RankedCell {
+  void Bind(Binder& bind) override {
+    RankedCell::Bind(bind);
+    bind.Own(title);
+    bind("teamScore", teamScore);
+    bind("OnClickCellEvent", &HallLeaderBoardTeamCell::OnClickCellEvent);
+  }
+
+  bool IsOwn() const override {
+    return TeamHelper::OwnTeam() && TeamHelper::OwnTeam().GetInt("id") == data.GetInt("id");
+  }
+
+  void Fill(const RecyclingList&) override {
+    title->Show(data);
+    teamScore->SetText(data.GetString("score"));
+  }
+
+  void OnClickCellEvent() {
+    if (data.GetInt("id") > 0) PopupWindow("HallViewTeam", {toggleBg->Position(), "viewteam", data});
+  }
+
+  Ref<TeamTitle> title;
+  Ref<Text> teamScore;
+};
+
+TOVIK_COMPONENT(HallLeaderBoardPlayerCell);
+TOVIK_COMPONENT(HallLeaderBoardTeamCell);
+
+}  // namespace tovik

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/ui/text.h"
+#include "framework/views/view_component.h"
+
+namespace tovik {
+
+class HallTeamChatView;
+
+/// Also the index of the layer that the team page shows.
+enum class TeamStatus { lowLevel, noNet, noTeam, hasTeam, loading };
+
+/// The hall's team page. It keeps the player's team and team counters in the save in step with the server, and shows
+/// the layer that fits them. A load ends when the chat has the team's messages, or at once without a team.
+class HallTeamView final : public ViewComponent {
+ public:
+  static TeamStatus UpdateStatus();
+
+  void Init(const Args& args = {}) override;
+
+ private:
+  void Bind(Binder& bind) override;
+  void ChangeState(TeamStatus status);
+
+  void LoadTeam();
+  void ReloadWithSpinner();
+  void SwitchTeam();
+  void TryShowLoading();
+  void HideLoadingAndShowTeam();
+  void OnTeamInfoReceive(const Json& reply);
+  void OnLoadMessageFinish();
+  void OnExitTeam(const Json& reply);
+  void OnConnectError();
+
+  std::vector<Ref<Node>> stateLayers;
+  Ref<Node> maskNode;
+  Ref<Text> joinLabel;
+  Ref<HallTeamChatView> chatView;
+  bool isNeedShowLoad = true;
+  /// The page turns to itself when this load ends.
+  bool isSwitchTeam = false;
+};
+
+}  // namespace tovik

@@ -1,0 +1,56 @@
+#include "ads/analytics/bi_client_log.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/recycling_list.h"
+#include "framework/framework.h"
+#include "player/support_chat/gm_chat_model.h"
+#include "teams/shared/team_helper.h"
+
+namespace tovik {
+
+/// The talk with customer service. It only draws what `GmChatModel` holds, always scrolled to the newest message.
+class GmChatView final : public BaseWindow {
+ public:
+  static constexpr std::string_view resourceFile = "prefabs/hall_prefabs/team/gmchatPopView";
+
+ private:
+  void Bind(Binder& bind) override {
+    BaseWindow::Bind(bind);
+    bind("chatScrollView", chatScrollView);
+    bind("chatInput", input);
+    bind("SendMessage", &GmChatView::SendMessage);
+    bind("ClearInputText", &GmChatView::ClearInputText);
+  }
+
+  void Init(const Args& args) override {
+    BaseWindow::Init(args);
+    chatScrollView->SetRowTemplates(this, [this](int index) {
+      const bool isOwn = chatScrollView->Entry(index).GetInt("type") == GmChatModel::kFromPlayer;
+      return Template::Load(isOwn ? "chatCells/supportQuestion" : "chatCells/supportAnswer");
+    });
+  }
+
+  void OnShow(const Args&) override { Listen(NOTICE_GMMSG_GET, &GmChatView::AnalyticMessage); }
+  void OnShowFinish() override { AnalyticMessage(); }
+  void OnClose() override { RemoveAllLister(); }
+
+  void AnalyticMessage() {
+    chatScrollView->Setup(Json::ArrayOf(GmChatModel::Instance().list_chatview));
+    chatScrollView->ScrollToEnd();
+  }
+
+  void SendMessage() {
+    if (input->GetText().empty()) return TeamHelper::ShowTip("Service_Pop_stn");
+    BIClientLog::BI_SEND_MSG_TO_GM_BTN_CLICK();
+    GmChatModel::Instance().SendMsg(input->GetText());
+    ClearInputText();
+  }
+
+  void ClearInputText() { input->SetText(""); }
+
+  Ref<RecyclingList> chatScrollView;
+  Ref<InputField> input;
+};
+
+TOVIK_WINDOW(GmChatView);
+
+}  // namespace tovik
