@@ -6,7 +6,7 @@
 
 namespace tovik::bake {
 
-/// art/**.svg to atlas pages and their index.
+/// art/**.svg, and the pictures of the packs, to atlas pages and their index.
 void BakeArt(Bakery& bakery);
 /// templates/, animations/, effects/ and configs/, checked and copied. In JSON, a member "1..1200" is one for each
 /// number.
@@ -15,10 +15,12 @@ void BakeData(Bakery& bakery);
 void BakeWords(Bakery& bakery);
 /// levels/*.txt to a checked and enciphered document for each level.
 void BakeLevels(Bakery& bakery);
+/// packs/*.pack, checked and copied.
+void BakePacks(Bakery& bakery);
 /// sounds/*.sound to a WAV file for each recipe.
 void BakeSounds(Bakery& bakery);
 
 /// The bake. A step reads `Bakery::Sources()`, adds its files to the bakery, and throws `SourceError` at a fault.
-inline constexpr std::array kSteps = {BakeData, BakeWords, BakeLevels, BakeArt, BakeSounds};
+inline constexpr std::array kSteps = {BakeData, BakeWords, BakeLevels, BakePacks, BakeArt, BakeSounds};
 
 }  // namespace tovik::bake

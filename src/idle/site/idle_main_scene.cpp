@@ -1,31 +1,151 @@
 #include "idle/site/idle_main_scene.h"
 
-#include "engine/render/screen.h"
+#include "ads/analytics/bi_client_log.h"
+#include "engine/solid/solid_camera.h"
 #include "framework/framework.h"
+#include "idle/camera/camera_controller.h"
 #include "idle/model/idle_data_model.h"
+#include "idle/packs/asset_loader.h"
+#include "idle/site/building_site.h"
+#include "player/words/word.h"
+#include "shell/loading/game_loading_scene.h"
 
 namespace tovik {
+namespace {
+
+constexpr float kBusDelay = 1;
+constexpr double kShortestAbsence = 5;
+
+IdleDataModel& Model() { return IdleDataModel::Instance(); }
+
+}  // namespace
 
 TOVIK_SCENE(IdleMainScene);
 
-// TODO(idle/site): the site itself.
+void IdleMainScene::Bind(Binder& bind) {
+  ViewComponent::Bind(bind);
+  bind.Own(cameraController);
+  bind.Own(site);
+  bind("mainCamera", mainCamera);
+}
 
-void IdleMainScene::OnCreate() { ViewHelper::UICanvas = Scene::Find("Canvas"); }
-
-void IdleMainScene::LoadLevelAfter(float seconds, Callback<> finish) {
-  After(seconds, [finish] {
-    IdleDataModel& model = IdleDataModel::Instance();
-    SendNotification(IDLE_LEVEL_LOADING);
-    finish();
-    model.OnStart();
-    SendNotification(model.Level == model.InBuildingLevel ? IDLE_GAME_START : IDLE_GAME_WATCH);
-    if (model.GetOffSceneDuration() >= 5) PopupWindow("IdleOfflineView");
-    SendNotification(IDLE_LEVEL_READY);
+void IdleMainScene::OnCreate() {
+  ViewHelper::UICanvas = Scene::Find("Canvas");
+  Model().RegistEvent();
+  Listen(IDLE_GAME_FINISH, &IdleMainScene::OnGameFinish);
+  Listen(IDLE_WORKER_CHANGE, [this] {
+    if (IsStart) site->BringWorkers();
   });
 }
 
-void IdleMainScene::StopIdle() { IdleDataModel::Instance().OnEnd(); }
+void IdleMainScene::OnUpdate() {
+  if (IsStart) Model().Update();
+}
 
-std::optional<Vec2> IdleMainScene::PartOnScreen(int) const { return Screen::Size() / 2; }
+void IdleMainScene::OnDestroy() {
+  Model().OnEnd();
+  Model().UnregistEvent();
+  ViewComponent::OnDestroy();
+}
+
+void IdleMainScene::LoadLevelAfter(float seconds, Callback<> finish) {
+  loadComplete = std::move(finish);
+  wait = After(seconds, [this] { LoadLevel(); });
+}
+
+void IdleMainScene::LoadLevel() {
+  SendNotification(IDLE_LEVEL_LOADING);
+  const IdleLevelConfig* level = Model().GetLevelConfig(Model().Level);
+  const IdleSceneConfig* surroundings = level ? Model().GetSceneConfig(level->scene) : nullptr;
+  if (!surroundings) return GiveUp();
+
+  packsMissing = 2;
+  LoadPack(surroundings->bundleurl, Pack::Kind::Surroundings, [this](const Pack& pack) {
+    site->InitScene(pack);
+    InitComplete();
+  }, [this] { GiveUp(); });
+
+  const auto report = [id = level->levelid, scene = level->scene](const char* state) {
+    BIClientLog::IDLE_DOWNLOAD(state, id, scene);
+  };
+  const auto prepare = [this, report](const Pack& pack) {
+    cameraController->SetFocusHeight(site->InitLevel(pack));
+    InitComplete();
+    report("success");
+  };
+  LoadPack(level->bundleurl, Pack::Kind::Building, prepare, [this, report] {
+    report("fail");
+    GiveUp();
+  });
+  BIClientLog::IDLE_LOADING(level->levelid);
+}
+
+void IdleMainScene::LoadPack(std::string_view url, Pack::Kind kind, std::function<void(const Pack&)> prepare,
+                             Action failed) {
+  const auto unlessOutdated = [this, asked = showing](auto action) {
+    return [this, asked, action](const auto&... pack) {
+      if (asked == showing) action(pack...);
+    };
+  };
+  AssetLoader::LoadAssetBundle(url, kind, this, unlessOutdated(prepare), unlessOutdated(failed));
+}
+
+void IdleMainScene::InitComplete() {
+  if (--packsMissing == 0) {
+    std::exchange(loadComplete, {})();
+    StartIdle();
+  }
+  SendNotification(IDLE_LEVEL_READY);
+}
+
+void IdleMainScene::GiveUp() {
+  // A toast would not outlive this scene, so it waits for the hall.
+  static const char kApology = 0;
+  RegisterListener(NOTICE_LOADING_FINISH, &kApology, [] { ShowToast(Word::GetWord("Idle_load_failed")); }, true);
+  GameLoadingScene::ReturnFromBuild();
+}
+
+void IdleMainScene::StartIdle() {
+  IdleDataModel& model = Model();
+  cameraController->ResetToDefault();
+  if (model.Level != model.InBuildingLevel) {
+    const bool awaitsNext = model.IsLevelFinished(model.Level) && !model.IsLevelUnlocked(model.InBuildingLevel);
+    SendNotification(awaitsNext ? IDLE_GAME_FINISH : IDLE_GAME_WATCH);
+  } else if (model.IsComplete()) {
+    // It may have been the last building when it was finished, and be so no longer.
+    if (model.hasNextLevel()) model.FinishLevel(model.Level);
+    SendNotification(IDLE_GAME_FINISH);
+  } else {
+    cameraController->autoRotation = false;
+    IsStart = true;
+    model.OnStart();
+    wait = After(kBusDelay, [this] { site->BringWorkers(); });
+    SendNotification(IDLE_GAME_START);
+  }
+  // TODO(idle/windows): drop the second test once the window exists.
+  if (model.GetOffSceneDuration() >= kShortestAbsence && ViewFactory::HasWindowClass("IdleOfflineView")) {
+    PopupWindow("IdleOfflineView");
+  }
+}
+
+void IdleMainScene::OnGameFinish() {
+  cameraController->autoRotation = true;
+  Model().OnEnd();
+  site->StartFireworks();
+}
+
+void IdleMainScene::StopIdle() {
+  SendNotification(IDLE_LEVEL_LOADING);
+  IsStart = false;
+  ++showing;
+  wait.Cancel();
+  Model().OnEnd();
+  site->Clear();
+}
+
+std::optional<Vec2> IdleMainScene::PartOnScreen(int index) const {
+  const Ref<Node> part = site->GetPartAt(index);
+  return part ? std::optional(mainCamera->WorldToScreen(part->Position())) : std::nullopt;
+}
 
 }  // namespace tovik

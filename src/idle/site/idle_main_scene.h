@@ -3,10 +3,16 @@
 #include <optional>
 
 #include "framework/views/view_component.h"
+#include "idle/packs/pack.h"
 
 namespace tovik {
 
-/// The root of the idle builder's scene: it loads the building on show, and starts and stops the work on it.
+class BuildingSite;
+class CameraController;
+class SolidCamera;
+
+/// The root of the idle builder's scene: it loads the building on show, and starts and stops the work on it. If a
+/// building cannot be loaded, the player is taken back to the hall and told so.
 class IdleMainScene final : public ViewComponent {
  public:
   static constexpr std::string_view resourceFile = "idle_scene";
@@ -20,7 +26,30 @@ class IdleMainScene final : public ViewComponent {
   std::optional<Vec2> PartOnScreen(int index) const;
 
  private:
+  void Bind(Binder& bind) override;
   void OnCreate() override;
+  void OnUpdate() override;
+  void OnDestroy() override;
+
+  void LoadLevel();
+  /// Neither answer comes once another building has been asked for.
+  void LoadPack(std::string_view url, Pack::Kind kind, std::function<void(const Pack&)> prepare, Action failed);
+  void InitComplete();
+  void GiveUp();
+  void StartIdle();
+  void OnGameFinish();
+
+  Ref<BuildingSite> site;
+  Ref<CameraController> cameraController;
+  Ref<SolidCamera> mainCamera;
+
+  Callback<> loadComplete;
+  /// The wait before loading, and then the one before the bus sets out.
+  Timer wait;
+  /// Counts the buildings asked for.
+  int showing = 0;
+  int packsMissing = 0;
+  bool IsStart = false;
 };
 
 }  // namespace tovik

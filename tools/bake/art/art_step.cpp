@@ -5,6 +5,7 @@
 #include "tools/bake/art/sheet.h"
 #include "tools/bake/art/shelves.h"
 #include "tools/bake/digest.h"
+#include "tools/bake/packs/pack_pictures.h"
 #include "tools/bake/parallel.h"
 #include "tools/bake/steps.h"
 
@@ -59,13 +60,14 @@ std::vector<Entry> ReadEntries(const Path& artFolder) {
   ParallelFor(files.size(), [&](size_t index) { sheets[index] = ReadSheet(files[index], artFolder); });
 
   std::vector<Entry> entries;
+  const auto add = [&](Sprite& sprite, const Path& folder) {
+    entries.push_back({.folder = folder, .inputs = fmt::format("sprite {} {} {}", kVersion, sprite.scale, Digest(sprite.svg))});
+    entries.back().sprite = std::move(sprite);
+  };
   for (std::vector<Sprite>& sheet : sheets) {
-    for (Sprite& sprite : sheet) {
-      entries.push_back({.folder = sprite.place.file.lexically_relative(artFolder).parent_path(),
-                         .inputs = fmt::format("sprite {} {} {}", kVersion, sprite.scale, Digest(sprite.svg))});
-      entries.back().sprite = std::move(sprite);
-    }
+    for (Sprite& sprite : sheet) add(sprite, sprite.place.file.lexically_relative(artFolder).parent_path());
   }
+  for (Sprite& picture : PackPictures(artFolder.parent_path())) add(picture, "packs");
   return entries;
 }
 

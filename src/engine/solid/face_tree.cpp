@@ -1,0 +1,118 @@
+#include "engine/solid/face_tree.h"
+
+#include <algorithm>
+#include <numeric>
+
+namespace tovik {
+namespace {
+
+// No sensible scene comes near these. Past them the order is no longer exact, but time, memory and the stack are safe.
+constexpr int kMaxDepth = 400;
+constexpr size_t kMaxPieces = 200'000;
+
+/// A divider is chosen among so many planes, by how it treats so many faces.
+constexpr size_t kCandidates = 16, kSamples = 128;
+/// A cut counts as much as this many faces of imbalance.
+constexpr int kCutCost = 6;
+
+}  // namespace
+
+int FaceTree::Store(FaceCorners face, const Plane& plane, int tag) {
+  pieces.push_back({plane, static_cast<uint32_t>(corners.size()), static_cast<uint32_t>(face.size()), tag});
+  corners.insert(corners.end(), face.begin(), face.end());
+  return static_cast<int>(pieces.size()) - 1;
+}
+
+void FaceTree::Add(FaceCorners face, const Plane& plane, int tag) { Store(face, plane, tag); }
+
+Side FaceTree::SideFor(int piece, const Plane& plane, int depth) const {
+  if (depth > kMaxDepth) return Side::On;
+  const Side side = SideOf(CornersOf(pieces[piece]), plane);
+  return side == Side::Both && pieces.size() > kMaxPieces ? Side::On : side;
+}
+
+std::pair<int, int> FaceTree::Split(int piece, const Plane& plane) {
+  const Piece whole = pieces[piece];
+  SplitFace(CornersOf(whole), plane, front, back);
+  return {Store(front, whole.plane, whole.tag), Store(back, whole.plane, whole.tag)};
+}
+
+void FaceTree::Attach(int branch, int piece) { pieces[piece].next = std::exchange(branches[branch].firstPiece, piece); }
+
+void FaceTree::Build() {
+  std::vector<int> all(pieces.size());
+  std::iota(all.begin(), all.end(), 0);
+  branches.clear();
+  Grow(std::move(all), 0);
+  builtBranches = branches;
+  builtPieces = pieces.size();
+  builtCorners = corners.size();
+}
+
+Plane FaceTree::BestDivider(const std::vector<int>& members) const {
+  Plane best{{0, 1, 0}};
+  int bestCost = INT32_MAX;
+  // Odd strides, since faces come in even runs of the same few directions.
+  for (size_t candidate = 0; candidate < members.size(); candidate += members.size() / kCandidates | 1) {
+    const Plane& plane = pieces[members[candidate]].plane;
+    int counts[4] = {};
+    for (size_t sample = 0; sample < members.size(); sample += members.size() / kSamples | 1) {
+      ++counts[static_cast<int>(SideOf(CornersOf(pieces[members[sample]]), plane))];
+    }
+    const auto [on, inFront, behind, cut] = counts;
+    const int cost = kCutCost * cut + std::abs(inFront - behind) - on;
+    if (cost < bestCost) std::tie(best, bestCost) = std::pair(plane, cost);
+  }
+  return best;
+}
+
+int FaceTree::Grow(std::vector<int> members, int depth) {
+  const int branch = static_cast<int>(branches.size());
+  const Plane plane = BestDivider(members);
+  branches.push_back({plane});
+  std::vector<int> sides[2];
+  for (const int piece : std::exchange(members, {})) {
+    const Side side = SideFor(piece, plane, depth);
+    if (side == Side::On) {
+      Attach(branch, piece);
+    } else if (side == Side::Both) {
+      const auto [inFront, behind] = Split(piece, plane);
+      sides[0].push_back(inFront);
+      sides[1].push_back(behind);
+    } else {
+      sides[side == Side::Back].push_back(piece);
+    }
+  }
+  for (const int side : {0, 1}) {
+    const int next = sides[side].empty() ? 0 : Grow(std::move(sides[side]), depth + 1);
+    branches[branch].next[side] = next;
+  }
+  return branch;
+}
+
+void FaceTree::InsertAt(int branch, int piece, int depth) {
+  const auto beyond = [&](bool isBehind) {
+    if (branches[branch].next[isBehind] == 0) {
+      branches[branch].next[isBehind] = static_cast<int>(branches.size());
+      branches.push_back({pieces[piece].plane});
+    }
+    return branches[branch].next[isBehind];
+  };
+  for (Side side; (side = SideFor(piece, branches[branch].plane, depth)) != Side::On; ++depth) {
+    if (side == Side::Both) {
+      const auto [inFront, behind] = Split(piece, branches[branch].plane);
+      InsertAt(beyond(true), behind, depth + 1);
+      piece = inFront;
+    }
+    branch = beyond(side == Side::Back);
+  }
+  Attach(branch, piece);
+}
+
+void FaceTree::RemoveInserted() {
+  branches = builtBranches;
+  pieces.resize(builtPieces);
+  corners.resize(builtCorners);
+}
+
+}  // namespace tovik

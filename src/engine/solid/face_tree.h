@@ -1,0 +1,68 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/solid/face.h"
+
+namespace tovik {
+
+/// Puts faces into an exact back-to-front order for any eye, without a depth buffer. It is a binary partition of
+/// space by the faces' own planes, which cuts the faces that cross one; so solids may overlap in any way, and may pass
+/// through each other. What stands still is built in once, and what moves is inserted for one picture.
+class FaceTree {
+ public:
+  /// Collects a face for `Build`. `tag` comes back with each of its pieces.
+  void Add(FaceCorners face, const Plane& plane, int tag);
+  /// Once, after the last `Add`.
+  void Build();
+
+  void Insert(FaceCorners face, const Plane& plane, int tag) { InsertAt(0, Store(face, plane, tag), 0); }
+  void RemoveInserted();
+
+  /// Calls `visit(tag, corners)` with each piece that faces the eye, the farthest first.
+  template <class Visit>
+  void BackToFront(Vec3 eye, Visit&& visit, int from = 0) const {
+    do {
+      const Branch& branch = branches[from];
+      const bool inFront = branch.plane.Height(eye) > 0;
+      if (const int far = branch.next[inFront]) BackToFront(eye, visit, far);
+      for (int index = branch.firstPiece; index >= 0; index = pieces[index].next) {
+        if (const Piece& piece = pieces[index]; piece.plane.Height(eye) > 0) visit(piece.tag, CornersOf(piece));
+      }
+      from = branch.next[!inFront];
+    } while (from != 0);
+  }
+
+ private:
+  struct Piece {
+    Plane plane;
+    uint32_t first = 0, count = 0;
+    int tag = 0;
+    /// In the same plane; -1 for none.
+    int next = -1;
+  };
+  struct Branch {
+    Plane plane;
+    /// In front and behind; 0, which is the root, for none.
+    int next[2] = {};
+    int firstPiece = -1;
+  };
+
+  FaceCorners CornersOf(const Piece& piece) const { return {corners.data() + piece.first, piece.count}; }
+  int Store(FaceCorners face, const Plane& plane, int tag);
+  Side SideFor(int piece, const Plane& plane, int depth) const;
+  std::pair<int, int> Split(int piece, const Plane& plane);
+  void Attach(int branch, int piece);
+  Plane BestDivider(const std::vector<int>& members) const;
+  int Grow(std::vector<int> members, int depth);
+  void InsertAt(int branch, int piece, int depth);
+
+  /// The root is the ground's plane.
+  std::vector<Branch> branches{{.plane = {{0, 1, 0}}}}, builtBranches = branches;
+  std::vector<Piece> pieces;
+  std::vector<FaceCorner> corners, front, back;
+  size_t builtPieces = 0, builtCorners = 0;
+};
+
+}  // namespace tovik

@@ -1,0 +1,185 @@
+#include "engine/solid/solid_painter.h"
+
+#include "engine/scene/scene.h"
+
+namespace tovik {
+namespace {
+
+constexpr Color kShadow = Color::Hex(0x1c1c58);
+constexpr float kShadowStrength = 0.22f;
+
+bool IsSame(const Affine& a, const Affine& b) {
+  return a.origin == b.origin && a.xAxis == b.xAxis && a.yAxis == b.yAxis && a.zAxis == b.zAxis;
+}
+
+/// Adds the corners of the convex hull on the way from the first of the sorted points to the last, without the last.
+void AddHalfHull(auto first, auto last, std::vector<Vec2>& hull) {
+  const size_t start = hull.size();
+  for (; first != last; hull.push_back(*first++)) {
+    for (; hull.size() >= start + 2; hull.pop_back()) {
+      const Vec2 edge = hull.back() - hull[hull.size() - 2], onward = *first - hull.back();
+      if (edge.x * onward.y > edge.y * onward.x) break;
+    }
+  }
+  hull.pop_back();
+}
+
+/// Adds what `cover` leaves of `piece`, as convex pieces. Both are level.
+void AddUncovered(const std::vector<FaceCorner>& piece, FaceCorners cover, std::vector<std::vector<FaceCorner>>& out) {
+  const size_t before = out.size();
+  std::vector<FaceCorner> rest = piece, inside;
+  Vec3 middle;
+  for (const FaceCorner& corner : cover) middle += corner.position / static_cast<float>(cover.size());
+  for (size_t i = 0; i < cover.size(); ++i) {
+    const Vec3 from = cover[i].position, to = cover[(i + 1) % cover.size()].position;
+    Vec3 outward = (to - from).Cross({0, 1, 0}).Normalized();
+    if (outward.Dot(middle - from) > 0) outward = -outward;
+    const Plane edge{outward, -outward.Dot(from)};
+    const Side side = SideOf(rest, edge);
+    if (side == Side::Front) {
+      out.resize(before);
+      return out.push_back(piece);
+    }
+    if (side != Side::Both) continue;
+    SplitFace(rest, edge, out.emplace_back(), inside);
+    rest.swap(inside);
+  }
+}
+
+}  // namespace
+
+void SolidPainter::Paint(DrawList& target, const Lens& newLens) {
+  list = &target;
+  lens = newLens;
+  if (std::exchange(fixingsSeen, Solid::fixings) != Solid::fixings) TakeInFixedSolids();
+  SortSolids();
+  PaintGround();
+  tree.BackToFront(lens.eye, [&](int tag, FaceCorners face) {
+    // The sprite is the solid's own, so it is looked at only while that is there.
+    if (const Coat& coat = coats[tag]; coat.slot < 0 || fixed[coat.slot].isInView) Emit(face, coat.color, *coat.sprite);
+  });
+}
+
+void SolidPainter::TakeInFixedSolids() {
+  tree = {};
+  coats.clear();
+  fixed.clear();
+  for (const Ref<Solid> solid : Scene::Root()->GetAllInChildren<Solid>()) {
+    if (!solid->fixedPlace) continue;
+    solid->slot = static_cast<int>(fixed.size());
+    Fixed& entry = fixed.emplace_back();
+    if (solid->look.isGround) {
+      LayGround(entry, *solid);
+      continue;
+    }
+    TraceShadow(*solid, *solid->fixedPlace, entry.shadow);
+    solid->mesh.ForEachFace(*solid->fixedPlace, scratch, [&](FaceCorners face, Plane plane, Mesh::Facing facing) {
+      tree.Add(face, plane, AddCoat(*solid, facing, plane.normal, solid->slot));
+    });
+  }
+  tree.Build();
+  fixedCoats = coats.size();
+}
+
+void SolidPainter::LayGround(Fixed& ground, const Solid& solid) {
+  ground.color = solid.look.color;
+  solid.mesh.ForEachFace(*solid.fixedPlace, scratch, [&](FaceCorners face, const Plane&, Mesh::Facing facing) {
+    if (facing == Mesh::Facing::Top) ground.top.assign(face.begin(), face.end());
+  });
+  if (ground.top.empty()) return;
+  for (FaceCorner& corner : ground.top) corner.position.y = 0;
+  for (Fixed& below : fixed) {
+    for (const Outline& piece : std::exchange(below.uncovered, {})) AddUncovered(piece, ground.top, below.uncovered);
+  }
+  ground.uncovered = {ground.top};
+}
+
+int SolidPainter::AddCoat(const Solid& solid, Mesh::Facing facing, Vec3 normal, int slot) {
+  const Solid::Look& look = solid.look;
+  const Sprite& own = facing == Mesh::Facing::Top ? look.top : facing == Mesh::Facing::Front ? look.front : look.side;
+  coats.push_back({daylight::Shade(look.color, normal), own ? &own : &look.side, slot});
+  return static_cast<int>(coats.size()) - 1;
+}
+
+void SolidPainter::SortSolids() {
+  tree.RemoveInserted();
+  coats.resize(fixedCoats);
+  moving.clear();
+  for (Fixed& entry : fixed) entry.isThere = entry.isInView = false;
+
+  for (const Solid* solid : Solid::Running()) {
+    const Affine place = solid->node->World() * solid->placement;
+    if (solid->fixedPlace && IsSame(place, *solid->fixedPlace)) {
+      Fixed& entry = fixed.at(solid->slot);
+      entry.isThere = true;
+      entry.isInView = IsInView(place);
+      continue;
+    }
+    moving.emplace_back(solid, place);
+    if (!IsInView(place)) continue;
+    solid->mesh.ForEachFace(place, scratch, [&](FaceCorners face, const Plane& plane, Mesh::Facing facing) {
+      if (plane.Height(lens.eye) > 0) tree.Insert(face, plane, AddCoat(*solid, facing, plane.normal, -1));
+    });
+  }
+}
+
+bool SolidPainter::IsInView(const Affine& place) const {
+  const Vec3 middle = lens.worldToEye.Point(place.Point({0, 0.5, 0}));
+  const float reach = (place.xAxis.Length() + place.yAxis.Length() + place.zAxis.Length()) / 2;
+  const Vec2 half = lens.view.Size() * ((middle.z + reach) / lens.focalLength / 2);
+  return middle.z + reach > kNearest && std::abs(middle.x) - reach < half.x && std::abs(middle.y) - reach < half.y;
+}
+
+void SolidPainter::TraceShadow(const Solid& solid, const Affine& place, Outline& outline) {
+  outline.clear();
+  if (!solid.look.castsShadow || solid.mesh.Points().empty()) return;
+  footprint.clear();
+  for (const Vec3 point : solid.mesh.Points()) footprint.push_back(daylight::ShadowOf(place.Point(point)));
+  std::ranges::sort(footprint, {}, [](Vec2 point) { return std::pair(point.x, point.y); });
+  hull.clear();
+  AddHalfHull(footprint.begin(), footprint.end(), hull);
+  AddHalfHull(footprint.rbegin(), footprint.rend(), hull);
+  for (const Vec2 point : hull) outline.push_back({{point.x, 0, point.y}});
+}
+
+// Shadows that overlap must not add up. So they are opaque, and the ground is painted over them again, nearly so.
+void SolidPainter::PaintGround() {
+  bool hasGround = false;
+  for (const Fixed& entry : fixed) {
+    if (!entry.isThere || entry.top.empty()) continue;
+    Emit(entry.top, entry.color);
+    hasGround = true;
+  }
+  if (!hasGround) return;
+
+  for (const Fixed& entry : fixed) {
+    if (entry.isThere) Emit(entry.shadow, kShadow);
+  }
+  for (const auto& [solid, place] : moving) {
+    TraceShadow(*solid, place, scratch);
+    Emit(scratch, kShadow);
+  }
+  for (const Fixed& entry : fixed) {
+    if (!entry.isThere) continue;
+    for (const Outline& piece : entry.uncovered) Emit(piece, entry.color.WithAlpha(1 - kShadowStrength));
+  }
+}
+
+void SolidPainter::Emit(FaceCorners face, Color color, const Sprite& sprite) {
+  const Vec2 centre = lens.view.Center();
+  vertices.resize(face.size());
+  for (size_t i = 0; i < face.size(); ++i) {
+    const Vec3 seen = lens.worldToEye.Point(face[i].position);
+    if (seen.z < kNearest / 2) {
+      const Affine& toEye = lens.worldToEye;
+      const Plane limit{{toEye.xAxis.z, toEye.yAxis.z, toEye.zAxis.z}, toEye.origin.z - kNearest};
+      if (SideOf(face, limit) != Side::Both) return;
+      SplitFace(face, limit, far, near);
+      return Emit(far, color, sprite);
+    }
+    vertices[i] = {centre + seen.Xy() * (lens.focalLength / seen.z), face[i].uv, color};
+  }
+  list->Polygon(sprite, vertices);
+}
+
+}  // namespace tovik

@@ -1,0 +1,54 @@
+#include "idle/actors/truck_auto.h"
+
+#include "framework/framework.h"
+#include "idle/model/idle_notices.h"
+#include "idle/site/site_order.h"
+
+namespace tovik {
+namespace {
+
+constexpr float kFlightSeconds = 0.1f;
+
+}  // namespace
+
+TOVIK_COMPONENT(TruckAuto);
+
+void TruckAuto::Bind(Binder& bind) {
+  Vehicle::Bind(bind);
+  bind.Children("bricks", bricks);
+}
+
+void TruckAuto::OnCreate() {
+  BricksSort(bricks);
+  for (const Ref<Node> brick : bricks) initpos.push_back(brick->LocalPosition());
+  RegisterListener(IDLE_CHUNK_CREATED, this, [this] { isDelivered = true; });
+  Vehicle::OnCreate();
+}
+
+void TruckAuto::Transport(int count) {
+  if (cargo <= 0) Order(count);
+}
+
+void TruckAuto::OnIdle() {
+  for (size_t i = 0; i < bricks.size(); ++i) {
+    tween::Kill(bricks[i]);
+    bricks[i]->SetLocalPosition(initpos[i]);
+    bricks[i]->SetActive(true);
+  }
+}
+
+void TruckAuto::OnUnload() {
+  isDelivered = false;
+  SendNotification(IDLE_CHUNK_START);
+}
+
+void TruckAuto::FlyBrickTo(int index, Vec3 position) {
+  const Ref<Node> brick = bricks.at(bricks.size() - 1 - index);
+  --cargo;
+  tween::Move(brick, position, kFlightSeconds).OnComplete(this, [brick, index] {
+    brick->SetActive(false);
+    SendNotification(IDLE_CHUNK_ARRIVE, index);
+  });
+}
+
+}  // namespace tovik

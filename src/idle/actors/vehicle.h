@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/engine.h"
+#include "idle/actors/idle_fsm.h"
+#include "idle/actors/path_helper.h"
+
+namespace tovik {
+
+/// What the truck and the bus do alike: wait out of sight, drive in when there is cargo, unload, and drive out. An
+/// order that comes on the way out is served by the next trip.
+class Vehicle : public Component {
+ public:
+  void SetPath(Ref<PathHelper> enter, Ref<PathHelper> exit);
+  /// Drops its cargo and its roads, and waits under `garage` for the next site.
+  void Park(Ref<Node> garage);
+
+  std::string_view CurrentState() const { return machine.GetCurrentState(); }
+
+ protected:
+  static constexpr char kIdle[] = "idle", kRun[] = "run", kUnload[] = "unload";
+  /// Headings about the vertical axis.
+  static constexpr float kAlongX = 90, kAgainstZ = 180;
+
+  explicit Vehicle(float outboundHeading) : outboundHeading(outboundHeading) {}
+
+  void Bind(Binder& bind) override;
+  void OnCreate() override;
+  /// Replaces what is still to be delivered, and sets off if it is waiting.
+  void Order(int count);
+
+  virtual void OnIdle() {}
+  virtual void OnUnload() {}
+  virtual bool IsUnloaded() const { return cargo <= 0; }
+
+  int cargo = 0;
+
+ private:
+  class IdleState;
+  class RunState;
+  class UnloadState;
+
+  void OnLateUpdate() override { machine.Update(); }
+  void OnDestroy() override { machine.Stop(); }
+
+  IdleFSM machine;
+  Ref<Node> model;
+  Ref<PathHelper> enterPath, exitPath;
+  float outboundHeading;
+};
+
+}  // namespace tovik

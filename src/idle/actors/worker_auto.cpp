@@ -1,0 +1,216 @@
+#include "idle/actors/worker_auto.h"
+
+#include "framework/framework.h"
+#include "idle/model/idle_data_model.h"
+#include "idle/site/building_site.h"
+
+namespace tovik {
+namespace {
+
+using BrickState = IdleDataModel::BrickState;
+using PartEvent = IdleDataModel::PartEvent;
+
+constexpr char kIdle[] = "idle", kRest[] = "rest", kFindBrick[] = "findbrick", kBuild[] = "build";
+constexpr char kWalkAni[] = "walk_wuzhuan", kCarryAni[] = "walk_youzhuan", kIdleAni[] = "idle_wuzhuan";
+
+constexpr float kUnitsPerSpeed = 20, kClimbSpeed = 10, kLongestClimb = 1;
+constexpr float kThere = 0.0001f;
+/// A worker hovers this far above its part, and this far short of it.
+constexpr float kReach = 3;
+
+IdleDataModel& Model() { return IdleDataModel::Instance(); }
+
+bool NeedsBricks() { return !Model().IsComplete() && !Model().WillComplete(); }
+
+Vec3 Level(Vec3 vector) { return {vector.x, 0, vector.z}; }
+
+/// A sunflower's pattern, which fills a disc evenly for any count.
+Vec3 LaneOf(int id) {
+  constexpr float kGoldenAngle = 2.39996f, kSpacing = 0.85f;
+  constexpr int kLanes = 20;
+  const auto lane = static_cast<float>(id % kLanes);
+  return Vec3(std::cos(lane * kGoldenAngle), 0, std::sin(lane * kGoldenAngle)) * (kSpacing * std::sqrt(lane));
+}
+
+}  // namespace
+
+class WorkerAuto::RestState final : public StateBase {
+ public:
+  explicit RestState(WorkerAuto& owner) : StateBase(kRest), owner(owner) {}
+
+  void OnStart() override {
+    owner.box->SetActive(false);
+    owner.FaceTo(owner.scene->waitPoint);
+    owner.animator->Play(kWalkAni);
+  }
+
+  void OnUpdate() override {
+    if (owner.StepTo(owner.scene->waitPoint)) owner.SwitchState(kIdle);
+  }
+
+ private:
+  WorkerAuto& owner;
+};
+
+class WorkerAuto::IdleState final : public StateBase {
+ public:
+  explicit IdleState(WorkerAuto& owner) : StateBase(kIdle), owner(owner) {}
+
+  void OnStart() override {
+    owner.animator->Play(kIdleAni);
+    owner.FaceTo({0, 0, 1});
+  }
+
+  void OnUpdate() override {
+    if (NeedsBricks() && Model().GetNextBrick()) owner.SwitchState(kFindBrick);
+  }
+
+ private:
+  WorkerAuto& owner;
+};
+
+class WorkerAuto::FindBrickState final : public StateBase {
+ public:
+  explicit FindBrickState(WorkerAuto& owner) : StateBase(kFindBrick), owner(owner) {}
+
+  void OnStart() override {
+    brickId = Model().GetNextBrick().value();
+    Model().SetBricks(brickId, BrickState::Reserved);
+    next = 0;
+    owner.FaceTo(owner.scene->carryPoints.front());
+    owner.animator->Play(kWalkAni);
+  }
+
+  void OnUpdate() override {
+    const std::vector<Vec3>& way = owner.scene->carryPoints;
+    if (!owner.StepTo(way[next])) return;
+    if (++next < way.size()) return owner.FaceTo(way[next]);
+    if (!NeedsBricks()) return owner.SwitchState(kRest);
+    Model().SetBricks(brickId, BrickState::Taken);
+    owner.SwitchState(kBuild);
+  }
+
+ private:
+  WorkerAuto& owner;
+  int brickId = 0;
+  size_t next = 0;
+};
+
+class WorkerAuto::BuildState final : public StateBase {
+ public:
+  explicit BuildState(WorkerAuto& owner) : StateBase(kBuild), owner(owner) {}
+
+  void OnStart() override {
+    const std::optional<int> part = Model().GetNextParts();
+    if (!part) return owner.SwitchState(kRest);
+    targetId = *part;
+    Model().SetParts(targetId, PartEvent::Assigned);
+    owner.box->SetActive(true);
+
+    const Vec3 place = owner.scene->GetPartAt(targetId)->Position();
+    buildPoint = owner.scene->GetBuildPoint(place);
+    flyPoint = {buildPoint.x, place.y + kReach, buildPoint.z};
+    targetPoint = place - Level(place - buildPoint).Normalized() * kReach + Vec3(0, kReach, 0);
+    Walk(Leg::Approach, buildPoint, kCarryAni);
+  }
+
+  void OnUpdate() override {
+    if (!owner.ArriveAt(goal)) return;
+    motion.Kill();
+    switch (leg) {
+      case Leg::Approach:
+        owner.FaceTo(targetPoint);
+        return Climb(Leg::Up, flyPoint);
+      case Leg::Up:
+        return Walk(Leg::Across, targetPoint, kCarryAni);
+      case Leg::Across:
+        Walk(Leg::Back, flyPoint, kWalkAni);
+        owner.box->SetActive(false);
+        Model().SetParts(targetId, PartEvent::Placed);
+        return;
+      case Leg::Back:
+        return Climb(Leg::Down, buildPoint);
+      case Leg::Down:
+        return owner.SwitchState(kRest);
+    }
+  }
+
+  void OnEnd() override { motion.Kill(); }
+
+ private:
+  enum class Leg { Approach, Up, Across, Back, Down };
+
+  void Walk(Leg next, Vec3 to, std::string_view clip) {
+    owner.FaceTo(to);
+    Begin(next, to, clip, Distance(owner.node->Position(), to) / owner.UnitsPerSecond(), Ease::Linear);
+  }
+
+  void Climb(Leg next, Vec3 to) {
+    const float seconds = std::min(Distance(owner.node->Position(), to) / kClimbSpeed, kLongestClimb);
+    Begin(next, to, kIdleAni, seconds, Ease::OutQuart);
+  }
+
+  void Begin(Leg next, Vec3 to, std::string_view clip, float seconds, Ease ease) {
+    leg = next;
+    goal = to;
+    owner.animator->Play(clip);
+    motion = tween::Move(owner.node, to, seconds).SetEase(ease);
+  }
+
+  WorkerAuto& owner;
+  int targetId = 0;
+  Leg leg = Leg::Approach;
+  Vec3 buildPoint, flyPoint, targetPoint, goal;
+  Tween motion;
+};
+
+TOVIK_COMPONENT(WorkerAuto);
+
+void WorkerAuto::Bind(Binder& bind) {
+  bind("figure", animator);
+  bind("figure", figure);
+  bind("box", box);
+}
+
+void WorkerAuto::OnCreate() {
+  const auto takeSpeed = [this] { Speed = Model().GetSpeedValue(); };
+  takeSpeed();
+  RegisterListener(IDLE_BUFF_CHANGE, this, takeSpeed);
+  RegisterListener(IDLE_SPEED_CHANGE, this, takeSpeed);
+  machine.AddState(std::make_unique<IdleState>(*this));
+  machine.AddState(std::make_unique<RestState>(*this));
+  machine.AddState(std::make_unique<FindBrickState>(*this));
+  machine.AddState(std::make_unique<BuildState>(*this));
+}
+
+void WorkerAuto::Release(Ref<BuildingSite> site, int id) {
+  scene = site;
+  lane = LaneOf(id);
+  SwitchState(kRest);
+}
+
+void WorkerAuto::OnLateUpdate() {
+  machine.Update();
+  figure->SetPosition(node->Position() + lane);
+}
+
+float WorkerAuto::UnitsPerSecond() const { return Speed * kUnitsPerSpeed; }
+
+void WorkerAuto::FaceTo(Vec3 point) {
+  const Vec3 way = Level(point - node->Position());
+  if (way.Length() > kThere) node->SetRotation({0, Degrees(std::atan2(way.x, way.z)), 0});
+}
+
+bool WorkerAuto::StepTo(Vec3 goal) {
+  const Vec3 way = goal - node->Position();
+  node->SetPosition(node->Position() + way.Normalized() * std::min(way.Length(), UnitsPerSecond() * Clock::Delta()));
+  return ArriveAt(goal);
+}
+
+bool WorkerAuto::ArriveAt(Vec3 goal) {
+  if (Distance(node->Position(), goal) >= kThere) return false;
+  node->SetPosition(goal);
+  return true;
+}
+
+}  // namespace tovik

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/engine.h"
+#include "idle/actors/idle_fsm.h"
+
+namespace tovik {
+
+class BuildingSite;
+
+/// A worker: it waits for a free brick, fetches it, takes it up to the next part of the building, and comes back. It
+/// only tells the model what it takes and places.
+class WorkerAuto final : public Component {
+ public:
+  /// Sends it from where it is to the waiting point, and to work. `id` counts the site's workers from 0.
+  void Release(Ref<BuildingSite> site, int id);
+
+  std::string_view CurrentState() const { return machine.GetCurrentState(); }
+
+ private:
+  class IdleState;
+  class RestState;
+  class FindBrickState;
+  class BuildState;
+
+  void Bind(Binder& bind) override;
+  void OnCreate() override;
+  void OnLateUpdate() override;
+  void OnDestroy() override { machine.Stop(); }
+
+  void SwitchState(std::string_view name) { machine.TransitState(name); }
+  void FaceTo(Vec3 point);
+  /// One frame's walk. Returns whether it has arrived.
+  bool StepTo(Vec3 goal);
+  bool ArriveAt(Vec3 goal);
+  float UnitsPerSecond() const;
+
+  IdleFSM machine;
+  Ref<BuildingSite> scene;
+  Ref<Animator> animator;
+  /// What is seen of it, and the brick in its hands.
+  Ref<Node> figure, box;
+  /// How far beside the common way the figure walks, so that a crowd looks like one.
+  Vec3 lane;
+  float Speed = 0;
+};
+
+}  // namespace tovik

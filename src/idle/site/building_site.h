@@ -1,0 +1,62 @@
+#pragma once
+
+#include "engine/engine.h"
+#include "idle/packs/pack.h"
+
+namespace tovik {
+
+class BusAuto;
+class TruckAuto;
+
+/// What stands and moves on the site while one building is on show. It shows what the model reports: part *i* and
+/// brick *i* of the model are the *i*th of its lists. It calls the truck and the bus, and lets the workers off.
+class BuildingSite final : public Component {
+ public:
+  /// These two may come in either order.
+  void InitScene(const Pack& surroundings);
+  /// Gives the model the true number of parts. Returns the height of the highest.
+  float InitLevel(const Pack& building);
+  /// Orders the bus for the workers that are missing.
+  void BringWorkers();
+  void StartFireworks();
+  /// Takes everything away but the two vehicles, which wait for the next building.
+  void Clear();
+
+  /// None outside the list.
+  Ref<Node> GetPartAt(int index) const;
+  /// The nearest of the places from which workers go up.
+  Vec3 GetBuildPoint(Vec3 target) const;
+
+  /// Where workers wait, and their way from there to the pile.
+  Vec3 waitPoint;
+  std::vector<Vec3> carryPoints;
+
+ private:
+  void Bind(Binder& bind) override;
+  void OnCreate() override;
+
+  void SetBuildingProgress(int finishedParts);
+  void OnPutPart(int index, float fill);
+  void OnCreateChunk();
+  void OnChunkStart();
+  void OnChunkArrive(int index);
+  void OnPathEvent(const std::string& phase, const std::string& path);
+  void LetWorkerOff();
+  void LaunchFirework();
+  /// A pooled effect at that place.
+  Lease ShowEffect(Template effect, Vec3 position);
+
+  Ref<BusAuto> bus;
+  Ref<TruckAuto> truck;
+  Ref<Node> garage, effects;
+  Template workerPrefab, smokePartPrefab, fireworkPrefab;
+
+  Ref<Node> scenemodel, levelmodel, workerNode;
+  std::vector<Ref<Node>> allparts, allbricks;
+  std::vector<Vec3> buildPoints;
+  Vec3 fireworkPoint;
+  int workerCount = 0;
+  Timer chunktimer, workertimer, fireworkTimer;
+};
+
+}  // namespace tovik
