@@ -25,7 +25,8 @@ Vec2 SolidCamera::WorldToScreen(Vec3 point) const {
 
 void SolidCamera::Draw(DrawList& list) const {
   const Rect view = Camera::View();
-  painter->Paint(list, {node->Position(), node->World().Inverse(), view, focalLength * view.Size().y / Screen::Height()});
+  painter->Paint(list,
+                 {node->Position(), node->World().Inverse(), view, focalLength * view.Size().y / Screen::Height()});
 }
 
 }  // namespace tovik

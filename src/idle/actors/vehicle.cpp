@@ -37,7 +37,8 @@ class Vehicle::RunState final : public StateBase {
     const bool isInbound = owner.cargo > 0;
     path = isInbound ? owner.enterPath : owner.exitPath;
     RegisterListener(IDLE_PATH_EVENT, this, [this, isInbound](const std::string& phase, const std::string& name) {
-      if (phase == PathHelper::kComplete && name == path->Name()) owner.machine.TransitState(isInbound ? kUnload : kIdle);
+      if (phase == PathHelper::kComplete && name == path->Name())
+        owner.machine.TransitState(isInbound ? kUnload : kIdle);
     });
     owner.model->SetActive(true);
     owner.node->SetParent(path->node);

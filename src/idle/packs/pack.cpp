@@ -20,10 +20,10 @@ constexpr float kSlack = 0.01f;
 constexpr float kTintSpread = 0.04f;
 
 constexpr std::pair<std::string_view, unsigned> kColors[] = {
-    {"red", 0xF2453D},   {"orange", 0xFF8A24}, {"yellow", 0xFFCB2B}, {"lime", 0x8EDB45},  {"green", 0x45B53A},
-    {"pine", 0x23934F},  {"teal", 0x22C3B6},   {"glass", 0x9BE2FF},  {"blue", 0x2F9DF4},  {"navy", 0x2A55B0},
-    {"purple", 0xA557EB}, {"pink", 0xFF8CC6},  {"white", 0xFFFFFF},  {"cream", 0xFFF0C8}, {"sand", 0xF5D48E},
-    {"wood", 0xD8924A},  {"brown", 0x96592B},  {"stone", 0xD3D9E4},  {"grey", 0x9AA5B8},  {"slate", 0x5C6882},
+    {"red", 0xF2453D},    {"orange", 0xFF8A24}, {"yellow", 0xFFCB2B}, {"lime", 0x8EDB45},  {"green", 0x45B53A},
+    {"pine", 0x23934F},   {"teal", 0x22C3B6},   {"glass", 0x9BE2FF},  {"blue", 0x2F9DF4},  {"navy", 0x2A55B0},
+    {"purple", 0xA557EB}, {"pink", 0xFF8CC6},   {"white", 0xFFFFFF},  {"cream", 0xFFF0C8}, {"sand", 0xF5D48E},
+    {"wood", 0xD8924A},   {"brown", 0x96592B},  {"stone", 0xD3D9E4},  {"grey", 0x9AA5B8},  {"slate", 0x5C6882},
     {"black", 0x2B2D3C},
 };
 
@@ -53,9 +53,9 @@ class Reader {
   void Run(const Statement& s, const Scope& scope) {
     using Handler = void (Reader::*)(const Statement&, const Scope&);
     static const std::map<std::string_view, Handler> kHandlers = {
-        {"group", &Reader::Group},   {"point", &Reader::Point},   {"path", &Reader::Path}, {"define", &Reader::Define},
-        {"at", &Reader::At},         {"mirror", &Reader::Mirror}, {"row", &Reader::Row},   {"around", &Reader::Around},
-        {"fill", &Reader::Fill},     {"walls", &Reader::Walls},   {"tower", &Reader::Tower}};
+        {"group", &Reader::Group}, {"point", &Reader::Point},   {"path", &Reader::Path},  {"define", &Reader::Define},
+        {"at", &Reader::At},       {"mirror", &Reader::Mirror}, {"row", &Reader::Row},    {"around", &Reader::Around},
+        {"fill", &Reader::Fill},   {"walls", &Reader::Walls},   {"tower", &Reader::Tower}};
     if (const auto handler = kHandlers.find(s.keyword); handler != kHandlers.end()) {
       (this->*handler->second)(s, scope);
     } else if (const auto defined = definitions.find(s.keyword); defined != definitions.end()) {
@@ -123,7 +123,8 @@ class Reader {
     Pack::Piece piece{ShapeOf(s), place, ColorOf(s, colors[round / band % colors.size()])};
     piece.finish = FinishOf(s, piece.shape);
     piece.castsShadow = s.Option("shadow") != "no";
-    if (pack.groups.back().name != Pack::kGround) piece.color = (piece.color * tints.Float(1 - kTintSpread, 1)).WithAlpha(1);
+    if (pack.groups.back().name != Pack::kGround)
+      piece.color = (piece.color * tints.Float(1 - kTintSpread, 1)).WithAlpha(1);
     pack.groups.back().pieces.push_back(piece);
   }
 

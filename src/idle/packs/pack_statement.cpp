@@ -9,8 +9,8 @@ namespace {
 
 constexpr size_t kMaxNesting = 16;
 constexpr double kLargestNumber = 1000;
-constexpr std::string_view kOptions[] = {"turn",  "tilt", "roll",  "scale", "top",  "sides", "finish",
-                                         "shadow", "cell", "brick", "count", "to",   "band"};
+constexpr std::string_view kOptions[] = {"turn",   "tilt", "roll",  "scale", "top", "sides", "finish",
+                                         "shadow", "cell", "brick", "count", "to",  "band"};
 
 PackStatement ReadOne(std::string_view text, int line) {
   PackStatement statement;

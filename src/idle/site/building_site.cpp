@@ -31,8 +31,12 @@ Ref<Node> At(const std::vector<Ref<Node>>& nodes, int index) {
 Tween ShakeScale(Ref<Node> node) {
   Rng& random = CosmeticRandom();
   const Vec3 way = Vec3{random.Float(-1, 1), random.Float(-1, 1), random.Float(-1, 1)}.Normalized();
-  const auto show = [node, way](float t) { node->SetScale(Vec3(1, 1, 1) + way * ((1 - t) * std::sin(t * kShakeJolts * kPi))); };
-  return tween::Property(node, [] { return 0.f; }, show, 1, kShakeSeconds).SetEase(Ease::Linear);
+  const auto show = [node, way](float t) {
+    node->SetScale(Vec3(1, 1, 1) + way * ((1 - t) * std::sin(t * kShakeJolts * kPi)));
+  };
+  return tween::Property(
+             node, [] { return 0.f; }, show, 1, kShakeSeconds)
+      .SetEase(Ease::Linear);
 }
 
 }  // namespace
@@ -153,9 +157,8 @@ void BuildingSite::OnChunkStart() {
 void BuildingSite::OnChunkArrive(int index) {
   const Ref<Node> brick = allbricks.at(index);
   brick->SetActive(true);
-  ShakeScale(brick).OnComplete(kNoOwner, [smoke = ShowEffect(smokePartPrefab, brick->Position())] {
-    Pools::Recycle(smoke.Get());
-  });
+  ShakeScale(brick).OnComplete(
+      kNoOwner, [smoke = ShowEffect(smokePartPrefab, brick->Position())] { Pools::Recycle(smoke.Get()); });
   if (index == std::ssize(allbricks) - 1) SendNotification(IDLE_CHUNK_CREATED);
 }
 
@@ -164,7 +167,8 @@ void BuildingSite::BringWorkers() {
 }
 
 void BuildingSite::OnPathEvent(const std::string& phase, const std::string& path) {
-  if (phase == PathHelper::kComplete && path == kBusEnter) workertimer = Every(kWorkerInterval, [this] { LetWorkerOff(); });
+  if (phase == PathHelper::kComplete && path == kBusEnter)
+    workertimer = Every(kWorkerInterval, [this] { LetWorkerOff(); });
 }
 
 void BuildingSite::LetWorkerOff() {

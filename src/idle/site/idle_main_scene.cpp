@@ -60,10 +60,13 @@ void IdleMainScene::LoadLevel() {
   if (!surroundings) return GiveUp();
 
   packsMissing = 2;
-  LoadPack(surroundings->bundleurl, Pack::Kind::Surroundings, [this](const Pack& pack) {
-    site->InitScene(pack);
-    InitComplete();
-  }, [this] { GiveUp(); });
+  LoadPack(
+      surroundings->bundleurl, Pack::Kind::Surroundings,
+      [this](const Pack& pack) {
+        site->InitScene(pack);
+        InitComplete();
+      },
+      [this] { GiveUp(); });
 
   const auto report = [id = level->levelid, scene = level->scene](const char* state) {
     BIClientLog::IDLE_DOWNLOAD(state, id, scene);
@@ -101,7 +104,8 @@ void IdleMainScene::InitComplete() {
 void IdleMainScene::GiveUp() {
   // A toast would not outlive this scene, so it waits for the hall.
   static const char kApology = 0;
-  RegisterListener(NOTICE_LOADING_FINISH, &kApology, [] { ShowToast(Word::GetWord("Idle_load_failed")); }, true);
+  RegisterListener(
+      NOTICE_LOADING_FINISH, &kApology, [] { ShowToast(Word::GetWord("Idle_load_failed")); }, true);
   GameLoadingScene::ReturnFromBuild();
 }
 

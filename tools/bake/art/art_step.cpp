@@ -61,7 +61,8 @@ std::vector<Entry> ReadEntries(const Path& artFolder) {
 
   std::vector<Entry> entries;
   const auto add = [&](Sprite& sprite, const Path& folder) {
-    entries.push_back({.folder = folder, .inputs = fmt::format("sprite {} {} {}", kVersion, sprite.scale, Digest(sprite.svg))});
+    entries.push_back(
+        {.folder = folder, .inputs = fmt::format("sprite {} {} {}", kVersion, sprite.scale, Digest(sprite.svg))});
     entries.back().sprite = std::move(sprite);
   };
   for (std::vector<Sprite>& sheet : sheets) {
