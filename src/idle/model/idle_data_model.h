@@ -13,6 +13,7 @@ namespace tovik {
 
 /// Cuts toward zero, and stops at the ends of the range.
 int64_t ToIdleAmount(double value);
+int64_t SaturatedSum(int64_t a, int64_t b);
 
 /// The three upgrade levels, each from 1.
 struct IdleUpgrades {
@@ -87,6 +88,8 @@ class IdleDataModel : public IdleSave, public Singleton<IdleDataModel> {
   void AddDiamond(int64_t amount);
   /// "999", "1.5K", "12.3M": at most three digits, cut and not rounded.
   static std::string ConvertNumber(int64_t amount);
+  /// "42%", cut likewise.
+  static std::string ConvertPercent(float progress);
 
   IdleUpgrades Upgrades() const { return {LvSpeed, LvWorker, LvBenifit}; }
   float GetSpeedOriValue() const;

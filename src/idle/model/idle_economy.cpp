@@ -26,11 +26,6 @@ int64_t CostOfLeaving(int level, int maxLevel, const std::vector<int>& costs) {
   return level > maxLevel ? kMost : AtLevel(costs, level);
 }
 
-int64_t SaturatedSum(int64_t a, int64_t b) {
-  int64_t sum = 0;
-  return __builtin_add_overflow(a, b, &sum) ? (b > 0 ? kMost : -kMost) : sum;
-}
-
 float Buff(BuffType type) { return IdleBuffManager::Instance().GetValueOfBuff(type); }
 
 int MainLevel() { return GetModelData(ModelName::kUserInfo).GetInt("server", "currentLevel"); }
@@ -42,6 +37,11 @@ bool IsMultiple(int number, int interval) { return (interval == 0 ? number : num
 int64_t ToIdleAmount(double value) {
   if (std::abs(value) < static_cast<double>(kMost)) return static_cast<int64_t>(value);
   return value > 0 ? kMost : value < 0 ? -kMost : 0;
+}
+
+int64_t SaturatedSum(int64_t a, int64_t b) {
+  int64_t sum = 0;
+  return __builtin_add_overflow(a, b, &sum) ? (b > 0 ? kMost : -kMost) : sum;
 }
 
 void IdleDataModel::AddCoin(int64_t amount) {
@@ -63,6 +63,10 @@ std::string IdleDataModel::ConvertNumber(int64_t amount) {
   digits.resize(std::clamp<size_t>(digits.find_last_not_of('0') + 1, whole, 3));
   if (digits.size() > whole) digits.insert(whole, ".");
   return digits + kSuffixes[thousands - 1];
+}
+
+std::string IdleDataModel::ConvertPercent(float progress) {
+  return fmt::format("{}%", static_cast<int>(progress * 100));
 }
 
 float IdleDataModel::GetSpeedOriValue() const { return AtLevel(Config.SpeedValue, LvSpeed); }

@@ -1,0 +1,124 @@
+#include "idle/flights/idle_fly_coin.h"
+
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "framework/framework.h"
+#include "idle/model/idle_data_model.h"
+
+namespace tovik {
+namespace {
+
+constexpr float kGapSeconds = 0.06f, kLegSeconds = 0.3f;
+/// From a coin's appearance to its last leg.
+constexpr float kHoverSeconds = 1.2f;
+
+Vec3 Flat(Vec3 point) { return {point.x, point.y, 0}; }
+
+}  // namespace
+
+TOVIK_COMPONENT(IdleFlyCoin);
+
+Ref<IdleFlyCoin> IdleFlyCoin::Create() { return Instantiate<IdleFlyCoin>("idle_fly_coin", ViewHelper::UICanvas); }
+
+void IdleFlyCoin::Answer(const Args& request, Ref<Node> target) {
+  Create()->FlyTo(target->Position(), request.Get<Vec3>(0), request.Get<int64_t>(1), request.GetOr(2, Callback<>()));
+}
+
+void IdleFlyCoin::Bind(Binder& bind) {
+  bind.Children("ani_coins", ani_coins);
+  bind("number", number);
+  bind("spr_coin", spr_coin);
+  bind("spr_diamond", spr_diamond);
+}
+
+void IdleFlyCoin::FlyTo(Vec3 target, Vec3 start, int64_t coins, Callback<> onLanded) {
+  Load(start, IdleCurrency::Coin, coins);
+  onFinish = std::move(onLanded);
+  for (int i = 0; i < std::ssize(ani_coins); ++i) {
+    Launch(i).AppendInterval(kHoverSeconds).Append(tween::Move(ani_coins[i]->node, Flat(target), kLegSeconds));
+  }
+}
+
+void IdleFlyCoin::FlyInCurve(Ref<Node> target, Vec3 middle, Vec3 start, IdleCurrency kind, int64_t amount) {
+  Load(start, kind, amount);
+  bouncer = target;
+  const Vec3 firstLeg = Flat(middle - start), labelPosition = number->node->Position() + firstLeg;
+  number->SetActive(false);
+  for (int i = 0; i < std::ssize(ani_coins); ++i) {
+    const Ref<Node> coin = ani_coins[i]->node;
+    Launch(i)
+        .Append(tween::Move(coin, coin->Position() + firstLeg, kLegSeconds))
+        .AppendCallback(this, [this, labelPosition] { PlayLabelAni(labelPosition); })
+        .AppendInterval(kHoverSeconds - kLegSeconds)
+        .Append(tween::Move(coin, target->Position(), kLegSeconds));
+  }
+}
+
+void IdleFlyCoin::Load(Vec3 start, IdleCurrency kind, int64_t amount) {
+  SetType(kind);
+  node->SetPosition(Flat(start));
+  number->SetText("+" + IdleDataModel::ConvertNumber(amount));
+  unpaid = amount;
+  share = amount / std::ssize(ani_coins);
+}
+
+void IdleFlyCoin::SetType(IdleCurrency kind) {
+  currency = kind;
+  for (const Ref<Image> icon : node->GetAllInChildren<Image>()) {
+    icon->SetSprite(kind == IdleCurrency::Diamond ? spr_diamond : spr_coin);
+    icon->SetNativeSize();
+  }
+}
+
+Tween IdleFlyCoin::Launch(int index) {
+  const auto appear = [coin = ani_coins[index]] {
+    coin->SetActive(true);
+    coin->Play("UIeffect_idle_coin");
+  };
+  return tween::Sequence()
+      .AppendInterval(kGapSeconds * static_cast<float>(index))
+      .AppendCallback(this, appear)
+      .OnComplete(this, [this, index] { Land(index); });
+}
+
+void IdleFlyCoin::PlayLabelAni(Vec3 position) {
+  const Ref<Node> label = number->node;
+  label->SetActive(true);
+  label->SetPosition(position);
+  label->SetScale(0);
+  label->SetAlpha(0);
+  labelAni.Kill();
+  labelAni = tween::Sequence()
+                 .Append(tween::Scale(label, 1, 0.35f).SetEase(Ease::OutBack))
+                 .Join(tween::FadeGroup(label, 1, 0.35f))
+                 .AppendInterval(0.65f)
+                 .Append(tween::MoveY(label, position.y + 1, 0.9f))
+                 .Insert(3, tween::FadeGroup(label, 0, 0.9f));
+}
+
+void IdleFlyCoin::Land(int index) {
+  if (!unpaid) return;
+  ani_coins[index]->SetActive(false);
+  GameSetting::PlayEffect("ui_coin_collect");
+  const bool isLast = index == std::ssize(ani_coins) - 1;
+  if (bouncer && (index == 0 || isLast)) GlobalFunc::PlayHallBtnAni(bouncer, false, true);
+  if (!isLast) return Credit(share);
+  Settle();
+  node->Destroy();
+  onFinish();
+}
+
+void IdleFlyCoin::Credit(int64_t amount) {
+  *unpaid -= amount;
+  IdleDataModel& model = IdleDataModel::Instance();
+  currency == IdleCurrency::Diamond ? model.AddDiamond(amount) : model.AddCoin(amount);
+}
+
+void IdleFlyCoin::Settle() {
+  if (!unpaid) return;
+  Credit(*unpaid);
+  unpaid.reset();
+  IdleDataModel::Instance().Save();
+}
+
+}  // namespace tovik

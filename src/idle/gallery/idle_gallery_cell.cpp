@@ -1,0 +1,62 @@
+#include "idle/gallery/idle_gallery_cell.h"
+
+#include "ads/analytics/bi_client_log.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "idle/gallery/idle_gallery_level_cell.h"
+#include "idle/model/idle_data_model.h"
+#include "idle/packs/asset_loader.h"
+
+namespace tovik {
+namespace {
+
+constexpr float kTurnSeconds = 0.03f;
+
+}  // namespace
+
+TOVIK_COMPONENT(IdleGalleryCell);
+
+void IdleGalleryCell::Bind(Binder& bind) {
+  bind("text_title", text_title);
+  bind("img_flag", img_flag);
+  bind("img_arrowup", img_arrowup);
+  bind("img_arrowdown", img_arrowdown);
+  bind("levelLayout", levelLayout);
+  bind("OnTouchTitle", &IdleGalleryCell::OnTouchTitle);
+}
+
+void IdleGalleryCell::SetContent(const IdleLevelGroup& group) {
+  text_title->SetText(group.name);
+  for (const IdleLevelConfig& level : group.levels) {
+    Instantiate<IdleGalleryLevelCell>("idle_gallery_level_cell", levelLayout)->SetData(level);
+  }
+  AssetLoader::LoadImage(group.imgurl, this, [this](Sprite picture) { img_flag->SetSprite(picture); });
+  const int ongoing = IdleDataModel::Instance().InBuildingLevel;
+  std::ranges::count(group.levels, ongoing, &IdleLevelConfig::levelid) > 0 ? Expand() : Fold();
+}
+
+void IdleGalleryCell::Expand() {
+  isExpanded = true;
+  Turn(img_arrowdown);
+  BIClientLog::IDLE_MAP_BTN("open", "");
+}
+
+void IdleGalleryCell::Fold() {
+  isExpanded = false;
+  levelLayout->SetActive(false);
+  Turn(img_arrowup);
+  BIClientLog::IDLE_MAP_BTN("close", "");
+}
+
+void IdleGalleryCell::Turn(Ref<Node> arrow) {
+  img_arrowup->SetActive(arrow == img_arrowup);
+  img_arrowdown->SetActive(arrow == img_arrowdown);
+  tween::Spin(arrow, 180, kTurnSeconds).OnComplete(this, [this, arrow] {
+    arrow->SetRotation(0);
+    img_arrowup->SetActive(isExpanded);
+    img_arrowdown->SetActive(!isExpanded);
+    levelLayout->SetActive(isExpanded);
+  });
+}
+
+}  // namespace tovik

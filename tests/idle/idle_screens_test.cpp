@@ -1,0 +1,206 @@
+#include "engine/ui/button.h"
+#include "framework/framework.h"
+#include "idle/model/idle_data_model.h"
+#include "platform/analytics_sink.h"
+#include "player/props/prop_helper.h"
+#include "player/storage/stored_model.h"
+#include "player/words/word.h"
+#include "shell/console/gm_commands.h"
+#include "shell/login/shell_facade.h"
+#include "tests/support/hall_test.h"
+
+namespace tovik {
+namespace {
+
+constexpr int kHallEnter = 202493001, kMapButton = 202493024, kCoinChange = 202493028, kBuffClick = 202493032,
+              kExchangeShow = 202493034, kExchangeClick = 202493035;
+
+/// The workers produce 12 coins a second on paper, but are too slow to place a brick, so only the screens pay.
+constexpr char kTuning[] = R"({
+    "start_level": 12, "speed": [2500, 2500, 2500], "speed_cost": [100, 7, 7], "worker": [3], "benefit": [10000],
+    "T1": 10, "B1": 50, "B2": 101, "O": 0.5,
+    "adconfig": {"offline_plus": 2.5, "offline_adcount": 1, "levelup_plus": 3, "levelup_adcount": 1,
+                 "levelup_count": 2, "passlevel_level": [12]},
+    "speedbuff": {"icon_interval": 4, "icon_duration": 3, "duration": 65, "value": 2, "use_times": 1, "diamond": 20},
+    "diamond": {"passlevel_num": 3, "passlevel_interval": 2, "exchange_rate": 0.5, "exchange_times": 2,
+                "exchange_default_num": 50, "exchange_coin_rate": 100, "exchange_coin_count": 1,
+                "exchange_coin_default_num": 0}})";
+
+class IdleScreensTest : public HallTest {
+ protected:
+  static IdleDataModel& Model() { return IdleDataModel::Instance(); }
+  static Json Saved() { return LoadStored("KEY_GUEST_INFO_idle"); }
+  static int HallCoins() { return PropHelper::GetPropCount(KvConst::PROP_ID::COIN); }
+  static bool Toasts(std::string_view word) { return TextOf("HallTipWindow") == Word::GetWord(word); }
+
+  static void Configure(std::string_view block) {
+    Model().SetConfig(Json::Object({{"idle_config", Json::Parse(block)}}), false);
+    SendNotification(NOTICE_BUILD_STATE_CHANGE);
+  }
+
+  /// The values of the latest record of that event.
+  static std::string Logged(int event) {
+    const std::vector<Json> records = AnalyticsSink::Find(event);
+    std::string values;
+    for (const auto& [key, value] : records.at(records.size() - 1).Members()) {
+      if (key.starts_with("param_")) values += (values.empty() ? "" : " ") + value.AsString();
+    }
+    return values;
+  }
+
+  void StartInHall(int level = 12) {
+    Start(level);
+    Configure(kTuning);
+    Model().Coin = 0;
+    Run("native ad accept");
+  }
+
+  void EnterSite() { Run("tap build_btn\nuntil IdleMainView\ngone GameLoadingScene\ngone node_loading"); }
+  void LeaveSite() {
+    Run("tap btn_home\nuntil HallHomeView\ngone GameLoadingScene");
+    DismissPopups();
+  }
+  void StartOnSite() {
+    StartInHall();
+    EnterSite();
+  }
+
+  /// Returns what the window offers.
+  int64_t ReturnAfter(double seconds) {
+    LeaveSite();
+    Clock::Skip(seconds);
+    EnterSite();
+    return ToInteger(TextOf("text_money")).value();
+  }
+};
+
+TEST_F(IdleScreensTest, TheHallButtonFollowsTheConfigurationAndTheProgress) {
+  StartInHall(11);
+  Run("tap build_btn");
+  EXPECT_EQ(TextOf("HallTipWindow"), Word::Format("Bu_tip4", 12));
+  EXPECT_EQ(Logged(kHallEnter), "1 0 lowlevel");
+
+  Configure(R"({"is_open": false})");
+  EXPECT_FALSE(IsShowing("build_btn"));
+  Model().PartsUsed = Model().PartsCount() - 1;
+  Configure(R"({"is_open": true, "start_level": 11})");
+  EXPECT_EQ(TextOf("build_btn"), "99%");
+  EnterSite();
+}
+
+TEST_F(IdleScreensTest, AWonLevelFliesDiamondsAndThenCoinsToTheButton) {
+  StartInHall();
+  ReturnFromLevel();
+  ASSERT_TRUE(Loop::RunUntil([] { return Model().Diamond > 0; }, 5));
+  EXPECT_EQ(Saved().GetInt("Diamond"), 3);
+  EXPECT_EQ(Model().Coin, 0);
+  ASSERT_TRUE(Loop::RunUntil([] { return Model().Coin > 0; }, 1.5));
+  EXPECT_LT(Model().Coin, 1212);
+  DismissPopups();
+  EXPECT_EQ(Saved().GetInt("Coin"), 1212);
+  EXPECT_EQ(Logged(kCoinChange), "1212 0 1212 passlevel");
+
+  ReturnFromLevel();
+  DismissPopups();
+  EXPECT_EQ(std::pair(Model().Coin, Model().Diamond), std::pair(int64_t{1212}, int64_t{3})) << "13 pays neither";
+}
+
+TEST_F(IdleScreensTest, AFlightCutShortPaysItsRestOnce) {
+  StartInHall();
+  for (const Action& cut : {Action([&] { Revisit(); }), Action(Loop::Quit)}) {
+    Model().Coin = 0;
+    SendNotification(NOTICE_IDLE_FLY_COIN, {Vec3(), 1003});
+    Loop::Run(1.6);
+    ASSERT_GT(Model().Coin, 0);
+    UnityFacade::RunToEmptyScene();
+    cut();
+    EXPECT_EQ(Saved().GetInt("Coin"), 1003);
+    Loop::Run(3);
+    EXPECT_EQ(Model().Coin, 1003);
+  }
+}
+
+TEST_F(IdleScreensTest, AnUpgradeTakesItsExactPriceAndEndsAtTheTop) {
+  StartOnSite();
+  const Ref<Button> button = Driver::Find("btn_speedup")->Get<Button>();
+  Model().AddCoin(99);
+  EXPECT_FALSE(button->IsInteractable());
+  Model().AddCoin(1);
+  Run("tap btn_speedup\nexpect-text node_coin 0\nexpect-text btn_speedup/text_lv Lv. 2\nexpect-text btn_speedup/price "
+      "7");
+  Model().AddCoin(1507);
+  Run("tap btn_speedup\nexpect-text btn_speedup/price Max Level\nexpect-text node_coin 1.5K");
+  EXPECT_FALSE(button->IsInteractable());
+}
+
+TEST_F(IdleScreensTest, AwayEarningsArePaidByEveryWayOutAndMultipliedOnlyByAWatchedAd) {
+  StartOnSite();
+  int64_t coins = 0;
+  for (const char* wayOut : {"tap btn_claim", "tap closeButton", "back"}) {
+    const int64_t offered = ReturnAfter(100);
+    EXPECT_NEAR(offered, 630, 30);
+    Run(fmt::format("{}\ngone IdleOfflineView 0.1\nwait 2.5", wayOut));
+    EXPECT_EQ(Model().Coin, coins += offered) << wayOut;
+  }
+
+  const int64_t offered = ReturnAfter(100);
+  Run("expect-text text_adplus X2\nnet off\ntap btn_ad\nnet on");
+  EXPECT_TRUE(Toasts("Team_nocnt_stn_big"));
+  Run("native ad cancel\ntap btn_ad\nwait 2\nnative ad accept\ntap btn_ad\ngone IdleOfflineView");
+  // The player leaves before the first coin has landed.
+  ReturnAfter(100);
+  EXPECT_EQ(Saved().GetInt("Coin"), coins + offered * 5 / 2);
+  EXPECT_FALSE(IsShowing("btn_ad"));
+  EXPECT_TRUE(IsShowing("btn_ad_img"));
+}
+
+TEST_F(IdleScreensTest, TheChestOpensOnlyWhenFullAndOnlySoOftenADay) {
+  StartOnSite();
+  Run("tap btn_levelup\ngone IdleLevelUpChestView 0\nuntil btn_levelup/alert 10\ntap btn_levelup\ntap btn_ad\nwait 3");
+  EXPECT_EQ(Model().Coin, 1800);
+  EXPECT_EQ(Logged(kCoinChange), "1800 0 1800 safebox");
+  Run("gone btn_levelup/alert 0\nuntil btn_levelup/alert 10\ntap btn_levelup\ngone btn_ad 0\nback\nwait 3");
+  EXPECT_EQ(Model().Coin, 2400);
+  EXPECT_FALSE(IsShowing("btn_levelup"));
+}
+
+TEST_F(IdleScreensTest, TheSpeedOfferComesAndGoesAndWaitsForItsWindow) {
+  StartOnSite();
+  Run("until btn_speedbuff 4\ngone btn_speedbuff 4\nwait 3\ngone btn_speedbuff 0\nuntil btn_speedbuff 1.5");
+  Run("tap btn_speedbuff\nwait 10\nback\nwait 2\nuntil btn_speedbuff 0\ngone btn_speedbuff 2");
+  EXPECT_EQ(Logged(kBuffClick), "close 2 nomoney");
+  EXPECT_EQ(Model().SpeedBuffShowTimes, 2);
+}
+
+TEST_F(IdleScreensTest, TheExchangesCheckFundsAndLimitsAndPutTheTopBarBack) {
+  StartOnSite();
+  Run("set user_info server.items.1 99\ntap node_coin/plus\nexpect-text text_exchangenum 1K\ntap btn_exchange");
+  Run("tap IdleExchangeView/btn_exchange");
+  EXPECT_TRUE(Toasts("Bu_tip5"));
+  EXPECT_EQ(Logged(kExchangeClick), "use nomoney");
+
+  Run("set user_info server.items.1 100\ntap IdleExchangeView/btn_exchange\ntap IdleExchangeCoinView/btn_exchange");
+  EXPECT_EQ(std::tuple(HallCoins(), Model().Diamond, Model().Coin), std::tuple(0, 40, 0));
+  Run("wait 2.5\nexpect-text node_coin 1K\ngone node_coin/plus 0\npopup IdleExchangeCoinView\ntap btn_exchange");
+  EXPECT_TRUE(Toasts("Bu_tip7"));
+
+  EXPECT_FALSE(IsShowing("IdleMainView/topbar"));
+  Run("back\nuntil IdleMainView/topbar 0");
+  EXPECT_EQ(Logged(kExchangeClick), "close success");
+  EXPECT_EQ(Model().Diamond, 40);
+}
+
+TEST_F(IdleScreensTest, OnlyATesterReachesTheDebugPanel) {
+  StartInHall();
+  RunGmCommand("idledebug");
+  EXPECT_FALSE(IsShowing("IdleDebugView"));
+  ShellFacade::IsDebug = true;
+  RunGmCommand("idledebug");
+  Run("tap input_offline\nkey home\ntype 10\ntap away");
+  EXPECT_EQ(TextOf("text_debug"), "Speed:1\nWorker:1\nBenifit:1\nTime:100\nOfflineCoins:600");
+  Run("tap input_coin\nkey home\ntype 7\ntap setCoins\ntap input_coin\ntype x\ntap setCoins");
+  EXPECT_EQ(Model().Coin, 70);
+}
+
+}  // namespace
+}  // namespace tovik
