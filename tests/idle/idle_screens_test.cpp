@@ -12,8 +12,7 @@
 namespace tovik {
 namespace {
 
-constexpr int kHallEnter = 202493001, kMapButton = 202493024, kCoinChange = 202493028, kBuffClick = 202493032,
-              kExchangeShow = 202493034, kExchangeClick = 202493035;
+constexpr int kHallEnter = 202493001, kCoinChange = 202493028, kBuffClick = 202493032, kExchangeClick = 202493035;
 
 /// The workers produce 12 coins a second on paper, but are too slow to place a brick, so only the screens pay.
 constexpr char kTuning[] = R"({
