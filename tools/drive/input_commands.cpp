@@ -1,6 +1,9 @@
 #include "engine/input/input.h"
 #include "engine/input/pointer_target.h"
 #include "engine/render/screen.h"
+#include "framework/constants/codes.h"
+#include "player/lives/heart_helper.h"
+#include "player/props/prop_helper.h"
 #include "tools/drive/driver.h"
 
 namespace tovik {
@@ -45,15 +48,37 @@ std::vector<Vec2> ReachableControls() {
   return points;
 }
 
-/// Mostly on controls; otherwise anywhere, which is how the board gets played.
+/// Balances that no sequence of taps may take below zero.
+void CheckBalances(int step) {
+  using namespace KvConst::PROP_ID;
+  for (const int prop : {COIN, HAMMER, GLOVE, ANVIL, SHUFFLE, ROCKET, BOMB, DISCO, MOVES}) {
+    if (PropHelper::GetPropCount(prop) < 0)
+      throw std::runtime_error(
+          fmt::format("after {} steps, prop {} is at {}", step, prop, PropHelper::GetPropCount(prop)));
+  }
+  if (HeartHelper::GetHeart() < 0) throw std::runtime_error(fmt::format("after {} steps, lives are below 0", step));
+}
+
+/// Mostly taps on controls; otherwise anywhere, which is how the board gets played, and now and then a drag, which
+/// turns pages and scrolls lists, or the back key.
 void Monkey(Driver& driver, Words& words) {
-  const int taps = words.Integer();
+  const int steps = words.Integer();
   Rng random(words.IsEmpty() ? Clock::Frame() : words.Integer());
-  for (int tap = 0; tap < taps; ++tap) {
-    const std::vector<Vec2> controls = ReachableControls();
-    const float x = random.Float(), y = random.Float();
-    driver.Tap(!controls.empty() && random.Int(3) > 0 ? random.Pick(controls) : Screen::Size().Scaled({x, y}));
+  for (int step = 0; step < steps; ++step) {
+    const int kind = random.Int(100);
+    if (kind < 8) {
+      Press(driver, Key::Back);
+    } else if (kind < 18) {
+      const Vec2 from = Screen::Size().Scaled({random.Float(), random.Float()});
+      const Vec2 to = Screen::Size().Scaled({random.Float(), random.Float()});
+      driver.Drag(from, to, random.Float(0.05f, 0.5f));
+    } else {
+      const std::vector<Vec2> controls = ReachableControls();
+      const float x = random.Float(), y = random.Float();
+      driver.Tap(!controls.empty() && random.Int(3) > 0 ? random.Pick(controls) : Screen::Size().Scaled({x, y}));
+    }
     Loop::Run(random.Float(0, 0.8f));
+    CheckBalances(step);
   }
 }
 
@@ -64,7 +89,7 @@ const bool kRegistered = Driver::Register({
     {"type TEXT", Type},
     {"key enter|backspace|delete|left|right|home|end|paste", PressKey},
     {"back", [](Driver& driver, Words&) { Press(driver, Key::Back); }},
-    {"monkey TAPS [SEED]", Monkey},
+    {"monkey STEPS [SEED]", Monkey},
 });
 
 }  // namespace
