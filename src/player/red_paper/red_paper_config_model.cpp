@@ -1,9 +1,11 @@
 #include "player/red_paper/red_paper_config_model.h"
 
+#include "ads/analytics/bi_client_log.h"
 #include "framework/framework.h"
 #include "player/document/user_info_model.h"
 #include "player/master_match/master_match_helper.h"
 #include "player/master_match/master_match_model.h"
+#include "player/props/prop_helper.h"
 #include "rules/resources/resource_manager.h"
 
 namespace tovik {
@@ -11,6 +13,7 @@ namespace {
 
 constexpr char kDefaults[] = "Configs/RedPaperDefaults";
 constexpr int kBeyondAllLevels = 10000;
+constexpr int kItemArrivedEvent = 202490071;
 
 UserInfoModel& User() { return UserInfoModel::Instance(); }
 
@@ -34,6 +37,7 @@ RedPaperConfigModel::RedPaperConfigModel() : StoredModel(kName), amountTarget(Us
   Listen(NOTICE_RED_PAPER_HW_WITHDRAW_SUCCESS, &RedPaperConfigModel::RequestRecordData);
   Listen(NOTICE_GAME_WIN, &RedPaperConfigModel::SetLevelTimes);
   Listen(NOTICE_ON_BINDUSER_FINISH, &RedPaperConfigModel::OnBindUserFinish);
+  Listen(NOTICE_PROPS_CHANGE, &RedPaperConfigModel::OnPropsChange);
   Listen(NOTICE_TODAY_TIME_CHANGE, [this] {
     ResetTimes({"todayOpenTimes", "currentDayPopTimes", "currentLevelPopTimes", "currentDayProduceTime",
                 "currentLevelProduceTime"});
@@ -125,6 +129,34 @@ void RedPaperConfigModel::RequestRecordData() {
     data["requestResult"].Set("withdrawRecordList", records.IsArray() ? records.Clone() : Json::Null());
     Save();
   });
+}
+
+Json RedPaperConfigModel::PropRedbagFrom() { return User().Server().EnsureArray("propRedbagFrom"); }
+
+void RedPaperConfigModel::PropReduceRedbag() {
+  const Json waiting = PropRedbagFrom();
+  if (waiting.Size() == 0) return;
+  waiting.Remove(0);
+  User().Save();
+  User().SyncLocalDataToServer();
+  SendNotification(NOTICE_PROP_EDBAG_UPDATE_UI);
+}
+
+void RedPaperConfigModel::OnPropsChange(const Args& body) {
+  const PropChanges changes = PropHelper::ChangesIn(body);
+  const auto envelopes = changes.find(KvConst::PROP_ID::PROP_REDBAG);
+  if (envelopes == changes.end()) return;
+  const Json waiting = PropRedbagFrom();
+  for (const PropInfo& grant : envelopes->second) {
+    for (int i = 0; i < grant.count; ++i) {
+      const std::string source(PropHelper::SourceName(grant.from));
+      waiting.Add(source);
+      BIClientLog::BI_COMMON(kItemArrivedEvent, {source, waiting.Size()});
+    }
+  }
+  User().Save();
+  User().SyncLocalDataToServer();
+  SendNotification(NOTICE_PROP_EDBAG_UPDATE_UI);
 }
 
 void RedPaperConfigModel::OnBindUserFinish(const Args& body) {

@@ -57,10 +57,17 @@ class RedPaperConfigModel final : public StoredModel {
   void RequestRedpaperStatus();
   void RequestRecordData();
 
+  /// Envelopes won as items and not yet opened, each named by the source that granted it, oldest first.
+  static Json PropRedbagFrom();
+  /// Takes the oldest of them away.
+  static void PropReduceRedbag();
+
  private:
   Json Setting(std::string_view key, int fallback) const;
   bool HasEnvelope(int level) const { return GetInt("levelConfig", level, "levelHallRedPaper") == 1; }
   void OnBindUserFinish(const Args& body);
+  /// Keeps one entry for each envelope item granted, whatever granted it and whether or not it is seen to fly in.
+  void OnPropsChange(const Args& body);
   void ResetTimes(std::initializer_list<const char*> counters);
 
   /// Negative until it is known.

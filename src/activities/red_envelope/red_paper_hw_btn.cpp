@@ -1,0 +1,93 @@
+#include "activities/red_envelope/red_envelope.h"
+#include "ads/analytics/bi_client_log.h"
+#include "engine/animation/animator.h"
+#include "framework/framework.h"
+#include "level_screens/facade/game_facade.h"
+#include "player/activity_info/month_activity_helper.h"
+#include "player/document/user_info_model.h"
+#include "player/hall_facade/hall_facade.h"
+#include "player/running/game_running_data.h"
+
+namespace tovik {
+namespace {
+
+using namespace RedEnvelope;
+
+constexpr float kAttentionSeconds = 10;
+
+}  // namespace
+
+/// The red envelope on the home page: opens the envelope that a marked win has earned, and the balance on a tap.
+class RedPaperHwBtn final : public ViewComponent {
+ private:
+  void Bind(Binder& bind) override {
+    ViewComponent::Bind(bind);
+    bind("receive_obj", receiveObj);
+    bind("parts", parts);
+    bind("ani", ani);
+    bind("OnClickBtn", &RedPaperHwBtn::OnClickBtn);
+  }
+
+  void OnCreate() override {
+    Listen(NOTICE_USERLAYER_CHANGE, &RedPaperHwBtn::SetUp);
+    Listen(NOTICE_ALL_PROP_REACH_END, &RedPaperHwBtn::UpdatePropRedbagUI);
+    Listen(NOTICE_PROP_EDBAG_UPDATE_UI, &RedPaperHwBtn::UpdatePropRedbagUI);
+    SetUp();
+  }
+
+  void SetUp() {
+    SetActive(Model().RedPaperSwitch());
+    if (!Model().RedPaperSwitch()) return;
+    receiveObj->SetActive(false);
+    parts->SetActive(false);
+    Listen(NOTICE_SHOW_RED_PAPER_HW_WINDOW, &RedPaperHwBtn::AutoShowAniAndWindow);
+    UpdatePropRedbagUI();
+  }
+
+  void UpdatePropRedbagUI() {
+    if (!GameRunningData::Instance().isGaming) receiveObj->SetActive(RedPaperConfigModel::PropRedbagFrom().Size() > 0);
+  }
+
+  void OnUpdate() override {
+    if ((delta += Clock::Delta()) < kAttentionSeconds) return;
+    if (BaseWindow::topWindow || GameRunningData::Instance().isGaming) {
+      delta = 0;
+    } else {
+      PlayBtnAnimate();
+    }
+  }
+
+  void PlayBtnAnimate() {
+    parts->SetActive(true);
+    ani->Play("Redbaghw_icon");
+    delta = 0;
+  }
+
+  /// Releases the queue exactly once, now or when the envelope closes.
+  void AutoShowAniAndWindow() {
+    try {
+      if (MonthActivityHelper::IsInSideLevel()) return HallFacade::DoNextTask(true);
+      PlayBtnAnimate();
+      if (std::exchange(hasShow, true)) return HallFacade::DoNextTask(true);
+      if (!Model().CheckLevelHallCanShowRedPaper(UserInfoModel::Instance().currentLevel()) ||
+          IsWindowOpen("HallGuideWindow") || !PopupWindow("RedPaperHwOpenWindow")) {
+        HallFacade::DoNextTask(true);
+      }
+    } catch (const std::exception&) {
+      HallFacade::DoNextTask(true);
+    }
+  }
+
+  void OnClickBtn() {
+    BIClientLog::REDBAG_CLICK_BTN(GameFacade::InstanceScene ? "1" : "0", "0");
+    PopupWindow("RedPaperHwOpen2Window");
+  }
+
+  Ref<Node> receiveObj, parts;
+  Ref<Animator> ani;
+  float delta = 0;
+  bool hasShow = false;
+};
+TOVIK_COMPONENT(RedPaperHwBtn);
+
+}  // namespace tovik
