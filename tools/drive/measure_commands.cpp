@@ -1,0 +1,109 @@
+#include <time.h>
+
+#include <algorithm>
+#include <fstream>
+
+#include "engine/core/errors.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/screen.h"
+#include "framework/views/view_factory.h"
+#include "framework/views/view_helper.h"
+#include "tools/drive/driver.h"
+
+namespace tovik {
+namespace {
+
+/// Processor time of this thread, which leaves out what other programs and the graphics driver take.
+double ThreadSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+/// A frame as the window would run it, up to the batches that would go to the graphics device.
+double TimedFrame(DrawList& list) {
+  const double start = ThreadSeconds();
+  Loop::Step();
+  list.Build(Screen::kDesignSize, false);
+  return ThreadSeconds() - start;
+}
+
+/// Prints "frames MEDIAN_MS WORST_MS".
+void Frames(Driver& driver, Words& words) {
+  const int count = std::max(1, words.Integer());
+  DrawList list;
+  list.Build(Screen::kDesignSize, true);
+  std::vector<double> seconds;
+  for (int frame = 0; frame < count; ++frame) seconds.push_back(TimedFrame(list));
+  std::ranges::sort(seconds);
+  driver.out << fmt::format("frames {:.3f} {:.3f}\n", 1000 * seconds[seconds.size() / 2], 1000 * seconds.back());
+}
+
+/// Runs drawn frames until NAME shows, and prints "until MS FRAMES SLOW_MS": the processor time of all of them, how
+/// many there were, and the time of those that took over 2 ms, which is the work besides the animation.
+void TimedUntil(Driver& driver, Words& words) {
+  const std::string name = words.Word();
+  const double patience = words.NumberOr(Driver::kPatience);
+  DrawList list;
+  list.Build(Screen::kDesignSize, true);
+  double total = 0, slow = 0;
+  int frames = 0;
+  while (!Driver::TryFind(name)) {
+    if (frames > patience * 60) throw std::runtime_error("it did not show");
+    const double seconds = TimedFrame(list);
+    total += seconds;
+    if (seconds > 0.002) slow += seconds;
+    ++frames;
+  }
+  driver.out << fmt::format("until {:.1f} {} {:.1f}\n", 1000 * total, frames, 1000 * slow);
+}
+
+/// Prints "memory MB", the resident size of the process.
+void Memory(Driver& driver, Words&) {
+  std::ifstream statm("/proc/self/statm");
+  long pages = 0, resident = 0;
+  statm >> pages >> resident;
+  driver.out << fmt::format("memory {:.1f}\n", static_cast<double>(resident) * 4096 / (1024 * 1024));
+}
+
+/// Opens each window class with no arguments over the current scene, and prints "window MS CLASS" for the slowest and
+/// for each that takes over 8 ms: the processor time from the call to the end of its first frame. What a window records
+/// when it lacks its arguments is dropped.
+void OpenEachWindow(Driver& driver, Words&) {
+  constexpr double kSlowWindowSeconds = 0.008;
+  DrawList list;
+  list.Build(Screen::kDesignSize, true);
+  double slowest = 0;
+  std::string slowestClass;
+  for (const std::string& windowClass : ViewFactory::WindowClasses()) {
+    const double start = ThreadSeconds();
+    ViewFactory::CreateWindow(windowClass, {});
+    const double seconds = ThreadSeconds() - start + TimedFrame(list);
+    if (seconds > slowest) slowest = seconds, slowestClass = windowClass;
+    if (seconds > kSlowWindowSeconds) driver.out << fmt::format("slow-window {:.2f} {}\n", 1000 * seconds, windowClass);
+    for (const Ref<BaseWindow> open : ViewHelper::OpenWindows()) open->Close();
+    Loop::Run(1);
+    Errors::Take();
+  }
+  driver.out << fmt::format("window {:.2f} {}\n", 1000 * slowest, slowestClass);
+}
+
+/// Closes whatever windows open over the next seconds (3 by default), as a player who wants the hall would.
+void CloseWindows(Driver&, Words& words) {
+  const double seconds = words.NumberOr(3);
+  for (double waited = 0; waited < seconds; waited += 0.25) {
+    for (const Ref<BaseWindow> open : ViewHelper::OpenWindows()) open->Close();
+    Loop::Run(0.25);
+  }
+}
+
+const bool kRegistered = Driver::Register({
+    {"close-windows [SECONDS]", CloseWindows},
+    {"measure-frames COUNT", Frames},
+    {"measure-until NAME [SECONDS]", TimedUntil},
+    {"measure-memory", Memory},
+    {"measure-windows", OpenEachWindow},
+});
+
+}  // namespace
+}  // namespace tovik
