@@ -1,0 +1,78 @@
+#include "platform/analytics_sink.h"
+#include "player/hall_facade/hall_facade.h"
+#include "tests/support/spending_test.h"
+
+namespace tovik {
+namespace {
+
+constexpr int kSaleShown = 202491079;
+
+class SaleTest : public SpendingTest {
+ protected:
+  static size_t Asked() { return Server().Received("shop_products").size(); }
+  static size_t Count(const std::vector<std::string>& windows, std::string_view name) {
+    return static_cast<size_t>(std::ranges::count(windows, name));
+  }
+};
+
+TEST_F(SaleTest, AListedSalePopsUpOnceAndBuyingItOffersTheNext) {
+  Enter(40);
+  EXPECT_EQ(Count(DismissPopups(), "HallSaleActivityWindow"), 1u);
+  Revisit();
+  EXPECT_EQ(Count(DismissPopups(), "HallSaleActivityWindow"), 0u);
+  EXPECT_EQ(AnalyticsSink::Find(kSaleShown).size(), 1u);
+
+  Run("tap sale_btn\nuntil HallSaleActivityWindow\nexpect-text coins 500");
+  EXPECT_EQ(TextOf("buy/price"), "0.99<size=45>USD</size>");
+  EXPECT_EQ(TextOf("discountPrice"), "9.99<size=32>USD</size>");
+  const size_t asked = Asked();
+  const int coins = Coins();
+  Run("tap buy\ngone HallSaleActivityWindow\nuntil HallShopBuySuccess\nback\nwait 1");
+  EXPECT_EQ(Coins(), coins + 500);
+  EXPECT_GT(Asked(), asked);
+
+  Run("tap sale_btn\nuntil HallSale2ActivityWindow\nexpect-text coins 1000\nback");
+  Revisit();
+  EXPECT_EQ(Count(DismissPopups(), "HallSale2ActivityWindow"), 1u);
+}
+
+TEST_F(SaleTest, TheQueueGoesOnOnceHoweverTheWindowIsLeftAndWhenThereIsNoSale) {
+  const auto releasesAfter = [this](std::string_view script) {
+    int releases = 0;
+    User().Game().Set("saleProductId", 0);
+    HallFacade::ClearTodoTask();
+    HallFacade::AddNoticeTask(NOTICE_PLAY_SALE_ACTIVITY);
+    for (int i = 0; i < 2; ++i) HallFacade::AddTask({kNoOwner, [&releases] { ++releases; }});
+    HallFacade::DoNextTask(true);
+    Run(script);
+    Run("wait 0.5");
+    return releases;
+  };
+  Start(20);
+  for (const char* script : {"until HallSaleActivityWindow\ntap closeButton", "until HallSaleActivityWindow\nback",
+                             "until HallSaleActivityWindow\ntap buy\nuntil HallShopBuySuccess\nback"}) {
+    EXPECT_EQ(releasesAfter(script), 1) << script;
+  }
+  EXPECT_EQ(releasesAfter("gone sale_btn\nwait 1\ngone HallSaleActivityWindow 0"), 1);
+}
+
+TEST_F(SaleTest, WithoutAConnectionTheBuyButtonSaysSoAndKeepsTheWindow) {
+  Start(20);
+  Run("tap sale_btn\nnet off\ntap buy\nuntil AccountConnectWindow\nuntil HallSaleActivityWindow 0");
+  EXPECT_TRUE(Server().Received("shop_make_order").empty());
+}
+
+TEST_F(SaleTest, WithTheShopClosedThereIsNoButtonAndTheQueueGoesOn) {
+  CloseTheShop();
+  Start(20);
+  EXPECT_FALSE(IsShowing("sale_btn"));
+  int releases = 0;
+  HallFacade::ClearTodoTask();
+  HallFacade::AddNoticeTask(NOTICE_PLAY_SALE_ACTIVITY);
+  HallFacade::AddTask({kNoOwner, [&releases] { ++releases; }});
+  HallFacade::DoNextTask(true);
+  EXPECT_EQ(releases, 1);
+}
+
+}  // namespace
+}  // namespace tovik
