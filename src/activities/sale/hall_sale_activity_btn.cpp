@@ -39,7 +39,10 @@ class HallSaleActivityBtn final : public ViewComponent {
   /// Whether a window opened.
   bool OnSwitchOpen() const;
   void OnClickBtn();
-  void OnCountDownFinish() { SetActive(false); }
+  /// The countdown also finishes before it has been given an end.
+  void OnCountDownFinish() {
+    if (endTime > 0) SetActive(false);
+  }
   void CloseBtn();
 
   Ref<CountDownTimer> countDown;
