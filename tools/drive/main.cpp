@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <thread>
 
 #include "app/command_line.h"
 #include "engine/core/clock.h"
@@ -96,6 +97,7 @@ class ScriptRun {
     if (!arguments.clock.empty()) SetClock(arguments.clock);
     if (resumed) Clock::SetWallMs(resumed.GetLong("wallMs"));
     Game::Prepare(arguments.game);
+    if (!arguments.game.serverUrl.empty()) KeepToTheMachinesClock();
     if (resumed) {
       Network::SetReachable(resumed.GetBool("reachable"));
     } else if (!arguments.level.empty()) {
@@ -104,6 +106,15 @@ class ScriptRun {
       MakeReturningPlayer(static_cast<int>(level));
       MakeKnownToServer(static_cast<int>(level));
     }
+  }
+
+  /// An outside server answers in its own time, so against one a second of the game takes a second, as for a player.
+  static void KeepToTheMachinesClock() {
+    const auto start = std::chrono::steady_clock::now();
+    Loop::EachFrame(Phase::Input, [start, frames = int64_t{0}]() mutable {
+      std::this_thread::sleep_until(start +
+                                    std::chrono::duration<double>(Clock::kStep * static_cast<double>(++frames)));
+    });
   }
 
   static std::string MakeTemporaryFolder() {
