@@ -125,10 +125,19 @@ TEST_F(HallHomeTest, AllButtonsTogetherStayApartAndHiddenOnesLeaveNoGap) {
   }
   Start(4, Link::Offline);
   std::vector<Ref<Node>> buttons = {Driver::Find("levelBtn"), Driver::Find("settings"), Driver::Find("tabs")};
-  for (const std::string_view name : names) buttons.emplace_back(Hall().node->FindDeep(name))->SetActive(true);
+  for (const std::string_view name : names) buttons.emplace_back(Hall().node->FindDeep(name));
+  // Buttons of features that are not running hide themselves again whenever they look at the features' state, as
+  // they do when a countdown that has been shown ends.
+  const auto showAll = [&] {
+    for (int i = 0; i < 2; ++i) {
+      for (const Ref<Node>& button : buttons) button->SetActive(true);
+      driver.Run("wait 0.05");
+    }
+  };
 
   for (const char* view : {"720 1280", "720 1680", "960 1280"}) {
-    driver.Run(fmt::format("view {}\nwait 0.1", view));
+    driver.Run(fmt::format("view {}", view));
+    showAll();
     for (const Ref<Node> a : buttons) {
       for (const Ref<Node> b : buttons) {
         EXPECT_TRUE(a == b || !a->WorldRect().Overlaps(b->WorldRect())) << view << ": " << a->name << ", " << b->name;
@@ -137,8 +146,9 @@ TEST_F(HallHomeTest, AllButtonsTogetherStayApartAndHiddenOnesLeaveNoGap) {
   }
 
   const float top = Driver::Find("treasure_hunt_btn")->Position().y;
+  showAll();
   Driver::Find("treasure_hunt_btn")->SetActive(false);
-  driver.Run("wait 0.1");
+  driver.Run("wait 0.05");
   EXPECT_NEAR(Driver::Find("daily_collect_btn")->Position().y, top, 0.01);
 }
 
