@@ -1,0 +1,123 @@
+#include "framework/framework.h"
+#include "player/document/user_info_model.h"
+#include "player/props/prop_helper.h"
+#include "tournaments/medal_match/medal_match.h"
+
+namespace tovik {
+namespace {
+
+using namespace MedalMatch;
+
+constexpr Vec3 kGiftPlace{0, -200, 0};
+constexpr float kArrivalSeconds = 0.5f, kRevealSeconds = 0.8f, kMaskAlpha = 0.8f;
+constexpr float kHurriedSpeed = 20, kRewardsY = 270, kRewardsScale = 1.5f, kClaimStartScale = 0.3f;
+constexpr float kIconSize = 80;
+constexpr int kClaimed = 2;
+
+}  // namespace
+
+/// One prize of the medal match, flown in as a gift and opened: a gold-medal gift, granted here, or the rank prize of
+/// an ended match, which the server is asked for.
+class MedalMatchGiftWindow final : public BaseWindow {
+ public:
+  static constexpr std::string_view resourceFile = "prefabs/hall_prefabs/activity_medalcompetition_gift";
+
+ private:
+  void Bind(Binder& bind) override {
+    BaseWindow::Bind(bind);
+    bind.All("giftPackage", giftPackages);
+    bind("bgMask", bgMask);
+    bind("giftObj", giftObj);
+    bind("propObj", propObj);
+    bind("claimObj", claimObj);
+    bind("OnClickClaimBtn", &MedalMatchGiftWindow::OnClickClaimBtn);
+  }
+
+  void OnShow(const Args& args) override;
+  void OnOpened();
+  void SetReward();
+  void OnClickClaimBtn();
+
+  int _giftIndex = 0;
+  bool isMatchReward = false, isClaimable = false;
+  std::vector<PropInfo> _props;
+  std::vector<BIValue> rewardData;
+  std::vector<Ref<Node>> propList;
+  Ref<Animator> giftPackage;
+  std::vector<Ref<Animator>> giftPackages;
+  Ref<Image> bgMask;
+  Ref<Node> giftObj, propObj, claimObj;
+};
+TOVIK_WINDOW(MedalMatchGiftWindow);
+
+void MedalMatchGiftWindow::OnShow(const Args& args) {
+  const int index = args.GetOr(0, 0);
+  isMatchReward = index < 0;
+  _giftIndex = std::clamp(index, 0, static_cast<int>(giftPackages.size()) - 1);
+  _props = args.GetOr(2, std::vector<PropInfo>());
+  isClaimable = false;
+
+  for (const Ref<Animator> gift : giftPackages) gift->SetActive(false);
+  giftPackage = giftPackages.at(_giftIndex);
+  giftPackage->SetActive(true);
+  bgMask->SetAlpha(0);
+  claimObj->SetScale(kClaimStartScale);
+  claimObj->SetActive(false);
+  giftObj->SetActive(false);
+
+  giftPackage->SetSpeed(kHurriedSpeed);
+  giftPackage->Play("Animation_task_reward_Standby", {.loop = false});
+  giftPackage->node->SetScale(0);
+  giftPackage->node->SetPosition(args.GetOr(1, Vec3{}));
+  tween::LocalMove(giftPackage->node, kGiftPlace, kArrivalSeconds).SetEase(Ease::OutBack);
+  tween::Fade(bgMask, kMaskAlpha, kArrivalSeconds);
+  GameSetting::PlayEffect("chest_card_fly");
+  tween::Scale(giftPackage->node, 1, kArrivalSeconds).SetEase(Ease::OutBack).OnComplete(this, [this] {
+    if (IsShow()) OnOpened();
+  });
+}
+
+void MedalMatchGiftWindow::OnOpened() {
+  giftPackage->SetSpeed(1);
+  giftPackage->Play("Animation_task_reward_open", {.loop = false});
+  SetReward();
+  GameSetting::PlayEffect("daily_bonus_card_land");
+  claimObj->SetActive(true);
+  giftObj->SetActive(true);
+  tween::LocalMoveY(giftObj, kRewardsY, kRevealSeconds).SetEase(Ease::OutBack);
+  tween::Scale(giftObj, kRewardsScale, kRevealSeconds).SetEase(Ease::OutBack);
+  tween::Scale(claimObj, 1, kRevealSeconds).SetEase(Ease::OutBack);
+  isClaimable = true;
+}
+
+void MedalMatchGiftWindow::SetReward() {
+  rewardData = {Entry().GetString("sn"), std::to_string(_giftIndex + 1)};
+  for (const BIValue& text : PrizeTexts(_props)) rewardData.push_back(text);
+  for (const Ref<Node> icon : propList) icon->Destroy();
+  propList.clear();
+  for (size_t i = 0; i < _props.size(); ++i) {
+    const Ref<Node> icon = propObj->Clone(propObj->Parent());
+    icon->SetActive(true);
+    icon->name = fmt::format("gift{}", i);
+    propList.push_back(icon);
+    PropHelper::AddPropToBlockNode(icon, _props[i], {.alignment = Vec2{1, 0}, .width = kIconSize, .height = kIconSize});
+  }
+  if (!isMatchReward) Log(BI::GiftShown, rewardData);
+}
+
+void MedalMatchGiftWindow::OnClickClaimBtn() {
+  if (!std::exchange(isClaimable, false)) return;
+  if (isMatchReward) {
+    ClaimRankPrize();
+  } else {
+    Grant(_props, "league_reward");
+    const Json gifts = Record().EnsureArray("giftStatus");
+    if (_giftIndex < gifts.Size()) gifts.Set(_giftIndex, kClaimed);
+    UserInfoModel::Instance().Save();
+    SendNotification(NOTICE_MEDAL_MATCH_UPDATE_GIFT);
+    Log(BI::GiftClaimed, rewardData);
+  }
+  Close();
+}
+
+}  // namespace tovik
