@@ -1,0 +1,77 @@
+#include "engine/scene/loop.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "tests/support/hall_test.h"
+
+namespace tovik {
+namespace {
+
+class TeamsTest : public HallTest {
+ protected:
+  void OpenTeamPage() {
+    Start(10);
+    Run("tap teamTab\nuntil team_join_row");
+  }
+
+  void JoinFirstTeam() { Run("tap team_join_row[0]/btn\nuntil MyTeamCell\ntap join\nuntil HallTeamMyTeamView"); }
+
+  static std::string SpriteOf(std::string_view name) { return Driver::Find(name)->Get<Image>()->GetSprite().Path(); }
+};
+
+TEST_F(TeamsTest, SearchComesBackWhenItsReplyIsLost) {
+  OpenTeamPage();
+  Run("tap searchTab");
+  const Ref<Button> search = Driver::Find("btnSearch")->Get<Button>();
+  const std::pair<const char*, Action> ways[] = {
+      {"the tab shown again", [&] { Run("tap joinTab\ntap searchTab"); }},
+      {"the socket closed", [] { Server().CloseConnections(); }},
+  };
+  for (const auto& [way, recover] : ways) {
+    Server().faults.Add("team_search", {.drop = true});
+    Run("tap edit\ntype Foxes\ntap btnSearch");
+    ASSERT_FALSE(search->IsInteractable()) << way;
+    recover();
+    Loop::Run(1);
+    EXPECT_TRUE(search->IsInteractable()) << way;
+  }
+}
+
+TEST_F(TeamsTest, JoinWaitsForTheDetailsOfThatTeam) {
+  OpenTeamPage();
+  Server().faults.Add("team_detail", {.delay = 5});
+  Run("tap team_join_row[1]/btn\ntap join");
+  EXPECT_TRUE(Server().Received("team_join").empty());
+  Run("until MyTeamCell 10\ntap join\nuntil HallTeamMyTeamView");
+  ASSERT_EQ(Server().Received("team_join").size(), 1u);
+  EXPECT_EQ(Server().Received("team_join")[0].GetInt("team_id"), User().Game().GetInt("team", "id"));
+  EXPECT_EQ(User().Game().GetString("team", "name"), "Cube Crushers");
+}
+
+TEST_F(TeamsTest, OthersTextsAreShownAsTheyAreAndOnlyKnownBadges) {
+  // The bad byte comes over the wire as a replacement character.
+  constexpr std::string_view kName = "<color=red>{0}</color> 🦊 你好 \xff",
+                             kShown = "<color=red>{0}</color> 🦊 你好 �";
+  Server().faults.Add("team_rand_list",
+                      {.garble =
+                           [&](const Json& result) {
+                             result["team_list"][0].Set("name", kName).Set("badge", "../../configs/Word");
+                             result["team_list"][1].Set("badge", "china");
+                           },
+                       .times = server::Fault::kAlways});
+  OpenTeamPage();
+  EXPECT_EQ(TextOf("team_join_row[0]/teamName"), kShown);
+  EXPECT_EQ(SpriteOf("team_join_row[0]/teamSign"), "images/ui/team_leader/social");
+  EXPECT_EQ(SpriteOf("team_join_row[1]/teamSign"), "images/ui/team_leader/china");
+}
+
+TEST_F(TeamsTest, AMessageListThatIsMissingReadsAsEmpty) {
+  OpenTeamPage();
+  Server().faults.Add("chat_get_team_message", {.garble = [](const Json& result) { result.Remove("message_list"); }});
+  JoinFirstTeam();
+  EXPECT_FALSE(IsShowing("otherChat"));
+  Run("tap chatInput\ntype Hello\ntap send\nuntil ownChat");
+  EXPECT_TRUE(IsShowing("otherChat"));
+}
+
+}  // namespace
+}  // namespace tovik
