@@ -1,32 +1,14 @@
 #include "activities/red_envelope/red_envelope.h"
 #include "framework/framework.h"
+#include "framework/views/timed_tip_window.h"
 #include "player/words/word.h"
 
 namespace tovik {
 
 /// Shows a text for three seconds.
-class RedPaperHwTipWindow final : public BaseWindow {
+class RedPaperHwTipWindow final : public TimedTipWindow {
  public:
   static constexpr std::string_view resourceFile = "prefabs/hall_prefabs/redbag_hw/Redbaghw_tip";
-
- private:
-  static constexpr float kSeconds = 3;
-
-  void Bind(Binder& bind) override {
-    BaseWindow::Bind(bind);
-    bind("tip", tip);
-  }
-
-  void OnShow(const Args& args) override {
-    tip->SetText(args.Has(0) ? args[0].Text() : "");
-    timer.Cancel();
-    timer = After(kSeconds, [this] { Close(); });
-  }
-
-  void OnClose() override { timer.Cancel(); }
-
-  Ref<Text> tip;
-  Timer timer;
 };
 TOVIK_WINDOW(RedPaperHwTipWindow);
 
