@@ -4,6 +4,7 @@
 #include "engine/animation/tween.h"
 #include "engine/ui/image.h"
 #include "framework/framework.h"
+#include "hall/scene/hall_main_scene.h"
 #include "player/activity_info/month_activity_helper.h"
 #include "player/document/user_info_model.h"
 #include "player/hall_facade/hall_facade.h"
@@ -36,7 +37,6 @@ class HallTreasureHuntBtn final : public ViewComponent {
     bind("barProgress/label", barLabel);
     bind("countDown", countDown);
     bind("_aniHunt", aniHunt);
-    bind("_defaultTrans", defaultTrans);
     bind("openNode", openNode);
     bind("commonNode", commonNode);
     bind("showNode", showNode);
@@ -127,7 +127,14 @@ class HallTreasureHuntBtn final : public ViewComponent {
                        Status().GetInt("score") == HuntStatus::join && last.winFlag &&
                        data.GetLong("end_time") >= Now() && !MonthActivityHelper::IsInSideLevel();
     if (!flies) return HallFacade::DoNextTask(true);
-    StartGetHuntAni(defaultTrans->Position(), node->Position());
+    StartGetHuntAni(DefaultTrans()->Position(), node->Position());
+  }
+
+  /// The piece starts from the middle of the home page.
+  Ref<Node> DefaultTrans() const {
+    const Ref<Node> middle =
+        HallFacade::instanceScene ? HallFacade::instanceScene->node->FindDeep("aniMidTrans") : Ref<Node>();
+    return middle ? middle : node;
   }
 
   void StartGetHuntAni(Vec3 from, Vec3 to) {
@@ -202,7 +209,7 @@ class HallTreasureHuntBtn final : public ViewComponent {
   Ref<Image> barProgress;
   Ref<Text> barLabel, startLevelText;
   Ref<CountDownTimer> countDown;
-  Ref<Node> aniHunt, defaultTrans, openNode, commonNode, showNode;
+  Ref<Node> aniHunt, openNode, commonNode, showNode;
 };
 TOVIK_COMPONENT(HallTreasureHuntBtn);
 
