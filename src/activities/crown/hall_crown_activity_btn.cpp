@@ -5,6 +5,7 @@
 #include "framework/framework.h"
 #include "player/activity_info/crown_helper.h"
 #include "player/document/user_info_model.h"
+#include "player/layers/layer_config_model.h"
 #include "player/words/word.h"
 
 namespace tovik {
@@ -22,16 +23,24 @@ void HallCrownActivityBtn::Bind(Binder& bind) {
   bind("OnClick", &HallCrownActivityBtn::OnClick);
 }
 
+void HallCrownActivityBtn::OnCreate() {
+  const LayerConfigModel& layer = LayerConfigModel::Instance();
+  if (const int level = layer.GetInt("activity", "crown_reward")) startLevel = level;
+  if (const int level = layer.GetInt("activity", "crown_reward_show")) showLevel = level;
+}
+
 void HallCrownActivityBtn::SetShowData() {
-  isLock = UserInfoModel::Instance().currentLevel() < CrownHelper::UnlockLevel();
+  const int level = UserInfoModel::Instance().currentLevel();
+  isLock = level >= showLevel && level < startLevel;
   lockNode->SetActive(isLock);
   unLockNode->SetActive(!isLock);
-  if (isLock) return lockText->SetText(Word::Format("H_start_level", CrownHelper::UnlockLevel()));
+  if (isLock) return lockText->SetText(Word::Format("H_start_level", startLevel));
 
   const int streak = CrownHelper::Level();
   for (int i = 0; i < std::ssize(levelNodes); ++i) levelNodes[i]->SetActive(i == streak);
-  propObj->SetActive(streak >= 1 && streak <= CrownHelper::kMaxLevel);
-  propCount->SetText(fmt::format("X{}", streak));
+  const bool hasCrowns = streak >= 1 && streak <= CrownHelper::kMaxLevel;
+  propObj->SetActive(hasCrowns);
+  if (hasCrowns) propCount->SetText(fmt::format("X{}", streak));
 }
 
 void HallCrownActivityBtn::OnClick() {
