@@ -149,11 +149,12 @@ void HallCrownActivityWindow::ChangeLevelTo(int level) {
   const float from = kProgress[i];
   barGreen->SetValue(from);
   progressArrow->SetLocalX(kProgressArrowPos[i]);
-  sequence = tween::Sequence()
-                 .Join(tween::Value(from, kProgress[level], kFillSeconds, this,
-                                    [this](float value) { barGreen->SetValue(value); })
-                           .SetEase(Ease::InOutCubic))
-                 .Join(tween::LocalMoveX(progressArrow, kProgressArrowPos[level], kFillSeconds).SetEase(Ease::InOutCubic));
+  sequence =
+      tween::Sequence()
+          .Join(tween::Value(from, kProgress[level], kFillSeconds, this,
+                             [this](float value) { barGreen->SetValue(value); })
+                    .SetEase(Ease::InOutCubic))
+          .Join(tween::LocalMoveX(progressArrow, kProgressArrowPos[level], kFillSeconds).SetEase(Ease::InOutCubic));
   GameSetting::PlayEffect("crown_fill");
 
   const Json game = UserInfoModel::Instance().Game();

@@ -64,8 +64,8 @@ class ChapterActiveWindow final : public ListCell {
   void Reload(RecyclingList&, int, Json entry) override {
     type = entry.GetString("type");
     if (type != "active") return;
-    map_content->SetRotation({map_content->Rotation().x, map_content->Rotation().y,
-                              CosmeticRandom().Float(-kMaxTilt, kMaxTilt)});
+    map_content->SetRotation(
+        {map_content->Rotation().x, map_content->Rotation().y, CosmeticRandom().Float(-kMaxTilt, kMaxTilt)});
     if (const auto picture = Chapters::Picture(entry)) center_image->SetSprite(*picture);
     barNum = entry.GetInt("bar_count");
     maxNum = entry.GetInt("max_count");
@@ -146,13 +146,13 @@ void UnlockAniWindow::OnShow(const Args& args) {
   const float T = timer;
   seq.Kill();
   seq = tween::Sequence()
-            .Insert(0, tween::Scale(big_title, 1, T).SetEase(Ease::OutBack).OnComplete(this, [this] {
-              titleAni->SetActive(true);
-            }))
+            .Insert(0, tween::Scale(big_title, 1, T)
+                           .SetEase(Ease::OutBack)
+                           .OnComplete(this, [this] { titleAni->SetActive(true); }))
             .Insert(0, tween::LocalMoveY(big_title, 480, T).SetEase(Ease::OutBack))
-            .Insert(0.2f, tween::Scale(content, 1, 0.2f).SetEase(Ease::OutBack).OnComplete(this, [this] {
-              mapAni->SetActive(true);
-            }))
+            .Insert(0.2f, tween::Scale(content, 1, 0.2f)
+                              .SetEase(Ease::OutBack)
+                              .OnComplete(this, [this] { mapAni->SetActive(true); }))
             .Insert(T, tween::Scale(ButtonShowAni, 1, T))
             .Insert(T + 0.2f, tween::Scale(title_lable, 1, 0.3f))
             .OnComplete(this, [this] {

@@ -33,15 +33,25 @@ void JigsawHallBtn::Bind(Binder& bind) {
   bind("startTrans", startTrans);
   bind("midTrans", midTrans);
   bind("endTrans", endTrans);
-  for (auto [name, field] : {std::pair{"start_Y_offset", &start_Y_offset}, {"start_Y_time", &start_Y_time},
-                             {"start_scale", &start_scale}, {"start_scale_time", &start_scale_time},
-                             {"start_alpha", &start_alpha}, {"start_alpha_time", &start_alpha_time},
-                             {"mid_wait_time", &mid_wait_time}, {"mid_scale_Y1", &mid_scale_Y1},
-                             {"mid_scale_Y1_time", &mid_scale_Y1_time}, {"mid_scale_Y2", &mid_scale_Y2},
-                             {"mid_scale_Y2_time", &mid_scale_Y2_time}, {"duration", &duration},
-                             {"scale_Y1", &scale_Y1}, {"scale_Y1_time", &scale_Y1_time}, {"scale_Y2", &scale_Y2},
-                             {"scale_Y2_time", &scale_Y2_time}, {"scale_X1", &scale_X1},
-                             {"scale_X1_time", &scale_X1_time}, {"scale_X2", &scale_X2},
+  for (auto [name, field] : {std::pair{"start_Y_offset", &start_Y_offset},
+                             {"start_Y_time", &start_Y_time},
+                             {"start_scale", &start_scale},
+                             {"start_scale_time", &start_scale_time},
+                             {"start_alpha", &start_alpha},
+                             {"start_alpha_time", &start_alpha_time},
+                             {"mid_wait_time", &mid_wait_time},
+                             {"mid_scale_Y1", &mid_scale_Y1},
+                             {"mid_scale_Y1_time", &mid_scale_Y1_time},
+                             {"mid_scale_Y2", &mid_scale_Y2},
+                             {"mid_scale_Y2_time", &mid_scale_Y2_time},
+                             {"duration", &duration},
+                             {"scale_Y1", &scale_Y1},
+                             {"scale_Y1_time", &scale_Y1_time},
+                             {"scale_Y2", &scale_Y2},
+                             {"scale_Y2_time", &scale_Y2_time},
+                             {"scale_X1", &scale_X1},
+                             {"scale_X1_time", &scale_X1_time},
+                             {"scale_X2", &scale_X2},
                              {"scale_X2_time", &scale_X2_time}}) {
     bind(name, *field);
   }

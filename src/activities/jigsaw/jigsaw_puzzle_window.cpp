@@ -112,7 +112,8 @@ void JigsawPuzzleWindow::Bind(Binder& bind) {
 
 void JigsawPuzzleWindow::OnShow(const Args& args) {
   const bool showGuide = args.GetOr(0, false), isAuto = args.GetOr(1, false);
-  if (showGuide) PopupWindow("HallGuideWindow", {std::string(KvConst::ActivityKey::jigsawWindowActivity), passLevelCanvas});
+  if (showGuide)
+    PopupWindow("HallGuideWindow", {std::string(KvConst::ActivityKey::jigsawWindowActivity), passLevelCanvas});
 
   swallowMask->SetActive(false);
   puzzleTran->SetActive(false);
@@ -183,8 +184,7 @@ void JigsawPuzzleWindow::SetProgress(bool needPart) {
     SetCollectBtnstate();
     if (IsShow() && jigsaw.BrushCount() >= jigsaw.BrushCountMax()) ShowRewardWindow(false, true);
   };
-  bar = tween::Value(fill, target, kFillSeconds, this, step)
-            .OnComplete(this, [this] { sliderAni->SetActive(false); });
+  bar = tween::Value(fill, target, kFillSeconds, this, step).OnComplete(this, [this] { sliderAni->SetActive(false); });
 }
 
 void JigsawPuzzleWindow::ShowBarValue(float value) {
@@ -299,7 +299,7 @@ void JigsawPuzzleWindow::SetFinishState(float time) {
 void JigsawPuzzleWindow::OnClickPassLevelBtn(bool canClick) {
   JigsawModel& jigsaw = Model();
   if (!canClick) {
-    const char* word = jigsaw.IsFinish()                         ? "Jigsaw_tip3"
+    const char* word = jigsaw.IsFinish()                            ? "Jigsaw_tip3"
                        : jigsaw.PassLevel() < jigsaw.PassLevelMax() ? "Jigsaw_tip4"
                                                                     : "Jigsaw_tip5";
     return ShowToast(Word::GetWord(word));

@@ -48,6 +48,7 @@ class JigsawRewardWindow final : public BaseWindow {
   void CollectPicture();
 
   Ref<Node> rewardPuzzleObj, rewardBrushObj, propObj, propList;
+  Ref<Text> title;
   std::vector<PropInfo> _props;
   std::vector<Ref<Node>> _rewards;
   bool _isPuzzle = false, isCollected = false;
@@ -60,6 +61,7 @@ void JigsawRewardWindow::Bind(Binder& bind) {
   bind("rewardBrushObj", rewardBrushObj);
   bind("propObj", propObj);
   bind("propList", propList);
+  bind("title", title);
   bind("OnClickCollectBtn", &JigsawRewardWindow::OnClickCollectBtn);
 }
 
@@ -68,6 +70,7 @@ void JigsawRewardWindow::OnShow(const Args& args) {
   isCollected = false;
   rewardPuzzleObj->SetActive(_isPuzzle);
   rewardBrushObj->SetActive(!_isPuzzle);
+  title->SetText(Word::GetWord(_isPuzzle ? "Jigsaw_picture_title" : "Jigsaw_reward_title"));
   propObj->SetActive(false);
   // A window that is kept for reuse shows only this reward.
   for (const Ref<Node> old : _rewards) old->Destroy();
@@ -77,8 +80,10 @@ void JigsawRewardWindow::OnShow(const Args& args) {
 
   GameSetting::PlayEffect("UI_pupop_appear_small");
   for (const Json& entry : GetReward().Items()) {
-    const PropInfo prop{.propId = entry.GetInt("id"), .count = entry.GetInt("count"),
-                        .seconds = entry.GetInt("seconds"), .imgId = entry.GetInt("imgId")};
+    const PropInfo prop{.propId = entry.GetInt("id"),
+                        .count = entry.GetInt("count"),
+                        .seconds = entry.GetInt("seconds"),
+                        .imgId = entry.GetInt("imgId")};
     if (!prop.IsValidReward()) continue;
     const Ref<Node> copy = propObj->Clone(propObj->Parent());
     copy->SetActive(true);

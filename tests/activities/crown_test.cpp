@@ -1,0 +1,69 @@
+#include "engine/ui/button.h"
+#include "engine/ui/slider.h"
+#include "framework/framework.h"
+#include "player/jigsaw/jigsaw_model.h"
+#include "tests/activities/one_tap_level.h"
+#include "tests/support/hall_test.h"
+
+namespace tovik {
+namespace {
+
+using CrownJourney = HallTest;
+
+struct Badge {
+  int level;
+  bool shown, locked;
+};
+
+class CrownBadgeTest : public HallTest, public testing::WithParamInterface<Badge> {};
+
+TEST_P(CrownBadgeTest, TheLevelStartWindowShowsTheStreakOrTheLevelThatBeginsIt) {
+  Start(GetParam().level);
+  Run("tap levelBtn\nuntil HallGameTipWindow\nwait 0.5");
+  ASSERT_EQ(IsShowing("CrownIcon"), GetParam().shown);
+  if (!GetParam().shown) return;
+  EXPECT_EQ(IsShowing("CrownIcon/lockNode"), GetParam().locked);
+  EXPECT_FALSE(IsShowing("CrownIcon/propObj")) << "no crown yet";
+  if (!GetParam().locked) return;
+  EXPECT_EQ(TextOf("CrownIcon/lockText"), "Level 52");
+  Run("tap CrownIcon\nuntil HallCrownActivityLockWindow\nexpect-text lockText Crowns start at level 52!");
+}
+
+INSTANTIATE_TEST_SUITE_P(, CrownBadgeTest,
+                         testing::Values(Badge{31, false, false}, Badge{32, true, true}, Badge{51, true, true},
+                                         Badge{52, true, false}),
+                         [](const auto& test) { return std::to_string(test.param.level); });
+
+TEST_F(CrownJourney, ThreeWinsInARowEarnThreeCrownsAndALossTakesThemAway) {
+  Start(52);
+  // Its introduction would hold the popups until the player answers it.
+  JigsawModel::Instance().SetHasGuide(true);
+  const struct {
+    float bar;
+    const char* count;
+  } crowns[] = {{0.15f, "X1"}, {0.5f, "X2"}, {1, "X3"}};
+  for (const auto& [bar, count] : crowns) {
+    SCOPED_TRACE(count);
+    WinALevel(driver);
+    SkipPopupsUntil(driver, "HallCrownActivityWindow");
+    Run("wait 0.5");
+    EXPECT_FALSE(Driver::Find("HallCrownActivityWindow/closeButton")->Get<Button>()->IsInteractable());
+    Run("wait 1.2");
+    EXPECT_FLOAT_EQ(Driver::Find("barGreen")->Get<Slider>()->Value(), bar);
+    Run("tap HallCrownActivityWindow/closeButton\ngone HallCrownActivityWindow");
+    DismissPopups();
+    Run("tap levelBtn\nuntil HallGameTipWindow\nwait 0.5");
+    EXPECT_EQ(TextOf("CrownIcon/propCount"), count);
+    Run("back\ngone HallGameTipWindow");
+  }
+  EXPECT_EQ(User().GetInt("game", "lastShowCrownCount"), 0);
+
+  Run("tap levelBtn\ntap commonBtn\nuntil GameLevelScene\ngone GameLoadingScene\nsettle");
+  ReturnFromLevel({.winFlag = false});
+  for (const std::string& popup : DismissPopups()) EXPECT_NE(popup, "HallCrownActivityWindow");
+  Run("tap levelBtn\nuntil HallGameTipWindow\nwait 0.5");
+  EXPECT_FALSE(IsShowing("CrownIcon/propObj"));
+}
+
+}  // namespace
+}  // namespace tovik
