@@ -5,6 +5,7 @@
 #include "player/props/prop_helper.h"
 #include "server/core/schedule.h"
 #include "tests/support/hall_test.h"
+#include "tournaments/medal_match/medal_match_scroll_view.h"
 
 namespace tovik {
 namespace {
@@ -81,6 +82,136 @@ TEST_F(MedalMatchTest, IsPlayedFromItsUnlockToItsPrize) {
   EXPECT_FALSE(IsShowing("MedalMatchGiftWindow"));
   EXPECT_EQ(Server().Received("match_receive_prize").size(), 1u);
   EXPECT_TRUE(Driver::Find("medal_match_btn/icon")->Get<Image>()->GetSprite().Path().ends_with("mc_league_bronze"));
+}
+
+TEST_F(MedalMatchTest, EachStatusPopsUpOnceAMatch) {
+  const struct {
+    int status;
+    std::string window;
+  } cases[] = {{1, "MedalMatchBeforeWindow"}, {2, "MedalMatchRankWindow"}, {3, "MedalMatchRankWindow"}};
+  ForceStatus(1);
+  Enter(40);
+  for (const auto& [status, window] : cases) {
+    SCOPED_TRACE(status);
+    if (status > 1) {
+      ForceStatus(status);
+      Revisit();
+    }
+    const std::vector<std::string> first = DismissPopups();
+    EXPECT_NE(std::ranges::find(first, window), first.end());
+    Revisit();
+    const std::vector<std::string> again = DismissPopups();
+    EXPECT_EQ(std::ranges::find(again, window), again.end());
+  }
+  // A new match brings its windows again, and its gifts start afresh.
+  MedalRecord().Set("goldCount", 3).Set("giftStatus", Json::Array({2, 1, 0}));
+  Clock::SetWallMs(Clock::WallMs() + 7 * server::kDayMilliseconds);
+  Revisit();
+  const std::vector<std::string> next = DismissPopups();
+  EXPECT_NE(std::ranges::find(next, "MedalMatchRankWindow"), next.end());
+  EXPECT_EQ(MedalRecord()["giftStatus"], Json::Array({0, 0, 0}));
+  EXPECT_EQ(MedalRecord().GetInt("goldCount"), 0);
+  EXPECT_EQ(AnalyticsSink::Find(202491139).back()["param_3"], "900");
+}
+
+TEST_F(MedalMatchTest, AWinFliesThePointsOfItsAttempt) {
+  Start(40);
+  const struct {
+    int attempt;
+    int points;
+  } cases[] = {{1, 10}, {2, 6}, {5, 1}};
+  for (const auto& [attempt, points] : cases) {
+    SCOPED_TRACE(attempt);
+    const std::string sn = Entry().GetString("sn");
+    const int before = Mine().GetInt("points", sn);
+    for (int start = 0; start < attempt; ++start) User().AddPlayTimesPerLevel(true);
+    ReturnFromLevel({.gainStar = 0, .winFlag = true, .star = 1, .winPlayTimes = attempt});
+    // Other features may fly their gains in first.
+    DismissPopups();
+    const Ref<Node> flown = Driver::Find("medal_match_btn")->FindDeep("collect_text");
+    EXPECT_EQ(flown->Get<Text>()->GetText(), "+" + std::to_string(points));
+    EXPECT_EQ(Mine().GetInt("points", sn), before + points);
+  }
+  EXPECT_EQ(MedalRecord().GetInt("goldCount"), 1);
+}
+
+TEST_F(MedalMatchTest, ARankPrizeIsGrantedOnlyByASuccessfulReply) {
+  Start(40);
+  const std::string sn = Entry().GetString("sn");
+  Mine().Ensure("points").Set(sn, 1000);
+  ForceStatus(3);
+  const int coins = PropHelper::GetPropCount(KvConst::PROP_ID::COIN);
+  // The server has taken the claim, but says otherwise.
+  Server().faults.Add("match_receive_prize", {.garble = [](const Json& result) { result.Set("code", 400001); }});
+  Revisit();
+  CloseUntil("MedalMatchRankWindow");
+  Run("until claimObj\ntap claimObj\ngone MedalMatchRankWindow");
+  EXPECT_EQ(PropHelper::GetPropCount(KvConst::PROP_ID::COIN), coins);
+  EXPECT_FALSE(MedalRecord().GetBool("hasClaim"));
+  Mine().Set("grade", 1)["claimed"].Remove(sn);
+
+  // The player closes the window before the server has answered.
+  Server().faults.Add("match_receive_prize", {.delay = 2});
+  Run("tap medal_match_btn\nuntil claimObj\ntap claimObj\ntap MedalMatchRankWindow/closeButton");
+  Run("gone MedalMatchRankWindow 0\nuntil MedalMatchGradeUpWindow 3");
+  EXPECT_EQ(PropHelper::GetPropCount(KvConst::PROP_ID::COIN), coins + 300);
+  EXPECT_TRUE(MedalRecord().GetBool("hasClaim"));
+}
+
+TEST_F(MedalMatchTest, AnEndWithoutPrizeIsClaimedByTheCloseButton) {
+  Start(40);
+  ForceStatus(3);
+  Revisit();
+  CloseUntil("MedalMatchRankWindow");
+  Run("until listView\ntap MedalMatchRankWindow/closeButton\nuntil MedalMatchGradeMidWindow");
+  EXPECT_TRUE(MedalRecord().GetBool("hasClaim"));
+  EXPECT_EQ(Mine().GetInt("grade"), 1);
+}
+
+TEST_F(MedalMatchTest, TheRankListKeepsFifteenRowsAndStartsNearTheOwnOne) {
+  Start(40);
+  Run("tap medal_match_btn\nuntil listView");
+  MedalMatchScrollView& list = *Driver::Find("listView")->Get<MedalMatchScrollView>();
+  /// Rows named by their place in the whole list.
+  const auto rows = [](int from, int count) {
+    std::vector<Json> made;
+    for (int i = from; i < from + count; ++i) {
+      made.push_back(
+          Json::Object({{"point", 100 - i}, {"user_info", Json::Object({{"name", fmt::format("p{}", i)}})}}));
+    }
+    return Json::ArrayOf(made);
+  };
+  const auto shownRows = [] {
+    std::vector<int> shown;
+    for (const Ref<Node> cell : Driver::Find("listView/content")->Children()) {
+      if (const auto row = cell->Get<MedalMatchCell>(); row && cell->IsActiveSelf()) shown.push_back(row->index);
+    }
+    std::ranges::sort(shown);
+    return shown;
+  };
+  const struct {
+    int up, hold, down, self, first, views;
+  } cases[] = {{0, 10, 0, 4, 0, 10}, {10, 20, 20, 30, 24, 15}, {10, 20, 20, 45, 35, 15}, {10, 20, 20, 3, 0, 15}};
+  for (const auto& [up, hold, down, self, first, views] : cases) {
+    SCOPED_TRACE(self);
+    list.Setup(Json::Object({{"up", rows(0, up)}, {"hold", rows(up, hold)}, {"down", rows(up + hold, down)}}), self);
+    Run("wait 0.1");
+    const std::vector<int> shown = shownRows();
+    ASSERT_EQ(std::ssize(shown), views);
+    EXPECT_EQ(shown.front(), first);
+    const std::string own = fmt::format("listView/content/{}/", self - 1);
+    EXPECT_EQ(TextOf(own + "selfName"), fmt::format("p{}", self - 1));
+    EXPECT_TRUE(IsShowing(own + "selfBg"));
+  }
+  EXPECT_EQ(list.RowY(9), -1110);
+  EXPECT_EQ(list.RowY(10), -1250);
+  EXPECT_EQ(list.RowY(30), -3485);
+
+  // Scrolling to the end moves the views down the list without making more.
+  Run("wheel 360 400 -60\nwait 2");
+  const std::vector<int> shown = shownRows();
+  EXPECT_EQ(std::ssize(shown), 15);
+  EXPECT_EQ(shown.back(), 49);
 }
 
 }  // namespace

@@ -39,8 +39,10 @@ class PendingClaim final : public NoticeListener, public Singleton<PendingClaim>
  public:
   PendingClaim() { Listen(ProtocolConfig::NoticeOf(kClaimKey), &PendingClaim::OnReply); }
 
+  /// A claim whose reply never came may be sent again; the server grants it only once.
   void Offer(RankPrize next) {
-    if (!isWaiting) prize = std::move(next);
+    prize = std::move(next);
+    isWaiting = false;
   }
 
   void Send() {

@@ -1,6 +1,7 @@
 #include "framework/framework.h"
 #include "player/document/user_info_model.h"
 #include "player/props/prop_helper.h"
+#include "player/words/word.h"
 #include "tournaments/medal_match/medal_match.h"
 
 namespace tovik {
@@ -30,6 +31,7 @@ class MedalMatchGiftWindow final : public BaseWindow {
     bind("giftObj", giftObj);
     bind("propObj", propObj);
     bind("claimObj", claimObj);
+    bind("giftTitle", giftTitle);
     bind("OnClickClaimBtn", &MedalMatchGiftWindow::OnClickClaimBtn);
   }
 
@@ -47,6 +49,7 @@ class MedalMatchGiftWindow final : public BaseWindow {
   std::vector<Ref<Animator>> giftPackages;
   Ref<Image> bgMask;
   Ref<Node> giftObj, propObj, claimObj;
+  Ref<Text> giftTitle;
 };
 TOVIK_WINDOW(MedalMatchGiftWindow);
 
@@ -64,6 +67,7 @@ void MedalMatchGiftWindow::OnShow(const Args& args) {
   claimObj->SetScale(kClaimStartScale);
   claimObj->SetActive(false);
   giftObj->SetActive(false);
+  giftTitle->SetActive(false);
 
   giftPackage->SetSpeed(kHurriedSpeed);
   giftPackage->Play("Animation_task_reward_Standby", {.loop = false});
@@ -84,6 +88,8 @@ void MedalMatchGiftWindow::OnOpened() {
   GameSetting::PlayEffect("daily_bonus_card_land");
   claimObj->SetActive(true);
   giftObj->SetActive(true);
+  giftTitle->SetText(Word::GetWord(isMatchReward ? "mc_prize_title" : "mc_gift_title"));
+  giftTitle->SetActive(true);
   tween::LocalMoveY(giftObj, kRewardsY, kRevealSeconds).SetEase(Ease::OutBack);
   tween::Scale(giftObj, kRewardsScale, kRevealSeconds).SetEase(Ease::OutBack);
   tween::Scale(claimObj, 1, kRevealSeconds).SetEase(Ease::OutBack);
