@@ -15,6 +15,8 @@ namespace {
 /// No job needs nearly this much processor time, unless the game is caught in a loop.
 constexpr int kMaxCpuSeconds = 900;
 
+size_t workerCount = 0;
+
 struct Worker {
   size_t index = 0;
   /// A file rather than a pipe, so that the job never waits for its reader.
@@ -49,9 +51,11 @@ Json TakeResult(std::FILE* output) {
 
 }  // namespace
 
+void SetWorkerCount(size_t count) { workerCount = count; }
+
 std::vector<Json> ForEachLevel(const std::vector<LevelId>& ids, std::string_view activity,
                                const std::function<Json(LevelId)>& job) {
-  const size_t cores = std::max(std::thread::hardware_concurrency(), 1u),
+  const size_t cores = workerCount > 0 ? workerCount : std::max(std::thread::hardware_concurrency(), 1u),
                progressStep = std::max<size_t>(ids.size() / 20, 1);
   std::vector<Json> results(ids.size());
   std::map<pid_t, Worker> running;
