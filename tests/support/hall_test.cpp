@@ -6,7 +6,6 @@
 #include "framework/framework.h"
 #include "player/hall_facade/hall_facade.h"
 #include "player/master_match/master_match_model.h"
-#include "rules/level/level_loader.h"
 #include "shell/loading/game_loading_scene.h"
 #include "tools/drive/returning_player.h"
 
@@ -36,8 +35,6 @@ HallMainScene& HallTest::Hall() { return *HallFacade::instanceScene; }
 
 void HallTest::Enter(int level, Link link) {
   Network::SetReachable(link == Link::Online);
-  // TODO(levels): drop this once all levels are written.
-  if (!LevelLoader::ShippedLevelData(level + 3)) LevelLoader::SetTestLevel(LevelLoader::ShippedLevelData(5));
   MakeKnownToServer(level);
   Launch(level);
   AwaitScene();
