@@ -1,9 +1,11 @@
 #include <benchmark/benchmark.h>
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <optional>
 #include <sstream>
 
 #include "engine/core/assets.h"
@@ -31,7 +33,7 @@ std::string Script() {
 }
 
 /// Each line of the driver's output that begins with `key`, split into words after it.
-std::multimap<std::string, std::vector<std::string>> Lines(FILE* output) {
+std::multimap<std::string, std::vector<std::string>> ReadLines(FILE* output) {
   std::multimap<std::string, std::vector<std::string>> lines;
   char buffer[512];
   while (std::fgets(buffer, sizeof buffer, output)) {
@@ -53,28 +55,71 @@ double Value(const std::multimap<std::string, std::vector<std::string>>& lines, 
   return std::stod(first->second[index]);
 }
 
+using Lines = std::multimap<std::string, std::vector<std::string>>;
+
+/// Plays the script as a returning player and returns what the driver printed; none, with the run marked, if it failed.
+std::optional<Lines> Play(benchmark::State& state, const std::string& script) {
+  setenv("TOVIK_BENCH_DRIVE", (Assets::Root().parent_path() / "bin/tovik-drive").c_str(), true);
+  DataFolder::Write("bench.drive", script);
+  setenv("TOVIK_BENCH_SCRIPT", DataFolder::Resolve("bench.drive").c_str(), true);
+  FILE* game = popen(R"(exec "$TOVIK_BENCH_DRIVE" --level 27 "$TOVIK_BENCH_SCRIPT" 2>/dev/null)", "r");
+  if (!game) {
+    state.SkipWithError("cannot start tovik-drive");
+    return std::nullopt;
+  }
+  Lines lines = ReadLines(game);
+  if (pclose(game) != 0) {
+    state.SkipWithError("the script failed; run it with tovik-drive to see why");
+    return std::nullopt;
+  }
+  return lines;
+}
+
 /// Processor time before the graphics driver, as goals: a median frame within 0.5 ms and the worst within 4 ms in the
 /// hall and in a level; no window over 8 ms to open; hall to level within 100 ms besides its animation; at most 150 MB
 /// without drawing, and no growth over 200 trips between hall and level.
 void HallAndLevel(benchmark::State& state) {
-  setenv("TOVIK_BENCH_DRIVE", (Assets::Root().parent_path() / "bin/tovik-drive").c_str(), true);
-  DataFolder::Write("trips.drive", Script());
-  setenv("TOVIK_BENCH_SCRIPT", DataFolder::Resolve("trips.drive").c_str(), true);
   for ([[maybe_unused]] auto run : state) {
-    FILE* game = popen(R"(exec "$TOVIK_BENCH_DRIVE" --level 27 "$TOVIK_BENCH_SCRIPT" 2>/dev/null)", "r");
-    if (!game) return state.SkipWithError("cannot start tovik-drive");
-    const auto lines = Lines(game);
-    if (pclose(game) != 0) return state.SkipWithError("the script failed; run it with tovik-drive to see why");
+    const std::optional<Lines> lines = Play(state, Script());
+    if (!lines) return;
     try {
-      state.counters["hall_median_ms"] = Value(lines, "frames", 0, 0);
-      state.counters["hall_worst_ms"] = Value(lines, "frames", 1, 0);
-      state.counters["level_median_ms"] = Value(lines, "frames", 0, 1);
-      state.counters["level_worst_ms"] = Value(lines, "frames", 1, 1);
-      state.counters["to_level_ms"] = Value(lines, "until", 2);
-      state.counters["slowest_window_ms"] = Value(lines, "window", 0);
-      state.counters["memory_mb"] = Value(lines, "memory", 0, 1);
-      state.counters["growth_mb"] = Value(lines, "memory", 0, 1) - Value(lines, "memory", 0, 0);
-      state.SetLabel(lines.find("window")->second.at(1));
+      state.counters["hall_median_ms"] = Value(*lines, "frames", 0, 0);
+      state.counters["hall_worst_ms"] = Value(*lines, "frames", 1, 0);
+      state.counters["level_median_ms"] = Value(*lines, "frames", 0, 1);
+      state.counters["level_worst_ms"] = Value(*lines, "frames", 1, 1);
+      state.counters["to_level_ms"] = Value(*lines, "until", 2);
+      state.counters["slowest_window_ms"] = Value(*lines, "window", 0);
+      state.counters["memory_mb"] = Value(*lines, "memory", 0, 1);
+      state.counters["growth_mb"] = Value(*lines, "memory", 0, 1) - Value(*lines, "memory", 0, 0);
+      state.SetLabel(lines->find("window")->second.at(1));
+    } catch (const std::exception& error) {
+      return state.SkipWithError(error.what());
+    }
+  }
+}
+
+/// Every building of the idle builder, half built, as goals: no frame over 3 ms of processor time before the graphics
+/// driver; and no growth of memory over an hour of game time on the last one.
+void IdleSites(benchmark::State& state) {
+  constexpr int kBuildings = 6, kFrames = 600;
+  std::string script = "wait 2\nclose-windows\n";
+  for (int building = 1; building <= kBuildings; ++building) {
+    script += fmt::format("site {} 0.5\nwait 5\nmeasure-frames {}\n", building, kFrames);
+  }
+  script += "measure-memory\nwait 3600\nmeasure-memory\n";
+  for ([[maybe_unused]] auto run : state) {
+    const std::optional<Lines> lines = Play(state, script);
+    if (!lines) return;
+    try {
+      double median = 0, worst = 0;
+      for (int building = 0; building < kBuildings; ++building) {
+        median = std::max(median, Value(*lines, "frames", 0, building));
+        worst = std::max(worst, Value(*lines, "frames", 1, building));
+      }
+      state.counters["site_median_ms"] = median;
+      state.counters["site_worst_ms"] = worst;
+      state.counters["memory_mb"] = Value(*lines, "memory", 0, 1);
+      state.counters["hour_growth_mb"] = Value(*lines, "memory", 0, 1) - Value(*lines, "memory", 0, 0);
     } catch (const std::exception& error) {
       return state.SkipWithError(error.what());
     }
@@ -82,6 +127,7 @@ void HallAndLevel(benchmark::State& state) {
 }
 
 BENCHMARK(HallAndLevel)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(IdleSites)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace tovik
