@@ -126,10 +126,7 @@ void IdleMainScene::StartIdle() {
     wait = After(kBusDelay, [this] { site->BringWorkers(); });
     SendNotification(IDLE_GAME_START);
   }
-  // TODO(idle/windows): drop the second test once the window exists.
-  if (model.GetOffSceneDuration() >= kShortestAbsence && ViewFactory::HasWindowClass("IdleOfflineView")) {
-    PopupWindow("IdleOfflineView");
-  }
+  if (model.GetOffSceneDuration() >= kShortestAbsence) PopupWindow("IdleOfflineView");
 }
 
 void IdleMainScene::OnGameFinish() {
