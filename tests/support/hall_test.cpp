@@ -60,6 +60,21 @@ std::vector<std::string> HallTest::DismissPopups() {
   throw std::runtime_error(fmt::format("the hall is still blocked after: {}", fmt::join(closed, ", ")));
 }
 
+void HallTest::DismissUntil(std::string_view window) {
+  for (size_t closed = 0; !IsShowing(window); ++closed) {
+    if (closed == kMostPopups) throw std::runtime_error(fmt::format("{} does not show", window));
+    if (!Loop::RunUntil([&] { return FrontPopup() || IsShowing(window); }, kPatience)) continue;
+    if (!IsShowing(window)) FrontPopup()->Close();
+  }
+}
+
+std::shared_ptr<int> HallTest::CountReleases() {
+  const auto count = std::make_shared<int>();
+  HallFacade::ClearTodoTask();
+  for (int i = 0; i < 2; ++i) HallFacade::AddTask({kNoOwner, [count] { ++*count; }});
+  return count;
+}
+
 void HallTest::ReturnFromLevel(LastGameData result) {
   UnityFacade::RunToEmptyScene();
   Loop::RunUntil([] { return !HallFacade::instanceScene; }, kPatience);

@@ -28,6 +28,10 @@ class HallTest : public GameTest {
   void ReturnFromLevel(LastGameData result = {.gainStar = 3, .winFlag = true, .star = 3});
   /// Leaves the hall and comes back without a level.
   void Revisit();
+  /// Closes the popups that come before that window, which it leaves open.
+  void DismissUntil(std::string_view window);
+  /// Queues two tasks behind the open popup, and tells how many have run.
+  static std::shared_ptr<int> CountReleases();
 
   static HallMainScene& Hall();
 };

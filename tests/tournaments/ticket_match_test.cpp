@@ -36,13 +36,6 @@ class TicketMatchTest : public HallTest {
     Mine().Set("tickets", tickets);
     Run("tap ticket_match_btn\ntap TicketMatchWindow/exchange\nuntil TicketMatchExchangeWindow");
   }
-  /// Queues two tasks behind the open popup, and tells how many have run.
-  std::shared_ptr<int> CountReleases() {
-    const auto count = std::make_shared<int>();
-    HallFacade::ClearTodoTask();
-    for (int i = 0; i < 2; ++i) HallFacade::AddTask({kNoOwner, [count] { ++*count; }});
-    return count;
-  }
 };
 
 TEST_F(TicketMatchTest, IsPlayedFromItsUnlockToACashOut) {
