@@ -1,7 +1,7 @@
 // The master match: players past the last level play stages, and are ranked by the stages that they win in a round of
 // the event "master". The stage itself is kept for good in the data "master_match".
 
-#include "server/matches/prize_claims.h"
+#include "server/match_prizes/prize_claims.h"
 #include "server/matches/standings.h"
 
 namespace tovik::server {
@@ -23,7 +23,7 @@ Json Result(Call& call) {
                        {"top_list", RowsArray(rows)}});
 }
 
-Json Claim(Call& call, const std::string& sn) { return MasterOf(call).Claim(sn); }
+Json Claim(Call& call) { return Json::Object({{"prize_list", MasterOf(call).Claim(call.params.GetString("sn"))}}); }
 
 /// Each stage counts once, however often it is sent again.
 void CountStages(Call& call, const Json&) {

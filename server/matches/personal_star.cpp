@@ -1,7 +1,7 @@
 // The personal star match: the stars of won levels rank the player among rivals in a round of the event
 // "personal_star", open from the "start_level" of its figures.
 
-#include "server/matches/prize_claims.h"
+#include "server/match_prizes/prize_claims.h"
 #include "server/matches/standings.h"
 
 namespace tovik::server {
@@ -24,7 +24,7 @@ Json Result(Call& call) {
                        {"prize_list", match.PrizesFor(ranking)}});
 }
 
-Json Claim(Call& call, const std::string& sn) { return PersonalOf(call).Claim(sn); }
+Json Claim(Call& call) { return Json::Object({{"prize_list", PersonalOf(call).Claim(call.params.GetString("sn"))}}); }
 
 void CountStars(Call& call, const Json&) {
   const Match match = PersonalOf(call);

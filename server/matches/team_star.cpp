@@ -1,7 +1,7 @@
 // The team star match: teams are ranked by the stars that their members win in a round of the event "team_star". A
 // player takes part from the first star won in a team; members without a star yet watch.
 
-#include "server/matches/prize_claims.h"
+#include "server/match_prizes/prize_claims.h"
 #include "server/matches/standings.h"
 #include "server/matches/team_stars.h"
 #include "server/teams/teams.h"
@@ -50,9 +50,9 @@ Json Result(Call& call) {
                        {"watcher_list", RowsArray(watchers)}});
 }
 
-Json Claim(Call& call, const std::string& sn) {
+Json Claim(Call& call) {
   RequireTeam(call.server, call.player);
-  return TeamMatchOf(call).Claim(sn);
+  return Json::Object({{"prize_list", TeamMatchOf(call).Claim(call.params.GetString("sn"))}});
 }
 
 void CountStars(Call& call, const Json&) {

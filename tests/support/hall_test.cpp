@@ -45,11 +45,24 @@ void HallTest::Start(int level, Link link) {
   DismissPopups();
 }
 
-std::vector<std::string> HallTest::DismissPopups() {
+std::vector<std::string> HallTest::DismissPopups() { return Dismiss({}); }
+
+void HallTest::DismissUntil(std::string_view window) { Dismiss(window); }
+
+std::vector<std::string> HallTest::Dismiss(std::string_view stopAt) {
+  const auto hasStopped = [&] { return !stopAt.empty() && IsShowing(stopAt); };
   std::vector<std::string> closed;
   while (closed.size() < kMostPopups) {
-    if (!Loop::RunUntil([] { return FrontPopup() || !Hall().MaskNodeObj->IsActiveSelf(); }, kPatience)) break;
-    if (!Loop::RunUntil([] { return !!FrontPopup(); }, kQuietSeconds)) return closed;
+    if (!Loop::RunUntil([&] { return FrontPopup() || !Hall().MaskNodeObj->IsActiveSelf() || hasStopped(); },
+                        kPatience)) {
+      break;
+    }
+    if (hasStopped()) return closed;
+    if (!Loop::RunUntil([&] { return FrontPopup() || hasStopped(); }, kQuietSeconds)) {
+      if (stopAt.empty()) return closed;
+      throw std::runtime_error(fmt::format("{} does not show after: {}", stopAt, fmt::join(closed, ", ")));
+    }
+    if (hasStopped()) return closed;
     const Ref<BaseWindow> window = FrontPopup();
     const std::string name = closed.emplace_back(window->TypeName());
     if (Loop::RunUntil([&] { return FrontPopup() != window; }, IsFlight(name) ? kPatience : kLookSeconds)) continue;
@@ -58,14 +71,6 @@ std::vector<std::string> HallTest::DismissPopups() {
     if (name == "HallGuideWindow" && !FrontPopup()) HallFacade::DoNextTask(true);
   }
   throw std::runtime_error(fmt::format("the hall is still blocked after: {}", fmt::join(closed, ", ")));
-}
-
-void HallTest::DismissUntil(std::string_view window) {
-  for (size_t closed = 0; !IsShowing(window); ++closed) {
-    if (closed == kMostPopups) throw std::runtime_error(fmt::format("{} does not show", window));
-    if (!Loop::RunUntil([&] { return FrontPopup() || IsShowing(window); }, kPatience)) continue;
-    if (!IsShowing(window)) FrontPopup()->Close();
-  }
 }
 
 std::shared_ptr<int> HallTest::CountReleases() {

@@ -34,6 +34,9 @@ class HallTest : public GameTest {
   static std::shared_ptr<int> CountReleases();
 
   static HallMainScene& Hall();
+
+ private:
+  std::vector<std::string> Dismiss(std::string_view stopAt);
 };
 
 }  // namespace tovik
