@@ -24,13 +24,15 @@ class MasterMatchBtn final : public ViewComponent {
     Listen(NOTICE_MASTER_DATA_UPDATE, &MasterMatchBtn::ChangeBtnStatus);
     Listen(NOTICE_BACK_TO_HALL, &MasterMatchBtn::ChangeBtnStatus);
     Listen(NOTICE_SHOW_WINDOW_MASTER_START, &MasterMatchBtn::OnAutoShow);
+    // Until there is an end to count to: a countdown that ends tells every other button.
+    countDown->Stop();
   }
   void OnFirstFrame() override { ChangeBtnStatus(); }
 
   void ChangeBtnStatus() {
     const MasterMatchModel& match = MasterMatchModel::Instance();
     SetActive(MasterMatchHelper::isPlayMaster());
-    if (!MasterMatchHelper::isPlayMaster()) return;
+    if (!MasterMatchHelper::isPlayMaster()) return countDown->Stop();
     countDown->SetEndTime(match.GetLong("end_time"));
     const int ranking = match.GetInt("ranking");
     textRank->SetText(ranking != 0 ? std::to_string(ranking) : "");
