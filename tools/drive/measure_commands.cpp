@@ -66,16 +66,18 @@ void Memory(Driver& driver, Words&) {
   driver.out << fmt::format("memory {:.1f}\n", static_cast<double>(resident) * 4096 / (1024 * 1024));
 }
 
-/// Opens each window class with no arguments over the current scene, and prints "window MS CLASS" for the slowest and
-/// for each that takes over 8 ms: the processor time from the call to the end of its first frame. What a window records
-/// when it lacks its arguments is dropped.
-void OpenEachWindow(Driver& driver, Words&) {
+/// Opens each window class, or the one named, with no arguments over the current scene, and prints "window MS CLASS"
+/// for the slowest and for each that takes over 8 ms: the processor time from the call to the end of its first frame.
+/// What a window records when it lacks its arguments is dropped.
+void OpenEachWindow(Driver& driver, Words& words) {
+  const std::string only = words.IsEmpty() ? "" : words.Word();
   constexpr double kSlowWindowSeconds = 0.008;
   DrawList list;
   list.Build(Screen::kDesignSize, true);
   double slowest = 0;
   std::string slowestClass;
   for (const std::string& windowClass : ViewFactory::WindowClasses()) {
+    if (!only.empty() && windowClass != only) continue;
     const double start = ThreadSeconds();
     ViewFactory::CreateWindow(windowClass, {});
     const double seconds = ThreadSeconds() - start + TimedFrame(list);
@@ -102,7 +104,7 @@ const bool kRegistered = Driver::Register({
     {"measure-frames COUNT", Frames},
     {"measure-until NAME [SECONDS]", TimedUntil},
     {"measure-memory", Memory},
-    {"measure-windows", OpenEachWindow},
+    {"measure-windows [CLASS]", OpenEachWindow},
 });
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "engine/ui/text_picture.h"
 
+#include <deque>
+
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 
@@ -7,6 +9,33 @@ namespace tovik {
 namespace {
 
 constexpr float kMinScale = 0.05f;
+/// Paintings kept for other texts of the same layout, as a window that opens again has.
+constexpr size_t kRecentPaintings = 256;
+
+struct Painting {
+  std::weak_ptr<const TextLayout> layout;
+  Color color;
+  float scale;
+  Sprite sprite;
+  Rect area;
+};
+
+std::deque<Painting>& RecentPaintings() {
+  static auto& recent = *new std::deque<Painting>;
+  return recent;
+}
+
+/// Paints `layout`, or takes a recent painting of it.
+const Painting& Paint(const std::shared_ptr<const TextLayout>& layout, Color color, float scale) {
+  std::deque<Painting>& recent = RecentPaintings();
+  for (const Painting& painting : recent) {
+    if (painting.color == color && painting.scale == scale && painting.layout.lock() == layout) return painting;
+  }
+  if (recent.size() >= kRecentPaintings) recent.pop_front();
+  TextLayout::Painting painting = layout->Paint(scale, color);
+  recent.push_back({layout, color, scale, Sprite::FromBitmap(std::move(painting.bitmap)), painting.area});
+  return recent.back();
+}
 
 bool IsAbout(float a, float b) { return std::abs(a - b) <= 0.002f * b; }
 
@@ -19,8 +48,8 @@ void TextPicture::Draw(DrawList& list, const std::shared_ptr<const TextLayout>& 
 
   const float scale = ChooseScale(list, wanted);
   if (layout != painted || color != paintedColor || scale != paintedScale) {
-    TextLayout::Painting painting = layout->Paint(scale, color);
-    sprite = Sprite::FromBitmap(std::move(painting.bitmap));
+    const Painting& painting = Paint(layout, color, scale);
+    sprite = painting.sprite;
     area = painting.area;
     painted = layout;
     paintedColor = color;
