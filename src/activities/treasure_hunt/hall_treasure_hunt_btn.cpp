@@ -40,7 +40,7 @@ class HallTreasureHuntBtn final : public ViewComponent {
     bind("openNode", openNode);
     bind("commonNode", commonNode);
     bind("showNode", showNode);
-    bind("startLevelText", startLevelText);
+    bind("plate/label", startLevelText);
     bind("stepY", stepY);
     bind("step1Time", step1Time);
     bind("step2Time", step2Time);
@@ -79,6 +79,8 @@ class HallTreasureHuntBtn final : public ViewComponent {
     aniHunt->SetActive(false);
     commonNode->SetActive(!isShow);
     showNode->SetActive(isShow);
+    countDown->node->SetActive(!isShow);
+    startLevelText->SetActive(isShow);
     startLevelText->SetText(Word::Format("LvStart_title", startLevel));
     const int score = status.GetInt("score");
     SetActive(isShow || (data && score < HuntStatus::receive) || count >= target);
