@@ -47,7 +47,7 @@ TEST_F(TreasureHuntTest, TenWinsFillTheMapAndTheChestOpensOnce) {
 
 TEST_F(TreasureHuntTest, BeforeItsLevelTheHuntIsLocked) {
   Start(11);
-  Run("until treasure_hunt_btn/showNode 0\nexpect-text startLevelText Level 28\ntap treasure_hunt_btn");
+  Run("until treasure_hunt_btn/showNode 0\nexpect-text treasure_hunt_btn/plate Level 28\ntap treasure_hunt_btn");
   Run("until HallTreasureHuntLockWindow\nexpect-text HallTreasureHuntLockWindow/text The treasure hunt opens at level "
       "28.");
 }
