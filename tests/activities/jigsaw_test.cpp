@@ -116,8 +116,8 @@ INSTANTIATE_TEST_SUITE_P(, JigsawGiftJourney,
                          testing::Values(Gift{"Plain", "tap claim", 5}, Gift{"WithAVideo", "tap adBtn", 15}),
                          [](const auto& test) { return std::string(test.param.name); });
 
-TEST_F(JigsawJourney, TheNinthPieceUnlocksTheChapter) {
-  StartWith(8, 20);
+TEST_F(JigsawJourney, TheNinthPieceUnlocksTheChapterWhateverBrushesAreLeft) {
+  StartWith(8, 45);
   Run("tap settings\ntap photos\nuntil ChapterActiveWindow\nexpect-text slider_num 8/9");
   EXPECT_TRUE(Driver::Find("top_image")->Get<Image>()->IsGrey());
   Run("tap center_image\nuntil JigsawPuzzleWindow\ngone ChapterWindow");

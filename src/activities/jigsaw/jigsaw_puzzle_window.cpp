@@ -216,7 +216,8 @@ void JigsawPuzzleWindow::SetCollectBtnstate() {
 }
 
 void JigsawPuzzleWindow::ShowRewardWindow(bool isPuzzle, bool isAuto) {
-  if (IsWindowOpen("JigsawRewardWindow")) return;
+  // Brushes left over after the last piece belong to no piece, and must not hold up the picture.
+  if (IsWindowOpen("JigsawRewardWindow") || (!isPuzzle && Model().PuzzleCount() >= PUZZLEMAXCOUNT)) return;
   if (isPuzzle) {
     if (!PopupWindow("JigsawRewardWindow", {true, isAuto})) return;
     // The chapter list at the end of the picture's windows releases the queue.
