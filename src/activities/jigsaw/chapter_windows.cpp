@@ -58,6 +58,7 @@ class ChapterActiveWindow final : public ListCell {
     bind("barProgress", barProgress);
     bind("slider_num", slider_num);
     bind("title_lable", title_lable);
+    bind("lockIcon", lockIcon);
     bind("OnClickImageBtn", &ChapterActiveWindow::OnClickImageBtn);
   }
 
@@ -76,6 +77,7 @@ class ChapterActiveWindow final : public ListCell {
     title_lable->SetText(sn);
     top_image->SetGrey(islock);
     center_image->SetColor(islock ? kLockedTint : Color{1, 1, 1, 1});
+    lockIcon->SetActive(islock);
   }
 
   void OnClickImageBtn() {
@@ -89,7 +91,7 @@ class ChapterActiveWindow final : public ListCell {
     if (const Ref<ChapterWindow> chapterWindow = node->GetInParents<ChapterWindow>()) chapterWindow->CloseFor();
   }
 
-  Ref<Node> map_content;
+  Ref<Node> map_content, lockIcon;
   Ref<Image> center_image, top_image;
   Ref<Slider> barProgress;
   Ref<Text> slider_num, title_lable;
