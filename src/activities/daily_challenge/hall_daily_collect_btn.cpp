@@ -105,7 +105,8 @@ class HallDailyCollectBtn final : public ViewComponent {
     if (!days.IsArray() || days.Size() == 0) return;
     week = LocalWeekday();
     const Json day = days.Find(week - 1);
-    if (!day.Has("id") || !day.Has("target") || data.GetInt("status") != 1) return;
+    // Only the kinds that levels count.
+    if (!day.Has("id") || !day.Has("target") || IconOf(day.GetInt("id")).empty() || data.GetInt("status") != 1) return;
     endTime = NextMidnight();
     task.Set("collectType", day.GetInt("id"))
         .Set("maxCollectNum", day.GetInt("target"))
@@ -136,7 +137,7 @@ class HallDailyCollectBtn final : public ViewComponent {
     lastCollectNum = running.lastGameData.dailyCollectNum;
     hasCollectNum = running.lastGameData.winFlag ? std::min(ShownProgress(), task.GetInt("hasCollectNum"))
                                                  : task.GetInt("hasCollectNum");
-    const bool isShown = data && data.GetInt("status") == 1 && collectType > 0 && week >= 0;
+    const bool isShown = data && data.GetInt("status") == 1 && !IconOf(collectType).empty() && week >= 0;
     SetActive(isShown);
     if (!isShown) return countDown->Stop();
     // A finished countdown would ask for another evaluation every second.

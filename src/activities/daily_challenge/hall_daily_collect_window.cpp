@@ -46,7 +46,7 @@ class HallDailyCollectWindow final : public QueuedWindow {
     endTime = args.Get<int64_t>(4);
     const int week = Data().GetInt("week") == 0 ? 7 : Data().GetInt("week");
     title->SetText(Word::GetWord(week >= 1 && week <= 7 ? fmt::format("ADC_title{}", week) : "ADC_title"));
-    sliderIcon->SetSprite(IconOf(collectType));
+    if (!IconOf(collectType).empty()) sliderIcon->SetSprite(IconOf(collectType));
     coinCountText->SetText(fmt::format("x{}", coinCount));
     slider->SetFill(std::clamp(static_cast<float>(hasCollectNum) / std::max(maxCollectNum, 1), 0.f, 1.f));
     collectNumber->SetText(fmt::format("{}/{}", hasCollectNum, maxCollectNum));

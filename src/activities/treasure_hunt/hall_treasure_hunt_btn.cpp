@@ -162,14 +162,20 @@ class HallTreasureHuntBtn final : public ViewComponent {
     openNode->SetActive(cacheHuntCount >= maxHuntCount);
     aniEffect->SetEnabled(true);
     const Callback<> release = HallFacade::ReleaseOnce();
-    if (cacheHuntCount < maxHuntCount) {
-      aniEffect->Play("UIeffect_treasuremap_collect", this, [release] { release(); });
-      return;
+    const bool isComplete = cacheHuntCount >= maxHuntCount;
+    if (isComplete) {
+      Status().Set("score", HuntStatus::open);
+      UserInfoModel::Instance().Save(true);
+      loopAniInterval = kReadyInterval;
     }
-    Status().Set("score", HuntStatus::open);
-    UserInfoModel::Instance().Save(true);
-    loopAniInterval = kReadyInterval;
-    aniEffect->Play("UIeffect_treasuremap_sparkle", this, [release] { release(); });
+    // A hidden button plays no clip, so nothing would end it.
+    if (!node->IsActiveInHierarchy()) {
+      release();
+    } else {
+      aniEffect->Play(isComplete ? "UIeffect_treasuremap_sparkle" : "UIeffect_treasuremap_collect", this,
+                      [release] { release(); });
+    }
+    if (!isComplete) return;
     BIClientLog::BI_HALL_TREASUREHUNT_SUCCESS(Status().GetString("sn"), cacheHuntCount,
                                               std::to_string(data.GetLong("end_time") - Now()));
   }
