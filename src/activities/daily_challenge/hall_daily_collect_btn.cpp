@@ -140,13 +140,7 @@ class HallDailyCollectBtn final : public ViewComponent {
     const bool isShown = data && data.GetInt("status") == 1 && !IconOf(collectType).empty() && week >= 0;
     SetActive(isShown);
     if (!isShown) return countDown->Stop();
-    // A finished countdown would ask for another evaluation every second.
-    if (endTime > Now()) {
-      countDown->SetEndTime(endTime);
-    } else {
-      countDown->Stop();
-      countDown->SetLabel(Word::GetWord("Finished"));
-    }
+    countDown->ShowUntil(endTime);
     ShowBar(hasCollectNum);
     icon->SetSprite(IconOf(collectType));
   }

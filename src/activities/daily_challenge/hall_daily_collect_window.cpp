@@ -56,7 +56,7 @@ class HallDailyCollectWindow final : public QueuedWindow {
     btnText->SetText(Word::GetWord(isOver ? "OCW_btn_claim" : "AST_un_btn1"));
     wordText->SetText(Word::Format("ADC_stn", maxCollectNum, NameOf(collectType)));
     countDown->SetActive(!isOver);
-    countDown->SetEndTime(endTime);
+    countDown->ShowUntil(endTime);
   }
 
   void OnClickClaimBtn() {

@@ -81,12 +81,7 @@ class MonthActivityBtn final : public ViewComponent {
       return SetActive(false);
     }
     SetActive(true);
-    if (end > GlobalFunc::CurrentTimeMillis()) {
-      countDown->SetEndTime(end);
-    } else {
-      countDown->Stop();
-      countDown->SetLabel("");
-    }
+    countDown->ShowUntil(end);
   }
 
   void TryShowGuide() {

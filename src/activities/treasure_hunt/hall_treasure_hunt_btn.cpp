@@ -102,19 +102,12 @@ class HallTreasureHuntBtn final : public ViewComponent {
     }
     SetActive(status.GetInt("score") < HuntStatus::receive);
     maxHuntCount = data.GetInt("prop_target");
-    StartCountDown();
+    countDown->ShowUntil(data.GetLong("end_time"));
     if (data.GetLong("end_time") < Now()) {
       ShowBar(0, target);
       progress.Set("huntCount", 0);
       UserInfoModel::Instance().Save(true);
     }
-  }
-
-  /// A finished countdown would ask every listener to look again, every second.
-  void StartCountDown() {
-    if (data.GetLong("end_time") > Now()) return countDown->SetEndTime(data.GetLong("end_time"));
-    countDown->Stop();
-    countDown->SetLabel(Word::GetWord("Finished"));
   }
 
   void ShowBar(int count, int target) {

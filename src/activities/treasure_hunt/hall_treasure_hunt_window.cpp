@@ -32,12 +32,7 @@ class HallTreasureHuntWindow final : public QueuedWindow {
     slider->SetFill(hasEnded ? 0 : std::clamp(static_cast<float>(count) / target, 0.f, 1.f));
     label->SetText(fmt::format("{}/{}", hasEnded ? 0 : count, target));
     text->SetText(Word::GetWord(hasEnded ? "TH_stn2" : "TH_stn1"));
-    if (hasEnded) {
-      countDown->Stop();
-      countDown->SetLabel(Word::GetWord("Finished"));
-    } else {
-      countDown->SetEndTime(hunt.GetLong("end_time"));
-    }
+    countDown->ShowUntil(hunt.GetLong("end_time"));
   }
 
   void OnClickHelpBtn() { PopupWindow("TreasurehuntHelpWindow"); }

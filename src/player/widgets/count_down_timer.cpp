@@ -42,6 +42,13 @@ void CountDownTimer::SetEndTime(int64_t millisec) {
   if (remainTime >= 0) SetLabel(FormatTime(showFormat, showLength, remainTime));
 }
 
+void CountDownTimer::ShowUntil(int64_t millisec) {
+  if (millisec > GlobalFunc::CurrentTimeMillis()) return SetEndTime(millisec);
+  endTime = millisec;
+  Stop();
+  ShowFinishText();
+}
+
 void CountDownTimer::SetLabel(std::string_view text) {
   if (!targetLabel) targetLabel = node->GetInChildren<Text>();
   targetLabel->SetText(text);

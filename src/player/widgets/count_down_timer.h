@@ -27,6 +27,9 @@ class CountDownTimer final : public Component {
 
   /// Milliseconds since 1970. Starts the countdown.
   void SetEndTime(int64_t millisec);
+  /// The same, except that an end that has passed shows the finish text at once and announces nothing, so that
+  /// whoever looks again when a countdown finishes is not asked to look again every second.
+  void ShowUntil(int64_t millisec);
   void SetLabel(std::string_view text);
   void Stop() { SetEnabled(false); }
 
