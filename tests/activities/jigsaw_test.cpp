@@ -132,6 +132,8 @@ TEST_F(JigsawJourney, TheNinthPieceUnlocksTheChapterWhateverBrushesAreLeft) {
   EXPECT_FALSE(Driver::Find("top_image")->Get<Image>()->IsGrey());
   Run("tap center_image\nwait 0.5");
   EXPECT_FALSE(IsShowing("JigsawPuzzleWindow")) << "an unlocked picture is only looked at";
+  Run("tap ChapterWindow/closeButton\ngone ChapterWindow");
+  DismissPopups();
 }
 
 struct CycleEnd {
