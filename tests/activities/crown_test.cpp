@@ -45,7 +45,7 @@ TEST_F(CrownJourney, ThreeWinsInARowEarnThreeCrownsAndALossTakesThemAway) {
   for (const auto& [bar, count] : crowns) {
     SCOPED_TRACE(count);
     WinALevel(driver);
-    SkipPopupsUntil("HallCrownActivityWindow");
+    DismissUntil("HallCrownActivityWindow");
     Run("wait 0.5");
     EXPECT_FALSE(Driver::Find("HallCrownActivityWindow/closeButton")->Get<Button>()->IsInteractable());
     Run("wait 1.2");

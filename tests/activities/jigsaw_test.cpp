@@ -2,7 +2,6 @@
 #include "engine/ui/slider.h"
 #include "framework/framework.h"
 #include "platform/native_script.h"
-#include "player/hall_facade/hall_facade.h"
 #include "player/jigsaw/jigsaw_model.h"
 #include "player/words/word.h"
 #include "tests/activities/one_tap_level.h"
@@ -36,24 +35,17 @@ class JigsawJourney : public HallTest {
     const std::vector<Ref<Node>> pieces = Driver::Find(window)->FindDeep("puzzles")->Children();
     return static_cast<int>(std::ranges::count_if(pieces, [](Ref<Node> piece) { return piece->IsActiveSelf(); }));
   }
-  /// Queues two tasks behind the open popup, and tells how many have run.
-  static std::shared_ptr<int> CountReleases() {
-    const auto count = std::make_shared<int>();
-    HallFacade::ClearTodoTask();
-    for (int i = 0; i < 2; ++i) HallFacade::AddTask({kNoOwner, [count] { ++*count; }});
-    return count;
-  }
 };
 
 TEST_F(JigsawJourney, AWinThatFillsThePieceFliesItsBrushesInAndOpensThePieceReward) {
   Config().Set("first_try_count", 5);
   StartWith(7, 15);
   WinALevel(driver);
-  SkipPopupsUntil("collectNode");
+  DismissUntil("collectNode");
   Run("expect-text collect_text +5\ngone collectNode 3\nuntil redPoint");
   EXPECT_EQ(Jigsaw().BrushCountLast(), 20);
 
-  SkipPopupsUntil("JigsawPuzzleWindow");
+  DismissUntil("JigsawPuzzleWindow");
   Run("until JigsawRewardWindow 3\nexpect-text progressBar/label 20 / 20");
   EXPECT_EQ(Driver::Find("propList")->ChildCount(), 4) << "three boosters and the hidden pattern";
   Run("tap JigsawRewardWindow/collect\nuntil swallowMask 0.1\nwait 1.5");
@@ -73,7 +65,8 @@ TEST_F(JigsawJourney, TheButtonIsIntroducedAndItsWindowHoldsThePopupsUntilItClos
   StartWith(0, 0);
   Jigsaw().SetHasGuide(false);
   WinALevel(driver);
-  SkipPopupsUntil([] { return Driver::TryFind("guideText") && TextOf("guideText") == Word::GetWord("Jigsaw_guide1"); });
+  DismissUntil("the jigsaw's guide",
+               [] { return IsShowing("guideText") && TextOf("guideText") == Word::GetWord("Jigsaw_guide1"); });
   Run("tap jigsaw_btn\nuntil JigsawPuzzleWindow\nuntil HallGuideWindow");
   EXPECT_EQ(TextOf("HallGuideWindow/guideText"), Word::GetWord("jigsaw_guide2"));
   Run("tap maskBtn\ngone HallGuideWindow\ntap JigsawPuzzleWindow/closeButton\ngone JigsawPuzzleWindow");

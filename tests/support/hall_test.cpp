@@ -45,12 +45,16 @@ void HallTest::Start(int level, Link link) {
   DismissPopups();
 }
 
-std::vector<std::string> HallTest::DismissPopups() { return Dismiss({}); }
+std::vector<std::string> HallTest::DismissPopups() { return Dismiss({}, {}); }
 
-void HallTest::DismissUntil(std::string_view window) { Dismiss(window); }
+void HallTest::DismissUntil(std::string_view window) {
+  Dismiss(window, [window] { return IsShowing(window); });
+}
 
-std::vector<std::string> HallTest::Dismiss(std::string_view stopAt) {
-  const auto hasStopped = [&] { return !stopAt.empty() && IsShowing(stopAt); };
+void HallTest::DismissUntil(std::string_view what, const std::function<bool()>& arrived) { Dismiss(what, arrived); }
+
+std::vector<std::string> HallTest::Dismiss(std::string_view stopAt, const std::function<bool()>& arrived) {
+  const auto hasStopped = [&] { return arrived && arrived(); };
   std::vector<std::string> closed;
   while (closed.size() < kMostPopups) {
     if (!Loop::RunUntil([&] { return FrontPopup() || !Hall().MaskNodeObj->IsActiveSelf() || hasStopped(); },

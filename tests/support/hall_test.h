@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "hall/scene/hall_main_scene.h"
 #include "player/running/game_running_data.h"
 #include "tests/support/game_test.h"
@@ -30,13 +32,15 @@ class HallTest : public GameTest {
   void Revisit();
   /// Closes the popups that come before that window, which it leaves open.
   void DismissUntil(std::string_view window);
+  /// The same, until `arrived` holds; `what` names it in the error.
+  void DismissUntil(std::string_view what, const std::function<bool()>& arrived);
   /// Queues two tasks behind the open popup, and tells how many have run.
   static std::shared_ptr<int> CountReleases();
 
   static HallMainScene& Hall();
 
  private:
-  std::vector<std::string> Dismiss(std::string_view stopAt);
+  std::vector<std::string> Dismiss(std::string_view stopAt, const std::function<bool()>& arrived);
 };
 
 }  // namespace tovik
