@@ -23,6 +23,7 @@ class RedPaperHwBtn final : public ViewComponent {
   void Bind(Binder& bind) override {
     ViewComponent::Bind(bind);
     bind("receive_obj", receiveObj);
+    bind("receive_obj/label", receiveCount);
     bind("parts", parts);
     bind("ani", ani);
     bind("OnClickBtn", &RedPaperHwBtn::OnClickBtn);
@@ -45,7 +46,10 @@ class RedPaperHwBtn final : public ViewComponent {
   }
 
   void UpdatePropRedbagUI() {
-    if (!GameRunningData::Instance().isGaming) receiveObj->SetActive(RedPaperConfigModel::PropRedbagFrom().Size() > 0);
+    if (GameRunningData::Instance().isGaming) return;
+    const int waiting = RedPaperConfigModel::PropRedbagFrom().Size();
+    receiveObj->SetActive(waiting > 0);
+    receiveCount->SetText(std::to_string(waiting));
   }
 
   void OnUpdate() override {
@@ -84,6 +88,7 @@ class RedPaperHwBtn final : public ViewComponent {
   }
 
   Ref<Node> receiveObj, parts;
+  Ref<Text> receiveCount;
   Ref<Animator> ani;
   float delta = 0;
   bool hasShow = false;
