@@ -87,5 +87,21 @@ TEST_F(MonthActivityTest, TheTenthKeyOpensTheFirstChest) {
   DismissPopups();
 }
 
+TEST_F(MonthActivityTest, AnEndedCycleWaitsForTheChestThatItsKeysHaveEarned) {
+  Start(20);
+  for (int day = 0; day < 10; ++day) Month()["hasWinArray"].Set(day, 1);
+  // The tenth key was won just before the last midnight, and never flew in.
+  Clock::SetWallMs(Month().GetLong("endTime") + 60'000);
+  Revisit();
+  DismissPopups();
+  EXPECT_EQ(Month().GetInt("chestBtnStatus", 0), KvConst::MonthActivityStatus::Unlock);
+  Run("until month_activity_btn/redPoint 0\ntap month_activity_btn\nuntil MonthActivityWindow");
+  EXPECT_EQ(TextOf("MonthActivityWindow/title"), "Finished");
+  Run("tap MonthActivityWindow/chest[0]\nuntil OpenChestWindow\ntap btnOpen\nwait 1.5\ntap claimCommonBtn");
+  Run("gone OpenChestWindow 5\ngone month_activity_btn");
+  EXPECT_EQ(Month().GetLong("endTime"), 0);
+  DismissPopups();
+}
+
 }  // namespace
 }  // namespace tovik
