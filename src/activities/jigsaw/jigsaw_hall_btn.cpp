@@ -28,33 +28,13 @@ void JigsawHallBtn::Bind(Binder& bind) {
   bind("ani", ani);
   bind("redPoint", redPoint);
   bind("collectNode", collectNode);
+  bind("collect_icon", collect_icon);
   bind("collect_text", collect_text);
   bind("partObj", partObj);
   bind("startTrans", startTrans);
   bind("midTrans", midTrans);
   bind("endTrans", endTrans);
-  for (auto [name, field] : {std::pair{"start_Y_offset", &start_Y_offset},
-                             {"start_Y_time", &start_Y_time},
-                             {"start_scale", &start_scale},
-                             {"start_scale_time", &start_scale_time},
-                             {"start_alpha", &start_alpha},
-                             {"start_alpha_time", &start_alpha_time},
-                             {"mid_wait_time", &mid_wait_time},
-                             {"mid_scale_Y1", &mid_scale_Y1},
-                             {"mid_scale_Y1_time", &mid_scale_Y1_time},
-                             {"mid_scale_Y2", &mid_scale_Y2},
-                             {"mid_scale_Y2_time", &mid_scale_Y2_time},
-                             {"duration", &duration},
-                             {"scale_Y1", &scale_Y1},
-                             {"scale_Y1_time", &scale_Y1_time},
-                             {"scale_Y2", &scale_Y2},
-                             {"scale_Y2_time", &scale_Y2_time},
-                             {"scale_X1", &scale_X1},
-                             {"scale_X1_time", &scale_X1_time},
-                             {"scale_X2", &scale_X2},
-                             {"scale_X2_time", &scale_X2_time}}) {
-    bind(name, *field);
-  }
+  flyIn.Bind(bind);
   bind("OnClickBtn", &JigsawHallBtn::OnClickBtn);
 }
 
@@ -129,38 +109,8 @@ void JigsawHallBtn::PlayCollectAni() {
   JigsawModel& jigsaw = *_jigsawModel;
   if (!node->IsActiveSelf() || jigsaw.BrushCountLast() >= jigsaw.BrushCount()) return HallFacade::DoNextTask(true);
   collect_text->SetText(fmt::format("+{}", jigsaw.BrushCount() - jigsaw.BrushCountLast()));
-  collectNode->SetPosition(startTrans->Position() - Vec3(0, start_Y_offset, 0));
-  collectNode->SetScale(start_scale);
-  collectNode->SetAlpha(start_alpha);
-  collectNode->SetActive(true);
-  tween::Sequence()
-      .AppendCallback(this, [this] { tween::FadeGroup(collectNode, 1, start_alpha_time); })
-      .Append(tween::Move(collectNode, startTrans->Position(), start_Y_time))
-      .Join(tween::Scale(collectNode, 1, start_scale_time).SetEase(Ease::OutBack))
-      .AppendCallback(this,
-                      [this] {
-                        tween::Sequence()
-                            .Append(tween::ScaleY(collectNode, mid_scale_Y1, mid_scale_Y1_time))
-                            .Append(tween::ScaleY(collectNode, mid_scale_Y2, mid_scale_Y2_time));
-                      })
-      .AppendInterval(mid_wait_time)
-      .OnComplete(this, [this] { MoveToTarget(); });
-}
-
-/// Along a curve in x alone: the count stays at the height where it rose.
-void JigsawHallBtn::MoveToTarget() {
-  const Vec3 start = startTrans->Position(), mid = midTrans->Position(), end = endTrans->Position();
-  collectNode->SetPosition(start);
-  tween::Sequence()
-      .Append(tween::ScaleY(collectNode, scale_Y1, scale_Y1_time))
-      .Append(tween::ScaleY(collectNode, scale_Y2, scale_Y2_time))
-      .Append(tween::ScaleX(collectNode, scale_X1, scale_X1_time))
-      .Append(tween::ScaleX(collectNode, scale_X2, scale_X2_time));
-  const auto step = [this, start, mid, end](float t) {
-    const float x = (1 - t) * (1 - t) * start.x + 2 * t * (1 - t) * mid.x + t * t * end.x;
-    collectNode->SetPosition({x, start.y, start.z});
-  };
-  tween::Value(0, 1, duration, this, step).SetEase(Ease::Linear).OnComplete(this, [this] { MoveComplete(); });
+  flyIn.Fly(this, {collectNode, collect_icon, collect_text, startTrans, midTrans, endTrans},
+            [this] { MoveComplete(); });
 }
 
 void JigsawHallBtn::MoveComplete() {

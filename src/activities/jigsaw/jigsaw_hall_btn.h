@@ -1,11 +1,13 @@
 #pragma once
 
 #include "framework/views/view_component.h"
+#include "hall/flights/count_fly_in.h"
 
 namespace tovik {
 
 class Animator;
 class CountDownTimer;
+class Drawable;
 class JigsawModel;
 class Text;
 
@@ -19,13 +21,6 @@ class JigsawHallBtn final : public ViewComponent {
   /// Applies the cycle's rules and shows their outcome.
   void OnBackHall();
 
-  // How the brushes fly in; the template may tune them.
-  float start_Y_offset = 1, start_Y_time = 0.3f, start_scale = 0.5f, start_scale_time = 0.3f, start_alpha = 0.5f,
-        start_alpha_time = 0.3f;
-  float mid_wait_time = 0.5f, mid_scale_Y1 = 0.7f, mid_scale_Y1_time = 0.1f, mid_scale_Y2 = 1, mid_scale_Y2_time = 0.1f;
-  float duration = 0.4f, scale_Y1 = 0.7f, scale_Y1_time = 0.05f, scale_Y2 = 1, scale_Y2_time = 0.05f, scale_X1 = 0.7f,
-        scale_X1_time = 0.1f, scale_X2 = 0.7f, scale_X2_time = 0.1f;
-
  private:
   void Bind(Binder& bind) override;
   void OnCreate() override;
@@ -36,7 +31,6 @@ class JigsawHallBtn final : public ViewComponent {
   void SetRedTip();
   void PlayIconClip();
   void PlayCollectAni();
-  void MoveToTarget();
   void MoveComplete();
   void TryShowGuide();
   void TryShowPuzzleWindow();
@@ -47,7 +41,10 @@ class JigsawHallBtn final : public ViewComponent {
   Ref<CountDownTimer> countDown;
   Ref<Animator> ani;
   Ref<Node> redPoint, collectNode, partObj, startTrans, midTrans, endTrans;
+  Ref<Drawable> collect_icon;
   Ref<Text> collect_text;
+  /// How the brushes fly in.
+  CountFlyIn flyIn;
 };
 
 }  // namespace tovik

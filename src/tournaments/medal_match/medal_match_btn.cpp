@@ -1,5 +1,6 @@
 #include "ads/analytics/bi_client_log.h"
 #include "framework/framework.h"
+#include "hall/flights/count_fly_in.h"
 #include "player/activity_info/activity_info_model.h"
 #include "player/document/user_info_model.h"
 #include "player/hall_facade/hall_facade.h"
@@ -37,7 +38,6 @@ class MedalMatchBtn final : public ViewComponent {
   void AutoShowWindow();
   void OnClickBtn();
   void AutoPlayCollectAni();
-  void MoveToTarget();
   void MoveComplete();
   Json Data();
 
@@ -45,10 +45,7 @@ class MedalMatchBtn final : public ViewComponent {
   Json _data;
   Tween flight;
 
-  float start_Y_offset = 1, start_Y_time = 0.3f, start_scale = 0.5f, start_scale_time = 0.3f, start_alpha = 0.5f,
-        start_alpha_time = 0.3f, mid_wait_time = 0.5f, mid_scale_Y1 = 0.7f, mid_scale_Y1_time = 0.1f, mid_scale_Y2 = 1,
-        mid_scale_Y2_time = 0.1f, duration = 0.5f, scale_Y1 = 0.7f, scale_Y1_time = 0.05f, scale_Y2 = 1,
-        scale_Y2_time = 0.05f, scale_X1 = 0.7f, scale_X1_time = 0.1f, scale_X2 = 0.7f, scale_X2_time = 0.1f;
+  CountFlyIn flyIn{.duration = 0.5f};
   /// The icons of a win at the first, second, third and any later attempt.
   std::string Sprites;
 
@@ -61,28 +58,7 @@ TOVIK_COMPONENT(MedalMatchBtn);
 
 void MedalMatchBtn::Bind(Binder& bind) {
   ViewComponent::Bind(bind);
-  for (auto [name, field] : {std::pair("start_Y_offset", &start_Y_offset),
-                             {"start_Y_time", &start_Y_time},
-                             {"start_scale", &start_scale},
-                             {"start_scale_time", &start_scale_time},
-                             {"start_alpha", &start_alpha},
-                             {"start_alpha_time", &start_alpha_time},
-                             {"mid_wait_time", &mid_wait_time},
-                             {"mid_scale_Y1", &mid_scale_Y1},
-                             {"mid_scale_Y1_time", &mid_scale_Y1_time},
-                             {"mid_scale_Y2", &mid_scale_Y2},
-                             {"mid_scale_Y2_time", &mid_scale_Y2_time},
-                             {"duration", &duration},
-                             {"scale_Y1", &scale_Y1},
-                             {"scale_Y1_time", &scale_Y1_time},
-                             {"scale_Y2", &scale_Y2},
-                             {"scale_Y2_time", &scale_Y2_time},
-                             {"scale_X1", &scale_X1},
-                             {"scale_X1_time", &scale_X1_time},
-                             {"scale_X2", &scale_X2},
-                             {"scale_X2_time", &scale_X2_time}}) {
-    bind(name, *field);
-  }
+  flyIn.Bind(bind);
   bind("Sprites", Sprites);
   bind("countDown", countDown);
   bind("lockNode", lockNode);
@@ -211,36 +187,8 @@ void MedalMatchBtn::AutoPlayCollectAni() {
       {data.GetString("sn"), NameOf(GradeOf(data)), data.GetString("group_id"), points, data.GetInt("point")});
 
   flight.Kill();
-  collect_node->SetPosition(startTrans->Position() - Vec3{0, start_Y_offset, 0});
-  collect_node->SetScale(start_scale);
-  for (const Ref<Graphic> graphic : {collect_icon.As<Graphic>(), collect_text.As<Graphic>()}) {
-    graphic->SetAlpha(start_alpha);
-  }
-  flight = tween::Sequence()
-               .Append(tween::Fade(collect_icon, 1, start_alpha_time))
-               .Join(tween::Fade(collect_text, 1, start_alpha_time))
-               .Join(tween::Move(collect_node, startTrans->Position(), start_Y_time))
-               .Join(tween::Scale(collect_node, 1, start_scale_time))
-               .Append(tween::ScaleY(collect_node, mid_scale_Y1, mid_scale_Y1_time))
-               .Append(tween::ScaleY(collect_node, mid_scale_Y2, mid_scale_Y2_time))
-               .AppendInterval(std::max(0.f, mid_wait_time - mid_scale_Y1_time - mid_scale_Y2_time))
-               .OnComplete(this, [this] { MoveToTarget(); });
-}
-
-void MedalMatchBtn::MoveToTarget() {
-  const Vec3 s = startTrans->Position(), m = midTrans->Position(), e = endTrans->Position();
-  collect_node->SetPosition(s);
-  tween::Sequence()
-      .Append(tween::ScaleY(collect_node, scale_Y1, scale_Y1_time))
-      .Append(tween::ScaleY(collect_node, scale_Y2, scale_Y2_time))
-      .Append(tween::ScaleX(collect_node, scale_X1, scale_X1_time))
-      .Append(tween::ScaleX(collect_node, scale_X2, scale_X2_time));
-  // Along a curve through the middle point, at the start's height.
-  const auto place = [this, s, m, e](float t) {
-    const float x = (1 - t) * (1 - t) * s.x + 2 * t * (1 - t) * m.x + t * t * e.x;
-    collect_node->SetPosition({x, s.y, s.z});
-  };
-  flight = tween::Value(0, 1, duration, this, place).SetEase(Ease::Linear).OnComplete(this, [this] { MoveComplete(); });
+  flight = flyIn.Fly(this, {collect_node, collect_icon, collect_text, startTrans, midTrans, endTrans},
+                     [this] { MoveComplete(); });
 }
 
 void MedalMatchBtn::MoveComplete() {
