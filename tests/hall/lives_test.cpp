@@ -1,4 +1,5 @@
 #include "ads/config/ads_config_model.h"
+#include "hall/lives/hall_lives_view.h"
 #include "tests/support/spending_test.h"
 
 namespace tovik {
@@ -68,6 +69,25 @@ TEST_F(LivesTest, TheInboxGivesTheTappedLifeUntilTheLivesAreFull) {
   EXPECT_EQ(User().LiveList().GetString(1, "from_user_info", "name"), "Cy");
 
   driver.Run("tap ask");
+  EXPECT_EQ(Hall().PagetView->CurrentPage(), static_cast<int>(KvConst::PageType::team));
+}
+
+TEST_F(LivesTest, ThePageAsksAPlayerWithoutGiftsToJoinATeamAndListsTheGiftsOfOthers) {
+  Start(21);
+  SetLives(9);
+  ViewComponent::LoadPrefab("", "page_lives", {}, ViewHelper::UICanvas)->Get<HallLivesView>()->Init();
+  driver.Run("expect-text mainLabel Join a team, and its members can send you lives!");
+
+  Gift({"Ann"});
+  SendNotification(NOTICE_GIFT_LIFE_CHANGE);
+  driver.Run(
+      "gone joinTeamLayer 0\nexpect-text HallLivesCell/title Ann\ntap HallLivesCell/collect\nuntil joinTeamLayer 0");
+  EXPECT_EQ(Lives(), 10);
+  EXPECT_EQ(User().LiveList().Size(), 0);
+
+  User().Game().Set("team", Json::Object({{"id", 7}}));
+  SendNotification(NOTICE_GIFT_LIFE_CHANGE);
+  driver.Run("until noLivesLayer 0\ngone joinTeamLayer 0\ntap noLivesLayer/ask");
   EXPECT_EQ(Hall().PagetView->CurrentPage(), static_cast<int>(KvConst::PageType::team));
 }
 

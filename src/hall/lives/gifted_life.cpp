@@ -1,7 +1,10 @@
 #include "hall/lives/gifted_life.h"
 
 #include "ads/analytics/bi_client_log.h"
+#include "framework/framework.h"
 #include "player/document/user_info_model.h"
+#include "player/lives/heart_helper.h"
+#include "player/props/prop_info.h"
 #include "player/words/word.h"
 
 namespace tovik {
@@ -18,6 +21,24 @@ void GiftedLife::Remove(int index, std::string_view place) {
   BIClientLog::GET_LIVES(life.Type(), life.ReportedGiver().append(place));
   user.LiveList().Remove(index);
   user.Save();
+}
+
+bool GiftedLife::Collect(int index) {
+  if (!HeartHelper::AddOneHeart()) {
+    ShowToast(Word::GetWord("Tips_lives_full"));
+    return false;
+  }
+  Remove(index);
+  GameSetting::PlayEffect("ui_life_collect");
+  return true;
+}
+
+void GiftedLife::SendCollected(Vec3 heartPosition) {
+  using KvConst::PROP_ID::HEART;
+  SendNotification(NOTICE_GET_HEART_POS, heartPosition);
+  // A count below 1 stands for a life that goes from the inbox to the top bar.
+  SendNotification(NOTICE_PROPS_CHANGE, PropChanges{{HEART, {{.propId = HEART, .count = -1}}}});
+  SendNotification(NOTICE_GIFT_LIFE_CHANGE);
 }
 
 std::string GiftedLife::ReportedGiver() const {

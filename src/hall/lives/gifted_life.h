@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/json.h"
+#include "engine/core/math.h"
 
 namespace tovik {
 
@@ -13,6 +14,11 @@ class GiftedLife {
 
   /// Takes the entry at `index` out of the inbox, reports it and saves. `place` is added to the giver in that report.
   static void Remove(int index, std::string_view place = {});
+  /// The player gets a life and the entry at `index` leaves the inbox; at full lives a toast says so and nothing
+  /// changes. Whether it was collected.
+  static bool Collect(int index);
+  /// Once the list shows the collect: a life flies from `heartPosition` to the top bar.
+  static void SendCollected(Vec3 heartPosition);
 
   /// The team member, or else the prize that it was part of. A name is plain text, never markup.
   std::string Giver() const;

@@ -1,38 +1,15 @@
 #include "ads/analytics/bi_client_log.h"
-#include "engine/ui/recycling_list.h"
-#include "engine/ui/text.h"
 #include "framework/framework.h"
 #include "hall/lives/gifted_life.h"
+#include "hall/lives/hall_lives_cell.h"
+#include "hall/lives/hall_lives_view.h"
 #include "hall/scene/hall_main_scene.h"
 #include "player/document/user_info_model.h"
 #include "player/hall_facade/hall_facade.h"
 #include "player/lives/heart_helper.h"
-#include "player/props/prop_info.h"
 #include "player/words/word.h"
 
 namespace tovik {
-
-/// One gifted life in the list, with the button that collects it.
-class HallLivesCell final : public ListCell {
- public:
-  void Reload(RecyclingList&, int, Json entry) override {
-    helpName->SetText(GiftedLife(entry).Giver());
-    message->SetText(GiftedLife(entry).Message());
-  }
-
-  Ref<Node> heartTrans;
-
- private:
-  void Bind(Binder& bind) override {
-    bind("icon", heartTrans);
-    bind("title", helpName);
-    bind("detail", message);
-    bind("OnClickGetLiveBtn", &HallLivesCell::OnClickGetLiveBtn);
-  }
-  void OnClickGetLiveBtn();
-
-  Ref<Text> helpName, message;
-};
 
 /// The inbox of gifted lives, which are collected one at a time. Its argument is one of `KvConst::LiveWindowFrom`.
 class HallLivesWindow final : public BaseWindow {
@@ -68,7 +45,23 @@ class HallLivesWindow final : public BaseWindow {
 TOVIK_COMPONENT(HallLivesCell);
 TOVIK_WINDOW(HallLivesWindow);
 
-void HallLivesCell::OnClickGetLiveBtn() { node->GetInParents<HallLivesWindow>()->OnClickGetLiveBtn(*this); }
+void HallLivesCell::Reload(RecyclingList&, int, Json entry) {
+  helpName->SetText(GiftedLife(entry).Giver());
+  message->SetText(GiftedLife(entry).Message());
+}
+
+void HallLivesCell::Bind(Binder& bind) {
+  bind("icon", heartTrans);
+  bind("title", helpName);
+  bind("detail", message);
+  bind("OnClickGetLiveBtn", &HallLivesCell::OnClickGetLiveBtn);
+}
+
+void HallLivesCell::OnClickGetLiveBtn() {
+  if (const Ref<HallLivesWindow> window = node->GetInParents<HallLivesWindow>())
+    return window->OnClickGetLiveBtn(*this);
+  node->GetInParents<HallLivesView>()->OnClickGetLiveBtn(*this);
+}
 
 void HallLivesWindow::OnShow(const Args& args) {
   from = args.Get<std::string>();
@@ -86,22 +79,15 @@ void HallLivesWindow::ShowList() {
 }
 
 void HallLivesWindow::OnClickGetLiveBtn(const HallLivesCell& row) {
-  if (!HeartHelper::AddOneHeart()) return ShowToast(Word::GetWord("Tips_lives_full"));
   // The row is about to be reused.
   const Vec3 heartPosition = row.heartTrans->Position();
-  GiftedLife::Remove(row.Index());
-  GameSetting::PlayEffect("ui_life_collect");
+  if (!GiftedLife::Collect(row.Index())) return;
   ShowList();
   tween::Sequence()
       .Append(tween::Scale(totalLivesText->node, kPulseScale, kPulseSeconds).SetEase(Ease::InOutBack))
       .AppendCallback(this, [this] { ShowTotal(); })
       .Append(tween::Scale(totalLivesText->node, 1, kPulseSeconds).SetEase(Ease::OutBack));
-
-  using KvConst::PROP_ID::HEART;
-  SendNotification(NOTICE_GET_HEART_POS, heartPosition);
-  // A count below 1 stands for a life that goes from the inbox to the top bar.
-  SendNotification(NOTICE_PROPS_CHANGE, PropChanges{{HEART, {{.propId = HEART, .count = -1}}}});
-  SendNotification(NOTICE_GIFT_LIFE_CHANGE);
+  GiftedLife::SendCollected(heartPosition);
 }
 
 void HallLivesWindow::OnClickAskLivesBtn() {
