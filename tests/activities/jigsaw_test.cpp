@@ -1,6 +1,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
 #include "framework/framework.h"
+#include "platform/analytics_sink.h"
 #include "platform/native_script.h"
 #include "player/jigsaw/jigsaw_model.h"
 #include "player/words/word.h"
@@ -11,6 +12,7 @@ namespace tovik {
 namespace {
 
 constexpr int64_t kDayMs = 86400000;
+constexpr int kRevealEvent = 202491116, kRewardEvent = 202491120;
 
 JigsawModel& Jigsaw() { return JigsawModel::Instance(); }
 
@@ -55,6 +57,7 @@ TEST_F(JigsawJourney, AWinThatFillsThePieceFliesItsBrushesInAndOpensThePieceRewa
   EXPECT_EQ(Jigsaw().PuzzleCount(), 8);
   EXPECT_EQ(Jigsaw().BrushCount(), 0);
   EXPECT_EQ(User().GetInt("server", "chapterData", "Summer Beach", "bar_count"), 8);
+  EXPECT_EQ(AnalyticsSink::Find(kRevealEvent).back()["param_0"].AsString(), "8");
 
   const auto releases = CountReleases();
   Run("tap JigsawPuzzleWindow/closeButton\ngone JigsawPuzzleWindow");
@@ -120,6 +123,7 @@ TEST_F(JigsawJourney, TheNinthPieceUnlocksTheChapterWhateverBrushesAreLeft) {
   Run("tap JigsawRewardWindow/collect\nuntil UnlockAniWindow\nexpect-text textTitle Summer Beach\nwait 1");
   EXPECT_TRUE(Jigsaw().IsFinish());
   EXPECT_FALSE(IsShowing("jigsaw_btn"));
+  EXPECT_EQ(AnalyticsSink::Find(kRewardEvent).back()["param_0"].AsString(), "reward_puzzle");
 
   Run("tap ButtonShowAni\nuntil ChapterActiveWindow\nexpect-text slider_num 9/9");
   EXPECT_FALSE(Driver::Find("top_image")->Get<Image>()->IsGrey());
