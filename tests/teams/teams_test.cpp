@@ -2,6 +2,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "tests/support/hall_test.h"
+#include "tests/support/server_client.h"
 
 namespace tovik {
 namespace {
@@ -71,6 +72,22 @@ TEST_F(TeamsTest, AMessageListThatIsMissingReadsAsEmpty) {
   EXPECT_FALSE(IsShowing("otherChat"));
   Run("tap chatInput\ntype Hello\ntap send\nuntil ownChat");
   EXPECT_TRUE(IsShowing("otherChat"));
+}
+
+TEST_F(TeamsTest, TheLeaderKicksAMemberFromTheList) {
+  constexpr int kMemberId = 2;
+  OpenTeamPage();
+  Run("tap createTab\ntap teamName\ntype Kickers\ntap canCreateBtn\nuntil HallTeamMyTeamView");
+  ServerClient member(Server(), kMemberId);
+  ASSERT_EQ(member.Request("team_join", Json::Object({{"team_id", User().Game().GetInt("team", "id")}})).GetInt("code"),
+            0);
+  Run("tap homeTab\ntap teamTab\ntap membersTab\nuntil MyTeamCell[1]");
+  Run("tap MyTeamCell[0]");
+  EXPECT_FALSE(IsShowing("HallOneUserBtn")) << "the leader's own row";
+  Run("tap MyTeamCell[1]\ntap kick/action\nuntil HallTeamKickMemberWindow\ntap yes\ngone MyTeamCell[1]");
+  ASSERT_EQ(Server().Received("team_fire").size(), 1u);
+  EXPECT_EQ(Server().Received("team_fire")[0].GetInt("user_id"), kMemberId);
+  EXPECT_EQ(User().Game().GetInt("team", "member_number"), 1);
 }
 
 }  // namespace
