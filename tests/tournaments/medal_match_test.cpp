@@ -84,6 +84,18 @@ TEST_F(MedalMatchTest, IsPlayedFromItsUnlockToItsPrize) {
   EXPECT_TRUE(Driver::Find("medal_match_btn/icon")->Get<Image>()->GetSprite().Path().ends_with("mc_league_bronze"));
 }
 
+TEST_F(MedalMatchTest, TheLockShowsOfflineOnlyOnceItHasBeenSeenOnline) {
+  Start(25, Link::Offline);
+  EXPECT_FALSE(IsShowing("medal_match_btn"));
+  Run("net on\nclock +11\nnotice tcp_load\nwait 12");
+  Revisit();
+  DismissPopups();
+  Run("until medal_match_btn/lockNode\nnet off");
+  Revisit();
+  DismissPopups();
+  Run("until medal_match_btn/lockNode 0");
+}
+
 TEST_F(MedalMatchTest, EachStatusPopsUpOnceAMatch) {
   const struct {
     int status;
