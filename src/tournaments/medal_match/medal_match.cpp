@@ -102,6 +102,15 @@ std::string LeagueWord(int grade) { return Word::GetWord("league_" + NameOf(grad
 
 std::string LeagueResultWord(int grade) { return Word::GetWord("league_" + NameOf(grade) + "2"); }
 
+std::vector<PropInfo> PrizesIn(const Json& list) {
+  std::vector<PropInfo> prizes;
+  for (const Json& entry : list.Items()) {
+    const PropInfo prize = PropInfo::FromJson(entry);
+    if (entry.IsObject() && prize.IsValidReward() && prizes.size() < kMostPrizes) prizes.push_back(prize);
+  }
+  return prizes;
+}
+
 std::vector<BIValue> PrizeTexts(const std::vector<PropInfo>& prizes) {
   std::vector<BIValue> texts;
   for (const PropInfo& prize : prizes)

@@ -26,6 +26,8 @@ enum class BI {
 };
 
 constexpr int kGrades = 6;
+/// The most prizes that a gift or a rank shows; the server's lists may be of any length.
+constexpr size_t kMostPrizes = 6;
 
 void Log(BI event, const std::vector<BIValue>& values);
 
@@ -43,6 +45,8 @@ std::string TitleEmblem(int grade);
 std::string LeagueWord(int grade);
 std::string LeagueResultWord(int grade);
 
+/// The prizes of a server's or a configuration's list that can be handed over, at most `kMostPrizes`.
+std::vector<PropInfo> PrizesIn(const Json& list);
 /// Id, count and seconds of each prize, as analytics wants them.
 std::vector<BIValue> PrizeTexts(const std::vector<PropInfo>& prizes);
 /// Records each prize for the economy log under `source`, and grants it.

@@ -194,6 +194,7 @@ void MedalMatchBtn::AutoPlayCollectAni() {
 void MedalMatchBtn::MoveComplete() {
   collect_node->SetActive(false);
   GlobalFunc::PlayHallBtnAni(node, true, false);
+  part->SetActive(false);
   part->SetActive(true);
   HallFacade::DoNextTask(true);
 }

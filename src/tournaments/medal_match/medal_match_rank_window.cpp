@@ -25,6 +25,7 @@ constexpr const char* kWindow = "mc_rank_window";
 enum GiftState { kLocked, kReached, kClaimed };
 
 MedalMatchConfigModel& Config() { return MedalMatchConfigModel::Instance(); }
+std::vector<PropInfo> Gift(int index) { return PrizesIn(Config().GetValue("reward", index)); }
 
 }  // namespace
 
@@ -134,8 +135,7 @@ void MedalMatchRankWindow::OnMatchDataBack(const Json& reply) {
   // An error is no answer: without a ranking there is no prize to hand out.
   if (reply.GetInt("code") != 0) return;
   HideLoading();
-  selfRewardList = PropInfo::ListFromJson(reply.Find("prize_list"));
-  std::erase_if(selfRewardList, [](const PropInfo& prize) { return !prize.IsValidReward(); });
+  selfRewardList = PrizesIn(reply.Find("prize_list"));
   gradeResult = reply.GetString("result_flag");
   ranking = reply.GetInt("ranking");
   hasRanking = true;
@@ -241,7 +241,7 @@ void MedalMatchRankWindow::UpdateGift(const Args& args) {
 }
 
 void MedalMatchRankWindow::OpenGift(int index) {
-  PopupWindow("MedalMatchGiftWindow", {index, giftPackages.at(index)->node->Position(), Config().GetReward(index)});
+  PopupWindow("MedalMatchGiftWindow", {index, giftPackages.at(index)->node->Position(), Gift(index)});
 }
 
 void MedalMatchRankWindow::OnClickGiftBtn(int index) {
@@ -255,14 +255,12 @@ void MedalMatchRankWindow::OnClickGiftBtn(int index) {
 }
 
 void MedalMatchRankWindow::ShowGiftDetail(int index) {
-  CreateGiftContent(Config().GetReward(index), giftPackages.at(index)->node->Position() + kGiftBubbleOffset);
+  CreateGiftContent(Gift(index), giftPackages.at(index)->node->Position() + kGiftBubbleOffset);
 }
 
 void MedalMatchRankWindow::ShowCellGiftDetail(const Json& body) {
   const Vec3 at{body.GetFloat("x"), body.GetFloat("y"), 0};
-  std::vector<PropInfo> props = PropInfo::ListFromJson(body.Find("prizeList"));
-  std::erase_if(props, [](const PropInfo& prize) { return !prize.IsValidReward(); });
-  CreateGiftContent(props, at + kRowBubbleOffset);
+  CreateGiftContent(PrizesIn(body.Find("prizeList")), at + kRowBubbleOffset);
 }
 
 void MedalMatchRankWindow::CreateGiftContent(const std::vector<PropInfo>& props, Vec3 position) {
