@@ -17,6 +17,7 @@ class MasterMatchBtn final : public ViewComponent {
     ViewComponent::Bind(bind);
     bind("countDown", countDown);
     bind("textRank", textRank);
+    bind("rankBadge", rankBadge);
     bind("OnClick", &MasterMatchBtn::OnClick);
   }
 
@@ -36,6 +37,7 @@ class MasterMatchBtn final : public ViewComponent {
     countDown->SetEndTime(match.GetLong("end_time"));
     const int ranking = match.GetInt("ranking");
     textRank->SetText(ranking != 0 ? std::to_string(ranking) : "");
+    rankBadge->SetActive(ranking != 0);
   }
 
   void OnClick() {
@@ -55,6 +57,7 @@ class MasterMatchBtn final : public ViewComponent {
 
   Ref<CountDownTimer> countDown;
   Ref<Text> textRank;
+  Ref<Node> rankBadge;
 };
 TOVIK_COMPONENT(MasterMatchBtn);
 

@@ -51,6 +51,7 @@ class MasterMatchWindow final : public MatchRankWindow {
   void Bind(Binder& bind) override {
     MatchRankWindow::Bind(bind);
     bind("listView", listView);
+    bind.Children("rankNum", rankNum);
     bind("nodeMatching", nodeMatching);
     bind("nodeEnd", nodeEnd);
     bind("labelForBtn", labelForBtn);

@@ -12,7 +12,6 @@ void MatchRankWindow::Bind(Binder& bind) {
   bind("btnDrawReward", btnDrawReward);
   bind("waittingPos", waittingPos);
   bind("coinPos", coinPos);
-  bind.Children("rankNum", rankNum);
   bind("OnDrawReward", &MatchRankWindow::OnDrawReward);
 }
 

@@ -48,7 +48,7 @@ class MatchRankWindow : public QueuedWindow {
   Json data;
   Ref<CountDownTimer> countDown;
   Ref<Node> btnDrawReward;
-  /// Ranks 1, 2, 3 and "other".
+  /// Ranks 1, 2, 3 and "other", for a subclass to bind.
   std::vector<Ref<Node>> rankNum;
 
  private:
