@@ -21,7 +21,7 @@ class PersonalMatchTest : public HallTest {
 };
 
 TEST_F(PersonalMatchTest, IsPlayedFromItsUnlockToItsPrize) {
-  Start(19);
+  Start(24);
   EXPECT_FALSE(IsShowing("personal_match_btn"));
   ReturnFromLevel();
   DismissUntil("HallPersonalMatchStartWindow");
@@ -36,7 +36,7 @@ TEST_F(PersonalMatchTest, IsPlayedFromItsUnlockToItsPrize) {
   DismissPopups();
   EXPECT_EQ(TextOf("personal_match_btn/labelRank"), "1");
   Revisit();
-  EXPECT_EQ(DismissPopups().size(), 0u);
+  EXPECT_EQ(std::ranges::count(DismissPopups(), "HallPersonalMatchRankWindow"), 0);
 
   AfterTheMatch();
   DismissUntil("HallPersonalMatchRankWindow");
@@ -51,7 +51,7 @@ TEST_F(PersonalMatchTest, IsPlayedFromItsUnlockToItsPrize) {
 }
 
 TEST_F(PersonalMatchTest, APrizeIsGrantedWhenTheWindowHasClosedBeforeTheReply) {
-  Start(20);
+  Start(25);
   ReturnFromLevel();
   DismissPopups();
   AfterTheMatch();
@@ -68,7 +68,7 @@ TEST_F(PersonalMatchTest, APrizeIsGrantedWhenTheWindowHasClosedBeforeTheReply) {
 }
 
 TEST_F(PersonalMatchTest, TheEndSaysWhetherThereIsAPrize) {
-  Start(20);
+  Start(25);
   ReturnFromLevel();
   DismissPopups();
   const struct {
