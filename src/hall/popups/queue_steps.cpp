@@ -146,8 +146,7 @@ bool IsDailyRewardDue() {
 }
 
 void OpenOrRelease(std::string_view windowClass, const Args& args) {
-  // TODO(hall): drop the first test once all of the queue's windows exist.
-  if (!ViewFactory::HasWindowClass(windowClass) || !PopupWindow(windowClass, args)) HallFacade::DoNextTask(true);
+  if (!PopupWindow(windowClass, args)) HallFacade::DoNextTask(true);
 }
 
 QueueCondition::QueueCondition(std::string_view notice, bool (*holds)()) { Conditions()[notice] = holds; }
