@@ -1,6 +1,5 @@
 #include "engine/storage/store.h"
 #include "player/hall_facade/hall_facade.h"
-#include "player/layers/layer_config_model.h"
 #include "player/props/prop_helper.h"
 #include "tests/support/spending_test.h"
 #include "tournaments/chests/chest_helper.h"
@@ -91,8 +90,8 @@ TEST_F(PiggyBankTest, OnlyTheFirstCoinsOfAQualifyingSourceGoInAndOnlyWhileItIsNo
 }
 
 TEST_F(PiggyBankTest, CyclesEndInTimeAndAreCountedOnceBeforeTheStartLevel) {
+  Server().config.Edit("rules/piggy_bank")["piggy_bank"].Set("limit_count", 1);
   Start(5);
-  LayerConfigModel::Instance().data["piggy_bank"].Set("limit_count", 1);
   for (int visit = 0; visit < 3; ++visit) Revisit();
   EXPECT_EQ(Piggy().GetInt("receive_times"), 1);
   User().Server().Set("currentLevel", 8);
