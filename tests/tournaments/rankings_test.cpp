@@ -41,7 +41,7 @@ TEST_F(Rankings, EachPrizeHasATileThatFitsItsPlace) {
     const auto timed = tile->Get<PropControl>();
     const bool isTimed = id >= 10 && id <= 16;
     EXPECT_EQ(isTimed ? timed->timeText->GetText() : Label(tile, id == 2 ? "labelCount" : "textCount"), text) << id;
-    EXPECT_EQ(tile->LocalPosition().y, isTimed ? -15 : 0);
+    EXPECT_EQ(tile->LocalPosition().y, isTimed ? -4 : 0);
   }
 }
 

@@ -77,8 +77,9 @@ class TeamMatchCell final : public MatchRankCell {
       ShowBadge(teamIcon, teamData);
       PrizeTile::ShowFirst(nodeReward, row.Find("prize_list"), PrizeTile::Place::Row);
     }
-    const int divider = list.sharedData.GetInt("divider");
-    const int position = divider > 0 && index > divider ? index : index + 1;
+    // The divider takes a place in the list but has no rank.
+    const Json divider = list.sharedData.Find("divider");
+    const int position = divider && divider.AsInt() >= 0 && index > divider.AsInt() ? index : index + 1;
     ShowRank(row.Has("ranking") ? row.GetInt("ranking") : position);
     starCount->SetText(row.GetInt("star"));
   }

@@ -1,0 +1,57 @@
+#include "ads/analytics/bi_client_log.h"
+#include "framework/framework.h"
+#include "player/hall_facade/hall_facade.h"
+#include "player/widgets/count_down_timer.h"
+#include "player/words/word.h"
+#include "tournaments/matches/match_entry.h"
+
+namespace tovik {
+
+/// The team star match on the home page, with the time left.
+class HallTeamMatchBtn final : public ViewComponent {
+ private:
+  void Bind(Binder& bind) override {
+    ViewComponent::Bind(bind);
+    bind("countDown", countDown);
+    bind("OnCLick", &HallTeamMatchBtn::OnCLick);
+  }
+
+  void OnCreate() override {
+    Listen(NOTICE_BACK_TO_HALL, &HallTeamMatchBtn::SetShowData);
+    Listen(NOTICE_ACTIVITY_INFO_CHANGE, &HallTeamMatchBtn::SetShowData);
+    Listen(NOTICE_SHOW_WINDOW_TEAM_MATCH, &HallTeamMatchBtn::AutoShowWindow);
+    countDown->Stop();
+    SetShowData();
+  }
+
+  void SetShowData() {
+    const Json entry = MatchEntry::Get(KvConst::ActivityKey::teamMatch);
+    SetActive(!!entry);
+    if (!entry) return countDown->Stop();
+    if (entry.GetInt("status") == MatchEntry::kPrizeWaits) {
+      countDown->Stop();
+      countDown->SetLabel(Word::GetWord("Finished"));
+    } else {
+      countDown->SetEndTime(entry.GetLong("end_time"));
+    }
+  }
+
+  void AutoShowWindow() {
+    const Json entry = MatchEntry::Get(KvConst::ActivityKey::teamMatch);
+    const std::string_view window =
+        entry ? MatchEntry::TakeAutoWindow(entry, "HallTeamMatchStartWindow", "HallTeamMatchRankWindow") : "";
+    if (window.empty() || !PopupWindow(window)) HallFacade::DoNextTask(true);
+  }
+
+  void OnCLick() {
+    BIClientLog::HALL_BTN_CLICK("HallTeamMatchBtn");
+    const Json entry = MatchEntry::Get(KvConst::ActivityKey::teamMatch);
+    if (!entry) return;
+    PopupWindow(entry.GetInt("status") == MatchEntry::kOpen ? "HallTeamMatchStartWindow" : "HallTeamMatchRankWindow");
+  }
+
+  Ref<CountDownTimer> countDown;
+};
+TOVIK_COMPONENT(HallTeamMatchBtn);
+
+}  // namespace tovik
