@@ -39,7 +39,7 @@ class QuizTest : public SpendingTest {
 TEST_F(QuizTest, WinningLevel34InvitesOnceAndFinishingPaysAndHidesTheButton) {
   Start(33);
   WinTheLevelBefore();
-  Run("until HallQuizStartWindow 0");
+  DismissUntil("HallQuizStartWindow");
   int releases = 0;
   HallFacade::ClearTodoTask();
   HallFacade::AddTask({kNoOwner, [&releases] { ++releases; }});

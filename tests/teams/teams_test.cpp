@@ -81,7 +81,10 @@ TEST_F(TeamsTest, TheLeaderKicksAMemberFromTheList) {
   ServerClient member(Server(), kMemberId);
   ASSERT_EQ(member.Request("team_join", Json::Object({{"team_id", User().Game().GetInt("team", "id")}})).GetInt("code"),
             0);
-  Run("tap homeTab\ntap teamTab\ntap membersTab\nuntil MyTeamCell[1]");
+  Run("tap homeTab");
+  // A team brings the team star match, which introduces itself.
+  DismissPopups();
+  Run("tap teamTab\ntap membersTab\nuntil MyTeamCell[1]");
   Run("tap MyTeamCell[0]");
   EXPECT_FALSE(IsShowing("HallOneUserBtn")) << "the leader's own row";
   Run("tap MyTeamCell[1]\ntap kick/action\nuntil HallTeamKickMemberWindow\ntap yes\ngone MyTeamCell[1]");
