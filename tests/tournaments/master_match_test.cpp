@@ -1,4 +1,5 @@
 #include "framework/framework.h"
+#include "player/hall_facade/hall_facade.h"
 #include "player/master_match/master_match_model.h"
 #include "player/props/prop_helper.h"
 #include "tests/support/hall_test.h"
@@ -53,6 +54,19 @@ TEST_F(MasterMatchTest, IsPlayedFromTheLastLevelToItsPrize) {
   const Json claim = Server().Received("match_receive_prize").back();
   EXPECT_EQ(claim.GetString("type"), "master");
   EXPECT_EQ(claim.GetString("sn"), Server().Received("match_get_result_master").back().GetString("sn"));
+}
+
+TEST_F(MasterMatchTest, OfflineTheGateOnlyExplainsItselfAndThePopupsGoOn) {
+  Start(1201);
+  Run("net off\nwait 1");
+  const auto releases = std::make_shared<int>();
+  HallFacade::ClearTodoTask();
+  HallFacade::AddNoticeTask(NOTICE_SHOW_WINDOW_MASTER_START);
+  HallFacade::AddTask({kNoOwner, [releases] { ++*releases; }});
+  HallFacade::DoNextTask(false);
+  Run("until HallTipWindow");
+  EXPECT_EQ(*releases, 1);
+  EXPECT_FALSE(IsShowing("MasterStartWindow"));
 }
 
 TEST_F(MasterMatchTest, TheEndShowsTheRankAndThePrizeOfTheServersRow) {
