@@ -19,10 +19,7 @@ constexpr std::string_view kPreloadedWindows[] = {
     "HallDailyCollectWindow",      "MonthActivityWindow"};
 
 void PreLoadHallUI() {
-  for (const std::string_view window : kPreloadedWindows) {
-    // TODO(hall): drop the test once all of these windows exist.
-    if (ViewFactory::HasWindowClass(window)) HallFacade::PreLoadWindw(window);
-  }
+  for (const std::string_view window : kPreloadedWindows) HallFacade::PreLoadWindw(window);
 }
 
 void Furnish(Ref<HallMainScene> scene, const Callback<>& finish) {
