@@ -52,6 +52,8 @@ class HallPiggyBankBtn final : public ViewComponent {
   void AutoShowWindow();
   void OnClickBtn();
   void CloseBtn();
+  /// For a clip's event: squash now and then until the next count-up ends.
+  void PlayLoopAni() { enableLoopAni = true; }
 
   Ref<Text> gold;
   Ref<Node> Piggy, teamchest, redNotification;
@@ -76,6 +78,7 @@ void HallPiggyBankBtn::Bind(Binder& bind) {
   bind("aniEffect", aniEffect);
   bind("countDown", countDown);
   bind("OnClickBtn", &HallPiggyBankBtn::OnClickBtn);
+  bind("PlayLoopAni", &HallPiggyBankBtn::PlayLoopAni);
 }
 
 void HallPiggyBankBtn::OnCreate() {

@@ -18,7 +18,6 @@ struct TierInfo {
 inline constexpr std::array<TierInfo, 2> kTiers = {{{300, 75, "KV20249P000017"}, {500, 60, "KV20249P000018"}}};
 /// The bar is full at this many coins.
 inline constexpr int kBarCoins = 600;
-inline constexpr char kProductName[] = "Luck Piggy Bank";
 
 /// The block "piggyData" of the player's document.
 Json Data();
