@@ -20,7 +20,7 @@ class PlayerSync : public PlayerTest {
     User().Parse(Json::Object({{"is_create", isCreate}, {"user_info", Json::Object({{"user_id", userId}})}}));
     User().data.Set("userId", userId);
   }
-  void ServerHas(int level) {
+  void ServerHas(const auto& level) {
     Reply("profile_get_game_info", fmt::format(R"({{"code": 0, "info": {{"currentLevel": {}}}}})", level));
   }
   void LogOut() {
@@ -31,7 +31,16 @@ class PlayerSync : public PlayerTest {
 };
 
 TEST_F(PlayerSync, TheServersCopyWinsOnlyWhenItIsFurther) {
-  for (const auto& [server, expected, pushes] : {std::tuple{57, 60, 1}, {60, 60, 1}, {0, 60, 1}, {61, 61, 0}}) {
+  using Case = std::tuple<std::string_view, int, int>;
+  // Past the end of the game, or not a number, is damage.
+  for (const auto& [server, expected, pushes] : {Case{"57", 60, 1},
+                                                 {"60", 60, 1},
+                                                 {"0", 60, 1},
+                                                 {"61", 61, 0},
+                                                 {"1202", 61, 1},
+                                                 {"1e300", 61, 1},
+                                                 {"\"x\"", 61, 1},
+                                                 {"1201", 1201, 0}}) {
     requests.clear();
     Bind(kUser);
     ServerHas(server);

@@ -3,6 +3,7 @@
 #include "engine/storage/store.h"
 #include "framework/framework.h"
 #include "player/document/user_info_model.h"
+#include "player/master_match/master_match_model.h"
 #include "player/running/game_running_data.h"
 #include "player/storage/stored_model.h"
 #include "rules/level/level_loader.h"
@@ -60,7 +61,10 @@ void UserSync::OnServerCopy(const Json& reply) {
   const bool refused = reply.GetInt("code") != 0;
   mayPush = !refused;
   copyWait.Cancel();
-  const Json copy = !refused && reply.GetInt("info", "currentLevel") > 0 ? reply["info"].Clone() : Json();
+  // A level past the end of the game can only be damage, and would overflow once won.
+  const int level = reply.GetInt("info", "currentLevel");
+  const bool isSound = level > 0 && level <= MasterMatchModel::kLastMainLevel + 1;
+  const Json copy = !refused && isSound ? reply["info"].Clone() : Json();
 
   if (std::exchange(isSwitchUser, false)) {
     FinishSwitch(copy);
