@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
+#include <csignal>
+
+#include "engine/core/errors.h"
 #include "engine/core/files.h"
 #include "engine/storage/cipher.h"
 #include "engine/storage/data_folder.h"
@@ -55,6 +59,44 @@ TEST(Store, MovesEachDamagedFileAside) {
   }
   EXPECT_TRUE(DataFolder::Read("store.db.damaged-1") == damaged[0]);
   EXPECT_TRUE(DataFolder::Read("store.db.damaged-2") == damaged[1]);
+}
+
+TEST(Store, AFullDiskKeepsTheLastFlushAndTheChangesWait) {
+  const fs::path folder = DataFolder::Path() / "full";
+  fs::create_directories(folder);
+  Store::Open(folder);
+  Store::SetString("kept", "old");
+  Store::Close();
+  // The disk fills up in the middle of a flush; the exit code tells whether the failure was recorded, and whether the
+  // changes went out once there was room again.
+  const auto fillAndDie = [&](bool makeRoom) {
+    Store::Open(folder);
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    const rlimit full{fs::file_size(folder / "store.db"), limit.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &full);
+    Store::SetString("kept", "new");
+    Store::SetString("large", std::string(300'000, 'x'));
+    Store::Flush();
+    const bool recorded = !Errors::Take().empty();
+    setrlimit(RLIMIT_FSIZE, &limit);
+    if (makeRoom) Store::Flush();
+    std::_Exit(recorded && Errors::Take().empty() ? 0 : 1);
+  };
+  EXPECT_EXIT(fillAndDie(false), testing::ExitedWithCode(0), "");
+  Store::Open(folder);
+  EXPECT_EQ(Store::GetString("kept"), "old");
+  EXPECT_FALSE(Store::Has("large"));
+  Store::Close();
+
+  EXPECT_EXIT(fillAndDie(true), testing::ExitedWithCode(0), "");
+  Store::Open(folder);
+  EXPECT_EQ(Store::GetString("kept"), "new");
+  EXPECT_EQ(Store::GetString("large").size(), 300'000u);
+  EXPECT_FALSE(fs::exists(folder / "store.db.damaged-1"));
+  Store::DeleteAll();
+  Store::Close();
 }
 
 TEST(DataFolder, RefusesASecondInstanceAndNamesThatLeaveIt) {
