@@ -1,0 +1,219 @@
+// Damaged inputs for each reader of outside data. A reader may refuse an input, but must not crash, hang, break its
+// own promises, or leave the game unable to go on. Each run starts from real samples and is seeded, so a failure
+// names the seed and input that reproduce it; what a run finds is kept in the table of its test. Longer runs:
+// TOVIK_FUZZ_RUNS=100000 TOVIK_FUZZ_SEED=7 build/bin/tovik-tests --gtest_filter='Fuzz*'
+
+#include "engine/storage/data_folder.h"
+#include "engine/storage/settings.h"
+#include "engine/storage/zip.h"
+#include "engine/text/encoding.h"
+#include "engine/text/markup.h"
+#include "engine/text/text_layout.h"
+#include "framework/helpers/aes.h"
+#include "platform/accounts.h"
+#include "platform/native_layer.h"
+#include "rules/difficulty/diff_manager.h"
+#include "rules/download/level_package.h"
+#include "rules/level/level.h"
+#include "rules/level/level_loader.h"
+#include "shell/bridge/sdk_answers.h"
+#include "shell/login/shell_facade.h"
+#include "shell/network/protocol_config.h"
+#include "tests/support/hall_test.h"
+#include "tests/support/mutator.h"
+
+namespace tovik {
+namespace {
+
+int Runs() { return Mutator::Runs(300); }
+
+uint32_t Seed() { return Mutator::Seed(1); }
+
+/// Something else than the sample, from its text or from its members.
+std::string Damage(Mutator& mutator, const Json& sample, std::span<const std::string> others) {
+  if (mutator.Below(2) == 0) return mutator.Bytes(sample.Dump(), others);
+  const Json copy = sample.Clone();
+  for (int edits = 1 + mutator.Below(3); edits > 0; --edits) mutator.Garble(copy);
+  return copy.Dump();
+}
+
+/// Loads the document and builds its board and first drops, as the level scene does.
+void Play(const Json& document) {
+  Level level;
+  level.Load(document);
+  level.Reload();
+  for (int column = 0; column < level.GetWidth(); ++column) level.CreateCellBit(column);
+}
+
+class FuzzLevelDocument : public testing::Test {
+ protected:
+  FuzzLevelDocument() { Node::Create("diff")->Add<DiffManager>(); }
+};
+
+TEST_F(FuzzLevelDocument, IsPlayedOrRefused) {
+  std::vector<Json> samples;
+  std::vector<std::string> texts;
+  for (int index : {1, 7, 31, 120, 333, 612, 990, 1200}) samples.push_back(LevelLoader::ShippedLevelData(index));
+  samples.push_back(LevelLoader::ShippedLevelData(3, true));
+  for (const Json& sample : samples) texts.push_back(sample.Dump());
+  for (const Json& sample : samples) ASSERT_NO_THROW(Play(sample));
+
+  // What earlier runs found.
+  const std::string_view kFound[] = {
+      R"({})",
+  };
+  std::vector<std::string> inputs(std::begin(kFound), std::end(kFound));
+  Mutator mutator(Seed());
+  for (int run = 0; run < Runs(); ++run) {
+    inputs.push_back(Damage(mutator, samples[mutator.Below(samples.size())], texts));
+  }
+  for (const std::string& input : inputs) {
+    try {
+      Play(Json::Parse(input));
+    } catch (const std::exception&) {
+    }
+  }
+}
+
+class FuzzLevelPackage : public GameTest {};
+
+TEST_F(FuzzLevelPackage, IsInstalledWholeOrChangesNothing) {
+  ShellFacade::Init();
+  const std::string password = Settings::Get("package_password");
+  Zip::Files files;
+  for (int index : {12, 13})
+    files[fmt::format("{:04}.txt", index)] = AES::AESEncrypt(LevelLoader::ShippedLevelData(index).Dump());
+  files["Guide.json"] = R"({"tip": "Old"})";
+  const std::string good = Zip::Pack(files, password);
+  ASSERT_TRUE(LevelPackage::Install(good));
+  const auto installed = DataFolder::Read("LevelData/0012.txt");
+
+  Mutator mutator(Seed());
+  const std::vector<std::string> others = {good, files["0012.txt"]};
+  for (int run = 0; run < Runs(); ++run) {
+    std::string archive;
+    if (mutator.Below(2) == 0) {
+      archive = mutator.Bytes(good, others);
+    } else {
+      // Sound archives of damaged levels reach the readers behind the archive's own checks.
+      Zip::Files damaged = files;
+      auto& [name, content] = *std::next(damaged.begin(), mutator.Below(damaged.size()));
+      content =
+          name.ends_with(".json") ? mutator.Bytes(content) : AES::AESEncrypt(mutator.Bytes(AES::AESDecrypt(content)));
+      archive = Zip::Pack(damaged, password);
+    }
+    if (LevelPackage::Install(archive)) {
+      ASSERT_TRUE(LevelPackage::Install(good));
+    }
+    ASSERT_EQ(DataFolder::Read("LevelData/0012.txt"), installed) << run;
+    ASSERT_TRUE(LevelLoader::LoadLevel()) << run;
+  }
+}
+
+TEST(FuzzMarkup, KeepsItsSpansInsideItsText) {
+  const std::string samples[] = {
+      "a<color=#ff0000>b<size=40>c</color><material=2>d</material> 1<2 <size=x></b>",
+      "<b><i>Level</i> <color=#FFD700>12</color></b>",
+      "<size=36>9.99</size><size=24>USD</size>",
+      "é<color=#00ff00aa>ü</color>\xe4\xb8\xad<b>",
+  };
+  const std::string_view kFound[] = {""};
+  std::vector<std::string> inputs(std::begin(kFound), std::end(kFound));
+  Mutator mutator(Seed());
+  for (int run = 0; run < Runs() * 10; ++run) inputs.push_back(mutator.Bytes(samples[mutator.Below(4)], samples));
+  for (const std::string& input : inputs) {
+    const Markup markup = Markup::Parse(input);
+    ASSERT_LE(markup.text.size(), input.size()) << input;
+    size_t lastBegin = 0;
+    for (const Markup::Span& span : markup.spans) {
+      ASSERT_LE(span.begin, span.end) << input;
+      ASSERT_LE(span.end, markup.text.size()) << input;
+      ASSERT_GE(span.begin, lastBegin) << input;
+      lastBegin = span.begin;
+    }
+  }
+  // And laid out, painted and pointed into, as a label does.
+  const TextStyle style{.fontSize = 24, .markup = true};
+  for (size_t index = 0; index < inputs.size(); index += 60) {
+    const TextLayout layout(inputs[index], style, Vec2{200, 60});
+    layout.Paint(1, Color{1, 1, 1, 1});
+    layout.Caret(mutator.Below(inputs[index].size() + 2));
+    ASSERT_LE(layout.IndexAt(Vec2{100, 30}), inputs[index].size()) << inputs[index];
+  }
+}
+
+/// The hall, fed damaged server frames and native answers modelled on those that it was sent while starting.
+class FuzzHall : public HallTest {
+ protected:
+  void StartAndRecord() {
+    for (const auto& [key, row] : ProtocolConfig::Protocols().Members()) {
+      const std::string command = row.GetString("cmd");
+      Server().faults.Add(
+          command, {.garble = [this, command](const Json& result) { replies.emplace_back(command, result.Clone()); },
+                    .times = server::Fault::kAlways});
+    }
+    const auto recording = std::make_shared<bool>(true);
+    NativeLayer::OnMessage(NativeLayer::kAnswerMessage).Add(kNoOwner, [this, recording](const std::string& message) {
+      if (!*recording) return;
+      if (const Json answer = Json::TryParse(UrlDecode(Base64Decode(message)))) answers.push_back(answer);
+    });
+    Start(12);
+    Server().faults.Clear();
+    *recording = false;
+  }
+
+  /// Ends a run: the hall is there and answers.
+  void ExpectHallGoesOn(int run) {
+    Loop::Run(0.1);
+    while (!ViewHelper::OpenWindows().empty() && FrontWindowCloses()) {
+    }
+    ASSERT_TRUE(IsShowing("HallHomeView")) << run;
+  }
+
+  static bool FrontWindowCloses() {
+    ViewHelper::OpenWindows().back()->Close();
+    Loop::Run(0.5);
+    return true;
+  }
+
+  std::vector<std::pair<std::string, Json>> replies;
+  std::vector<Json> answers;
+};
+
+TEST_F(FuzzHall, TakesDamagedServerFrames) {
+  StartAndRecord();
+  ASSERT_GT(replies.size(), 5u);
+  std::vector<std::string> texts;
+  for (const auto& [command, result] : replies) {
+    texts.push_back(Json::Object({{"cmd", command}, {"result", result}}).Dump());
+  }
+  Mutator mutator(Seed());
+  for (int run = 0; run < Runs(); ++run) {
+    const auto& [command, result] = replies[mutator.Below(replies.size())];
+    Server().faults.Add(command,
+                        {.text = Damage(mutator, Json::Object({{"cmd", command}, {"result", result}}), texts)});
+    Server().Push(Accounts::GuestId(), command);
+    Loop::Run(0.05);
+    if (run % 50 == 49) ASSERT_NO_FATAL_FAILURE(ExpectHallGoesOn(run));
+  }
+  ASSERT_NO_FATAL_FAILURE(ExpectHallGoesOn(Runs()));
+}
+
+TEST_F(FuzzHall, TakesDamagedNativeAnswers) {
+  StartAndRecord();
+  ASSERT_GT(answers.size(), 1u);
+  std::vector<std::string> texts;
+  for (const Json& answer : answers) texts.push_back(answer.Dump());
+  Mutator mutator(Seed());
+  for (int run = 0; run < Runs(); ++run) {
+    const std::string text = Damage(mutator, answers[mutator.Below(answers.size())], texts);
+    onSDKFunctionResponseBack(mutator.Below(8) == 0 ? mutator.Bytes(Base64Encode(UrlEncode(text)))
+                                                    : Base64Encode(UrlEncode(text)));
+    Loop::Run(0.05);
+    if (run % 50 == 49) ASSERT_NO_FATAL_FAILURE(ExpectHallGoesOn(run));
+  }
+  ASSERT_NO_FATAL_FAILURE(ExpectHallGoesOn(Runs()));
+}
+
+}  // namespace
+}  // namespace tovik
