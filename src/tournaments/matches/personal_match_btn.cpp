@@ -6,6 +6,7 @@
 #include "player/widgets/count_down_timer.h"
 #include "player/words/word.h"
 #include "tournaments/matches/match_entry.h"
+#include "tournaments/rankings/match_rank_window.h"
 
 namespace tovik {
 
@@ -48,12 +49,7 @@ class HallPersonalMatchBtn final : public ViewComponent {
     const std::string ranking = data.GetString("ranking");
     labelRank->SetText(status == MatchEntry::kOpen ? "" : ranking);
     rankBadge->SetActive(status != MatchEntry::kOpen && !ranking.empty() && ranking != "0");
-    if (status == MatchEntry::kPrizeWaits) {
-      countDown->Stop();
-      countDown->SetLabel(Word::GetWord("Finished"));
-    } else {
-      countDown->SetEndTime(data.GetLong("end_time"));
-    }
+    MatchRankWindow::ShowTimeLeft(countDown, data.GetLong("end_time"), status == MatchEntry::kPrizeWaits);
   }
 
   void AutoShowWindow() {

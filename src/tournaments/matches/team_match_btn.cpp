@@ -4,6 +4,7 @@
 #include "player/widgets/count_down_timer.h"
 #include "player/words/word.h"
 #include "tournaments/matches/match_entry.h"
+#include "tournaments/rankings/match_rank_window.h"
 
 namespace tovik {
 
@@ -28,12 +29,8 @@ class HallTeamMatchBtn final : public ViewComponent {
     const Json entry = MatchEntry::Get(KvConst::ActivityKey::teamMatch);
     SetActive(!!entry);
     if (!entry) return countDown->Stop();
-    if (entry.GetInt("status") == MatchEntry::kPrizeWaits) {
-      countDown->Stop();
-      countDown->SetLabel(Word::GetWord("Finished"));
-    } else {
-      countDown->SetEndTime(entry.GetLong("end_time"));
-    }
+    MatchRankWindow::ShowTimeLeft(countDown, entry.GetLong("end_time"),
+                                  entry.GetInt("status") == MatchEntry::kPrizeWaits);
   }
 
   void AutoShowWindow() {

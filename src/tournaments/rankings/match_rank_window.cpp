@@ -46,12 +46,12 @@ void MatchRankWindow::ReceiveReward(const Json& reply) {
   Close();
 }
 
-void MatchRankWindow::ShowTimeLeft(bool isFinished) {
+void MatchRankWindow::ShowTimeLeft(Ref<CountDownTimer> countDown, int64_t endTime, bool isFinished) {
   if (isFinished) {
     countDown->Stop();
     countDown->SetLabel(Word::GetWord("Finished"));
   } else {
-    countDown->SetEndTime(simpleData.GetLong("end_time"));
+    countDown->SetEndTime(endTime);
   }
 }
 

@@ -23,6 +23,9 @@ class MatchRankWindow : public QueuedWindow {
     bool missingCodeIsSuccess = false;
   };
 
+  /// Counts down to the end of a match, or says that it has finished.
+  static void ShowTimeLeft(Ref<CountDownTimer> countDown, int64_t endTime, bool isFinished);
+
  protected:
   explicit MatchRankWindow(const Match& match) : match(match) {}
 
@@ -37,8 +40,7 @@ class MatchRankWindow : public QueuedWindow {
   virtual void ChangeMatchInfo() = 0;
 
   void OnDrawReward();
-  /// Counts down to the entry's end, or says that the match has finished.
-  void ShowTimeLeft(bool isFinished);
+  void ShowTimeLeft(bool isFinished) { ShowTimeLeft(countDown, simpleData.GetLong("end_time"), isFinished); }
   /// Hides all four of `rankNum`, then shows the medal of ranks 1 to 3, or the fourth with the number. Nothing for a
   /// rank below 1.
   void ShowRankBadge(int ranking, Ref<Text> otherRank);
