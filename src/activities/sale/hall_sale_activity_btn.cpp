@@ -8,6 +8,7 @@
 #include "player/props/prop_helper.h"
 #include "player/widgets/count_down_timer.h"
 #include "shell/network/protocol_config.h"
+#include "shell/network/tcp.h"
 
 namespace tovik {
 namespace {
@@ -77,7 +78,8 @@ void HallSaleActivityBtn::OnCreate() {
   Listen(NOTICE_SDK_WAITTING_BACK, [this] { Request(kProductsCommand, params.Clone()); });
   Listen(NOTICE_CLOSE_SHOP, &HallSaleActivityBtn::CloseBtn);
   Request(kProductsCommand, params.Clone());
-  isAwaitingList = true;
+  // Offline the request waits for the next login, and the queue does not.
+  isAwaitingList = TCP::IsConnected();
 }
 
 void HallSaleActivityBtn::SetShowData(const Json& reply) {
