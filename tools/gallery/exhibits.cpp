@@ -14,7 +14,7 @@ namespace tovik::gallery {
 namespace {
 
 constexpr float kSettleSeconds = 0.7f;
-constexpr float kEffectTimes[] = {0.05f, 0.12f, 0.2f, 0.35f, 0.5f, 0.8f, 1.2f, 1.8f};
+constexpr float kEffectTimes[] = {0.05f, 0.12f, 0.2f, 0.35f, 0.5f, 0.8f, 1.2f, 1.8f, 2.6f};
 constexpr float kEffectZoom = 1.6f;
 constexpr float kMinZoom = 0.3f, kMaxZoom = 5;
 
