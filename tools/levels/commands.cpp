@@ -24,10 +24,12 @@ std::filesystem::path LevelFolder(const std::filesystem::path& repository) { ret
 bool Generate(const std::filesystem::path& repository, std::vector<LevelId> ids) {
   const Generator generator(Motif::ReadAll(ReadFile(repository / "tools/levels/motifs.txt").value_or("")));
   LevelTexts texts = ReadLevelFiles(LevelFolder(repository));
+  std::vector<LevelId> handMade;
+  std::ranges::copy_if(ids, std::back_inserter(handMade), &LevelId::IsHandMade);
   std::erase_if(ids, [](LevelId id) { return id.IsHandMade(); });
-  std::set<std::string> boards;
+  BoardSet boards;
   for (const auto& [id, text] : texts) {
-    if (std::ranges::count(ids, id) == 0) boards.insert(BoardOf(text));
+    if (std::ranges::count(ids, id) == 0) boards.Insert(BoardOf(text));
   }
 
   bool succeeded = true;
@@ -39,7 +41,7 @@ bool Generate(const std::filesystem::path& repository, std::vector<LevelId> ids)
     for (size_t i = 0; i < ids.size(); ++i) {
       if (!results[i].IsString()) {
         succeeded = false;
-      } else if (boards.insert(BoardOf(results[i].AsString())).second) {
+      } else if (boards.Insert(BoardOf(results[i].AsString()))) {
         texts[ids[i]] = results[i].AsString();
       } else {
         alike.push_back(ids[i]);
@@ -48,7 +50,7 @@ bool Generate(const std::filesystem::path& repository, std::vector<LevelId> ids)
     ids = alike;
   }
   WriteLevelFiles(LevelFolder(repository), texts);
-  return succeeded;
+  return Retune(repository, handMade) && succeeded;
 }
 
 bool Retune(const std::filesystem::path& repository, std::vector<LevelId> ids) {

@@ -10,7 +10,7 @@ namespace tovik::levels {
 // Each returns whether all went well. The first two rewrite the sources of `repository`; the others judge what was
 // baked.
 
-/// Makes these levels anew, except the hand-made ones.
+/// Makes these levels anew, except the hand-made ones, which it only tunes.
 bool Generate(const std::filesystem::path& repository, std::vector<LevelId> ids);
 /// Sets the moves and stars of these levels anew and leaves the rest as it is.
 bool Retune(const std::filesystem::path& repository, std::vector<LevelId> ids);

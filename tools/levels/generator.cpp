@@ -14,6 +14,8 @@ constexpr int kAttempts = 400, kAdjustments = 4;
 constexpr int kPracticeLevels = 2;
 /// Move limits that make a level neither trivial nor a chore.
 constexpr int kPleasantFrom = 18, kPleasantTo = 34, kTolerableTo = 40;
+/// A board with fewer items looks bare, and plays like the first levels.
+constexpr float kFewestItems = 0.1f;
 
 /// The `turn`-th card of a deck that is shuffled anew each time it runs out, so that nothing comes again soon.
 int Dealt(int deckSize, int turn, uint64_t seed) {
@@ -101,13 +103,13 @@ Recipe Generator::Choose(LevelId id, int attempt) const {
   return recipe;
 }
 
-std::string Generator::Generate(LevelId id, const std::set<std::string>& takenBoards) const {
+std::string Generator::Generate(LevelId id, const BoardSet& takenBoards) const {
   std::string lastProblem = "no layout suits its items";
   for (int attempt = 0; attempt < kAttempts; ++attempt) {
     Recipe recipe = Choose(id, attempt);
     for (int adjustment = 0; adjustment < kAdjustments; ++adjustment) {
       const std::optional<std::string> composed = Compose(recipe);
-      if (!composed || takenBoards.contains(BoardOf(*composed))) break;
+      if (!composed || takenBoards.HasLike(BoardOf(*composed)) || ItemShare(BoardOf(*composed)) < kFewestItems) break;
       const std::string body = SkillLine(id) + *composed;
       if (!BrokenRules(LevelSource::Compile(body)).empty()) break;
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <set>
 #include <string>
 #include <vector>
 
 #include "tools/levels/composer.h"
+#include "tools/levels/level_files.h"
 #include "tools/levels/level_id.h"
 
 namespace tovik::levels {
@@ -14,8 +14,8 @@ class Generator {
  public:
   explicit Generator(std::vector<Motif> motifs) : motifs(std::move(motifs)) {}
 
-  /// The tuned source of the level, with a board that is not one of `takenBoards`.
-  std::string Generate(LevelId id, const std::set<std::string>& takenBoards) const;
+  /// The tuned source of the level, with a board unlike those of `takenBoards`.
+  std::string Generate(LevelId id, const BoardSet& takenBoards) const;
 
  private:
   Recipe Choose(LevelId id, int attempt) const;

@@ -8,7 +8,7 @@ namespace {
 
 constexpr int kGentleLevels = 20, kHandMadeLevels = 30;
 /// Through each ten levels: a breather, a climb, a second breather, and a steeper climb.
-constexpr float kSawTooth[] = {0.75f, 0.70f, 0.62f, 0.54f, 0.45f, 0.72f, 0.62f, 0.52f, 0.42f, 0.33f};
+constexpr float kSawTooth[] = {0.75f, 0.70f, 0.62f, 0.54f, 0.46f, 0.72f, 0.62f, 0.52f, 0.43f, 0.36f};
 
 bool IntroducesItem(int number) { return std::ranges::count(ItemKinds(), number, &ItemKind::firstLevel) > 0; }
 

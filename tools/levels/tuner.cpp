@@ -6,7 +6,7 @@
 namespace tovik::levels {
 namespace {
 
-constexpr int kEstimateGames = 5, kTuningGames = 36, kScoredGames = 6;
+constexpr int kEstimateGames = 5, kTuningGames = 60, kScoredGames = 8;
 /// A level that nearly everybody should win gets this many moves beyond what the games seen ask for.
 constexpr int kSpareMoves = 3;
 constexpr float kNearlyEverybody = 0.9f;
