@@ -165,6 +165,15 @@ TEST_F(WindowsTest, NothingOfTheOldSceneSurvivesASwitch) {
   EXPECT_FALSE(window.InMemory());
 }
 
+TEST_F(WindowsTest, AWindowAskedForWhileTheSceneIsLeftIsDroppedWithoutAnError) {
+  UnityFacade::RunToEmptyScene();
+  EXPECT_FALSE(PopupWindow<OtherProbeWindow>());
+  EXPECT_THAT(Errors::All(), testing::IsEmpty());
+  Loop::Run(0.1);
+  EXPECT_FALSE(PopupWindow<OtherProbeWindow>());
+  EXPECT_EQ(Errors::Take().size(), 1u) << "with the old scene gone, it is a fault again";
+}
+
 TEST_F(WindowsTest, AReplyReachesAWindowThatHasClosed) {
   const Ref<ProbeWindow> window = Open("");
   Request("team_join", {}, window, [window](const Json& result) { trace = window->openTime + result.GetString("x"); });

@@ -22,6 +22,10 @@ Resources& Scenes() {
   return scenes;
 }
 
+/// From the call that leaves a scene to the frame that removes it, the old scene's parts still hear late replies and
+/// notices; a window that they ask for then has nowhere to show, and is not wanted.
+bool isLeavingScene = false;
+
 const Resource& Require(const Resources& resources, std::string_view className) {
   const auto found = resources.find(className);
   if (found == resources.end()) throw std::invalid_argument("no such window or scene class");
@@ -46,6 +50,7 @@ Ref<ViewComponent> FindInScene(std::string_view className) {
 Ref<BaseWindow> FindOrMake(std::string_view className) {
   if (const Ref<BaseWindow> known = GetWindow(className)) return known;
   const Resource& resource = Require(Windows(), className);
+  if (!ViewHelper::UICanvas && isLeavingScene) return {};
   if (!ViewHelper::UICanvas) throw std::logic_error("there is no canvas for windows");
 
   Ref<Node> root = Instantiate(GetSkinLocation(resource.skin).append(resource.file), ViewHelper::UICanvas);
@@ -87,7 +92,12 @@ void ViewFactory::LoadScene(std::string_view className, std::function<void(Ref<V
 void ViewFactory::RunToEmptyScene(Action onLoaded) {
   Timer::CancelAllRegisteredTimers();
   tween::KillAll();
-  Scene::Load("", {kNoOwner, std::move(onLoaded)});
+  isLeavingScene = true;
+  const auto loaded = [onLoaded = std::move(onLoaded)] {
+    isLeavingScene = false;
+    if (onLoaded) onLoaded();
+  };
+  Scene::Load("", {kNoOwner, loaded});
   ViewHelper::Clear();
   Hooks().releaseResources();
 }
