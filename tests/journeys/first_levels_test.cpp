@@ -5,21 +5,7 @@ namespace tovik {
 namespace {
 
 /// The parameter is whether there is a network.
-class FirstLevelsJourney : public HallTest, public testing::WithParamInterface<bool> {
- protected:
-  static constexpr int kMostTries = 5;
-
-  /// Tries again after each loss.
-  void WinAndLeave() {
-    for (int tries = 0; tries < kMostTries; ++tries) {
-      Run("play");
-      Loop::RunUntil([] { return IsShowing("continueBtn") || IsShowing("GameNoMovesWindow"); }, 60);
-      if (IsShowing("continueBtn")) return Run("tap continueBtn\nwait 1");
-      Run("wait 1\ntap GameNoMovesWindow/closeButton\ntap GameFailedWindow/commonBtn\nwait 2");
-    }
-    FAIL() << "level " << User().currentLevel() << " was not won";
-  }
-};
+class FirstLevelsJourney : public HallTest, public testing::WithParamInterface<bool> {};
 
 TEST_P(FirstLevelsJourney, ANewPlayerWinsTenLevelsAndFindsEveryPageInBetween) {
   Network::SetReachable(GetParam());

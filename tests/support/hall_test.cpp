@@ -93,6 +93,26 @@ void HallTest::ReturnFromLevel(LastGameData result) {
   Revisit();
 }
 
+void HallTest::WinAndLeave() {
+  constexpr int kMostTries = 5;
+  for (int tries = 0; tries < kMostTries; ++tries) {
+    Run("play");
+    const auto box = [] {
+      return IsShowing("ADSurBoxWindow/box") && Driver::PointToTap(Driver::Find("ADSurBoxWindow/box"));
+    };
+    const auto opened = [] { return IsShowing("ADSurprisedBoxGameOverWindow/claim"); };
+    Loop::RunUntil([&] { return IsShowing("continueBtn") || box() || opened() || IsShowing("GameNoMovesWindow"); }, 60);
+    if (IsShowing("continueBtn")) return Run("tap continueBtn\nwait 1");
+    // Some wins end on a surprise box instead, which leads to the hall once taken.
+    if (box()) Run("tap ADSurBoxWindow/box");
+    if (opened()) return Run("tap ADSurprisedBoxGameOverWindow/claim\nwait 1");
+    // The offers to go on come first, and the back key turns each of them down.
+    for (int offers = 0; offers < 4 && !IsShowing("GameFailedWindow"); ++offers) Run("wait 1\nback");
+    Run("tap GameFailedWindow/commonBtn\nwait 2");
+  }
+  FAIL() << "level " << User().currentLevel() << " was not won";
+}
+
 void HallTest::Revisit() {
   GameLoadingScene::ShowHall({});
   AwaitScene();

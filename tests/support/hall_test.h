@@ -28,6 +28,9 @@ class HallTest : public GameTest {
   /// Leaves the hall, records the result of the player's level as if it had been played, and comes back as `Enter`
   /// does.
   void ReturnFromLevel(LastGameData result = {.gainStar = 3, .winFlag = true, .star = 3});
+  /// Has the built-in player play the running level, giving up and trying again after each loss, and leaves by the
+  /// win's button. Fails the test if no try wins.
+  void WinAndLeave();
   /// Leaves the hall and comes back without a level.
   void Revisit();
   /// Closes the popups that come before that window, which it leaves open.

@@ -1,9 +1,14 @@
+#include <fmt/ranges.h>
+
+#include "engine/core/errors.h"
 #include "engine/input/input.h"
 #include "engine/input/pointer_target.h"
 #include "engine/render/screen.h"
 #include "framework/constants/codes.h"
+#include "framework/views/view_helper.h"
 #include "player/lives/heart_helper.h"
 #include "player/props/prop_helper.h"
+#include "tools/drive/board_driver.h"
 #include "tools/drive/driver.h"
 
 namespace tovik {
@@ -59,13 +64,48 @@ void CheckBalances(int step) {
   if (HeartHelper::GetHeart() < 0) throw std::runtime_error(fmt::format("after {} steps, lives are below 0", step));
 }
 
+/// The screen is a trap when it takes no tap and no back key for this long, or when a running level's board stays
+/// locked with no window over it.
+constexpr double kTrappedSeconds = 120;
+
+bool IsWindowOpen() {
+  return std::ranges::any_of(ViewHelper::OpenWindows(), [](const Ref<BaseWindow> window) {
+    return window->touchMode != TouchMode::None || window->windowType == WindowType::Normal;
+  });
+}
+
+bool IsBoardLocked() {
+  const Ref<GameLevelScene> scene = Scene::FindComponent<GameLevelScene>();
+  return scene && scene->IsRunning() && !IsWindowOpen() && !BoardDriver::Unsettled().empty();
+}
+
+std::string DescribeScreen() {
+  std::vector<std::string> windows;
+  for (const Ref<BaseWindow> window : ViewHelper::OpenWindows()) windows.emplace_back(window->TypeName());
+  std::string board;
+  if (Scene::FindComponent<GameLevelScene>()) board = fmt::format("; the board: {}", BoardDriver::Unsettled());
+  return fmt::format("windows: [{}]{}", fmt::join(windows, ", "), board);
+}
+
 /// Mostly taps on controls; otherwise anywhere, which is how the board gets played, and now and then a drag, which
-/// turns pages and scrolls lists, or the back key.
+/// turns pages and scrolls lists, or the back key. Stops at the first recorded error, a balance below zero, or a screen
+/// with no way out.
 void Monkey(Driver& driver, Words& words) {
   const int steps = words.Integer();
   Rng random(words.IsEmpty() ? Clock::Frame() : words.Integer());
+  const size_t errorsBefore = Errors::All().size();
+  double trappedSince = -1;
   for (int step = 0; step < steps; ++step) {
     const int kind = random.Int(100);
+    const std::vector<Vec2> controls = ReachableControls();
+    if (!controls.empty() && !IsBoardLocked()) {
+      trappedSince = -1;
+    } else if (trappedSince < 0) {
+      trappedSince = Clock::RealTime();
+    } else if (Clock::RealTime() - trappedSince > kTrappedSeconds) {
+      throw std::runtime_error(fmt::format("after {} steps, the screen has had no way out for {} s; {}", step,
+                                           kTrappedSeconds, DescribeScreen()));
+    }
     if (kind < 8) {
       Press(driver, Key::Back);
     } else if (kind < 18) {
@@ -73,12 +113,13 @@ void Monkey(Driver& driver, Words& words) {
       const Vec2 to = Screen::Size().Scaled({random.Float(), random.Float()});
       driver.Drag(from, to, random.Float(0.05f, 0.5f));
     } else {
-      const std::vector<Vec2> controls = ReachableControls();
       const float x = random.Float(), y = random.Float();
       driver.Tap(!controls.empty() && random.Int(3) > 0 ? random.Pick(controls) : Screen::Size().Scaled({x, y}));
     }
     Loop::Run(random.Float(0, 0.8f));
     CheckBalances(step);
+    if (Errors::All().size() > errorsBefore)
+      throw std::runtime_error(fmt::format("after {} steps: {}", step, Errors::All()[errorsBefore]));
   }
 }
 
