@@ -33,7 +33,7 @@ bool IsTextTable(const Json& table) {
 Zip::Files Inspect(std::string_view archive) {
   Zip::Files files = Zip::Unpack(archive, Password(), kMaxUnpackedBytes);
   for (const auto& [name, text] : files) {
-    if (IsLevelFile(name)) LevelDocument::Read(LevelLoader::ReadDownloaded(text));
+    if (IsLevelFile(name)) LevelDocument::Read(LevelLoader::ReadDownloaded(text)).RequireGoal();
   }
   if (files.contains(kGuideFile) && !IsTextTable(Json::TryParse(files[kGuideFile]))) {
     files.erase(kGuideFile);

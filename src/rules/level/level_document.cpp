@@ -167,6 +167,10 @@ LevelDocument LevelDocument::Read(const Json& json) {
   return level;
 }
 
+void LevelDocument::RequireGoal() const {
+  Require(std::ranges::any_of(goals, [](const Goal& goal) { return goal.count > 0; }), "no goal asks for anything");
+}
+
 const LevelDocument::Group* LevelDocument::FindGroup(std::string_view name) const {
   const auto found = std::ranges::find(groups, name, &Group::name);
   return found != groups.end() ? &*found : nullptr;

@@ -40,6 +40,9 @@ struct LevelDocument {
 
   /// Row 0 is the bottom. Above the board come the separator row and the queue rows.
   const Cell& At(int column, int row) const { return cells.at(column + width * (rows - 1 - row)); }
+  /// Throws unless some goal asks for anything: without one a level is over before its first move, and waits for that
+  /// move forever. Only for downloads: the boards of tests and tools need no goal.
+  void RequireGoal() const;
   /// The first group of that name, or null.
   const Group* FindGroup(std::string_view name) const;
 

@@ -41,6 +41,7 @@ bool TryLoad(int levelIndex, std::string_view source, const std::function<Json()
     if (!document) return;
     Level candidate(levelIndex);
     candidate.Load(document);
+    if (source == "downloaded") candidate.Document().RequireGoal();
     LevelLoader::level = std::move(candidate);
     loaded = true;
   });

@@ -56,7 +56,8 @@ TEST_F(LevelPackageTest, AnUnsoundArchiveChangesNothing) {
   for (const std::string& archive :
        {Archive({{"0012.txt", other}}).substr(0, 100), Zip::Pack({{"0012.txt", other}}, "wrong password"),
         Archive({{"0012.txt", other}, {"../x", "out"}}), Archive({{"0012.txt", other}, {"b0001.txt", "not a level"}}),
-        Archive({{"0012.txt", AES::AESEncrypt("{}")}})}) {
+        Archive({{"0012.txt", AES::AESEncrypt("{}")}}),
+        Archive({{"0012.txt", AES::AESEncrypt(LevelSource::Compile("stars 1 2 3\ngoals redcube=0\n| r r").Dump())}})}) {
     Fetch("2", archive);
     EXPECT_EQ(Version(), "1");
     EXPECT_EQ(DataFolder::Read("LevelData/0012.txt"), good);

@@ -14,7 +14,7 @@ class LevelLoaderTest : public PlayerTest {
   LevelLoaderTest() : PlayerTest(3) { KvConst::ServerLevelDataDir = DataFolder::Path().string() + "/"; }
 
   static std::string Enciphered(int moves) {
-    return AES::AESEncrypt(LevelSource::Compile(fmt::format("moves {}\n| .", moves)).Dump());
+    return AES::AESEncrypt(LevelSource::Compile(fmt::format("moves {}\ngoals redcube=9\n| .", moves)).Dump());
   }
   static int LoadedMoves() { return LevelLoader::LoadLevel() ? LevelLoader::level.GetMoveCount() : 0; }
 };
