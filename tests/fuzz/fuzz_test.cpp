@@ -3,6 +3,7 @@
 // names the seed and input that reproduce it; what a run finds is kept in the table of its test. Longer runs:
 // TOVIK_FUZZ_RUNS=100000 TOVIK_FUZZ_SEED=7 build/bin/tovik-tests --gtest_filter='Fuzz*'
 
+#include "app/game.h"
 #include "engine/storage/data_folder.h"
 #include "engine/storage/settings.h"
 #include "engine/storage/zip.h"
@@ -20,6 +21,7 @@
 #include "shell/login/shell_facade.h"
 #include "shell/network/protocol_config.h"
 #include "tests/support/hall_test.h"
+#include "tests/support/level_test.h"
 #include "tests/support/mutator.h"
 
 namespace tovik {
@@ -38,16 +40,20 @@ std::string Damage(Mutator& mutator, const Json& sample, std::span<const std::st
 }
 
 /// Loads the document and builds its board and first drops, as the level scene does.
-void Play(const Json& document) {
+void Load(const Json& document) {
   Level level;
   level.Load(document);
+  level.Document().RequireGoal();
   level.Reload();
   for (int column = 0; column < level.GetWidth(); ++column) level.CreateCellBit(column);
 }
 
-class FuzzLevelDocument : public testing::Test {
+class FuzzLevelDocument : public LevelTest {
  protected:
-  FuzzLevelDocument() { Node::Create("diff")->Add<DiffManager>(); }
+  FuzzLevelDocument() {
+    Game::Prepare({.offline = true});
+    Node::Create("diff")->Add<DiffManager>();
+  }
 };
 
 TEST_F(FuzzLevelDocument, IsPlayedOrRefused) {
@@ -56,7 +62,7 @@ TEST_F(FuzzLevelDocument, IsPlayedOrRefused) {
   for (int index : {1, 7, 31, 120, 333, 612, 990, 1200}) samples.push_back(LevelLoader::ShippedLevelData(index));
   samples.push_back(LevelLoader::ShippedLevelData(3, true));
   for (const Json& sample : samples) texts.push_back(sample.Dump());
-  for (const Json& sample : samples) ASSERT_NO_THROW(Play(sample));
+  for (const Json& sample : samples) ASSERT_NO_THROW(Load(sample));
 
   // What earlier runs found.
   const std::string_view kFound[] = {
@@ -67,11 +73,26 @@ TEST_F(FuzzLevelDocument, IsPlayedOrRefused) {
   for (int run = 0; run < Runs(); ++run) {
     inputs.push_back(Damage(mutator, samples[mutator.Below(samples.size())], texts));
   }
+  std::vector<Json> accepted;
   for (const std::string& input : inputs) {
     try {
-      Play(Json::Parse(input));
+      Load(Json::Parse(input));
+      accepted.push_back(Json::Parse(input));
     } catch (const std::exception&) {
     }
+  }
+  // Some of what is accepted is played for a few moves in the real scene.
+  ASSERT_FALSE(accepted.empty());
+  accepted.insert(accepted.begin(), samples.begin(), samples.end());
+  for (size_t index = 0; index < accepted.size(); index += index < samples.size() ? 1 : 10) {
+    SCOPED_TRACE(accepted[index].Dump());
+    try {
+      BoardDriver::StartDocument(accepted[index], 30);
+      PlayRandomly(5, index, index % 20 == 0);
+    } catch (const std::exception& error) {
+      ADD_FAILURE() << error.what();
+    }
+    if (HasFailure()) break;
   }
 }
 
