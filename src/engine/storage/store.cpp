@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <future>
+
 #include "engine/core/errors.h"
 #include "engine/core/files.h"
 
@@ -12,6 +14,8 @@ namespace fs = std::filesystem;
 
 using Value = std::variant<int, std::string>;
 using Entries = std::map<std::string, Value, std::less<>>;
+/// Changed keys with their new values; none for a deleted key.
+using Changes = std::vector<std::pair<std::string, std::optional<Value>>>;
 
 constexpr std::string_view kFileName = "store.db";
 
@@ -44,13 +48,10 @@ class Database {
     return entries;
   }
 
-  void Save(const Entries& entries, const std::set<std::string>& changed) {
+  void Save(const Changes& changes) {
     try {
       Run("BEGIN");
-      for (const std::string& key : changed) {
-        const auto entry = entries.find(key);
-        SaveEntry(key, entry == entries.end() ? nullptr : &entry->second);
-      }
+      for (const auto& [key, value] : changes) SaveEntry(key, value ? &*value : nullptr);
       Run("COMMIT");
     } catch (const std::exception&) {
       sqlite3_exec(handle.get(), "ROLLBACK", nullptr, nullptr, nullptr);
@@ -109,11 +110,33 @@ struct State {
   Entries entries;
   std::set<std::string> changed;
   std::optional<Database> database;
+  /// The write under way on a thread of its own, which alone uses the database until it ends. It gives the changes
+  /// and what went wrong, if anything did.
+  std::future<std::pair<Changes, std::string>> writing;
 };
 
 State& Current() {
   static State state;
   return state;
+}
+
+/// Takes the changes out of the state, with their values as they are now.
+Changes TakeChanges(State& state) {
+  Changes changes;
+  for (const std::string& key : std::exchange(state.changed, {})) {
+    const auto entry = state.entries.find(key);
+    changes.emplace_back(key, entry == state.entries.end() ? std::nullopt : std::optional(entry->second));
+  }
+  return changes;
+}
+
+/// Waits for the write under way. If it failed, that is recorded, and its keys are written again with the next flush.
+void FinishWriting(State& state) {
+  if (!state.writing.valid()) return;
+  auto [changes, failure] = state.writing.get();
+  if (failure.empty()) return;
+  Errors::Record("Saving: " + failure);
+  for (auto& [key, value] : changes) state.changed.insert(std::move(key));
 }
 
 template <class T>
@@ -175,8 +198,25 @@ void Store::DeleteAll() {
 
 void Store::Flush() {
   State& state = Current();
+  FinishWriting(state);
   if (!state.database || state.changed.empty()) return;
-  if (Guarded("Saving", [&] { state.database->Save(state.entries, state.changed); })) state.changed.clear();
+  Changes changes = TakeChanges(state);
+  if (Guarded("Saving", [&] { state.database->Save(changes); })) return;
+  for (auto& [key, value] : changes) state.changed.insert(std::move(key));
+}
+
+void Store::FlushInBackground() {
+  State& state = Current();
+  FinishWriting(state);
+  if (!state.database || state.changed.empty()) return;
+  state.writing = std::async(std::launch::async, [&database = *state.database, changes = TakeChanges(state)] {
+    try {
+      database.Save(changes);
+      return std::pair(changes, std::string());
+    } catch (const std::exception& error) {
+      return std::pair(changes, std::string(error.what()));
+    }
+  });
 }
 
 }  // namespace tovik

@@ -28,6 +28,9 @@ class Store {
   /// Writes all changes or none, and returns once they would survive a power cut. A failure is recorded, and the
   /// changes wait for the next flush. Costs nothing when nothing has changed.
   static void Flush();
+  /// As `Flush`, with the same guarantees, but returns at once and writes on a thread of its own. The changes survive
+  /// a power cut once that write ends; the next flush of either kind, and `Close`, wait for it first.
+  static void FlushInBackground();
 };
 
 }  // namespace tovik

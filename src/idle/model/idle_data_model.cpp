@@ -39,10 +39,10 @@ void IdleDataModel::LoadLocalData() {
   PrepareLevel(InBuildingLevel);
 }
 
-void IdleDataModel::Save() {
+void IdleDataModel::Save(bool waitsForDisk) {
   if (isConstructing) BuffInfo = IdleBuffManager::Instance().GetBuffString();
   FollowAccount();
-  SaveStored(storeKey, ToJson());
+  SaveStored(storeKey, ToJson(), waitsForDisk);
 }
 
 void IdleDataModel::FollowAccount() {
@@ -144,7 +144,7 @@ void IdleDataModel::OnStart() {
   IdleBuffManager::Instance().Init(BuffInfo);
   saveTimer.Cancel();
   saveTimer = Timer::Register(
-      {.duration = kSaveInterval, .onComplete = [this] { Save(); }, .isLooped = true, .usesRealTime = true});
+      {.duration = kSaveInterval, .onComplete = [this] { Save(false); }, .isLooped = true, .usesRealTime = true});
 }
 
 void IdleDataModel::OnEnd() {

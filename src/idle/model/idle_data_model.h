@@ -34,7 +34,8 @@ class IdleDataModel : public IdleSave, public Singleton<IdleDataModel> {
 
   // The save (idle_data_model.cpp). A guest and a linked account each have their own.
 
-  void Save();
+  /// Writes through to the disk; the periodic save on the site only starts its write, which keeps it out of the frame.
+  void Save(bool waitsForDisk = true);
   /// After logging in or out, takes up that player's save; if there is none, the progress goes along.
   void FollowAccount();
 

@@ -21,10 +21,10 @@ Json LoadStored(std::string_view key) {
   return {};
 }
 
-void SaveStored(std::string_view key, const Json& document) {
+void SaveStored(std::string_view key, const Json& document, bool waitsForDisk) {
   if (!document) return;
   Store::SetString(key, document.Dump());
-  Store::Flush();
+  waitsForDisk ? Store::Flush() : Store::FlushInBackground();
 }
 
 void AddMissing(const Json& document, const Json& defaults, int depth) {

@@ -8,8 +8,8 @@ namespace tovik {
 
 /// The object stored under `key`, or none. A text that is not an object is kept under `key` + "_BACKUP".
 Json LoadStored(std::string_view key);
-/// Writes through to the disk.
-void SaveStored(std::string_view key, const Json& document);
+/// Writes through to the disk; or, unless `waitsForDisk`, starts the write and returns at once.
+void SaveStored(std::string_view key, const Json& document, bool waitsForDisk = true);
 
 /// Gives `document` the members of `defaults` that it lacks, `depth` levels down. A plain value that stands where
 /// `defaults` has an object or an array counts as lacking.

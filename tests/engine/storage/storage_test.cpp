@@ -25,7 +25,9 @@ TEST(Store, KeepsWhatWasFlushedWhenTheProcessDies) {
     Store::SetString("text", text);
     Store::SetInt("number", -7);
     Store::SetInt("deleted", 1);
-    Store::Flush();
+    // Its batch is taken as it stands, and written before the next.
+    Store::FlushInBackground();
+    Store::SetInt("number", -7);
     Store::Delete("deleted");
     Store::Flush();
     Store::SetInt("number", 8);
