@@ -1,5 +1,6 @@
 #include "framework/framework.h"
 #include "platform/accounts.h"
+#include "player/hall_facade/hall_facade.h"
 #include "player/props/prop_helper.h"
 #include "shell/purchases/charge_helper.h"
 #include "tests/support/hall_test.h"
@@ -52,9 +53,10 @@ class ServerFaults : public HallTest, public NoticeListener, public testing::Wit
 
   /// Closes whatever is open until the hall shows with nothing over it.
   void Settle() {
-    for (int tries = 0; tries < 40 && !(IsShowing("HallHomeView") && ViewHelper::OpenWindows().empty()); ++tries) {
+    const auto inHall = [] { return !!HallFacade::instanceScene && !IsShowing("GameLoadingScene"); };
+    for (int tries = 0; tries < 40 && !(inHall() && ViewHelper::OpenWindows().empty()); ++tries) {
       Run("close-windows 2");
-      if (!IsShowing("HallHomeView") && !IsShowing("GameLoadingScene") && !IsShowing("LoginScene")) Revisit();
+      if (!inHall() && !IsShowing("LoginScene")) Revisit();
     }
   }
 
@@ -82,6 +84,10 @@ TEST_P(ServerFaults, TheGameGoesOnAndKeepsWhatItWasGiven) {
   ReturnFromLevel();
   Settle();
   EXPECT_EQ(User().currentLevel(), kLevel + 1);
+  for (const char* page : {"leaderboardTab", "teamTab", "shopTab", "tasksTab", "homeTab"}) {
+    Run(fmt::format("tap {}\nwait 2", page));
+    Settle();
+  }
   Run("native store accept");
   ChargeHelper::Charge(kStarter);
   Run("wait 130");
