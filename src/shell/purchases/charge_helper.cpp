@@ -49,7 +49,8 @@ void AddProp(const std::vector<PropInfo>& props, float cost, std::string_view pr
 
 void Deliver(const Json& order) {
   const std::string productId = order.GetString("product_id"), sn = order.GetString("sn");
-  if (sn.empty()) return;
+  // Goods are granted once for each number, so a number that has been garbled into another kind would grant them again.
+  if (sn.empty() || !order.Find("sn").IsString()) return;
   UserInfoModel& user = UserInfoModel::Instance();
   const Json granted = user.Game().Ensure("charge_sn");
   const std::vector<PropInfo> props = ProductCatalogue::GetProductProps(productId);

@@ -25,9 +25,9 @@ class Purchase : public HallTest, public NoticeListener {
   }
 
   static int Coins() { return PropHelper::GetPropCount(COIN); }
-  static void MarkPaid(const std::string& sn, const std::string& productId) {
+  static void MarkPaid(const Json& sn, const std::string& productId) {
     const Json order = Json::Object({{"product_id", productId}, {"charge", 1.99}, {"sn", sn}});
-    Server().world.Ensure(Accounts::GuestId()).Data("orders").Ensure("paid").Set("order " + sn, order);
+    Server().world.Ensure(Accounts::GuestId()).Data("orders").Ensure("paid").Set("order " + sn.Dump(), order);
   }
 
   std::vector<std::string> delivered;
@@ -99,6 +99,7 @@ TEST_F(Purchase, OrdersPaidInAnEarlierRunAreDeliveredAndConfirmedInTheHall) {
   MarkPaid("", kStarter);
   MarkPaid("a", "no such product");
   MarkPaid("b", kCoins150);
+  MarkPaid(true, kCoins150);
   Enter(2);
   EXPECT_THAT(DismissPopups(), testing::Contains("HallShopBuySuccess"));
   EXPECT_EQ(delivered, std::vector<std::string>{kCoins150});
