@@ -107,7 +107,11 @@ void HallTest::WinAndLeave() {
     if (box()) Run("tap ADSurBoxWindow/box");
     if (opened()) return Run("tap ADSurprisedBoxGameOverWindow/claim\nwait 1");
     // The offers to go on come first, and the back key turns each of them down.
-    for (int offers = 0; offers < 4 && !IsShowing("GameFailedWindow"); ++offers) Run("wait 1\nback");
+    for (int offers = 0; offers < 4; ++offers) {
+      Run("wait 1");
+      if (IsShowing("GameFailedWindow")) break;
+      Run("back");
+    }
     Run("tap GameFailedWindow/commonBtn\nwait 2");
   }
   FAIL() << "level " << User().currentLevel() << " was not won";
