@@ -94,6 +94,8 @@ TEST_P(ServerFaults, TheGameGoesOnAndKeepsWhatItWasGiven) {
   Settle();
 
   Recover();
+  // As the waiting window's refresh button does, which the journey may have closed.
+  ChargeHelper::RequestNewCharge();
   Run("wait 10");
   Settle();
   EXPECT_TRUE(IsShowing("HallHomeView"));
