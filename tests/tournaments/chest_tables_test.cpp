@@ -1,3 +1,4 @@
+#include "engine/core/errors.h"
 #include "engine/storage/store.h"
 #include "framework/framework.h"
 #include "player/props/prop_helper.h"
@@ -49,9 +50,11 @@ TEST_F(ChestTables, OddTablesStillRoll) {
     {"99999": [{"id": 2, "count": 2000000000, "weight": 1}]},
     {"99999": [{"id": 2, "count": 1, "weight": 1}]}]})");
   EXPECT_EQ(IdsOfRoll(STAR_CHEST), (std::vector{4, 5, 2}));
+  EXPECT_THAT(Errors::Take(), testing::ElementsAre(testing::HasSubstr("chest Config wrong")));
   EXPECT_EQ(IdsOfRoll(LEVEL_CHEST).size(), 4u) << "a missing kind comes from the shipped tables";
   PropHelper::ChangePropCountNoNotice(KvConst::PROP_ID::HEART, 20);
   EXPECT_EQ(IdsOfRoll(STAR_CHEST), (std::vector{4, 5}));
+  Errors::Take();
   Store::SetString(ChestHelper::keyData, "{broken");
   EXPECT_EQ(IdsOfRoll(STAR_CHEST).front(), KvConst::PROP_ID::COIN);
 }

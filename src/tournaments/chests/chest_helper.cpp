@@ -1,5 +1,6 @@
 #include "tournaments/chests/chest_helper.h"
 
+#include "engine/core/errors.h"
 #include "engine/core/strings.h"
 #include "engine/storage/store.h"
 #include "framework/framework.h"
@@ -67,7 +68,9 @@ std::vector<PropInfo> ChestHelper::GetChestReward(KvConst::PROP_FROM kind) {
 
   std::vector<PropInfo> rewards;
   for (const Json& slot : table.Items()) {
-    const Json drawn = GetRandomReward(GetFitLevelReward(slot, UserInfoModel::Instance().currentLevel()));
+    const Json band = GetFitLevelReward(slot, UserInfoModel::Instance().currentLevel());
+    if (!band) Errors::Record(fmt::format("chest Config wrong: {} has a slot without a band for the level", name));
+    const Json drawn = GetRandomReward(band);
     if (std::ssize(rewards) < kMaxRewards) AddIfValid(rewards, PropInfo::FromJson(drawn));
   }
   return rewards;
