@@ -1,6 +1,10 @@
+#include <gmock/gmock.h>
+
+#include "engine/core/errors.h"
 #include "player/activity_info/crown_helper.h"
 #include "player/activity_info/month_activity_helper.h"
 #include "player/red_paper/red_paper_config_model.h"
+#include "rules/level/level_loader.h"
 #include "tests/support/hall_test.h"
 
 namespace tovik {
@@ -100,6 +104,21 @@ TEST_F(MonthActivityTest, AnEndedCycleWaitsForTheChestThatItsKeysHaveEarned) {
   Run("tap MonthActivityWindow/chest[0]\nuntil OpenChestWindow\ntap btnOpen\nwait 1.5\ntap claimCommonBtn");
   Run("gone OpenChestWindow 5\ngone month_activity_btn");
   EXPECT_EQ(Month().GetLong("endTime"), 0);
+  DismissPopups();
+}
+
+TEST_F(MonthActivityTest, ADayWhoseLevelDoesNotLoadKeepsTheCalendar) {
+  Start(20);
+  Month().Set("hasGuideWindow", 1);
+  OpenCalendar();
+  LevelLoader::SetTestLevel(Json::Object({{"Width", 0}}));
+  Run("tap MonthActivityWindow/day[0]\nwait 1");
+  EXPECT_THAT(Errors::Take(), testing::Contains(testing::HasSubstr("b0001")));
+  EXPECT_FALSE(IsShowing("HallGameTipWindow"));
+  EXPECT_TRUE(IsShowing("MonthActivityWindow"));
+  EXPECT_FALSE(MonthActivityHelper::IsInSideLevel());
+  LevelLoader::SetTestLevel({});
+  Run("back\ngone MonthActivityWindow");
   DismissPopups();
 }
 
