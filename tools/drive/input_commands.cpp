@@ -3,9 +3,11 @@
 #include "engine/core/errors.h"
 #include "engine/input/input.h"
 #include "engine/input/pointer_target.h"
+#include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "framework/constants/codes.h"
 #include "framework/views/view_helper.h"
+#include "level_screens/tutorial/guide_overlay.h"
 #include "player/lives/heart_helper.h"
 #include "player/props/prop_helper.h"
 #include "tools/drive/board_driver.h"
@@ -49,6 +51,12 @@ std::vector<Vec2> ReachableControls() {
   for (const Ref<Component> component : Scene::Root()->GetAllInChildren<Component>(Search::Active)) {
     if (!component->IsRunning() || !dynamic_cast<PressTarget*>(&*component)) continue;
     if (const std::optional<Vec2> point = Driver::PointToTap(component->node)) points.push_back(*point);
+  }
+  // A tutorial takes taps only where its hand points, on the board.
+  if (const Ref<GuideOverlay> guide = Scene::FindComponent<GuideOverlay>()) {
+    if (const Ref<Node> hand = guide->node->FindDeep("hand", Search::Active)) {
+      points.push_back(Camera::WorldToScreen(hand->ToWorld(hand->LocalRect().min + hand->Size().Scaled({0.5, 0.5}))));
+    }
   }
   return points;
 }
