@@ -1,11 +1,23 @@
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
 #include <map>
 
+#include "app/game.h"
+#include "app/stand_in_server.h"
+#include "engine/core/errors.h"
+#include "engine/core/files.h"
 #include "engine/net/network.h"
+#include "engine/storage/data_folder.h"
+#include "engine/storage/store.h"
 #include "framework/framework.h"
 #include "tests/support/hall_test.h"
 
 namespace tovik {
 namespace {
+
+namespace fs = std::filesystem;
 
 /// The buttons by which the player meets the features around the levels.
 constexpr std::string_view kFeatures[] = {"star_chest_btn",    "milestone_chest_btn",
@@ -21,12 +33,82 @@ constexpr std::string_view kFeatures[] = {"star_chest_btn",    "milestone_chest_
 class LongJourney : public HallTest {
  protected:
   static constexpr int kLevelsADay = 8;
+  static constexpr int64_t kDay = 86'400'000;
+
+  struct DayEnd {
+    bool ok = false;
+    int level = 0;
+    int64_t wallMs = 0;
+  };
+
+  /// Runs `day` in a game started on the journey's saves and quit at its end, as a player would. Only a new process
+  /// starts the game afresh, so each day is a fork of this one, in which the game has not yet run. The wall clock
+  /// starts at `wallMs`.
+  DayEnd PlayADay(int64_t wallMs, const std::function<void()>& day) {
+    std::fflush(stdout);
+    const pid_t pid = fork();
+    if (pid == 0) {
+      Clock::SetWallMs(wallMs);
+      // The data folder is this process's own, and stays; the saves and the server's world are kept in it.
+      fs::create_directories(folder);
+      Store::Open(folder);
+      StandInServer::Start(folder / "server.json");
+      Network::SetReachable(true);
+      met = MetSoFar();
+      try {
+        Launch(0);
+        day();
+      } catch (const std::exception& error) {
+        ADD_FAILURE() << error.what();
+      }
+      for (const std::string& error : Errors::Take()) ADD_FAILURE() << "Recorded error: " << error;
+      const Json end = Json::Object({{"level", User().currentLevel()}, {"wallMs", Clock::WallMs()}});
+      Game::Stop();
+      WriteFile(folder / "day.json", end.Dump());
+      std::fflush(stdout);
+      _exit(testing::Test::HasFailure() ? 1 : 0);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    const Json end = Json::TryParse(ReadFile(folder / "day.json").value_or(""));
+    return {.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0,
+            .level = end.GetInt("level"),
+            .wallMs = end.GetLong("wallMs")};
+  }
+
+  /// Wins levels until the player's level reaches `until`, leaving each win for the hall, or for the next level
+  /// where the first ones follow each other.
+  void PlayLevels(int until) {
+    for (int round = 0; round < 30 && User().currentLevel() < until; ++round) {
+      const int level = User().currentLevel();
+      SCOPED_TRACE(level);
+      ASSERT_NO_FATAL_FAILURE(WinAndLeave());
+      Run("wait 1\ngone GameLoadingScene");
+      if (IsShowing("GameLevelScene") && !IsShowing("HallHomeView")) continue;
+      Run("until HallHomeView");
+      DismissPopups();
+      ASSERT_FALSE(Hall().MaskNodeObj->IsActiveSelf());
+      MeetNewFeatures(level + 1);
+      // A few of the levels are the calendar's, which the player meets on the way.
+      if (User().currentLevel() >= until) return;
+      Run("tap homeTab\nwait 0.5");
+      CloseByBack();
+      EnterLevel();
+    }
+  }
+
+  void EnterLevel() {
+    Run("tap levelBtn\nwait 1");
+    if (IsShowing("HallGuideWindow")) Run("tap selectboosters/booster[0]\ngone HallGuideWindow");
+    Run("tap commonBtn\nuntil GameLevelScene");
+  }
 
   /// Opens each feature the first time its button shows, and closes what it opened by real taps on the back key.
   void MeetNewFeatures(int level) {
     for (const std::string_view feature : kFeatures) {
       if (met.contains(feature) || !IsShowing(feature) || !Driver::PointToTap(Driver::Find(feature))) continue;
       met.emplace(feature, level);
+      std::ofstream(folder / "met.txt", std::ios::app) << feature << " " << level << "\n";
       Run(fmt::format("tap {}\nwait 1.5", feature));
       CloseByBack();
     }
@@ -37,53 +119,59 @@ class LongJourney : public HallTest {
     DismissPopups();
   }
 
-  std::map<std::string_view, int, std::less<>> met;
+  /// The features met on the days so far, with the level at which each was met.
+  std::map<std::string, int, std::less<>> MetSoFar() const {
+    std::map<std::string, int, std::less<>> all;
+    std::istringstream lines(ReadFile(folder / "met.txt").value_or(""));
+    for (std::string feature; lines >> feature;) lines >> all[feature];
+    return all;
+  }
+
+  const fs::path folder = DataFolder::Resolve("journey");
+  std::map<std::string, int, std::less<>> met;
 };
 
-TEST_F(LongJourney, ANewPlayerPlaysSixtyLevelsOverSomeDaysAndMeetsEachFeatureOnItsWay) {
-  Network::SetReachable(true);
-  Launch(0);
-  Run("tap native_accept\nuntil GameLevelScene");
-  int days = 0;
-  // A few of the levels are the calendar's, which the player meets on the way.
-  for (int round = 0; round < 80 && User().currentLevel() <= 60; ++round) {
-    const int level = User().currentLevel();
-    SCOPED_TRACE(level);
-    ASSERT_NO_FATAL_FAILURE(WinAndLeave());
-    // The first levels follow one another without the hall.
-    Run("wait 1\ngone GameLoadingScene");
-    if (IsShowing("GameLevelScene") && !IsShowing("HallHomeView")) continue;
-    Run("until HallHomeView");
-    DismissPopups();
-    ASSERT_FALSE(Hall().MaskNodeObj->IsActiveSelf());
-    MeetNewFeatures(level + 1);
-    if (level / kLevelsADay > days) {
-      // A night passes away from the game, and the hall is entered again; the daily tasks and the teams are a tab
-      // away.
-      days = level / kLevelsADay;
-      Run("clock +86400");
-      Revisit();
-      DismissPopups();
-      for (const char* tab : {"tasksTab", "teamTab"}) {
-        Run(fmt::format("tap {}\nwait 1.5", tab));
+TEST_F(LongJourney, ANewPlayerPlaysSixtyLevelsOverSomeDaysWithRestartsAndMeetsEachFeatureOnItsWay) {
+  fs::remove_all(folder);
+  int level = 1, day = 0;
+  int64_t wallMs = Clock::WallMs();
+  // Each day the player starts the game, plays some levels and quits; a night passes before the next start.
+  for (; level <= 60 && day < 10; ++day, wallMs += kDay) {
+    SCOPED_TRACE(fmt::format("day {}, level {}", day, level));
+    const DayEnd end = PlayADay(wallMs, [&] {
+      if (day == 0) {
+        Run("tap native_accept\nuntil GameLevelScene");
+      } else {
+        AwaitScene();
+        // Nothing flushed before the quit is lost.
+        ASSERT_EQ(User().currentLevel(), level);
+        Run("until HallHomeView");
+        DismissPopups();
+        for (const char* tab : {"tasksTab", "teamTab"}) {
+          Run(fmt::format("tap {}\nwait 1.5", tab));
+          CloseByBack();
+        }
+        Run("tap homeTab\nwait 0.5");
         CloseByBack();
+        MeetNewFeatures(level);
+        EnterLevel();
       }
-    }
-    Run("tap homeTab\nwait 0.5");
-    CloseByBack();
-    Run("tap levelBtn\nwait 1");
-    if (IsShowing("HallGuideWindow")) Run("tap selectboosters/booster[0]\ngone HallGuideWindow");
-    Run("tap commonBtn\nuntil GameLevelScene");
+      PlayLevels(std::min(61, (day + 1) * kLevelsADay + 1));
+    });
+    ASSERT_TRUE(end.ok);
+    ASSERT_GT(end.level, level) << "no level was won that day";
+    level = end.level;
+    wallMs = end.wallMs;
   }
-  ASSERT_EQ(User().currentLevel(), 61);
-  EXPECT_GE(days, 6);
+  ASSERT_EQ(level, 61);
+  EXPECT_GE(day, 6);
 
   std::string seen;
-  for (const auto& [feature, level] : met) seen += fmt::format("{} at {}\n", feature, level);
+  for (const auto& [feature, at] : MetSoFar()) seen += fmt::format("{} at {}\n", feature, at);
   // The master match waits for the last level, and the team match for a team.
   for (const std::string_view feature : kFeatures) {
     if (feature == "master_match_btn" || feature == "team_match_btn") continue;
-    EXPECT_TRUE(met.contains(feature)) << feature << " was never met; met:\n" << seen;
+    EXPECT_TRUE(MetSoFar().contains(std::string(feature))) << feature << " was never met; met:\n" << seen;
   }
 }
 
