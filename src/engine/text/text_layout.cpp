@@ -23,6 +23,9 @@ constexpr float kFitTolerance = 0.01f;
 constexpr size_t kMaxTextBytes = 20000;
 constexpr size_t kCacheLimit = 512;
 constexpr float kMaxBitmapSide = 4096;
+/// Every text is set in letters of this size and scaled to its own, so that the fonts are looked up once for each
+/// weight and not again for each size, which is slow. Metrics scale exactly, since nothing is hinted.
+constexpr float kSetSize = 100;
 constexpr Color kSoftShadow{0, 0, 0, 0.35f};
 
 float FromPango(int units) { return static_cast<float>(units) / PANGO_SCALE; }
@@ -68,6 +71,7 @@ void SetChineseInOneFont(PangoAttrList* list, const std::string& text) {
   }
 }
 
+/// `factor` takes design units to Pango's.
 PangoAttrList* Attributes(const Markup& content, const TextStyle& style, float factor) {
   PangoAttrList* list = pango_attr_list_new();
   pango_attr_list_insert(list, pango_attr_insert_hyphens_new(false));
@@ -85,7 +89,8 @@ PangoAttrList* Attributes(const Markup& content, const TextStyle& style, float f
   return list;
 }
 
-float LargestSize(const PangoLayoutLine& line, float fallback) {
+/// 0 for none.
+float LargestSize(const PangoLayoutLine& line) {
   float largest = 0;
   for (const GSList* run = line.runs; run; run = run->next) {
     PangoFont* font = static_cast<const PangoLayoutRun*>(run->data)->item->analysis.font;
@@ -94,7 +99,7 @@ float LargestSize(const PangoLayoutLine& line, float fallback) {
     largest = std::max(largest, FromPango(pango_font_description_get_size(description)));
     pango_font_description_free(description);
   }
-  return largest > 0 ? largest : fallback;
+  return largest;
 }
 
 void SetSource(cairo_t* canvas, Color color) { cairo_set_source_rgba(canvas, color.r, color.g, color.b, color.a); }
@@ -139,7 +144,6 @@ TextLayout::TextLayout(std::string_view text, const TextStyle& style, Vec2 box)
       box(box),
       layout(pango_layout_new(Context())) {
   pango_layout_set_text(layout, content.text.data(), static_cast<int>(content.text.size()));
-  if (style.wrap && box.x > 0) pango_layout_set_width(layout, ToPango(box.x + kFitTolerance));
   // Without a height, smaller letters would be a poor answer to one long word.
   const bool breaksWords = !style.shrink || (box.y <= 0 && content.text.find(' ') != std::string::npos);
   Set(1, breaksWords);
@@ -168,14 +172,16 @@ bool TextLayout::Fits() const {
 
 void TextLayout::Set(float factor, bool breaksWords) {
   shrinkage = factor;
+  unitsPerSet = std::max(FontSize(), 1.f) / kSetSize;
   PangoFontDescription* font = pango_font_description_new();
   pango_font_description_set_family_static(font, kFamilies);
   pango_font_description_set_weight(font, static_cast<PangoWeight>(std::clamp(style.weight, 100, 900)));
-  pango_font_description_set_absolute_size(font, ToPango(std::max(FontSize(), 1.f)));
+  pango_font_description_set_absolute_size(font, ToPango(kSetSize));
   pango_layout_set_font_description(layout, font);
   pango_font_description_free(font);
+  if (style.wrap && box.x > 0) pango_layout_set_width(layout, ToPango((box.x + kFitTolerance) / unitsPerSet));
 
-  PangoAttrList* attributes = Attributes(content, style, factor);
+  PangoAttrList* attributes = Attributes(content, style, factor / unitsPerSet);
   pango_layout_set_attributes(layout, attributes);
   pango_attr_list_unref(attributes);
   pango_layout_set_wrap(layout, breaksWords ? PANGO_WRAP_WORD_CHAR : PANGO_WRAP_WORD);
@@ -189,10 +195,12 @@ void TextLayout::Measure() {
     auto* line = static_cast<PangoLayoutLine*>(item->data);
     PangoRectangle extent;
     pango_layout_line_get_extents(line, nullptr, &extent);
-    const float fontSize = content.spans.empty() ? FontSize() : LargestSize(*line, FontSize());
+    const float largest = content.spans.empty() ? 0 : LargestSize(*line) * unitsPerSet;
+    const float fontSize = largest > 0 ? largest : FontSize();
     const float height = fontSize * kLineHeight;
     const float top = size.y + (lines.empty() ? 0 : height * (style.lineSpacing - 1));
-    lines.push_back({0, FromPango(extent.width), top, height, top + (height + fontSize * kCapitalHeight) / 2});
+    lines.push_back(
+        {0, FromPango(extent.width) * unitsPerSet, top, height, top + (height + fontSize * kCapitalHeight) / 2});
     size = {std::max(size.x, lines.back().width), top + height};
   }
   for (Line& line : lines) line.left = (size.x - line.width) * style.align.x;
@@ -202,7 +210,7 @@ Rect TextLayout::Caret(size_t byteIndex) const {
   int number = 0, x = 0;
   pango_layout_index_to_line_x(layout, static_cast<int>(std::min(byteIndex, content.text.size())), false, &number, &x);
   const Line& line = lines.at(std::max(number, 0));
-  const Vec2 top(line.left + FromPango(x), size.y - line.top);
+  const Vec2 top(line.left + FromPango(x) * unitsPerSet, size.y - line.top);
   return {top - Vec2(0, line.height), top};
 }
 
@@ -211,7 +219,7 @@ size_t TextLayout::IndexAt(Vec2 point) const {
   while (number + 1 < lines.size() && size.y - point.y >= lines[number + 1].top) ++number;
   int index = 0, trailing = 0;
   pango_layout_line_x_to_index(pango_layout_get_line_readonly(layout, static_cast<int>(number)),
-                               ToPango(point.x - lines[number].left), &index, &trailing);
+                               ToPango((point.x - lines[number].left) / unitsPerSet), &index, &trailing);
   return g_utf8_offset_to_pointer(content.text.c_str() + index, trailing) - content.text.c_str();
 }
 
@@ -224,8 +232,11 @@ void TextLayout::ShowLines(cairo_t* canvas, bool asPath) const {
   const GSList* item = pango_layout_get_lines_readonly(layout);
   for (const Line& line : lines) {
     cairo_move_to(canvas, line.left, line.baseline);
+    cairo_save(canvas);
+    cairo_scale(canvas, unitsPerSet, unitsPerSet);
     (asPath ? pango_cairo_layout_line_path : pango_cairo_show_layout_line)(canvas,
                                                                            static_cast<PangoLayoutLine*>(item->data));
+    cairo_restore(canvas);
     item = item->next;
   }
 }

@@ -56,6 +56,8 @@ class TextLayout {
   TextStyle style;
   Vec2 box, size;
   float shrinkage = 1;
+  /// Design units in one of Pango's, which sets the letters at a fixed size.
+  float unitsPerSet = 1;
   _PangoLayout* layout;
   /// Measured down from the top of the block.
   std::vector<Line> lines;
