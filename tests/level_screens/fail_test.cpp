@@ -160,8 +160,9 @@ TEST_F(Fail, AGameEndsOneWayOnly) {
   Boot(12);
   Play("moves 1\ngoals redcube=50");
   BoardDriver::TapCell(0, 0);
-  driver.Run("popup GameQuitWindow\ntap quitBtn\nwait 4");
+  driver.Run("popup GameSetWindow\ntap exit\ntap quitBtn\nwait 4");
   EXPECT_TRUE(IsShowing("GameFailedWindow") && !IsShowing("GameNoMovesWindow") && !IsShowing("GameQuitWindow"));
+  EXPECT_FALSE(IsShowing("GameSetWindow"));
 
   Play("moves 9\ngoals redcube=2");
   BoardDriver::TapCell(0, 0);

@@ -60,6 +60,8 @@ void GameSetWindow::OnFirstFrame() {
 void GameSetWindow::OnShow(const Args& args) {
   if (args.Has(0)) setBtn->SetPosition(args.Get<Vec3>());
   ShowSwitches();
+  // Given up from here, the level is over, and the column must not stand beside its result.
+  Listen(NOTICE_GAME_FINISH, [this] { Close(); });
 }
 
 void GameSetWindow::ShowSwitches() {
