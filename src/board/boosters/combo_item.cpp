@@ -42,6 +42,10 @@ bool ComboItem::Use(const Hit& hit) {
 void ComboItem::SetGroupType(int hint) {
   if (LevelManager::isGuide && LevelManager::CurrentLevel().GetLevelIndex() > kLastTutorialWithGlow) return;
   if (std::exchange(groupType, hint) == hint) return;
+  if (hint != Const::GROUP_TYPE::NONE && hint != Const::GROUP_TYPE::ITEM) {
+    const Sprite& picture = sprite->GetSprite();
+    Errors::Record(fmt::format("setGroupType must be item => bit= {:#x} {}", bit, picture ? picture.Path() : ""));
+  }
   if (hint == Const::GROUP_TYPE::NONE) {
     Pools::Recycle(glow.Get());
   } else {

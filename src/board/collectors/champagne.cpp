@@ -79,10 +79,17 @@ float Champagne::RotateZ() const {
 }
 
 void Champagne::StartInit() {
-  placeSlot = LevelManager::GetSlotWithDirection(slot, IsUpright() ? Direction::Top : Direction::Right);
-  PlaceShape::Create(this, placeSlot);
+  const bool faces = IsUpright() || direction == Direction::Left || direction == Direction::Right;
+  if (!faces) Errors::Record("Champagne direction error!!");
+  placeSlot =
+      faces ? LevelManager::GetSlotWithDirection(slot, IsUpright() ? Direction::Top : Direction::Right) : nullptr;
+  if (placeSlot) {
+    PlaceShape::Create(this, placeSlot);
+  } else {
+    Errors::Record("Champagne placeShape slot is error!!");
+  }
 
-  shapeNode->SetPosition((slot->Position() + placeSlot->Position()) / 2);
+  shapeNode->SetPosition(placeSlot ? (slot->Position() + placeSlot->Position()) / 2 : slot->Position());
   visual = ShapeFactory::CreateEffectUnder(fmt::format("effect_spacerocket_{}", Const::ColorsName.at(MatchType)),
                                            ShapeFactory::kUntilRecycled, shapeNode);
   visual->SetRotation(RotateZ());
@@ -145,7 +152,7 @@ Slots Champagne::FiringLine() const {
 
 void Champagne::OnRemoved() {
   CollectItemManager::GetChampgnes().UnRegister(this);
-  placeSlot->RemoveShape();
+  if (placeSlot) placeSlot->RemoveShape();
   if (visual->IsActiveSelf()) {
     // Another blaster has set it off, so there is no time to rumble.
     const Ref<Animator> flight = ShowLaunch()->Get<Animator>();

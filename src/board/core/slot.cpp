@@ -47,7 +47,9 @@ void Slot::ReplaceShape(Ref<Shape> item) {
 
 void Slot::ReplaceShape(int itemBit) {
   RemoveShape();
-  SetShape(ShapeFactory::GetShape(itemBit));
+  const Ref<Shape> item = ShapeFactory::GetShape(itemBit);
+  if (!item && itemBit != Const::SHAPE_EMPTY) Errors::Record(fmt::format("GetShape::No Shape {:#x}", itemBit));
+  SetShape(item);
 }
 
 void Slot::SetPlaceShape(Ref<Shape> item) {

@@ -119,5 +119,12 @@ TEST_F(BoardRules, WhatWasMeantForOneUseOfAPooledThingSparesTheNext) {
   EXPECT_FALSE(lease);
 }
 
+TEST_F(BoardRules, AnItemBitThatNamesNoItemLeavesTheCellEmptyAndIsRecorded) {
+  Start("| r g");
+  Cell(1, 0)->ReplaceShape(Const::BALL_BARREL);
+  EXPECT_TRUE(Cell(1, 0)->IsEmpty());
+  EXPECT_EQ(Errors::Take(), std::vector<std::string>{"GetShape::No Shape 0xd00"});
+}
+
 }  // namespace
 }  // namespace tovik
