@@ -21,6 +21,8 @@ constexpr Const::PropType kScoredKinds[] = {MixRocket,   MixBomb,        MixDisc
                                             UseBombBomb, UseDiscoRocket, UseDiscoBomb,    UseDiscoDisco};
 constexpr int kMoveBands = 6, kScoreBands = 7;
 constexpr int kDreamLevelEvent = 202492043;
+/// Fall ends without a stronger booster after which the dream level drops back, unless the configuration says.
+constexpr int kMaxNoChangeStep = 15;
 
 /// The highest of `count` bands whose bound is at most `value`; 0 when there is none.
 int Band(const Json& bounds, int count, int value) {
@@ -41,6 +43,7 @@ void FallDiffBoosterScoreManager::Init() {
   playTime = block.GetString("playTimes");
   config = GetModel<DifficultConfigModel>().DreamConfig();
   if (const Json ownPlan = config.Find(block.GetString("diffPlan"))) config = ownPlan;
+  maxNoChangeStep = config.Has("maxNoChangeStep") ? config.GetInt("maxNoChangeStep") : kMaxNoChangeStep;
   isAddScore = false;
   Reset();
 
@@ -68,7 +71,7 @@ void FallDiffBoosterScoreManager::OnFallFinsh() {
   if (!isOpen) return;
   if (std::exchange(isAddScore, false)) {
     noChangeStep = 0;
-  } else if (++noChangeStep >= config.GetInt("maxNoChangeStep")) {
+  } else if (++noChangeStep >= maxNoChangeStep) {
     Reset();
   }
   const Level& level = LevelLoader::level;

@@ -32,7 +32,7 @@ class FallDiffBoosterScoreManager final : public Component {
 
   Json config;
   std::string loseTime, playTime;
-  int scoreCurrent = 0, diffCurrent = 0, noChangeStep = 0;
+  int scoreCurrent = 0, diffCurrent = 0, noChangeStep = 0, maxNoChangeStep = 0;
   bool isOpen = false, isAddScore = false;
 };
 
