@@ -2,6 +2,7 @@
 #include "engine/ui/slider.h"
 #include "framework/framework.h"
 #include "player/jigsaw/jigsaw_model.h"
+#include "player/layers/layer_config_model.h"
 #include "tests/activities/one_tap_level.h"
 #include "tests/support/hall_test.h"
 
@@ -13,12 +14,17 @@ using CrownJourney = HallTest;
 struct Badge {
   int level;
   bool shown, locked;
+  /// A layer from the server may leave the levels out.
+  bool layerNamesLevels = true;
 };
 
 class CrownBadgeTest : public HallTest, public testing::WithParamInterface<Badge> {};
 
 TEST_P(CrownBadgeTest, TheLevelStartWindowShowsTheStreakOrTheLevelThatBeginsIt) {
   Start(GetParam().level);
+  if (!GetParam().layerNamesLevels) {
+    LayerConfigModel::Instance().Data()["activity"].Set("crown_reward", 0).Set("crown_reward_show", 0);
+  }
   Run("tap levelBtn\nuntil HallGameTipWindow\nwait 0.5");
   ASSERT_EQ(IsShowing("CrownIcon"), GetParam().shown);
   if (!GetParam().shown) return;
@@ -31,8 +37,11 @@ TEST_P(CrownBadgeTest, TheLevelStartWindowShowsTheStreakOrTheLevelThatBeginsIt) 
 
 INSTANTIATE_TEST_SUITE_P(, CrownBadgeTest,
                          testing::Values(Badge{31, false, false}, Badge{32, true, true}, Badge{51, true, true},
-                                         Badge{52, true, false}),
-                         [](const auto& test) { return std::to_string(test.param.level); });
+                                         Badge{52, true, false}, Badge{31, false, false, false},
+                                         Badge{32, true, true, false}),
+                         [](const auto& test) {
+                           return std::to_string(test.param.level) + (test.param.layerNamesLevels ? "" : "_unnamed");
+                         });
 
 TEST_F(CrownJourney, ThreeWinsInARowEarnThreeCrownsAndALossTakesThemAway) {
   Start(52);

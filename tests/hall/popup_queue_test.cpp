@@ -45,6 +45,15 @@ TEST_F(QueueStepsTest, OffersThatComeOnceAreUsedUp) {
   EXPECT_TRUE(Has(WindowNotices(false), NOTICE_TICKET_MATCH_FAIL_SHOW));
 }
 
+TEST_F(QueueStepsTest, TheNextLevelIsOfferedFromLevel3To100WhereTheLayerNamesNoBounds) {
+  LayerConfigModel::Instance().Data().Set("StartPopAutoShowLevel",
+                                          Json::Object({{"start_window_level", Json::Array()}}));
+  for (const auto& [level, isOffered] : {std::pair{2, false}, {3, true}, {100, true}, {101, false}}) {
+    SetLevel(level);
+    EXPECT_EQ(OffersNextLevel(), isOffered) << level;
+  }
+}
+
 using HallHomeTest = HallTest;
 
 TEST_F(HallHomeTest, AfterAWinTheButtonTurnsToTheNextLevelAndThenInputReturns) {

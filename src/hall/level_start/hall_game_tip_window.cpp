@@ -151,7 +151,8 @@ Callback<> HallGameTipWindow::Reopener(std::vector<int> selection) const {
 }
 
 void HallGameTipWindow::TryShowCrownIcon() {
-  const int showLevel = LayerConfigModel::Instance().GetInt("activity", "crown_reward_show");
+  const int configured = LayerConfigModel::Instance().GetInt("activity", "crown_reward_show");
+  const int showLevel = configured != 0 ? configured : HallCrownActivityBtn::kShowLevel;
   const bool shown = !MonthActivityHelper::IsInSideLevel() && CurrentLevel() >= showLevel;
   CrownIcon->SetActive(shown);
   if (shown) CrownIcon->SetShowData();

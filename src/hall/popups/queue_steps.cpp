@@ -17,6 +17,7 @@ namespace {
 
 constexpr int kQuizLevel = 35, kNotificationPromptLevel = 22;
 constexpr int kSurpriseBoxOpened = 2;
+constexpr int kFirstAutoStartLevel = 3, kLastAutoStartLevel = 100;
 
 struct Step {
   std::string_view notice;
@@ -135,9 +136,11 @@ std::string_view NewBooster() {
 }
 
 bool OffersNextLevel() {
+  // A layer from the server may name only some of the bounds.
   const Json range = LayerConfigModel::Instance().GetValue("StartPopAutoShowLevel");
-  return Level() >= range.GetInt("start_window") && Level() <= range.GetInt("start_window_show") &&
-         !MonthActivityHelper::IsInSideLevel();
+  const auto bound = [&range](const char* key, int fallback) { return range.Has(key) ? range.GetInt(key) : fallback; };
+  return Level() >= bound("start_window", kFirstAutoStartLevel) &&
+         Level() <= bound("start_window_show", kLastAutoStartLevel) && !MonthActivityHelper::IsInSideLevel();
 }
 
 bool IsDailyRewardDue() {
