@@ -15,9 +15,9 @@ namespace {
 
 const std::string& LogName(const RewardedAd& ad) { return ad.logName.empty() ? ad.window : ad.logName; }
 
-void ReportFailure(const RewardedAd& ad, bool toast) {
+void ReportFailure(const RewardedAd& ad, bool toast, std::string_view name) {
   if (toast) ShowToast(Word::GetWord("Tips_ads_failed"));
-  BIClientLog::PLAY_AD_FAIL(LogName(ad), ad.count);
+  BIClientLog::PLAY_AD_FAIL(name, ad.count);
 }
 
 void Reward(const RewardedAd& ad) {
@@ -32,7 +32,7 @@ void Skip(const RewardedAd& ad) {
 }
 
 void Fail(const RewardedAd& ad) {
-  ReportFailure(ad, ad.toastsOnFail);
+  ReportFailure(ad, ad.toastsOnFail, ad.failLogName.empty() ? LogName(ad) : ad.failLogName);
   if (ad.onFail) ad.onFail();
 }
 
@@ -61,7 +61,7 @@ class Viewing final : public NoticeListener, public Singleton<Viewing> {
 
 bool RewardedAd::Play(Owner owner) const {
   if (VexraController::Instance().PlayReward(window) != VexraErrorType::None) {
-    ReportFailure(*this, true);
+    ReportFailure(*this, true, LogName(*this));
     return false;
   }
   Viewing::Instance().Begin(owner, *this);

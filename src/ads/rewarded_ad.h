@@ -48,6 +48,8 @@ struct RewardedAd {
   BICounts reward;
   /// The name in the PLAY_AD_… records, where it is not `window`.
   std::string logName;
+  /// The name in the PLAY_AD_FAIL record of a video that began but failed to play, where it is not `logName`.
+  std::string failLogName;
   /// False for an offer that leaves without a word when the video fails. A refusal always shows the toast.
   bool toastsOnFail = true;
 

@@ -41,7 +41,8 @@ class Ads : public PlayerTest {
                       .placement = MainLivesWindow,
                       .onReward = [this] { outcomes += "reward "; },
                       .onSkip = [this] { outcomes += "skip "; },
-                      .onFail = [this] { outcomes += "fail "; }}
+                      .onFail = [this] { outcomes += "fail "; },
+                      .failLogName = "lives_failed"}
         .Play(owner);
   }
 
@@ -82,7 +83,11 @@ TEST_F(Ads, AFailureOrARefusalShowsTheToast) {
   EXPECT_TRUE(IsWindowOpen("HallTipWindow"));
   EXPECT_FALSE(Watch());
   EXPECT_EQ(outcomes, "fail ");
-  EXPECT_EQ(AnalyticsSink::Find(202490020).size(), 2u);
+  // The video that failed, then the one that was refused.
+  const std::vector<Json> failures = AnalyticsSink::Find(202490020);
+  ASSERT_EQ(failures.size(), 2u);
+  EXPECT_EQ(failures[0]["playWindowName"], "lives_failed");
+  EXPECT_EQ(failures[1]["playWindowName"], "lives");
   EXPECT_EQ(Model().PlayTimes(MainLivesWindow), 0);
 }
 

@@ -37,7 +37,11 @@ class ADDailyCoinWindow final : public BaseWindow {
       DailyCoins::Pay(callback);
       Close();
     };
-    RewardedAd{.window = kBIName, .placement = KvConst::ADBtnPos::MainDailyGift, .onReward = pay}.Play(this);
+    RewardedAd{.window = kBIName,
+               .placement = KvConst::ADBtnPos::MainDailyGift,
+               .onReward = pay,
+               .failLogName = "ad_reward_full"}
+        .Play(this);
     BIClientLog::REWARD_AD_BUTTON_CLICK("ad_daily_coin_ClickAD", openTime);
   }
 
