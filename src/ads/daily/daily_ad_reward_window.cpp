@@ -34,7 +34,12 @@ class DailyAdRewardWindow final : public QueuedWindow {
   void Claim(std::string_view control);
   void Decline(std::string_view control);
   void WatchAd(int multiple);
-  void Grant(int multiple);
+  void Grant(int multiple) {
+    if (Pay(multiple)) Leave();
+  }
+  /// False when the gift has been paid already.
+  bool Pay(int multiple);
+  void Leave();
 
   void LogClick(std::string_view control) const;
   void LogClaim(std::string_view control) const;
@@ -129,7 +134,13 @@ void DailyAdRewardWindow::OnClickAdClaimBtn(bool isClose) {
 }
 
 void DailyAdRewardWindow::OnClickAdPlusClaimBtn(bool isPlus) {
-  if (!isPlus) return Claim("normal_claim_btn");
+  if (!isPlus) {
+    // Here the props are recorded before the tap.
+    if (!Pay(1)) return;
+    LogClick("normal_claim_btn");
+    LogClaim("normal_claim_btn");
+    return Leave();
+  }
   for (const PropInfo& prop : gift.props) PropHelper::LogGain(prop, "daily_ad");
   LogClick("adPlus_btn");
   WatchAd(plus);
@@ -156,15 +167,18 @@ void DailyAdRewardWindow::WatchAd(int multiple) {
   BIClientLog::REWARD_AD_BUTTON_CLICK(kBIName, openTime);
 }
 
-void DailyAdRewardWindow::Grant(int multiple) {
-  if (std::exchange(isGranted, true)) return;
+bool DailyAdRewardWindow::Pay(int multiple) {
+  if (std::exchange(isGranted, true)) return false;
   for (PropInfo prop : gift.props) {
     PropHelper::LogGain(prop, "daily_ad");
     prop.count *= multiple;
     PropHelper::ChangePropCount(prop);
   }
   if (gift.haveTimes) Count(Counters(), "times");
+  return true;
+}
 
+void DailyAdRewardWindow::Leave() {
   if (std::ranges::none_of(gift.props, IsCollectedOnHomePage)) return Close();
   SetActive(false);
   Listen(NOTICE_ALL_PROP_REACH_END, [this] { Close(); });
