@@ -86,7 +86,7 @@ void AdoptPlayer(const Json& result) {
 
 void ReportBinding(const Json& result) {
   const bool isCreate = result.GetBool("is_create");
-  const int userId = result.GetInt("user_info", "user_id");
+  const int userId = SDKBaseInfo::UserInfo::userId;
   isCreate ? AFClientLog::AF_REGISTRATION(userId) : AFClientLog::AF_LOGIN(userId);
   BIClientLog::GAME_BIND_USER(isCreate, result.GetString("user_info", "location_name"));
   if (const std::string deviceId = Attribution::DeviceId(); !deviceId.empty()) {
