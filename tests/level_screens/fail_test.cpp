@@ -2,6 +2,7 @@
 #include "level_screens/level_scene/move_counter.h"
 #include "player/activity_info/month_activity_helper.h"
 #include "player/lucky_spin/lucky_spin_moves_model.h"
+#include "rules/goals/collect_animation.h"
 #include "tests/level_screens/ending_test.h"
 
 namespace tovik {
@@ -169,6 +170,26 @@ TEST_F(Fail, AGameEndsOneWayOnly) {
   driver.Run("popup GameQuitWindow\nwait 0.1\ngone GameQuitWindow 3\npopup GameQuitWindow\nwait 0.1");
   EXPECT_FALSE(IsShowing("GameQuitWindow") || Game().Topic<FailSequence>().GiveUp());
   EXPECT_EQ(Sent("level_set_level"), 1u);
+}
+
+TEST_F(Fail, NothingThatIsInTheAirWhenTheLevelIsLeftLandsThere) {
+  Boot(40);
+  // The mascot's meter takes every cube as well as the goal does.
+  driver.Run(
+      R"(set ads_config displayConfig.TovikSkillConfig.MainTovikSkill {"rate":1,"ReadyCount":2,"ReleaseCount":4,"levelcount":1})");
+  Play("goals redcube=5");
+  int landed = 0;
+  for (const auto notice : {NOTICE_COLLECTION_ANI_FINISH, NOTICE_TOVIK_SKILL_COLLECT_HIT_GOAL})
+    RegisterListener(notice, Game().node, [&] { ++landed; });
+  BoardDriver::TapCell(0, 0);
+  // Half way: they land while the curtain closes over the level.
+  Loop::Run(0.5);
+  ASSERT_TRUE(Scene::FindComponent<CollectAnimation>());
+  ASSERT_EQ(landed, 0);
+
+  GameFacade::BackHall();
+  driver.Run("until HallMainScene");
+  EXPECT_EQ(landed, 0);
 }
 
 }  // namespace

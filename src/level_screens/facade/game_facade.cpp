@@ -3,6 +3,7 @@
 #include "framework/framework.h"
 #include "level_screens/level_scene/game_level_scene.h"
 #include "rules/board/level_manager.h"
+#include "rules/goals/collection_manager.h"
 #include "rules/resources/resource_manager.h"
 #include "shell/loading/game_loading_scene.h"
 
@@ -40,6 +41,8 @@ void GameFacade::Restart(const SwitchSceneData& data) {
 }
 
 void GameFacade::BackHall() {
+  // The level's scene stays until the curtain has closed over it, but nothing that lands there counts any more.
+  if (const Ref<CollectionManager> goals = CollectionManager::Instance()) goals->StopFlights();
   InstanceScene = nullptr;
   GameLoadingScene::ShowHall({false, LoadingType::defaultType});
   GameSetting::fadeOutClip();

@@ -22,11 +22,9 @@ constexpr float kRowWidth = 280, kRowWidthForTwo = 200;
 TOVIK_COMPONENT(CollectionManager);
 
 void CollectionManager::Init(const std::vector<LevelGoal>& levelGoals, Ref<GoalRow> row) {
-  for (const Ref<CollectAnimation> flight : Scene::Root()->GetAllInChildren<CollectAnimation>())
-    flight->node->Destroy();
+  StopFlights();
   goals.clear();
-  collects = {};
-  HasCollect = collectComplete = false;
+  HasCollect = collectComplete = stopped = false;
   CollectAnimation::isNewhand = false;
 
   row->node->SetWidth(levelGoals.size() == 2 ? kRowWidthForTwo : kRowWidth);
@@ -40,7 +38,16 @@ const CollectionManager::Goal* CollectionManager::Find(int goalType) const {
   return found == goals.end() ? nullptr : &*found;
 }
 
+void CollectionManager::StopFlights() {
+  for (const Ref<CollectAnimation> flight : Scene::Root()->GetAllInChildren<CollectAnimation>())
+    flight->node->Destroy();
+  collects = {};
+  for (Goal& goal : goals) goal.inFlight = goal.waiting = 0;
+  stopped = true;
+}
+
 void CollectionManager::Collect(Ref<Shape> shape, bool needAnim) {
+  if (stopped) return;
   const int goalType = shape->GetGoalType();
   CheckAndPlayTovikSkillCollect(shape, goalType);
   Goal* goal = Find(goalType);
@@ -57,6 +64,7 @@ void CollectionManager::Collect(Ref<Shape> shape, bool needAnim) {
 }
 
 void CollectionManager::QueueGoalFlight(Ref<Shape> shape, int goalType) {
+  if (stopped) return;
   collects.at(Find(goalType) - goals.data()).push_back(GetCollectAnimation(*shape));
 }
 

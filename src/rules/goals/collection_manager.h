@@ -40,6 +40,9 @@ class CollectionManager final : public Component {
   void IncreaseGoal(int goalType);
   /// A flight to that goal has landed.
   void MoveCompleted(int goalType);
+  /// The level has been left, though its scene is still drawn: the flights in the air vanish, and no item counts or
+  /// sets off any more until the next `Init`.
+  void StopFlights();
 
   bool HasGoal(int goalType) const { return Find(goalType) != nullptr; }
   /// What is left of it; 0 for a type that is not a goal.
@@ -95,6 +98,7 @@ class CollectionManager final : public Component {
   std::vector<Goal> goals;
   std::array<std::vector<Ref<CollectAnimation>>, kMascotBatch + 1> collects;
   bool collectComplete = false;
+  bool stopped = false;
 };
 
 }  // namespace tovik
