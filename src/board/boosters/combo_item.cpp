@@ -14,15 +14,17 @@ constexpr int kLastTutorialWithGlow = 6;
 
 struct PairRule {
   Const::PropType use;
-  int extraScore;
+  /// The key of its extra score in `Const::SCORE_CONFIG`; 0 for none. The bomb of a bomb with a rocket has gone by
+  /// the time the pair is scored, so that pair earns only what its two boosters are worth.
+  int extraScoreKey;
   /// What the daily challenge calls it; 0 if it has no such task.
   int challenge;
 };
 
 constexpr PairRule kPairRules[] = {
-    {Const::PropType::UseRocketRocket, 500, 0}, {Const::PropType::UseBombRocket, 0, 4},
-    {Const::PropType::UseBombBomb, 1000, 5},    {Const::PropType::UseDiscoRocket, 750, 0},
-    {Const::PropType::UseDiscoBomb, 1000, 0},   {Const::PropType::UseDiscoDisco, 8000, 6},
+    {Const::PropType::UseRocketRocket, 0xA0, 0}, {Const::PropType::UseBombRocket, 0, 4},
+    {Const::PropType::UseBombBomb, 0xB0, 5},     {Const::PropType::UseDiscoRocket, 0xC0, 0},
+    {Const::PropType::UseDiscoBomb, 0xB0, 0},    {Const::PropType::UseDiscoDisco, 0xD0, 6},
 };
 
 }  // namespace
@@ -61,7 +63,7 @@ void ComboItem::UpdateSortingOrder() {
 
 void ComboItem::BeginPair(Pair pair, Ref<Slot> target) {
   const PairRule& rule = kPairRules[static_cast<int>(pair)];
-  exScore += rule.extraScore;
+  if (rule.extraScoreKey != 0) exScore += Const::SCORE_CONFIG.at(rule.extraScoreKey);
   BoosterReports::Triggered(*target, static_cast<int>(pair), "use");
   if (rule.challenge != 0) BoosterReports::CountForChallenge(rule.challenge, *target);
   BoosterReports::Used(rule.use);
