@@ -133,6 +133,7 @@ class ScriptRun {
     };
     if (command.starts_with('#') || isOneOf({"view", "native", "net"}) || std::exchange(started, true)) return;
     if (isOneOf({"show", "popup", "start-level"})) return ShellFacade::Init();
+    if (command == "measure-start") return;
     Game::LoadFirstScene();
     Loop::RunUntil(ShellFacade::IsInit, Driver::kPatience);
   }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <fstream>
 
+#include "app/game.h"
 #include "engine/core/errors.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/screen.h"
@@ -58,6 +59,22 @@ void TimedUntil(Driver& driver, Words& words) {
   driver.out << fmt::format("until {:.1f} {} {:.1f}\n", 1000 * total, frames, 1000 * slow);
 }
 
+/// As the first command, starts the game as its window does, and prints "start MS": the processor time of the whole
+/// process, all its threads, from its start until its first frame is ready for the graphics device, that is stepped,
+/// listed and with its pictures decoded.
+void FirstFrame(Driver& driver, Words&) {
+  Game::LoadFirstScene();
+  DrawList list;
+  Loop::Step();
+  list.Build(Screen::kDesignSize, false);
+  list.DecodeNewPictures();
+  timespec now{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  const double seconds = static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+  // At once, since whoever reads it times the process up to this line.
+  driver.out << fmt::format("start {:.1f}", 1000 * seconds) << std::endl;
+}
+
 /// Prints "memory MB", the resident size of the process.
 void Memory(Driver& driver, Words&) {
   std::ifstream statm("/proc/self/statm");
@@ -102,6 +119,7 @@ void CloseWindows(Driver&, Words& words) {
 const bool kRegistered = Driver::Register({
     {"close-windows [SECONDS]", CloseWindows},
     {"measure-frames COUNT", Frames},
+    {"measure-start", FirstFrame},
     {"measure-until NAME [SECONDS]", TimedUntil},
     {"measure-memory", Memory},
     {"measure-windows [CLASS]", OpenEachWindow},

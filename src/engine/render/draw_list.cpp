@@ -7,6 +7,7 @@
 #include "engine/core/clock.h"
 #include "engine/render/camera.h"
 #include "engine/render/drawable.h"
+#include "engine/render/texture.h"
 
 namespace tovik {
 namespace {
@@ -57,6 +58,14 @@ Bands SliceAxis(float min, float max, float low, float high, float spriteLength,
 }
 
 }  // namespace
+
+void DrawList::DecodeNewPictures() const {
+  std::vector<Texture*> fresh;
+  for (const Batch& batch : batches) {
+    if (batch.texture && batch.texture->IsNew(batch.grey)) fresh.push_back(batch.texture);
+  }
+  Texture::Decode(fresh);
+}
 
 void DrawList::Build(Vec2 viewportPixels, bool isStill) {
   batches.clear();

@@ -61,6 +61,8 @@ class DrawList {
   /// Starts anew with the scene as the camera sees it in a viewport of that many pixels.
   void Build(Vec2 viewportPixels, bool isStill);
   const std::vector<Batch>& Batches() const { return batches; }
+  /// Decodes the new pictures that the batches draw, side by side.
+  void DecodeNewPictures() const;
   std::vector<Point>& Points() { return points; }
   const std::vector<int>& Indices() const { return indices; }
 

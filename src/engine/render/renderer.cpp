@@ -66,6 +66,7 @@ Bitmap Renderer::Capture() {
 void Renderer::DrawScene(bool isStill) {
   const Rect view = Screen::Viewport();
   list.Build(view.Size(), isStill);
+  list.DecodeNewPictures();
 
   SetDrawColor(device, kBars);
   SDL_RenderClear(device);

@@ -5,6 +5,7 @@
 
 #include "engine/core/assets.h"
 #include "engine/core/errors.h"
+#include "engine/core/workers.h"
 
 namespace tovik {
 namespace {
@@ -53,6 +54,16 @@ std::optional<Bitmap> Texture::ReadPixels() const {
   return assetPath.empty() ? bitmap : Bitmap::Decode(Assets::Read(assetPath).value_or(""), kMaxAssetSide);
 }
 
+void Texture::Decode(std::span<Texture* const> textures) {
+  std::vector<Texture*> undecoded;
+  for (Texture* texture : textures) {
+    if (!texture->assetPath.empty() && !texture->decoded && std::ranges::count(undecoded, texture) == 0)
+      undecoded.push_back(texture);
+  }
+  WorkGroup::ForEach(undecoded.size(),
+                     [&](size_t index) { undecoded[index]->decoded = undecoded[index]->ReadPixels(); });
+}
+
 SDL_Texture* Texture::OnDevice(SDL_Renderer* device, bool grey) {
   SDL_Texture*& handle = handles[grey];
   if (!handle && !failed && !(handle = Upload(device, grey))) {
@@ -63,7 +74,7 @@ SDL_Texture* Texture::OnDevice(SDL_Renderer* device, bool grey) {
 }
 
 SDL_Texture* Texture::Upload(SDL_Renderer* device, bool grey) {
-  std::optional<Bitmap> pixels = ReadPixels();
+  std::optional<Bitmap> pixels = decoded ? std::exchange(decoded, std::nullopt) : ReadPixels();
   if (!pixels) return nullptr;
   if (grey) MakeGrey(*pixels);
   size = Vec2(pixels->width, pixels->height);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <string>
 
 #include "engine/core/math.h"
@@ -20,6 +21,11 @@ class Texture {
   ~Texture();
 
   std::optional<Bitmap> ReadPixels() const;
+  /// Whether the next `OnDevice` would have to make it.
+  bool IsNew(bool grey) const { return !handles[grey] && !failed; }
+  /// Decodes the pictures of those asset textures that are new, side by side, so that putting each on the device
+  /// later only hands its pixels over.
+  static void Decode(std::span<Texture* const> textures);
   /// Null, and a recorded error, when it cannot be loaded.
   SDL_Texture* OnDevice(SDL_Renderer* device, bool grey);
   /// Known once it is on the device.
@@ -33,6 +39,8 @@ class Texture {
 
   std::string assetPath;
   Bitmap bitmap;
+  /// Of an asset, until it reaches the device.
+  std::optional<Bitmap> decoded;
   Vec2 size;
   /// In colour, and in grey.
   std::array<SDL_Texture*, 2> handles{};

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstddef>
+#include <exception>
+#include <functional>
+
+namespace tovik {
+
+/// A few threads for work that splits into pieces that share nothing, such as decoding or painting pictures. The
+/// game's state belongs to the main thread: a job touches only what it was given, and hands back what it made.
+class WorkGroup {
+ public:
+  WorkGroup() = default;
+  WorkGroup(const WorkGroup&) = delete;
+  /// Waits for what is still running.
+  ~WorkGroup();
+
+  /// Starts `job` on a worker.
+  void Add(std::function<void()> job);
+  /// Runs what no worker has taken yet on this thread, waits for the rest, and passes on the first exception.
+  void Wait();
+
+  /// Runs `job(0)` to `job(count - 1)` on the workers and this thread, and returns once all have run.
+  static void ForEach(size_t count, const std::function<void(size_t)>& job);
+
+ private:
+  friend struct WorkQueue;
+
+  size_t unfinished = 0;
+  std::exception_ptr failure;
+};
+
+}  // namespace tovik

@@ -1,0 +1,53 @@
+#include "engine/core/workers.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <mutex>
+#include <set>
+#include <stdexcept>
+#include <thread>
+#include <vector>
+
+namespace tovik {
+namespace {
+
+TEST(WorkGroup, RunsEachJobOnceAndSpreadsThemOverThreads) {
+  for (const size_t count : {size_t{0}, size_t{1}, size_t{200}}) {
+    std::vector<std::atomic<int>> runs(count);
+    std::mutex mutex;
+    std::set<std::thread::id> threads;
+    WorkGroup::ForEach(count, [&](size_t index) {
+      ++runs[index];
+      std::this_thread::sleep_for(std::chrono::microseconds(200));
+      const std::scoped_lock lock(mutex);
+      threads.insert(std::this_thread::get_id());
+    });
+    for (size_t index = 0; index < count; ++index) EXPECT_EQ(runs[index], 1) << index;
+    if (count == 200) EXPECT_GT(threads.size(), 1u);
+  }
+}
+
+TEST(WorkGroup, WaitsForItsOwnJobsAndPassesOnTheirFailure) {
+  std::atomic<int> done = 0;
+  WorkGroup outer;
+  for (int job = 0; job < 8; ++job) {
+    outer.Add([&] {
+      // A job may split its own work further.
+      WorkGroup::ForEach(4, [&](size_t) { ++done; });
+    });
+  }
+  outer.Wait();
+  EXPECT_EQ(done, 32);
+
+  WorkGroup failing;
+  failing.Add([] { throw std::runtime_error("broken"); });
+  failing.Add([&] { ++done; });
+  EXPECT_THROW(failing.Wait(), std::runtime_error);
+  EXPECT_EQ(done, 33);
+  EXPECT_NO_THROW(failing.Wait());
+}
+
+}  // namespace
+}  // namespace tovik
