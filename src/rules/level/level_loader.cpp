@@ -33,7 +33,8 @@ Json DownloadedLevelData(int levelIndex, bool isSideLevel) {
       ReadFile(KvConst::ServerLevelDataDir + FileName(levelIndex, isSideLevel)).value_or(""));
 }
 
-/// Replaces the current level only by one that has loaded completely.
+/// Replaces the current level only by one that has loaded completely. A level that came over the network must ask for
+/// something, or it could never end; the boards of tests and tools need not.
 bool TryLoad(int levelIndex, std::string_view source, const std::function<Json()>& read) {
   bool loaded = false;
   Guarded(fmt::format("{} level {} is refused", source, levelIndex), [&] {
@@ -41,7 +42,7 @@ bool TryLoad(int levelIndex, std::string_view source, const std::function<Json()
     if (!document) return;
     Level candidate(levelIndex);
     candidate.Load(document);
-    if (source == "downloaded") candidate.Document().RequireGoal();
+    if (source == "downloaded" || source == "server's test") candidate.Document().RequireGoal();
     LevelLoader::level = std::move(candidate);
     loaded = true;
   });
@@ -83,7 +84,7 @@ std::optional<std::string> LevelLoader::GetTestLevelData(int levelIndex, bool is
 void LevelLoader::OnServerTestLevelData(const Json& reply) {
   if (reply.GetInt("code") != 0) return;
   const int index = UserInfoModel::Instance().currentLevel();
-  if (!TryLoad(index, "test", [&] { return Json::Parse(reply.GetString("data")); })) return;
+  if (!TryLoad(index, "server's test", [&] { return Json::Parse(reply.GetString("data")); })) return;
   holdsMainLevel = true;
   SendNotification(NOTICE_LOAD_LEVEL_DATA_SUCCESS);
 }

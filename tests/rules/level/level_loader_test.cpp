@@ -39,12 +39,20 @@ TEST_F(LevelLoaderTest, ADamagedDownloadFallsBackAndAMissingLevelFails) {
   EXPECT_EQ(Errors::Take().size(), 1u);
 }
 
-TEST_F(LevelLoaderTest, AServersTestLevelStandsInForTheCurrentOneUnlessTheReplyFailed) {
+TEST_F(LevelLoaderTest, AServersTestLevelStandsInForTheCurrentOneUnlessTheReplyFailedOrItAsksForNothing) {
   const int shipped = LoadedMoves();
-  const std::string text = LevelSource::Compile("moves 77\n| .").Dump();
-  for (const int code : {1, 0}) {
+  const std::string goalless = LevelSource::Compile("moves 66\n| .").Dump();
+  const std::string sound = LevelSource::Compile("moves 77\ngoals redcube=9\n| .").Dump();
+  const struct {
+    int code;
+    const std::string& text;
+    int moves;
+    size_t errors;
+  } cases[] = {{1, sound, shipped, 0}, {0, goalless, shipped, 1}, {0, sound, 77, 0}};
+  for (const auto& [code, text, moves, errors] : cases) {
     LevelLoader::OnServerTestLevelData(Json::Object({{"code", code}, {"data", text}}));
-    EXPECT_EQ(LoadedMoves(), code == 0 ? 77 : shipped);
+    EXPECT_EQ(LoadedMoves(), moves);
+    EXPECT_EQ(Errors::Take().size(), errors);
   }
 }
 
