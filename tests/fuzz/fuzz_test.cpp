@@ -183,9 +183,11 @@ class FuzzHall : public HallTest {
     *recording = false;
   }
 
-  /// Ends a run: the hall is there and answers.
+  /// Ends a run: the hall is there and answers. An answer may lawfully reload it, as a change of account does; the
+  /// reload has to end.
   void ExpectHallGoesOn(int run) {
     Loop::Run(0.1);
+    AwaitScene();
     while (!ViewHelper::OpenWindows().empty() && FrontWindowCloses()) {
     }
     ASSERT_TRUE(IsShowing("HallHomeView")) << run;
