@@ -14,12 +14,18 @@
 namespace tovik {
 namespace {
 
-/// Processor time of this thread, which leaves out what other programs and the graphics driver take.
-double ThreadSeconds() {
+double Seconds(clockid_t clock) {
   timespec now{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  clock_gettime(clock, &now);
   return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
+
+/// Processor time of this thread, which leaves out what other programs and the graphics driver take, and the real time
+/// that it waited for workers, which stands for theirs.
+double ThreadSeconds() { return Seconds(CLOCK_THREAD_CPUTIME_ID) + WorkGroup::WaitedSeconds(); }
+
+/// Processor time of all the threads.
+double ProcessSeconds() { return Seconds(CLOCK_PROCESS_CPUTIME_ID); }
 
 /// A frame as the window would run it, up to the batches that would go to the graphics device.
 double TimedFrame(DrawList& list) {
@@ -68,11 +74,8 @@ void FirstFrame(Driver& driver, Words&) {
   Loop::Step();
   list.Build(Screen::kDesignSize, false);
   list.DecodeNewPictures();
-  timespec now{};
-  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-  const double seconds = static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
   // At once, since whoever reads it times the process up to this line.
-  driver.out << fmt::format("start {:.1f}", 1000 * seconds) << std::endl;
+  driver.out << fmt::format("start {:.1f}", 1000 * ProcessSeconds()) << std::endl;
 }
 
 /// Prints "memory MB", the resident size of the process.
@@ -83,28 +86,30 @@ void Memory(Driver& driver, Words&) {
   driver.out << fmt::format("memory {:.1f}\n", static_cast<double>(resident) * 4096 / (1024 * 1024));
 }
 
-/// Opens each window class, or the one named, with no arguments over the current scene, and prints "window MS CLASS"
-/// for the slowest and for each that takes over 8 ms: the processor time from the call to the end of its first frame.
-/// What a window records when it lacks its arguments is dropped.
+/// Opens each window class, or the one named, with no arguments over the current scene, and prints "window MS CLASS
+/// ALL_MS" for the slowest and "slow-window" for each that takes over 8 ms: the processor time from the call to the end
+/// of its first frame, and that of all threads. What a window records when it lacks its arguments is dropped.
 void OpenEachWindow(Driver& driver, Words& words) {
   const std::string only = words.IsEmpty() ? "" : words.Word();
   constexpr double kSlowWindowSeconds = 0.008;
   DrawList list;
   list.Build(Screen::kDesignSize, true);
-  double slowest = 0;
+  double slowest = 0, slowestAll = 0;
   std::string slowestClass;
   for (const std::string& windowClass : ViewFactory::WindowClasses()) {
     if (!only.empty() && windowClass != only) continue;
-    const double start = ThreadSeconds();
+    const double start = ThreadSeconds(), startAll = ProcessSeconds();
     ViewFactory::CreateWindow(windowClass, {});
-    const double seconds = ThreadSeconds() - start + TimedFrame(list);
-    if (seconds > slowest) slowest = seconds, slowestClass = windowClass;
-    if (seconds > kSlowWindowSeconds) driver.out << fmt::format("slow-window {:.2f} {}\n", 1000 * seconds, windowClass);
+    const double seconds = ThreadSeconds() - start + TimedFrame(list), all = ProcessSeconds() - startAll;
+    if (seconds > slowest) slowest = seconds, slowestAll = all, slowestClass = windowClass;
+    if (seconds > kSlowWindowSeconds) {
+      driver.out << fmt::format("slow-window {:.2f} {} {:.2f}\n", 1000 * seconds, windowClass, 1000 * all);
+    }
     for (const Ref<BaseWindow> open : ViewHelper::OpenWindows()) open->Close();
     Loop::Run(1);
     Errors::Take();
   }
-  driver.out << fmt::format("window {:.2f} {}\n", 1000 * slowest, slowestClass);
+  driver.out << fmt::format("window {:.2f} {} {:.2f}\n", 1000 * slowest, slowestClass, 1000 * slowestAll);
 }
 
 /// Closes whatever windows open over the next seconds (3 by default), as a player who wants the hall would.

@@ -1,12 +1,18 @@
 #include "engine/core/workers.h"
 
 #include <algorithm>
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
 #include <thread>
 
 namespace tovik {
+namespace {
+
+thread_local double waitedSeconds = 0;
+
+}  // namespace
 
 /// Shared by all groups. The threads start with the first job and live as long as the process.
 struct WorkQueue {
@@ -35,7 +41,9 @@ struct WorkQueue {
     while (group.unfinished > 0) {
       const auto own = std::ranges::find(jobs, &group, &Job::group);
       if (own == jobs.end()) {
+        const auto start = std::chrono::steady_clock::now();
         finished.wait(lock);
+        waitedSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         continue;
       }
       Job job = std::move(*own);
@@ -81,6 +89,8 @@ struct WorkQueue {
   std::deque<Job> jobs;
   unsigned threads = 0;
 };
+
+double WorkGroup::WaitedSeconds() { return waitedSeconds; }
 
 WorkGroup::~WorkGroup() {
   try {

@@ -22,6 +22,8 @@ class WorkGroup {
 
   /// Runs `job(0)` to `job(count - 1)` on the workers and this thread, and returns once all have run.
   static void ForEach(size_t count, const std::function<void(size_t)>& job);
+  /// The real time that this thread has spent waiting for workers, for telling how long its work took.
+  static double WaitedSeconds();
 
  private:
   friend struct WorkQueue;

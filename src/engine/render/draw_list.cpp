@@ -76,6 +76,7 @@ void DrawList::Build(Vec2 viewportPixels, bool isStill) {
   still = isStill;
   order.Collect(DrawOrder::Include::Visible);
   for (size_t i = 0; i < order.Count(); ++i) Guarded("drawing", [&] { Add(order[i]); });
+  Guarded("drawing", [&] { work.Wait(); });
 }
 
 void DrawList::Add(const DrawOrder::Entry& entry) {

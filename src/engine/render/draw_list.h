@@ -5,6 +5,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/core/workers.h"
 #include "engine/render/draw_order.h"
 #include "engine/render/sprite.h"
 
@@ -57,6 +58,8 @@ class DrawList {
   Vec2 SnapToPixel(Vec2 worldPoint) const;
   /// A single picture rather than one frame of many, so nothing may be put off until the next.
   bool IsStill() const { return still; }
+  /// For pictures that drawables make while they are added; `Build` returns once they are made.
+  WorkGroup& Work() { return work; }
 
   /// Starts anew with the scene as the camera sees it in a viewport of that many pixels.
   void Build(Vec2 viewportPixels, bool isStill);
@@ -78,6 +81,7 @@ class DrawList {
   };
 
   DrawOrder order;
+  WorkGroup work;
   std::vector<Batch> batches;
   std::vector<Point> points;
   std::vector<int> indices;

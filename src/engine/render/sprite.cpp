@@ -2,6 +2,7 @@
 
 #include "engine/core/assets.h"
 #include "engine/core/errors.h"
+#include "engine/core/workers.h"
 #include "engine/render/texture.h"
 
 namespace tovik {
@@ -74,6 +75,15 @@ Sprite Sprite::FromBitmap(Bitmap bitmap) {
   Sprite sprite;
   sprite.data = std::make_shared<const Data>(
       Data{.texture = std::make_shared<Texture>(std::move(bitmap)), .pixels = size, .size = size});
+  return sprite;
+}
+
+Sprite Sprite::Painted(int width, int height, WorkGroup& group, std::function<Bitmap()> paint) {
+  auto texture = std::make_shared<Texture>(Bitmap());
+  group.Add([texture, paint = std::move(paint)] { texture->SetPixels(paint()); });
+  const Vec2 size(width, height);
+  Sprite sprite;
+  sprite.data = std::make_shared<const Data>(Data{.texture = std::move(texture), .pixels = size, .size = size});
   return sprite;
 }
 

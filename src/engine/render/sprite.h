@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -11,6 +12,7 @@
 namespace tovik {
 
 class Texture;
+class WorkGroup;
 struct Bitmap;
 
 /// A cheap handle to a picture; false when there is none. Nothing is decoded until the picture is first drawn.
@@ -30,6 +32,9 @@ class Sprite {
   /// A downloaded PNG or JPEG, one design unit a pixel. None when it is damaged, of another kind or too large.
   static Sprite FromBytes(std::string_view bytes);
   static Sprite FromBitmap(Bitmap bitmap);
+  /// A picture of that many pixels that `paint` makes on a worker of `group`, which must have run before the sprite
+  /// goes to the device or is read.
+  static Sprite Painted(int width, int height, WorkGroup& group, std::function<Bitmap()> paint);
   static std::vector<std::string> AllPaths();
 
   explicit operator bool() const { return data != nullptr; }

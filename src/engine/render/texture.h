@@ -21,6 +21,8 @@ class Texture {
   ~Texture();
 
   std::optional<Bitmap> ReadPixels() const;
+  /// Before it is first on the device.
+  void SetPixels(Bitmap pixels) { bitmap = std::move(pixels); }
   /// Whether the next `OnDevice` would have to make it.
   bool IsNew(bool grey) const { return !handles[grey] && !failed; }
   /// Decodes the pictures of those asset textures that are new, side by side, so that putting each on the device

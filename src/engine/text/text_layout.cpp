@@ -31,8 +31,9 @@ constexpr Color kSoftShadow{0, 0, 0, 0.35f};
 float FromPango(int units) { return static_cast<float>(units) / PANGO_SCALE; }
 int ToPango(float length) { return static_cast<int>(std::clamp(length, -1e6f, 1e6f) * PANGO_SCALE); }
 
+/// Each thread has its own, as it has its own font map.
 PangoContext* Context() {
-  static PangoContext* const context = [] {
+  thread_local PangoContext* const context = [] {
     PangoContext* made = pango_font_map_create_context(pango_cairo_font_map_get_default());
     // Without hinting, a layout holds at every scale.
     cairo_font_options_t* options = cairo_font_options_create();
@@ -150,6 +151,12 @@ TextLayout::TextLayout(std::string_view text, const TextStyle& style, Vec2 box)
   if (style.shrink && !Fits()) Shrink();
 }
 
+TextLayout::TextLayout(const Settings& settings)
+    : content(settings.content), style(settings.style), box(settings.box), layout(pango_layout_new(Context())) {
+  pango_layout_set_text(layout, content.text.data(), static_cast<int>(content.text.size()));
+  Set(settings.shrinkage, settings.breaksWords);
+}
+
 TextLayout::~TextLayout() { g_object_unref(layout); }
 
 void TextLayout::Shrink() {
@@ -172,6 +179,7 @@ bool TextLayout::Fits() const {
 
 void TextLayout::Set(float factor, bool breaksWords) {
   shrinkage = factor;
+  this->breaksWords = breaksWords;
   unitsPerSet = std::max(FontSize(), 1.f) / kSetSize;
   PangoFontDescription* font = pango_font_description_new();
   pango_font_description_set_family_static(font, kFamilies);
@@ -241,19 +249,34 @@ void TextLayout::ShowLines(cairo_t* canvas, bool asPath) const {
   }
 }
 
-TextLayout::Painting TextLayout::Paint(float scale, Color color) const {
-  const float outline = OutlineWidth();
-  const float drop = style.shadow < 0 ? outline * 0.7f : style.shadow * shrinkage;
-  const Color shadow = style.shadowColor.a > 0 ? style.shadowColor : outline > 0 ? style.outline : kSoftShadow;
-  const float overhang = outline + FontSize() / 6;
+float TextLayout::Drop() const { return style.shadow < 0 ? OutlineWidth() * 0.7f : style.shadow * shrinkage; }
+
+TextLayout::Plan TextLayout::PlanPainting(float scale) const {
+  const float drop = Drop();
+  const float overhang = OutlineWidth() + FontSize() / 6;
   scale = std::min(scale, kMaxBitmapSide / (std::max(size.x, size.y + drop) + 2 * overhang + 4));
   const float margin = std::ceil(overhang * scale + 1) / scale;
+  Frame frame{static_cast<int>(std::ceil((size.x + 2 * margin) * scale)),
+              static_cast<int>(std::ceil((size.y + 2 * margin + drop) * scale))};
+  frame.area = {{-margin, size.y + margin - frame.height / scale}, {frame.width / scale - margin, size.y + margin}};
+  return {frame, scale, margin};
+}
 
-  Painting painting{Bitmap(static_cast<int>(std::ceil((size.x + 2 * margin) * scale)),
-                           static_cast<int>(std::ceil((size.y + 2 * margin + drop) * scale)))};
+TextLayout::Frame TextLayout::FrameOfPainting(float scale) const { return PlanPainting(scale).frame; }
+
+std::function<TextLayout::Painting()> TextLayout::Painter(float scale, Color color) const {
+  return [settings = Settings{content, style, box, shrinkage, breaksWords}, scale, color] {
+    return TextLayout(settings).Paint(scale, color);
+  };
+}
+
+TextLayout::Painting TextLayout::Paint(float wantedScale, Color color) const {
+  const float outline = OutlineWidth();
+  const float drop = Drop();
+  const Color shadow = style.shadowColor.a > 0 ? style.shadowColor : outline > 0 ? style.outline : kSoftShadow;
+  const auto [frame, scale, margin] = PlanPainting(wantedScale);
+  Painting painting{Bitmap(frame.width, frame.height), frame.area};
   Bitmap& bitmap = painting.bitmap;
-  painting.area = {{-margin, size.y + margin - bitmap.height / scale},
-                   {bitmap.width / scale - margin, size.y + margin}};
 
   cairo_surface_t* surface = cairo_image_surface_create_for_data(bitmap.bytes.data(), CAIRO_FORMAT_ARGB32, bitmap.width,
                                                                  bitmap.height, bitmap.width * 4);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -23,6 +24,11 @@ class TextLayout {
     /// What the bitmap covers.
     Rect area;
   };
+  /// The size of the bitmap that `Paint` makes, and what it covers.
+  struct Frame {
+    int width = 0, height = 0;
+    Rect area;
+  };
 
   /// Sets `text` in a box; a side of 0 sets no limit. Equal requests share one layout while it is in use or recent.
   static std::shared_ptr<const TextLayout> Get(std::string_view text, const TextStyle& style, Vec2 box);
@@ -39,23 +45,44 @@ class TextLayout {
 
   /// With outline and shadow, at `scale` pixels a design unit, or less if that would be too large for a texture.
   Painting Paint(float scale, Color color) const;
+  Frame FrameOfPainting(float scale) const;
+  /// Paints as `Paint` does, on whichever thread calls it: it sets the same lines again there, since a layout belongs
+  /// to the thread that made it.
+  std::function<Painting()> Painter(float scale, Color color) const;
 
  private:
   struct Line {
     float left = 0, width = 0, top = 0, height = 0, baseline = 0;
   };
+  /// How a layout was set, which sets it again.
+  struct Settings {
+    Markup content;
+    TextStyle style;
+    Vec2 box;
+    float shrinkage;
+    bool breaksWords;
+  };
+  struct Plan {
+    Frame frame;
+    float scale, margin;
+  };
+
+  explicit TextLayout(const Settings& settings);
+  Plan PlanPainting(float scale) const;
 
   void Shrink();
   void Set(float factor, bool breaksWords);
   void Measure();
   bool Fits() const;
   float OutlineWidth() const;
+  float Drop() const;
   void ShowLines(_cairo* canvas, bool asPath) const;
 
   Markup content;
   TextStyle style;
   Vec2 box, size;
   float shrinkage = 1;
+  bool breaksWords = false;
   /// Design units in one of Pango's, which sets the letters at a fixed size.
   float unitsPerSet = 1;
   _PangoLayout* layout;

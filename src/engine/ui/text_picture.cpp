@@ -25,15 +25,17 @@ std::deque<Painting>& RecentPaintings() {
   return recent;
 }
 
-/// Paints `layout`, or takes a recent painting of it.
-const Painting& Paint(const std::shared_ptr<const TextLayout>& layout, Color color, float scale) {
+/// Starts painting `layout` among the list's work, or takes a recent painting of it.
+const Painting& Paint(DrawList& list, const std::shared_ptr<const TextLayout>& layout, Color color, float scale) {
   std::deque<Painting>& recent = RecentPaintings();
   for (const Painting& painting : recent) {
     if (painting.color == color && painting.scale == scale && painting.layout.lock() == layout) return painting;
   }
   if (recent.size() >= kRecentPaintings) recent.pop_front();
-  TextLayout::Painting painting = layout->Paint(scale, color);
-  recent.push_back({layout, color, scale, Sprite::FromBitmap(std::move(painting.bitmap)), painting.area});
+  const TextLayout::Frame frame = layout->FrameOfPainting(scale);
+  Sprite sprite = Sprite::Painted(frame.width, frame.height, list.Work(),
+                                  [paint = layout->Painter(scale, color)] { return paint().bitmap; });
+  recent.push_back({layout, color, scale, std::move(sprite), frame.area});
   return recent.back();
 }
 
@@ -48,7 +50,7 @@ void TextPicture::Draw(DrawList& list, const std::shared_ptr<const TextLayout>& 
 
   const float scale = ChooseScale(list, wanted);
   if (layout != painted || color != paintedColor || scale != paintedScale) {
-    const Painting& painting = Paint(layout, color, scale);
+    const Painting& painting = Paint(list, layout, color, scale);
     sprite = painting.sprite;
     area = painting.area;
     painted = layout;

@@ -1,7 +1,10 @@
 #include "engine/ui/text.h"
 
+#include <thread>
+
 #include "engine/render/renderer.h"
 #include "engine/render/screen.h"
+#include "engine/text/text_layout.h"
 
 namespace tovik {
 namespace {
@@ -78,6 +81,30 @@ TEST(Text, CaretAndPointAgree) {
   const Ref<Text> text = MakeText(R"(size="300 100" align="top-left")", "a中\nb");
   for (const size_t index : {0, 1, 4, 5, 6}) EXPECT_EQ(text->IndexAt(text->CaretRect(index).Center()), index);
   EXPECT_EQ(text->CaretRect(0).max, Vec2(-150, 50));
+}
+
+TEST(Text, IsPaintedAlikeOnEveryThread) {
+  const TextStyle outlined{.fontSize = 36, .outline = Color::Black()};
+  const TextStyle tagged{.fontSize = 28, .markup = true, .outline = Color::Hex(0x6b2d00), .shadow = 4};
+  const struct {
+    std::string text;
+    TextStyle style;
+    Vec2 box;
+  } cases[] = {{"Journey's Bundle", outlined, {150, 40}},
+               {"<size=20>9.99</size>USD and <b>a long line that wraps</b>", tagged, {160, 0}},
+               {"点击 🎉 ok", {.wrap = false}, {0, 0}}};
+  for (const auto& [text, style, box] : cases) {
+    const TextLayout layout(text, style, box);
+    for (const float scale : {0.5f, 1.f, 1.7f}) {
+      const TextLayout::Painting here = layout.Paint(scale, Color::Hex(0xffd84a));
+      TextLayout::Painting there;
+      std::thread([&, paint = layout.Painter(scale, Color::Hex(0xffd84a))] { there = paint(); }).join();
+      const TextLayout::Frame frame = layout.FrameOfPainting(scale);
+      EXPECT_EQ(std::tie(frame.width, frame.height), std::tie(here.bitmap.width, here.bitmap.height)) << text;
+      EXPECT_EQ(frame.area, here.area) << text;
+      EXPECT_TRUE(there.bitmap.bytes == here.bitmap.bytes && there.area == here.area) << text << " at " << scale;
+    }
+  }
 }
 
 }  // namespace
