@@ -1,6 +1,7 @@
 #include "tests/support/game_test.h"
 
 #include "app/game.h"
+#include "engine/scene/scene.h"
 #include "shell/loading/game_loading_scene.h"
 #include "shell/login/shell_facade.h"
 #include "tools/drive/returning_player.h"
@@ -12,7 +13,8 @@ GameTest::GameTest() { Game::Prepare(); }
 void GameTest::Launch(int level) {
   if (level > 0) MakeReturningPlayer(level);
   Game::LoadFirstScene();
-  Loop::RunUntil(ShellFacade::IsInit, 1);
+  // The scene changes at the end of the frame, and a game that ran before in this process is already set up.
+  Loop::RunUntil([] { return ShellFacade::IsInit() && Scene::Name() == "login_scene"; }, 1);
 }
 
 void GameTest::AwaitScene() {
