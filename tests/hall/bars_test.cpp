@@ -1,3 +1,5 @@
+#include "engine/render/draw_order.h"
+#include "engine/render/drawable.h"
 #include "framework/framework.h"
 #include "player/lives/heart_helper.h"
 #include "player/props/prop_helper.h"
@@ -14,9 +16,26 @@ class HallBarsTest : public HallTest {
 
   static int ShownCoins() { return std::stoi(TextOf("HallTopView/gold")); }
   static int FlyingIcons() {
-    return static_cast<int>(std::ranges::count_if(ViewHelper::UICanvas->Children(), [](Ref<Node> child) {
-      return child->name == "flying_icon" && child->IsActiveSelf();
-    }));
+    int count = 0;
+    for (const Ref<Node> bar : {Driver::Find("HallTopView"), Driver::Find("HallBottomView")}) {
+      count += static_cast<int>(std::ranges::count_if(
+          bar->Children(), [](Ref<Node> child) { return child->name == "flying_icon" && child->IsActiveSelf(); }));
+    }
+    return count;
+  }
+  /// The names of the nodes under the canvas that hold what is drawn, from the back to the front, each once.
+  static std::vector<std::string> DrawnFromTheBack() {
+    DrawOrder order;
+    order.Collect(DrawOrder::Include::Visible);
+    std::vector<std::string> names;
+    const std::vector<Ref<Node>> layers = {ViewHelper::UICanvas, Driver::Find("HallTopView"),
+                                           Driver::Find("HallBottomView")};
+    for (size_t i = 0; i < order.Count(); ++i) {
+      Ref<Node> top = order[i].drawable->node;
+      while (top->Parent() && std::ranges::count(layers, top->Parent()) == 0) top = top->Parent();
+      if (names.empty() || names.back() != top->name) names.push_back(top->name);
+    }
+    return names;
   }
 };
 
@@ -38,6 +57,19 @@ TEST_F(HallBarsTest, CoinsAreCountedAsTheyLand) {
     driver.Run("wait 2");
     EXPECT_EQ(shownAtTheEnd, before + flight.gain);
     EXPECT_EQ(FlyingIcons(), 0);
+  }
+}
+
+TEST_F(HallBarsTest, AWindowThatOpensDuringAFlightCoversIt) {
+  PropHelper::ChangePropCount(COIN, 40);
+  PropHelper::ChangePropCount(HEART_TIME, 600);
+  driver.Run("wait 0.3\ntap settings\nuntil HallSettingsWindow\nwait 0.5");
+  const std::vector<std::string> drawn = DrawnFromTheBack();
+  const auto window = std::ranges::find(drawn, Driver::Find("HallSettingsWindow")->name);
+  ASSERT_NE(window, drawn.end());
+  for (const char* flight : {"flying_icon", "flying_label", "heartTimeMark"}) {
+    EXPECT_NE(std::ranges::find(drawn, flight), drawn.end()) << flight;
+    EXPECT_EQ(std::find(window, drawn.end(), flight), drawn.end()) << flight;
   }
 }
 

@@ -16,14 +16,14 @@ Template IconTemplate() { return Template::Load("flying_icon"); }
 Template LabelTemplate() { return Template::Load("flying_label"); }
 Template SparkleTemplate() { return Template::Load("counter_sparkle"); }
 
-Ref<Node> SpawnAt(Template source, Vec3 position) {
-  const Ref<Node> node = Pools::Spawn(source, ViewHelper::UICanvas);
+Ref<Node> SpawnAt(Template source, Vec3 position, Ref<Node> layer = ViewHelper::UICanvas) {
+  const Ref<Node> node = Pools::Spawn(source, layer);
   node->SetPosition(position);
   return node;
 }
 
-Ref<Node> SpawnUnseen(Template source, Vec3 position) {
-  const Ref<Node> node = SpawnAt(source, position);
+Ref<Node> SpawnUnseen(Template source, Vec3 position, Ref<Node> layer) {
+  const Ref<Node> node = SpawnAt(source, position, layer);
   node->SetScale(0);
   node->SetAlpha(0);
   return node;
@@ -34,8 +34,8 @@ Vec3 Scatter() {
   return {x, CosmeticRandom().Float(-0.15f, 0.05f), 0};
 }
 
-void RaiseLabel(std::string_view text, Vec3 from) {
-  const Ref<Node> label = SpawnUnseen(LabelTemplate(), from);
+void RaiseLabel(std::string_view text, Vec3 from, Ref<Node> layer) {
+  const Ref<Node> label = SpawnUnseen(LabelTemplate(), from, layer);
   label->GetInChildren<Text>()->SetText(text);
   tween::Sequence()
       .Append(tween::Scale(label, 1, 1))
@@ -54,10 +54,11 @@ void CounterFlight::Prepare() {
 }
 
 void CounterFlight::Start() const {
-  if (!label.empty()) RaiseLabel(label, from);
+  const Ref<Node> layer = this->layer ? this->layer : ViewHelper::UICanvas;
+  if (!label.empty()) RaiseLabel(label, from, layer);
   if (count <= 0) onFinish();
   for (int i = 0; i < count; ++i) {
-    const Ref<Node> icon = SpawnUnseen(IconTemplate(), count > 1 ? from + Scatter() : from);
+    const Ref<Node> icon = SpawnUnseen(IconTemplate(), count > 1 ? from + Scatter() : from, layer);
     icon->GetInChildren<Image>()->SetSprite(sprite);
     const auto animate = [icon, spins = spins] {
       icon->Get<Animator>()->Play(spins ? "UIeffect_gold_Animation" : "flying_icon_beat");

@@ -17,6 +17,9 @@ struct CounterFlight {
 
   std::string sprite;
   int count = 1;
+  /// The bar that flies them, under which the icons and the label are drawn, so that a window opened meanwhile
+  /// covers them.
+  Ref<Node> layer;
   /// In the world.
   Vec3 from;
   Ref<Node> to;
