@@ -99,9 +99,26 @@ WorkGroup::~WorkGroup() {
   }
 }
 
-void WorkGroup::Add(std::function<void()> job) { WorkQueue::Get().Add(*this, std::move(job)); }
+void WorkGroup::Add(std::function<void()> job) {
+  if (!handedOver && held.size() < aloneUpTo) return held.push_back(std::move(job));
+  handedOver = true;
+  for (std::function<void()>& early : std::exchange(held, {})) WorkQueue::Get().Add(*this, std::move(early));
+  WorkQueue::Get().Add(*this, std::move(job));
+}
 
-void WorkGroup::Wait() { WorkQueue::Get().Wait(*this); }
+void WorkGroup::Wait() {
+  handedOver = false;
+  std::exception_ptr failure;
+  for (std::function<void()>& job : std::exchange(held, {})) {
+    try {
+      job();
+    } catch (...) {
+      if (!failure) failure = std::current_exception();
+    }
+  }
+  WorkQueue::Get().Wait(*this);
+  if (failure) std::rethrow_exception(failure);
+}
 
 void WorkGroup::ForEach(size_t count, const std::function<void(size_t)>& job) {
   WorkGroup group;

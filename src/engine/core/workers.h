@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <exception>
 #include <functional>
+#include <vector>
 
 namespace tovik {
 
@@ -11,6 +12,9 @@ namespace tovik {
 class WorkGroup {
  public:
   WorkGroup() = default;
+  /// Keeps its first `aloneUpTo` jobs until more come before the next `Wait`, which runs them on its own thread if none
+  /// do: handing over a job or two costs more than it saves when the machine is busy.
+  explicit WorkGroup(size_t aloneUpTo) : aloneUpTo(aloneUpTo) {}
   WorkGroup(const WorkGroup&) = delete;
   /// Waits for what is still running.
   ~WorkGroup();
@@ -28,6 +32,9 @@ class WorkGroup {
  private:
   friend struct WorkQueue;
 
+  size_t aloneUpTo = 0;
+  std::vector<std::function<void()>> held;
+  bool handedOver = false;
   size_t unfinished = 0;
   std::exception_ptr failure;
 };

@@ -81,7 +81,8 @@ class DrawList {
   };
 
   DrawOrder order;
-  WorkGroup work;
+  /// Most frames paint a text or two at most.
+  WorkGroup work{2};
   std::vector<Batch> batches;
   std::vector<Point> points;
   std::vector<int> indices;

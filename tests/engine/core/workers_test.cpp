@@ -49,5 +49,22 @@ TEST(WorkGroup, WaitsForItsOwnJobsAndPassesOnTheirFailure) {
   EXPECT_NO_THROW(failing.Wait());
 }
 
+TEST(WorkGroup, KeepsAFewJobsForTheWaitingThreadEachRound) {
+  WorkGroup group(2);
+  for (const int jobs : {2, 5, 1}) {
+    std::mutex mutex;
+    std::set<std::thread::id> threads;
+    for (int job = 0; job < jobs; ++job) {
+      group.Add([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        const std::scoped_lock lock(mutex);
+        threads.insert(std::this_thread::get_id());
+      });
+    }
+    group.Wait();
+    if (jobs <= 2) EXPECT_EQ(threads, std::set{std::this_thread::get_id()}) << jobs;
+  }
+}
+
 }  // namespace
 }  // namespace tovik
