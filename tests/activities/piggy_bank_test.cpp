@@ -1,8 +1,8 @@
 #include "engine/storage/store.h"
+#include "player/chests/chest_helper.h"
 #include "player/hall_facade/hall_facade.h"
 #include "player/props/prop_helper.h"
 #include "tests/support/spending_test.h"
-#include "tournaments/chests/chest_helper.h"
 
 namespace tovik {
 namespace {

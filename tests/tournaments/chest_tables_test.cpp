@@ -1,9 +1,9 @@
 #include "engine/core/errors.h"
 #include "engine/storage/store.h"
 #include "framework/framework.h"
+#include "player/chests/chest_helper.h"
 #include "player/props/prop_helper.h"
 #include "tests/support/hall_test.h"
-#include "tournaments/chests/chest_helper.h"
 
 namespace tovik {
 namespace {

@@ -2,10 +2,10 @@
 #include "framework/framework.h"
 #include "platform/analytics_sink.h"
 #include "player/activity_info/activity_info_model.h"
+#include "player/chests/chest_helper.h"
 #include "player/layers/layer_config_model.h"
 #include "player/props/prop_helper.h"
 #include "tests/support/hall_test.h"
-#include "tournaments/chests/chest_helper.h"
 
 namespace tovik {
 namespace {

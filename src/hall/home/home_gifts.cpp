@@ -3,11 +3,11 @@
 #include "ads/analytics/bi_client_log.h"
 #include "framework/framework.h"
 #include "hall/popups/queue_steps.h"
+#include "player/chests/chest_helper.h"
 #include "player/document/user_info_model.h"
 #include "player/hall_facade/hall_facade.h"
 #include "player/props/prop_helper.h"
 #include "shell/network/protocol_config.h"
-#include "tournaments/chests/chest_helper.h"
 
 namespace tovik {
 namespace {

@@ -2,12 +2,12 @@
 
 #include "ads/analytics/bi_client_log.h"
 #include "framework/framework.h"
+#include "player/chests/chest_helper.h"
 #include "player/document/user_info_model.h"
 #include "player/layers/layer_config_model.h"
 #include "rules/difficulty/difficulty_score_helper.h"
 #include "rules/download/util_download_zip.h"
 #include "shell/network/protocol_config.h"
-#include "tournaments/chests/chest_helper.h"
 
 namespace tovik {
 namespace {

@@ -2,11 +2,11 @@
 
 #include "framework/framework.h"
 #include "player/activity_info/crown_helper.h"
+#include "player/chests/chest_helper.h"
 #include "player/document/user_info_model.h"
 #include "player/jigsaw/jigsaw_model.h"
 #include "player/props/prop_helper.h"
 #include "player/tasks/hall_task_model.h"
-#include "tournaments/chests/chest_helper.h"
 
 namespace tovik::gm {
 namespace {

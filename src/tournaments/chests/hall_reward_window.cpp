@@ -1,10 +1,10 @@
 #include "ads/analytics/bi_client_log.h"
 #include "framework/framework.h"
 #include "hall/home/home_gifts.h"
+#include "player/chests/chest_helper.h"
 #include "player/document/user_info_model.h"
 #include "player/popup_queue/queued_window.h"
 #include "player/props/prop_helper.h"
-#include "tournaments/chests/chest_helper.h"
 #include "tournaments/chests/opened_chest.h"
 
 namespace tovik {

@@ -4,12 +4,12 @@
 #include "framework/framework.h"
 #include "player/activity_info/activity_info_model.h"
 #include "player/activity_info/month_activity_helper.h"
+#include "player/chests/chest_helper.h"
 #include "player/document/user_info_model.h"
 #include "player/layers/layer_config_model.h"
 #include "player/props/prop_helper.h"
 #include "player/tasks/hall_task_model.h"
 #include "tournaments/chests/chest_goals.h"
-#include "tournaments/chests/chest_helper.h"
 
 namespace tovik {
 namespace {

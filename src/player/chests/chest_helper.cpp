@@ -1,4 +1,4 @@
-#include "tournaments/chests/chest_helper.h"
+#include "player/chests/chest_helper.h"
 
 #include "engine/core/errors.h"
 #include "engine/core/strings.h"
