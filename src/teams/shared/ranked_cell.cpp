@@ -1,7 +1,5 @@
 #include "teams/shared/ranked_cell.h"
 
-#include "framework/constants/kv_const.h"
-
 namespace tovik {
 
 void FillRankList(TableShowSelfView& list, const Json& entries, std::string_view idKey, int ownId) {
@@ -14,26 +12,19 @@ void FillRankList(TableShowSelfView& list, const Json& entries, std::string_view
 
 void RankedCell::Bind(Binder& bind) {
   bind("toggleBg", toggleBg);
-  bind("imgRank", imgRank);
-  bind("textRank", textRank);
-  bind("userBgObj", userBgObj);
-  bind("bottomImg", bottomImg);
+  bind("imgRank", medal);
+  bind("textRank", rankText);
+  bind("userBgObj", ownGround);
+  bind("bottomImg", pinnedGround);
   bind.Optional("cup", cup);
   bind.Optional("cupNumber", cupNumber);
 }
 
 void RankedCell::Reload(RecyclingList& list, int, Json entry) {
   data = std::move(entry);
-  const bool isPinned = node->Parent() != list.Content();
-  userBgObj->SetActive(IsOwn() && !isPinned);
-  bottomImg->SetActive(isPinned);
-
+  ShowPlace(list, IsOwn());
   const int ranking = data.GetInt("ranking");
-  const bool hasIcon = KvConst::RANK_ICON.contains(ranking);
-  imgRank->SetActive(hasIcon);
-  if (hasIcon) imgRank->SetSprite(KvConst::GetRankIcon(ranking));
-  textRank->SetActive(!hasIcon);
-  textRank->SetText(ranking);
+  ShowRankMark(ranking, std::to_string(ranking));
 
   if (cup) {
     cup->SetActive(data.GetInt("cups") > 0);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "player/widgets/rank_row.h"
 #include "player/widgets/table_show_self_view.h"
 
 namespace tovik {
@@ -10,7 +10,7 @@ namespace tovik {
 void FillRankList(TableShowSelfView& list, const Json& entries, std::string_view idKey, int ownId);
 
 /// The base of the rows of members, players and teams: shows the "ranking" and "cups", and marks the player's row.
-class RankedCell : public ListCell {
+class RankedCell : public RankRow {
  public:
   void Reload(RecyclingList& list, int index, Json entry) final;
 
@@ -25,10 +25,7 @@ class RankedCell : public ListCell {
   Ref<Node> toggleBg;
 
  private:
-  Ref<Image> imgRank;
-  Ref<Text> textRank, cupNumber;
-  /// The grounds of the player's row: in the list, and pinned below it.
-  Ref<Node> userBgObj, bottomImg;
+  Ref<Text> cupNumber;
   Ref<Node> cup;
 };
 

@@ -6,14 +6,12 @@
 
 namespace tovik {
 
-bool MatchRankCell::HasRankIcon(int ranking) { return KvConst::RANK_ICON.contains(ranking); }
-
 void MatchRankCell::Bind(Binder& bind) {
-  bind(rankIconName, imgRank);
-  bind("labelRank", labelRank);
+  bind(rankIconName, medal);
+  bind("labelRank", rankText);
   bind("ranking4", ranking4);
-  bind("bgSelf", bgSelf);
-  bind("bottomImg", bottomImg);
+  bind("bgSelf", ownGround);
+  bind("bottomImg", pinnedGround);
   bind("left_line", leftLine);
   bind("right_line", rightLine);
   bind("OnClickCellEvent", &MatchRankCell::OnClickCellEvent);
@@ -22,24 +20,17 @@ void MatchRankCell::Bind(Binder& bind) {
 void MatchRankCell::Reload(RecyclingList& list, int index, Json entry) {
   row = std::move(entry);
   teamData = row.Find("team_info").IsObject() ? row.Find("team_info") : Json();
-  isTableShow = node->Parent() != list.Content();
   const auto* ranks = dynamic_cast<const TableShowSelfView*>(&list);
-  bgSelf->SetActive(!isTableShow && ranks && index == ranks->GetSelfIndex());
-  bottomImg->SetActive(isTableShow);
-  leftLine->SetActive(!isTableShow);
-  rightLine->SetActive(!isTableShow);
+  const bool isPinned = ShowPlace(list, ranks && index == ranks->GetSelfIndex());
+  leftLine->SetActive(!isPinned);
+  rightLine->SetActive(!isPinned);
   if (!row.IsObject()) return;
   Fill(list, index);
 }
 
 void MatchRankCell::ShowRank(int ranking) {
-  const bool hasIcon = HasRankIcon(ranking);
-  imgRank->SetActive(hasIcon);
-  if (hasIcon) imgRank->SetSprite(KvConst::GetRankIcon(ranking));
-  labelRank->SetActive(!hasIcon);
-  ranking4->SetActive(!hasIcon);
   // A rank below 1 is the server's way of saying "none".
-  labelRank->SetText(ranking >= 1 ? std::to_string(ranking) : "-");
+  ranking4->SetActive(!ShowRankMark(ranking, ranking >= 1 ? std::to_string(ranking) : "-"));
 }
 
 void MatchRankCell::ShowBadge(Ref<Image> image, const Json& team) {
@@ -49,7 +40,7 @@ void MatchRankCell::ShowBadge(Ref<Image> image, const Json& team) {
 }
 
 void MatchRankCell::OnClickCellEvent() {
-  if (teamData) PopupWindow("HallOneUserBtn", {bgSelf->Position(), "viewteam", teamData});
+  if (teamData) PopupWindow("HallOneUserBtn", {ownGround->Position(), "viewteam", teamData});
 }
 
 }  // namespace tovik

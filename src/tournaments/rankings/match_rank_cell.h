@@ -1,19 +1,15 @@
 #pragma once
 
 #include "engine/ui/image.h"
-#include "engine/ui/recycling_list.h"
-#include "engine/ui/text.h"
+#include "player/widgets/rank_row.h"
 
 namespace tovik {
 
-/// The base of a row of a tournament's rank list. It marks the player's own row, in the list and as the copy pinned
-/// below it, shows ranks 1 to 3 as medals and the others as numbers, and offers the row's team on a tap.
-class MatchRankCell : public ListCell {
+/// The base of a row of a tournament's rank list. Beside what every rank row shows, it draws the lines between rows
+/// and a ground behind the number of a rank without a medal, and offers the row's team on a tap.
+class MatchRankCell : public RankRow {
  public:
   void Reload(RecyclingList& list, int index, Json row) override;
-
-  /// Which ranks have a medal of their own.
-  static bool HasRankIcon(int ranking);
 
  protected:
   void Bind(Binder& bind) override;
@@ -30,13 +26,9 @@ class MatchRankCell : public ListCell {
   Json teamData;
   /// The name of the medal's image in the row's template.
   const char* rankIconName = "imgRank";
-  /// This is the copy pinned below the list.
-  bool isTableShow = false;
 
  private:
-  Ref<Image> imgRank;
-  Ref<Text> labelRank;
-  Ref<Node> ranking4, bgSelf, bottomImg, leftLine, rightLine;
+  Ref<Node> ranking4, leftLine, rightLine;
 };
 
 }  // namespace tovik
