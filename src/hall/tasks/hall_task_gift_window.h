@@ -3,15 +3,14 @@
 #include <vector>
 
 #include "ads/analytics/bi_client_log.h"
-#include "engine/animation/animator.h"
-#include "framework/views/base_window.h"
+#include "framework/views/gift_box_window.h"
 #include "player/props/prop_info.h"
 
 namespace tovik {
 
 /// Opens a gift of the daily tasks. Arguments: the gift's index, where its box is in the world, and "click" or "auto".
 /// However it closes, it sends NOTICE_TASK_UPDATE_GIFT; a gift that was not claimed keeps waiting.
-class HallTaskGiftWindow final : public BaseWindow {
+class HallTaskGiftWindow final : public GiftBoxWindow {
  public:
   static constexpr std::string_view resourceFile = "prefabs/hall_prefabs/task_gift";
 
@@ -19,11 +18,11 @@ class HallTaskGiftWindow final : public BaseWindow {
   void Bind(Binder& bind) override;
   void OnShow(const Args& args) override;
   void OnClose() override;
-  void Unwrap();
+  void OnUnwrap() override;
   void OnClickClaimBtn();
 
   std::vector<Ref<Animator>> giftPackages;
-  Ref<Node> claimObj, giftObj, propList, celebration;
+  Ref<Node> propList, celebration;
   int giftIndex = 0;
   std::vector<PropInfo> props;
   /// Describes the gift to the analytics.

@@ -1,4 +1,5 @@
 #include "framework/framework.h"
+#include "framework/views/gift_box_window.h"
 #include "player/document/user_info_model.h"
 #include "player/props/prop_helper.h"
 #include "player/words/word.h"
@@ -9,9 +10,7 @@ namespace {
 
 using namespace MedalMatch;
 
-constexpr Vec3 kGiftPlace{0, -200, 0};
-constexpr float kArrivalSeconds = 0.5f, kRevealSeconds = 0.8f, kMaskAlpha = 0.8f;
-constexpr float kHurriedSpeed = 20, kRewardsY = 270, kRewardsScale = 1.5f, kClaimStartScale = 0.3f;
+constexpr float kMaskSeconds = 0.5f, kMaskAlpha = 0.8f, kClaimStartScale = 0.3f;
 constexpr float kIconSize = 80;
 constexpr int kClaimed = 2;
 
@@ -19,24 +18,22 @@ constexpr int kClaimed = 2;
 
 /// One prize of the medal match, flown in as a gift and opened: a gold-medal gift, granted here, or the rank prize of
 /// an ended match, which the server is asked for.
-class MedalMatchGiftWindow final : public BaseWindow {
+class MedalMatchGiftWindow final : public GiftBoxWindow {
  public:
   static constexpr std::string_view resourceFile = "prefabs/hall_prefabs/activity_medalcompetition_gift";
 
  private:
   void Bind(Binder& bind) override {
-    BaseWindow::Bind(bind);
+    GiftBoxWindow::Bind(bind);
     bind.All("giftPackage", giftPackages);
     bind("bgMask", bgMask);
-    bind("giftObj", giftObj);
     bind("propObj", propObj);
-    bind("claimObj", claimObj);
     bind("giftTitle", giftTitle);
     bind("OnClickClaimBtn", &MedalMatchGiftWindow::OnClickClaimBtn);
   }
 
   void OnShow(const Args& args) override;
-  void OnOpened();
+  void OnUnwrap() override;
   void SetReward();
   void OnClickClaimBtn();
 
@@ -45,10 +42,9 @@ class MedalMatchGiftWindow final : public BaseWindow {
   std::vector<PropInfo> _props;
   std::vector<BIValue> rewardData;
   std::vector<Ref<Node>> propList;
-  Ref<Animator> giftPackage;
   std::vector<Ref<Animator>> giftPackages;
   Ref<Image> bgMask;
-  Ref<Node> giftObj, propObj, claimObj;
+  Ref<Node> propObj;
   Ref<Text> giftTitle;
 };
 TOVIK_WINDOW(MedalMatchGiftWindow);
@@ -61,38 +57,20 @@ void MedalMatchGiftWindow::OnShow(const Args& args) {
   isClaimable = false;
 
   for (const Ref<Animator> gift : giftPackages) gift->SetActive(false);
-  giftPackage = giftPackages.at(_giftIndex);
-  giftPackage->SetActive(true);
   bgMask->SetAlpha(0);
   claimObj->SetScale(kClaimStartScale);
   claimObj->SetActive(false);
   giftObj->SetActive(false);
   giftTitle->SetActive(false);
 
-  giftPackage->SetSpeed(kHurriedSpeed);
-  giftPackage->Play("Animation_task_reward_Standby", {.loop = false});
-  giftPackage->node->SetScale(0);
-  giftPackage->node->SetPosition(args.GetOr(1, Vec3{}));
-  tween::LocalMove(giftPackage->node, kGiftPlace, kArrivalSeconds).SetEase(Ease::OutBack);
-  tween::Fade(bgMask, kMaskAlpha, kArrivalSeconds);
-  GameSetting::PlayEffect("chest_card_fly");
-  tween::Scale(giftPackage->node, 1, kArrivalSeconds).SetEase(Ease::OutBack).OnComplete(this, [this] {
-    if (IsShow()) OnOpened();
-  });
+  FlyIn(giftPackages.at(_giftIndex), args.GetOr(1, Vec3{}));
+  tween::Fade(bgMask, kMaskAlpha, kMaskSeconds);
 }
 
-void MedalMatchGiftWindow::OnOpened() {
-  giftPackage->SetSpeed(1);
-  giftPackage->Play("Animation_task_reward_open", {.loop = false});
+void MedalMatchGiftWindow::OnUnwrap() {
   SetReward();
-  GameSetting::PlayEffect("daily_bonus_card_land");
-  claimObj->SetActive(true);
-  giftObj->SetActive(true);
   giftTitle->SetText(Word::GetWord(isMatchReward ? "mc_prize_title" : "mc_gift_title"));
   giftTitle->SetActive(true);
-  tween::LocalMoveY(giftObj, kRewardsY, kRevealSeconds).SetEase(Ease::OutBack);
-  tween::Scale(giftObj, kRewardsScale, kRevealSeconds).SetEase(Ease::OutBack);
-  tween::Scale(claimObj, 1, kRevealSeconds).SetEase(Ease::OutBack);
   isClaimable = true;
 }
 
