@@ -50,6 +50,11 @@ TEST_F(PersonalMatchTest, IsPlayedFromItsUnlockToItsPrize) {
   EXPECT_EQ(Entry().GetInt("status"), 1);
 }
 
+TEST_F(PersonalMatchTest, APlayerWhoHasNotWonYetHasNoRank) {
+  Start(30);
+  Run("popup HallPersonalMatchRankWindow\nwait 1\nexpect-text labelStarCountMatch Not ranked yet");
+}
+
 TEST_F(PersonalMatchTest, APrizeIsGrantedWhenTheWindowHasClosedBeforeTheReply) {
   Start(25);
   ReturnFromLevel();

@@ -72,7 +72,7 @@ class MasterMatchWindow final : public MatchRankWindow {
     MasterMatchModel::Instance().ChangeStatus();
     if (const Json rows = data.Find("top_list"); rows.IsArray()) listView->Setup(rows, data.GetInt("ranking") - 1);
     SwitchState(status);
-    labelStarCountEnd->SetText(Word::Format("Match_your_rank", data.GetInt("ranking")));
+    labelStarCountEnd->SetText(YourRank(data.GetInt("ranking")));
   }
 
   void SwitchState(int status) override {

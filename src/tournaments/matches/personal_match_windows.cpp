@@ -81,7 +81,7 @@ class HallPersonalMatchRankWindow final : public MatchRankWindow {
     SwitchState(status);
     btnDrawReward->SetActive(status == MatchEntry::kPrizeWaits);
     for (const Ref<Text> label : {labelStarCountMatch, labelStarCountEnd}) {
-      label->SetText(Word::Format("Match_your_rank", data.GetInt("ranking")));
+      label->SetText(YourRank(data.GetInt("ranking")));
     }
   }
 
