@@ -59,7 +59,10 @@ void Level::Build() {
 
 void Level::BuildGoalList() {
   goals.clear();
-  for (const auto& [name, count] : document.goals) goals.push_back(MakeGoal(name, count));
+  for (const auto& [name, count] : document.goals) {
+    // A goal that names nothing would show without an icon and could never be met.
+    if (goals.emplace_back(MakeGoal(name, count)).itemType == 0) throw std::invalid_argument(name + " is not a goal");
+  }
   const auto makesBubbles = [](const LevelGoal& goal) {
     return std::ranges::count(Const::CreateBubbleItems, goal.itemType) > 0;
   };

@@ -96,6 +96,7 @@ TEST_F(LevelDataTest, DocumentsThatCouldBreakTheGameAreRefused) {
       {"stars 0 1 2\n| .", "star threshold"},
       {"goals soap=1 crate=1 duck=1 jelly=1\n| .", "more than four"},
       {"goals shelf=1 billboard=2\n| .", "repeated"},
+      {"goals crate=1 dukc=2\n| .", "dukcgoal is not a goal"},
       {"group 9 ,\ngroup 2 ?\n| .", "draws from itself"},
       {"| . gd\n| . _", "sticks out"},
       {"| gd _\n---\n| . .\n| . .", "sticks out"},
