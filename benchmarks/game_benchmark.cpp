@@ -78,7 +78,8 @@ std::optional<Lines> Play(benchmark::State& state, const std::string& script) {
 /// Processor time before the graphics driver, as goals: a median frame within 0.5 ms and the worst within 4 ms in the
 /// hall and in a level; no window over 8 ms to open; hall to level within 100 ms besides its animation; at most 150 MB
 /// without drawing, and no growth over 200 trips between hall and level. The main thread's time counts the real time it
-/// waits for workers, which the machine's load stretches; the window's time on all threads is given beside it.
+/// waits for workers, which the machine's load stretches; the window's time on all threads, and on the main thread
+/// without waiting, are given beside it.
 void HallAndLevel(benchmark::State& state) {
   for ([[maybe_unused]] auto run : state) {
     const std::optional<Lines> lines = Play(state, Script());
@@ -91,6 +92,7 @@ void HallAndLevel(benchmark::State& state) {
       state.counters["to_level_ms"] = Value(*lines, "until", 2);
       state.counters["slowest_window_ms"] = Value(*lines, "window", 0);
       state.counters["slowest_window_all_threads_ms"] = Value(*lines, "window", 2);
+      state.counters["slowest_window_own_ms"] = Value(*lines, "window", 3);
       state.counters["memory_mb"] = Value(*lines, "memory", 0, 1);
       state.counters["growth_mb"] = Value(*lines, "memory", 0, 1) - Value(*lines, "memory", 0, 0);
       state.SetLabel(lines->find("window")->second.at(1));
