@@ -12,8 +12,6 @@ namespace {
 constexpr float kClearTime = 2.3f, kHandOverTime = 2.45f, kFallTime = 2.8f, kCopyHoldTime = 3;
 /// The rays set off within this time, and each flies for `kLightTime`.
 constexpr float kRaySpread = 1.3f, kLightTime = 0.3f;
-/// Until its trail has faded.
-constexpr float kLightLife = 0.9f;
 constexpr float kPulseTime = 0.5f;
 constexpr float kPartnerLingers = 0.03f;
 
@@ -132,15 +130,17 @@ void Disco::Shine(const Hit& hit, const std::shared_ptr<Rays>& rays) {
   }
   Random().Shuffle(rays->targets);
 
+  // Every light is at the ball from the start, flattened, and sets off in its turn; all go at the clearing.
   const Vec3 from = node->Position() - Vec3(0, 0.1);
   const float interval = kRaySpread / std::max<size_t>(rays->targets.size(), 1);
   for (float delay = 0; const Ref<Slot> target : rays->targets) {
-    Schedule(delay, [from, to = target->Position(), tint = bit] {
-      const Ref<Node> light = ShapeFactory::CreateEffectAt("effect_disco_light", kLightLife, from);
-      ShapeFactory::TintEffect(light, tint);
-      light->SetRotation(Degrees(std::atan2(to.y - from.y, to.x - from.x)));
-      tween::Move(light, to, kLightTime);
-    });
+    const Vec3 to = target->Position();
+    const Ref<Node> light = ShapeFactory::CreateEffectAt("effect_disco_light", kClearTime, from);
+    ShapeFactory::TintEffect(light, bit);
+    light->SetRotation(Degrees(std::atan2(to.y - from.y, to.x - from.x)));
+    light->SetScale({0, 1, 1});
+    rays->effects.emplace_back(light);
+    tween::Move(light, to, kLightTime).SetDelay(delay);
     Schedule(delay + kLightTime, [rays, cube = ShapeLease(target->shape)] { rays->Arrive(cube); });
     delay += interval;
   }
