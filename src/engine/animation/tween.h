@@ -105,6 +105,8 @@ Tween Spin(Ref<Node> node, float toDegreesAboutZ, float seconds);
 Tween FadeGroup(Ref<Node> node, float to, float seconds);
 /// Jolts the local position `vibrato` times a second by up to `strength`, dying down, and ends where it began.
 Tween Shake(Ref<Node> node, float seconds, Vec3 strength, int vibrato = 10);
+/// The same for the scale, for decoration: it draws from `CosmeticRandom`.
+Tween ShakeScale(Ref<Node> node, float seconds, Vec3 strength, int vibrato = 10);
 /// From where the node is through `points` on a Catmull-Rom curve, at even speed before easing.
 Tween Path(Ref<Node> node, std::vector<Vec3> points, float seconds);
 Tween LocalPath(Ref<Node> node, std::vector<Vec3> points, float seconds);

@@ -89,6 +89,29 @@ Tween Follow(Ref<Node> node, Vec3 (Node::*get)() const, void (Node::*set)(Vec3),
   });
 }
 
+/// Jolts a value `vibrato` times a second from where it is, by up to `strength` and dying down, and back again.
+template <class Draw>
+Tween Jolt(Ref<Node> node, Vec3 (Node::*get)() const, void (Node::*set)(Vec3), float seconds, Vec3 strength,
+           int vibrato, Draw draw) {
+  const auto begin = [=](bool) {
+    Rng rng = draw();
+    const int jolts = std::max(static_cast<int>(seconds * vibrato), 2);
+    std::vector<Vec3> places{(*node.*get)()};
+    float angle = rng.Float(0, 2 * kPi);
+    for (int i = 1; i < jolts; ++i) {
+      angle += kPi + rng.Float(-1, 1);
+      const Vec3 direction{std::cos(angle), std::sin(angle), rng.Float(-1, 1)};
+      places.push_back(places.front() + direction.Scaled(strength) * (1 - (i - 1.f) / jolts));
+    }
+    places.push_back(places.front());
+    return [=](float t) {
+      const int jolt = std::clamp(static_cast<int>(t * jolts), 0, jolts - 1);
+      (*node.*set)(Lerp(places[jolt], places[jolt + 1], t * jolts - jolt));
+    };
+  };
+  return Drive(node, seconds, begin).SetEase(Ease::Linear);
+}
+
 }  // namespace
 
 Tween Move(Ref<Node> node, Vec3 to, float seconds) {
@@ -171,24 +194,14 @@ Tween FadeGroup(Ref<Node> node, float to, float seconds) {
 }
 
 Tween Shake(Ref<Node> node, float seconds, Vec3 strength, int vibrato) {
-  const auto begin = [=](bool) {
-    // Its own generator: positions can matter to the game, so they must not depend on how many particles were drawn.
-    Rng rng(node.Id());
-    const int jolts = std::max(static_cast<int>(seconds * vibrato), 2);
-    std::vector<Vec3> places{node->LocalPosition()};
-    float angle = rng.Float(0, 2 * kPi);
-    for (int i = 1; i < jolts; ++i) {
-      angle += kPi + rng.Float(-1, 1);
-      const Vec3 direction{std::cos(angle), std::sin(angle), rng.Float(-1, 1)};
-      places.push_back(places.front() + direction.Scaled(strength) * (1 - (i - 1.f) / jolts));
-    }
-    places.push_back(places.front());
-    return [=](float t) {
-      const int jolt = std::clamp(static_cast<int>(t * jolts), 0, jolts - 1);
-      node->SetLocalPosition(Lerp(places[jolt], places[jolt + 1], t * jolts - jolt));
-    };
-  };
-  return Drive(node, seconds, begin).SetEase(Ease::Linear);
+  // Its own generator: positions can matter to the game, so they must not depend on how many particles were drawn.
+  return Jolt(node, &Node::LocalPosition, &Node::SetLocalPosition, seconds, strength, vibrato,
+              [node] { return Rng(node.Id()); });
+}
+
+Tween ShakeScale(Ref<Node> node, float seconds, Vec3 strength, int vibrato) {
+  return Jolt(node, &Node::Scale, &Node::SetScale, seconds, strength, vibrato,
+              [] { return Rng(CosmeticRandom().Next()); });
 }
 
 Tween Path(Ref<Node> node, std::vector<Vec3> points, float seconds) {

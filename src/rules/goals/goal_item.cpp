@@ -12,6 +12,7 @@ namespace tovik {
 namespace {
 
 constexpr float kShakeTime = 0.22f, kShakeStrength = 0.2f;
+constexpr int kShakeVibrato = 10;
 
 }  // namespace
 
@@ -69,11 +70,7 @@ void GoalItem::PlayGoalCollectHit() {
   const Ref<Node> icon = goalSpr->node;
   tween::Kill(icon);
   icon->SetScale(1);
-  tween::Sequence()
-      .SetTarget(icon)
-      .Append(tween::Scale(icon, {1 + kShakeStrength, 1 - kShakeStrength}, kShakeTime / 3))
-      .Append(tween::Scale(icon, {1 - kShakeStrength / 2, 1 + kShakeStrength / 2}, kShakeTime / 3))
-      .Append(tween::Scale(icon, 1.f, kShakeTime / 3));
+  tween::ShakeScale(icon, kShakeTime, Vec3(kShakeStrength, kShakeStrength, kShakeStrength), kShakeVibrato);
 }
 
 }  // namespace tovik

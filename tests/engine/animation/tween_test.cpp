@@ -96,6 +96,15 @@ TEST_F(TweenTest, PathsPassTheirPointsAndShakesReturn) {
   EXPECT_GT(Distance(node->LocalPosition(), {2, 0}), 0.5);
   Loop::Run(1);
   EXPECT_EQ(node->LocalPosition(), Vec3(2, 0));
+
+  // A shaken scale comes back too, and leaves the game's own generator alone.
+  Rng untouched = Random();
+  tween::ShakeScale(node, 1, {0.5, 0.5});
+  Loop::Run(0.1);
+  EXPECT_GT(Distance(node->Scale(), {1, 1, 1}), 0.4);
+  Loop::Run(1);
+  EXPECT_EQ(node->Scale(), Vec3(1, 1, 1));
+  EXPECT_EQ(untouched.Next(), Random().Next());
 }
 
 TEST_F(TweenTest, ClipsMoveFromRestAnnounceEventsAndChain) {
