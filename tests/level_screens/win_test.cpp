@@ -117,6 +117,7 @@ TEST_F(Win, TheFeedWindowKeepsItsButtonsForThreeSeconds) {
 
 TEST_F(Win, TheInterstitialPlaysOnceAtTheResultOrAtTheButton) {
   Boot(30);
+  std::map<bool, int> contentCalls;
   for (const bool atButton : {false, true}) {
     const Json config = ResourceManager::LoadConfig("Configs/InsertAdsConfig");
     config["switch"].Set("MainInsertSwitch", 1);
@@ -129,12 +130,17 @@ TEST_F(Win, TheInterstitialPlaysOnceAtTheResultOrAtTheButton) {
     const auto plays = [before = AnalyticsSink::Find(kInterstitialPlayed).size()] {
       return AnalyticsSink::Find(kInterstitialPlayed).size() - before;
     };
+    const NoticeCount calls(NOTICE_SHOW_SUCCESS_WINDOW_UI), finishes(NOTICE_GAME_FINISH);
     WinWith(0);
     driver.Run("until continueBtn\nwait 1");
     EXPECT_EQ(plays(), atButton ? 0u : 1u);
+    EXPECT_EQ(finishes.count, 1);
+    contentCalls[atButton] = calls.count;
     driver.Run("tap continueBtn\nuntil HallMainScene\ngone GameLoadingScene");
     EXPECT_EQ(plays(), 1u);
   }
+  // An advertisement before the window is followed by a second call, which the open window takes calmly.
+  EXPECT_EQ(contentCalls[false], contentCalls[true] + 1);
 }
 
 TEST_F(Win, ASideLevelGivesItsKeyOnce) {

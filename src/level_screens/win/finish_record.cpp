@@ -19,14 +19,15 @@ namespace {
 
 /// Below this level a win gives the life back.
 constexpr int kFirstLevelThatCostsALife = 20;
-constexpr float kInterstitialHeadStart = 0.2f;
+/// Opens the success window when no advertisement did, and otherwise tells it again to show its content.
+constexpr float kSecondCall = 0.2f;
 
 }  // namespace
 
 TOVIK_COMPONENT(FinishRecord);
 
 void FinishRecord::GameFinish() {
-  if (std::exchange(isEnd, true)) return WinSequence::TryPopSuccessWindow(false);
+  if (std::exchange(isEnd, true)) return Game().Topic<WinSequence>().TryPopSuccessWindow(false);
   // Stars count as the ring passes them, and it may still be filling.
   Game().Topic<ScorePanel>().UpdateProgress(0, true);
   if (KvConst::isInSideLevel) {
@@ -35,7 +36,7 @@ void FinishRecord::GameFinish() {
     FinishMainLevel();
     if (!InsertAdConfigModel::Instance().InsertPlayAfterSuccess()) return PlayInsertVideo();
   }
-  WinSequence::TryPopSuccessWindow(false);
+  Game().Topic<WinSequence>().TryPopSuccessWindow(false);
 }
 
 void FinishRecord::FinishSideLevel() {
@@ -84,11 +85,9 @@ void FinishRecord::Publish(LastGameData result) {
 
 void FinishRecord::PlayInsertVideo() {
   const InterstitialAd ad{.placement = KvConst::ADBtnPos::MainSuccesInsert, .window = "GameFinishAutoPlay"};
-  if (ad.Play(this) != InterstitialAd::Outcome::NotDue) return WinSequence::TryPopSuccessWindow(false);
-  After(kInterstitialHeadStart, [this] {
-    // A quick player may have left the window already.
-    if (!Game().Topic<WinSequence>().isOpenSuccWin) WinSequence::TryPopSuccessWindow(false);
-  });
+  WinSequence& sequence = Game().Topic<WinSequence>();
+  if (ad.Play(this) != InterstitialAd::Outcome::NotDue) sequence.TryPopSuccessWindow(false);
+  After(kSecondCall, [&sequence] { sequence.TryPopSuccessWindow(false); });
 }
 
 }  // namespace tovik

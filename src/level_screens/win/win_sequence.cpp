@@ -37,7 +37,7 @@ void WinSequence::Bind(Binder& bind) {
 }
 
 void WinSequence::OnGameStart() {
-  hasWon = isOpenSuccWin = false;
+  hasWon = isOpenSuccWin = hasPoppedSuccWin = false;
   offer.Cancel();
   tip->SetActive(false);
 }
@@ -75,7 +75,7 @@ void WinSequence::StartEnding() {
   if (GameSetting::isEffect) GameSetting::fadeOutClip();
   offer = After(kOfferDelay, [this] { ShowTapToSkip(); });
   Game().Topic<BonusEnding>().Start({
-      .onAllPlaced = [] { TryPopSuccessWindow(true); },
+      .onAllPlaced = [this] { TryPopSuccessWindow(true); },
       .onNothingToFire =
           [this] {
             StopEndingAni();
@@ -128,6 +128,8 @@ void WinSequence::TryPopSuccessWindow(bool needAni) {
   // Asks whether one exists, not whether it is open: it calls back here from within its own opening.
   if (GetWindow<GameSuccessDanceWindow>() || GetWindow<GameSuccessAdWindow>()) {
     SendNotification(NOTICE_SHOW_SUCCESS_WINDOW_UI);
+  } else if (std::exchange(hasPoppedSuccWin, true)) {
+    return;
   } else if (VexraController::Instance().CanPlayInfoAd(KvConst::ADInfo::SideLevelSuccessWindowInfo, true)) {
     PopupWindow<GameSuccessAdWindow>(needAni);
   } else {

@@ -10,8 +10,9 @@ class WinSequence final : public LevelTopic {
   /// Does nothing once the level is over.
   void OnGameWin();
   bool HasWon() const { return hasWon; }
-  /// Opens the success window, with the dance first if `needAni`. An open one is told to show its content.
-  static void TryPopSuccessWindow(bool needAni);
+  /// Opens the success window, with the dance first if `needAni`. An open one is told to show its content; one that
+  /// the player has left is not opened again.
+  void TryPopSuccessWindow(bool needAni);
 
   /// The success window has shown its content.
   bool isOpenSuccWin = false;
@@ -29,7 +30,7 @@ class WinSequence final : public LevelTopic {
 
   Ref<Node> tip;
   Timer offer;
-  bool hasWon = false;
+  bool hasWon = false, hasPoppedSuccWin = false;
 };
 
 }  // namespace tovik
