@@ -61,7 +61,8 @@ std::optional<Bitmap> Bitmap::Decode(std::string_view file, int maxSide) {
 
   Bitmap bitmap(rgba->w, rgba->h);
   for (int y = 0; y < bitmap.height; ++y) {
-    std::memcpy(bitmap.Pixel(0, y), static_cast<const char*>(rgba->pixels) + y * rgba->pitch, bitmap.width * 4);
+    std::memcpy(bitmap.Pixel(0, y), static_cast<const char*>(rgba->pixels) + static_cast<ptrdiff_t>(y) * rgba->pitch,
+                static_cast<size_t>(bitmap.width) * 4);
   }
   return bitmap;
 }
@@ -80,7 +81,7 @@ void Bitmap::SavePng(const std::filesystem::path& path) const {
 void Bitmap::Paste(const Bitmap& other, int x, int y) {
   const int left = std::max(x, 0), right = std::min(x + other.width, width);
   for (int row = std::max(y, 0); left < right && row < std::min(y + other.height, height); ++row) {
-    std::memcpy(Pixel(left, row), other.Pixel(left - x, row - y), (right - left) * 4);
+    std::memcpy(Pixel(left, row), other.Pixel(left - x, row - y), static_cast<size_t>(right - left) * 4);
   }
 }
 
