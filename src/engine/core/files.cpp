@@ -45,7 +45,7 @@ std::optional<fs::path> PathInside(const fs::path& root, std::string_view relati
 
 fs::path MoveAside(const fs::path& path) {
   for (int number = 1;; ++number) {
-    const fs::path aside = fmt::format("{}.damaged-{}", path.string(), number);
+    fs::path aside = fmt::format("{}.damaged-{}", path.string(), number);
     if (fs::exists(aside)) continue;
     fs::rename(path, aside);
     return aside;

@@ -13,7 +13,8 @@ std::string Padded(int64_t number, int digits) {
 
 std::string HoursMinutesSeconds(int64_t total, int digits, bool withUnits) {
   const int64_t hours = total / kHour, minutes = total / kMinute % 60;
-  const std::string h = Padded(hours, digits), m = Padded(minutes, digits), s = Padded(total % 60, digits);
+  const std::string h = Padded(hours, digits), m = Padded(minutes, digits);
+  std::string s = Padded(total % 60, digits);
   if (hours < 1 && minutes < 1) return s;
   if (withUnits) return (hours >= 1 ? h + "h" : "") + (minutes >= 1 ? m + "m" : "");
   return (hours >= 1 ? h + ":" : "") + m + ":" + s;

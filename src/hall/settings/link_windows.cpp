@@ -17,7 +17,7 @@ class LinkWindow : public BaseWindow {
   }
 
  private:
-  void OpenPage(std::string setting) {
+  void OpenPage(const std::string& setting) {
     Browser::Open(Settings::Get(setting));
     Close();
   }

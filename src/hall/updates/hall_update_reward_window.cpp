@@ -13,7 +13,7 @@ constexpr int kMostInOneRow = 4;
 
 std::vector<PropInfo> ReadRewards(const Json& config) {
   if (!config.IsObject()) throw std::invalid_argument("no config");
-  const auto rewards = PropInfo::ListFromJson(config.Find("reward"), KvConst::PROP_FROM::UPDATE_REWARD);
+  auto rewards = PropInfo::ListFromJson(config.Find("reward"), KvConst::PROP_FROM::UPDATE_REWARD);
   if (!std::ranges::all_of(rewards, &PropInfo::IsValidReward)) throw std::invalid_argument("bad reward");
   return rewards;
 }

@@ -86,11 +86,11 @@ void IdleMainScene::LoadLevel() {
 void IdleMainScene::LoadPack(std::string_view url, Pack::Kind kind, std::function<void(const Pack&)> prepare,
                              Action failed) {
   const auto unlessOutdated = [this, asked = showing](auto action) {
-    return [this, asked, action](const auto&... pack) {
+    return [this, asked, action = std::move(action)](const auto&... pack) {
       if (asked == showing) action(pack...);
     };
   };
-  AssetLoader::LoadAssetBundle(url, kind, this, unlessOutdated(prepare), unlessOutdated(failed));
+  AssetLoader::LoadAssetBundle(url, kind, this, unlessOutdated(std::move(prepare)), unlessOutdated(std::move(failed)));
 }
 
 void IdleMainScene::InitComplete() {

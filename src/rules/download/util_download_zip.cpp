@@ -26,7 +26,7 @@ bool IsPlainName(std::string_view name) {
 void FetchUnlessFailedBefore(const std::string& url, size_t maxBytes, std::function<void(const std::string&)> done) {
   const std::optional<Url> address = Url::Parse(url);
   if (hasNetworkFailed || !address || !address->IsWeb()) return done("");
-  Http::Get({.url = url, .maxBytes = maxBytes}, {kNoOwner, [done](const HttpResponse& response) {
+  Http::Get({.url = url, .maxBytes = maxBytes}, {kNoOwner, [done = std::move(done)](const HttpResponse& response) {
                                                    hasNetworkFailed |= response.IsNetworkError();
                                                    done(response.IsSuccess() ? response.body : "");
                                                  }});

@@ -18,7 +18,8 @@ void NetworkManager::Request(std::string_view key, const Json& params, Callback<
   if (!row) return;
   if (onReply) {
     RegisterListener(
-        ProtocolConfig::NoticeOf(key), &kReplyOwner, [onReply](const Json& result) { onReply(result); }, true);
+        ProtocolConfig::NoticeOf(key), &kReplyOwner,
+        [onReply = std::move(onReply)](const Json& result) { onReply(result); }, true);
   }
   TCP::SendMsg(CreateCmd(row, params));
 }
