@@ -3,7 +3,9 @@
 #include "player/hall_facade/hall_facade.h"
 #include "player/props/prop_helper.h"
 #include "player/running/game_running_data.h"
+#include "rules/board/level_manager.h"
 #include "tests/support/level_test.h"
+#include "tools/drive/driver.h"
 
 namespace tovik {
 namespace {
@@ -36,6 +38,7 @@ class StartBoostersTest : public LevelTest {
   Counts Paid() const { return {stock[0] - Stock()[0], stock[1] - Stock()[1], stock[2] - Stock()[2]}; }
 
   Counts stock{};
+  Driver driver;
 };
 
 TEST_F(StartBoostersTest, TheCrownsComeFirstAndOnlyTheChosenArePaid) {
@@ -89,6 +92,27 @@ TEST_F(StartBoostersTest, ABoosterWithoutACubeOrChosenAsATimedOneCostsNoStock) {
   EXPECT_EQ(OnBoard(), (Counts{1, 1, 0}));
   EXPECT_EQ(Paid(), (Counts{0, 0, 0}));
   EXPECT_EQ(PropHelper::GetPropCount(Id::ROCKET_FREE), 0);
+}
+
+TEST_F(StartBoostersTest, TheLessonsOfPropsLeaveTheirBoostersAboveTheVeilUntilThePropIsTaken) {
+  constexpr std::string_view kHammerLesson = R"(guide tipType=1 guideType=3 propType=1 handActive
+                                                guide tipType=1 guideType=3 highLightSlots=3:0
+                                                )";
+  const auto bombLayer = [] {
+    const auto cell = std::ranges::find_if(
+        LevelManager::slots, [](Ref<Slot> slot) { return slot->shape && slot->shape->typeBit == Const::ITEM_BOMB; });
+    return cell != LevelManager::slots.end() ? (*cell)->shape->node->Layer() : RenderLayer::Max;
+  };
+  for (const auto& [level, bright] : {std::pair{13, true}, {14, false}, {15, false}}) {
+    SCOPED_TRACE(level);
+    Start(std::string(kHammerLesson) + kCubes, level);
+    PropHelper::ChangePropCount(Id::BOMB, 1);
+    Enter({Id::BOMB}, 0);
+    Loop::Run(0.5);
+    EXPECT_EQ(bombLayer(), bright ? RenderLayer::Top : RenderLayer::Default);
+    driver.Run("tap maskBg/hammer");
+    EXPECT_EQ(bombLayer(), RenderLayer::Default);
+  }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "level_screens/extra_moves/booster_placer.h"
 
+#include "player/document/user_info_model.h"
 #include "rules/board/level_manager.h"
 #include "rules/level/level.h"
 #include "rules/resources/shape_factory.h"
@@ -9,6 +10,15 @@ namespace {
 
 constexpr float kDropScale = 3.5f, kDropTime = 0.38f, kBounceTime = 0.1f;
 constexpr std::array kBounce = {1.15f, 0.925f, 1.f};
+/// The levels of the lessons on the glove, the anvil and the shuffle, which leave the boosters of the start bright.
+constexpr std::array kUncoveredLessons = {13, 17, 20};
+/// Here only a booster under a lock stays bright.
+constexpr int kLockLesson = 15;
+
+bool LeavesUncovered(const Slot& cell) {
+  const int level = UserInfoModel::Instance().currentLevel();
+  return std::ranges::count(kUncoveredLessons, level) > 0 || (level == kLockLesson && cell.lockNode);
+}
 
 }  // namespace
 
@@ -25,11 +35,25 @@ void BoosterPlacer::ChangeShape(Ref<Slot> cell, int bit, bool alwaysAnimates) {
   }
   const Ref<Shape> booster = ShapeFactory::GetShape(bit | cell->ShapeBit());
   if (!alwaysAnimates && LevelManager::isGuide && Game().level->data.Has("Guide")) {
-    cell->ReplaceShape(booster);
-    cell->isChoose = false;
+    PlaceForTutorial(cell, booster);
   } else {
     Drop(cell, booster);
   }
+}
+
+void BoosterPlacer::PlaceForTutorial(Ref<Slot> cell, Ref<Shape> booster) {
+  cell->ReplaceShape(booster);
+  cell->isChoose = false;
+  if (!LeavesUncovered(*cell)) return;
+  booster->SetAllChildLayer(RenderLayer::Top);
+  uncovered.emplace_back(booster);
+}
+
+void BoosterPlacer::KeepUncoveredAbove(bool keep) {
+  for (const ShapeLease& booster : uncovered) {
+    if (booster) booster->SetAllChildLayer(keep ? RenderLayer::Top : RenderLayer::Default);
+  }
+  if (!keep) uncovered.clear();
 }
 
 void BoosterPlacer::Drop(Ref<Slot> cell, Ref<Shape> booster) {

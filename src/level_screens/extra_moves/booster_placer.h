@@ -21,9 +21,18 @@ class BoosterPlacer final : public LevelTopic {
   /// Gives the board back to the player.
   void ReleaseBoard();
   void ReleaseBoardAfter(float seconds);
+  /// Draws the boosters that a tutorial left uncovered above its veil again, or puts them under it for good.
+  void KeepUncoveredAbove(bool keep);
 
  private:
+  void OnGameStart() override { uncovered.clear(); }
+
+  /// Put in at once while a tutorial runs. Its veil covers the board, and a booster comes under it like every other
+  /// item, unless the lesson is one that leaves boosters bright.
+  void PlaceForTutorial(Ref<Slot> cell, Ref<Shape> booster);
   void Drop(Ref<Slot> cell, Ref<Shape> booster);
+
+  std::vector<ShapeLease> uncovered;
 };
 
 }  // namespace tovik

@@ -2,6 +2,7 @@
 
 #include "ads/analytics/bi_client_log.h"
 #include "engine/input/input.h"
+#include "level_screens/extra_moves/booster_placer.h"
 #include "level_screens/info_view/game_info_view.h"
 #include "level_screens/level_scene/board_taps.h"
 #include "level_screens/level_scene/end_of_turn.h"
@@ -82,8 +83,10 @@ void NewHandGuidewindow::ShowStep(NewHandGuideConfig& step) {
   shownInFrame = Clock::Frame();
   BIClientLog::BI_HALL_GUIDE_SHOW(StepName());
   if (step.guideType == GuideType::MixCubes) PointAtFirstBooster(step);
-  // Prop mode and the boosters of the level's start have lifted items above the backdrop.
+  // Prop mode and the boosters of the level's start have lifted items above the backdrop. Those boosters stay bright
+  // through the steps on a prop's button, until the veil has once covered the whole board.
   game->SetSceneLayer(RenderLayer::Default);
+  game->Topic<BoosterPlacer>().KeepUncoveredAbove(step.guideType == GuideType::Props && !IsInPropMode());
   prop->ShowPanel(false);
   const bool followsPropButton = IsInPropMode() && nowGuideIndex > 0;
   overlay->ShowConfig(step, *game->infoView, followsPropButton && configs[nowGuideIndex - 1].highLightTovik);
@@ -100,6 +103,7 @@ void NewHandGuidewindow::CloseGuide(bool needBi) {
 
 void NewHandGuidewindow::End() {
   if (node->IsActiveSelf()) CloseGuide(false);
+  game->Topic<BoosterPlacer>().KeepUncoveredAbove(false);
   game->enableForShuffle = true;
   if (!IsInPropMode()) return;
   prop->ShowPanel(true);
