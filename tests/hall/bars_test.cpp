@@ -16,19 +16,16 @@ class HallBarsTest : public HallTest {
 
   static int ShownCoins() { return std::stoi(TextOf("HallTopView/gold")); }
   static int FlyingIcons() {
-    int count = 0;
-    for (const Ref<Node> bar : {Driver::Find("HallTopView"), Driver::Find("HallBottomView")}) {
-      count += static_cast<int>(std::ranges::count_if(
-          bar->Children(), [](Ref<Node> child) { return child->name == "flying_icon" && child->IsActiveSelf(); }));
-    }
-    return count;
+    return static_cast<int>(std::ranges::count_if(Hall().RootTransParent->Children(), [](Ref<Node> child) {
+      return child->name == "flying_icon" && child->IsActiveSelf();
+    }));
   }
   /// The names of the nodes under the canvas that hold what is drawn, from the back to the front, each once.
   static std::vector<std::string> DrawnFromTheBack() {
     DrawOrder order;
     order.Collect(DrawOrder::Include::Visible);
     std::vector<std::string> names;
-    const std::vector<Ref<Node>> layers = {ViewHelper::UICanvas, Driver::Find("HallTopView"),
+    const std::vector<Ref<Node>> layers = {ViewHelper::UICanvas, Hall().RootTransParent,
                                            Driver::Find("HallBottomView")};
     for (size_t i = 0; i < order.Count(); ++i) {
       Ref<Node> top = order[i].drawable->node;
@@ -71,6 +68,8 @@ TEST_F(HallBarsTest, AWindowThatOpensDuringAFlightCoversIt) {
     EXPECT_NE(std::ranges::find(drawn, flight), drawn.end()) << flight;
     EXPECT_EQ(std::find(window, drawn.end(), flight), drawn.end()) << flight;
   }
+  // The unlimited lives fly from the middle too, and their rays would hide the amount.
+  EXPECT_LT(std::ranges::find(drawn, "heartTimeMark"), std::ranges::find(drawn, "flying_label"));
 }
 
 TEST_F(HallBarsTest, TheBalanceEndsExactWhateverHappensDuringAFlight) {

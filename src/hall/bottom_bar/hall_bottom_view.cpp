@@ -131,7 +131,7 @@ void HallBottomView::StartGetHeartAni(int count, Vec3 from) {
   };
   const CounterFlight flight{.sprite = "icon_heart",
                              .count = std::max(std::abs(count), 1),
-                             .layer = node,
+                             .layer = scene->RootTransParent,
                              .from = from,
                              .to = end,
                              .label = fmt::format("+{}", std::abs(count)),

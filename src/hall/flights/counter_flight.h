@@ -17,8 +17,8 @@ struct CounterFlight {
 
   std::string sprite;
   int count = 1;
-  /// The bar that flies them, under which the icons and the label are drawn, so that a window opened meanwhile
-  /// covers them.
+  /// What the icons and the label are drawn in: the hall's, so that they pass over both bars and a window opened
+  /// meanwhile covers them.
   Ref<Node> layer;
   /// In the world.
   Vec3 from;

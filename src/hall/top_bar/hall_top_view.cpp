@@ -184,7 +184,7 @@ void HallTopView::StartGetCoinAni(int coins, Vec3 from, Callback<> onFinish) {
   coinsInFlight += coins;
   const CounterFlight flight{.sprite = "icon_coin",
                              .count = count,
-                             .layer = node,
+                             .layer = scene->RootTransParent,
                              .from = from,
                              .to = coinIcon,
                              .label = fmt::format("+{}", coins),
