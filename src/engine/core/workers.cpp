@@ -10,16 +10,27 @@
 namespace tovik {
 namespace {
 
+using Clock = std::chrono::steady_clock;
+
+/// How long a waiting thread leaves a repeatable job to the worker that runs it, which is longer than most take.
+constexpr auto kPatience = std::chrono::milliseconds(2);
+
 thread_local double waitedSeconds = 0;
 
 }  // namespace
 
+struct WorkGroup::Task {
+  WorkGroup* group;
+  std::function<void()> run;
+  bool repeatable = false;
+  // Under the queue's lock.
+  bool running = false, repeated = false, finished = false;
+  Clock::time_point started;
+};
+
 /// Shared by all groups. The threads start with the first job and live as long as the process.
 struct WorkQueue {
-  struct Job {
-    WorkGroup* group;
-    std::function<void()> run;
-  };
+  using Task = WorkGroup::Task;
 
   static constexpr unsigned kMaxThreads = 3;
 
@@ -28,27 +39,42 @@ struct WorkQueue {
     return queue;
   }
 
-  void Add(WorkGroup& group, std::function<void()> run) {
+  void Add(std::shared_ptr<Task> task) {
     std::unique_lock lock(mutex);
     if (threads == 0) Start();
-    ++group.unfinished;
-    jobs.push_back({&group, std::move(run)});
+    ++task->group->unfinished;
+    queued.push_back(std::move(task));
     hasJob.notify_one();
   }
 
   void Wait(WorkGroup& group) {
     std::unique_lock lock(mutex);
     while (group.unfinished > 0) {
-      const auto own = std::ranges::find(jobs, &group, &Job::group);
-      if (own == jobs.end()) {
-        const auto start = std::chrono::steady_clock::now();
-        finished.wait(lock);
-        waitedSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+      if (const auto own = std::ranges::find(queued, &group, &Task::group); own != queued.end()) {
+        std::shared_ptr<Task> task = std::move(*own);
+        queued.erase(own);
+        Run(task, lock);
         continue;
       }
-      Job job = std::move(*own);
-      jobs.erase(own);
-      Run(job, lock);
+      // The repeatable job that a worker has run longest, if it has been at it too long.
+      std::shared_ptr<Task> slow;
+      Clock::time_point due = Clock::time_point::max();
+      for (const std::shared_ptr<Task>& task : running) {
+        if (task->group != &group || !task->repeatable || task->repeated) continue;
+        if (task->started + kPatience < due) due = task->started + kPatience, slow = task;
+      }
+      if (slow && due <= Clock::now()) {
+        slow->repeated = true;
+        Run(slow, lock);
+        continue;
+      }
+      const Clock::time_point start = Clock::now();
+      if (slow) {
+        finished.wait_until(lock, due);
+      } else {
+        finished.wait(lock);
+      }
+      waitedSeconds += std::chrono::duration<double>(Clock::now() - start).count();
     }
     if (group.failure) std::rethrow_exception(std::exchange(group.failure, nullptr));
   }
@@ -62,31 +88,39 @@ struct WorkQueue {
   [[noreturn]] void Serve() {
     std::unique_lock lock(mutex);
     for (;;) {
-      hasJob.wait(lock, [&] { return !jobs.empty(); });
-      Job job = std::move(jobs.front());
-      jobs.pop_front();
-      Run(job, lock);
+      hasJob.wait(lock, [&] { return !queued.empty(); });
+      std::shared_ptr<Task> task = std::move(queued.front());
+      queued.pop_front();
+      task->running = true;
+      task->started = Clock::now();
+      running.push_back(task);
+      Run(task, lock);
     }
   }
 
-  /// Runs the job without the lock, and tells its group.
-  void Run(Job& job, std::unique_lock<std::mutex>& lock) {
+  /// Runs the task without the lock. The first run to end tells its group; a later one leaves the group alone, which
+  /// may be gone.
+  void Run(const std::shared_ptr<Task>& task, std::unique_lock<std::mutex>& lock) {
     lock.unlock();
     std::exception_ptr failure;
     try {
-      job.run();
+      task->run();
     } catch (...) {
       failure = std::current_exception();
     }
-    job.run = nullptr;
     lock.lock();
-    if (failure && !job.group->failure) job.group->failure = failure;
-    if (--job.group->unfinished == 0) finished.notify_all();
+    if (std::exchange(task->finished, true)) return;
+    if (task->running) std::erase(running, task);
+    WorkGroup& group = *task->group;
+    if (failure && !group.failure) group.failure = failure;
+    if (--group.unfinished == 0) finished.notify_all();
   }
 
   std::mutex mutex;
   std::condition_variable hasJob, finished;
-  std::deque<Job> jobs;
+  std::deque<std::shared_ptr<Task>> queued;
+  /// Taken by workers and not yet finished.
+  std::vector<std::shared_ptr<Task>> running;
   unsigned threads = 0;
 };
 
@@ -99,19 +133,25 @@ WorkGroup::~WorkGroup() {
   }
 }
 
-void WorkGroup::Add(std::function<void()> job) {
-  if (!handedOver && held.size() < aloneUpTo) return held.push_back(std::move(job));
+void WorkGroup::Add(std::function<void()> job) { Hand(std::make_shared<Task>(Task{this, std::move(job)})); }
+
+void WorkGroup::AddRepeatable(std::function<void()> job) {
+  Hand(std::make_shared<Task>(Task{this, std::move(job), true}));
+}
+
+void WorkGroup::Hand(std::shared_ptr<Task> task) {
+  if (!handedOver && held.size() < aloneUpTo) return held.push_back(std::move(task));
   handedOver = true;
-  for (std::function<void()>& early : std::exchange(held, {})) WorkQueue::Get().Add(*this, std::move(early));
-  WorkQueue::Get().Add(*this, std::move(job));
+  for (std::shared_ptr<Task>& early : std::exchange(held, {})) WorkQueue::Get().Add(std::move(early));
+  WorkQueue::Get().Add(std::move(task));
 }
 
 void WorkGroup::Wait() {
   handedOver = false;
   std::exception_ptr failure;
-  for (std::function<void()>& job : std::exchange(held, {})) {
+  for (const std::shared_ptr<Task>& task : std::exchange(held, {})) {
     try {
-      job();
+      task->run();
     } catch (...) {
       if (!failure) failure = std::current_exception();
     }

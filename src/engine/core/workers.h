@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <exception>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace tovik {
@@ -21,6 +22,9 @@ class WorkGroup {
 
   /// Starts `job` on a worker.
   void Add(std::function<void()> job);
+  /// The same for a job that may run twice at once, of which the first to end counts: `Wait` runs it again itself
+  /// rather than wait long for a worker that the machine has set aside.
+  void AddRepeatable(std::function<void()> job);
   /// Runs what no worker has taken yet on this thread, waits for the rest, and passes on the first exception.
   void Wait();
 
@@ -31,9 +35,12 @@ class WorkGroup {
 
  private:
   friend struct WorkQueue;
+  struct Task;
+
+  void Hand(std::shared_ptr<Task> task);
 
   size_t aloneUpTo = 0;
-  std::vector<std::function<void()>> held;
+  std::vector<std::shared_ptr<Task>> held;
   bool handedOver = false;
   size_t unfinished = 0;
   std::exception_ptr failure;

@@ -1,5 +1,7 @@
 #include "engine/render/sprite.h"
 
+#include <mutex>
+
 #include "engine/core/assets.h"
 #include "engine/core/errors.h"
 #include "engine/core/workers.h"
@@ -80,7 +82,10 @@ Sprite Sprite::FromBitmap(Bitmap bitmap) {
 
 Sprite Sprite::Painted(int width, int height, WorkGroup& group, std::function<Bitmap()> paint) {
   auto texture = std::make_shared<Texture>(Bitmap());
-  group.Add([texture, paint = std::move(paint)] { texture->SetPixels(paint()); });
+  group.AddRepeatable([texture, paint = std::move(paint), once = std::make_shared<std::once_flag>()] {
+    Bitmap pixels = paint();
+    std::call_once(*once, [&] { texture->SetPixels(std::move(pixels)); });
+  });
   const Vec2 size(width, height);
   Sprite sprite;
   sprite.data = std::make_shared<const Data>(Data{.texture = std::move(texture), .pixels = size, .size = size});

@@ -33,7 +33,7 @@ class Sprite {
   static Sprite FromBytes(std::string_view bytes);
   static Sprite FromBitmap(Bitmap bitmap);
   /// A picture of that many pixels that `paint` makes on a worker of `group`, which must have run before the sprite
-  /// goes to the device or is read.
+  /// goes to the device or is read. `paint` may be called twice at once.
   static Sprite Painted(int width, int height, WorkGroup& group, std::function<Bitmap()> paint);
   static std::vector<std::string> AllPaths();
 

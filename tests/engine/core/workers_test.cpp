@@ -49,6 +49,25 @@ TEST(WorkGroup, WaitsForItsOwnJobsAndPassesOnTheirFailure) {
   EXPECT_NO_THROW(failing.Wait());
 }
 
+TEST(WorkGroup, RunsAJobThatAWorkerHoldsTooLongAgainItself) {
+  struct Shared {
+    std::atomic<bool> release = false;
+    std::atomic<int> starts = 0;
+  };
+  const auto shared = std::make_shared<Shared>();
+  WorkGroup group;
+  group.AddRepeatable([shared] {
+    // The worker's run stands for one that the machine has set aside.
+    if (++shared->starts == 1) {
+      while (!shared->release) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+  });
+  while (shared->starts == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  group.Wait();
+  EXPECT_EQ(shared->starts, 2);
+  shared->release = true;
+}
+
 TEST(WorkGroup, KeepsAFewJobsForTheWaitingThreadEachRound) {
   WorkGroup group(2);
   for (const int jobs : {2, 5, 1}) {
