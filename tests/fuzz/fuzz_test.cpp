@@ -4,9 +4,13 @@
 // TOVIK_FUZZ_RUNS=100000 TOVIK_FUZZ_SEED=7 build/bin/tovik-tests --gtest_filter='Fuzz*'
 
 #include "app/game.h"
+#include "engine/core/assets.h"
+#include "engine/core/errors.h"
 #include "engine/storage/data_folder.h"
 #include "engine/storage/settings.h"
+#include "engine/storage/store.h"
 #include "engine/storage/zip.h"
+#include "engine/templates/template.h"
 #include "engine/text/encoding.h"
 #include "engine/text/markup.h"
 #include "engine/text/text_layout.h"
@@ -17,6 +21,7 @@
 #include "rules/download/level_package.h"
 #include "rules/level/level.h"
 #include "rules/level/level_loader.h"
+#include "rules/level/level_source.h"
 #include "shell/bridge/sdk_answers.h"
 #include "shell/login/shell_facade.h"
 #include "shell/network/protocol_config.h"
@@ -96,6 +101,46 @@ TEST_F(FuzzLevelDocument, IsPlayedOrRefused) {
   }
 }
 
+TEST_F(FuzzLevelDocument, TheLevelTextIsCompiledOrRefusedWithItsLine) {
+  const std::string samples[] = {
+      "level 1\nmoves 17\nstars 100 10900 15700\ncolors y r b\ngoals redcube=25\n"
+      "guide tipText=tap guideType=1 tipType=1 highLightSlots=2:3,3:3,4:3 handActive handSlotPos=3:3 tipPosY=450\n"
+      "guide tipText=goal highLightGoal arrowActive arrowCount=1 arrowTypes=6 arrowPostionYs=-130\n"
+      "| . . . . . . .\n| . . y b y . .\n| . b r r r b .\n| . . y b y . .\n| . . . . . . .\n",
+      "moves 17\nstars 4900 23200 39400\ncolors y b o\ngoals crate=15\ndefine L1 up y 15 1\n"
+      "| #  .  .  c1 .  #\n| .  .  .  c1 .  .\n| c2 c1 .  .  _  c1\n| #  c2 .  c3 L1 c2\n",
+      "// By hand.\nmoves 26\nstars 3600 16100 36700\ncolors r b g p\ngoals bubble=2 barrel=3 redcube=20\n"
+      "define W1 wall p 35 0\ngroup 9 barrel=r:5,b:3,d:1 br\ngroup 3 drop=8 columns=2,4 du1 du2:3\npotions o y b\n"
+      "glimmer 5 0:0,1:0 2:2,2:3\nskill ReadyCount=20 ReleaseCount=25 BombType=1\n"
+      "| .  #  .  .  .  .\n---\n| .  .* .* .+ br .\n| .  pi du poy@W1 ba .\n| #  W1 W1 W1 ts #\n",
+  };
+  for (const std::string& sample : samples) ASSERT_NO_THROW(Load(LevelSource::Compile(sample))) << sample;
+
+  const std::string_view kFound[] = {""};
+  std::vector<std::string> inputs(std::begin(kFound), std::end(kFound));
+  Mutator mutator(Seed());
+  for (int run = 0; run < Runs() * 10; ++run) inputs.push_back(mutator.Bytes(samples[mutator.Below(3)], samples));
+  int loaded = 0;
+  for (const std::string& input : inputs) {
+    Json document;
+    try {
+      document = LevelSource::Compile(input);
+    } catch (const LevelSource::Error& error) {
+      ASSERT_GE(error.line, 1) << input;
+      ASSERT_LE(error.line, std::ranges::count(input, '\n') + 1) << input;
+      continue;
+    } catch (const std::exception& error) {
+      FAIL() << error.what() << " in\n" << input;
+    }
+    try {
+      Load(document);
+      ++loaded;
+    } catch (const std::exception&) {
+    }
+  }
+  ASSERT_GT(loaded, 0);
+}
+
 class FuzzLevelPackage : public GameTest {};
 
 TEST_F(FuzzLevelPackage, IsInstalledWholeOrChangesNothing) {
@@ -161,6 +206,87 @@ TEST(FuzzMarkup, KeepsItsSpansInsideItsText) {
     layout.Caret(mutator.Below(inputs[index].size() + 2));
     ASSERT_LE(layout.IndexAt(Vec2{100, 30}), inputs[index].size()) << inputs[index];
   }
+}
+
+TEST(FuzzJson, ReadsBackWhatItAccepts) {
+  const std::string samples[] = {
+      *Assets::Read("configs/guide.json"),
+      *Assets::Read("configs/settings.json"),
+      R"([0, -1, 2147483648, -9223372036854775808, 18446744073709551615, 1.5e-3, 1E+2, -0.0, true, false, null,
+          "\u00e9\ud83d\ude00\n\"\\", {"": {}, "a": [[]], "a": 2}])",
+  };
+  const std::string_view kFound[] = {""};
+  std::vector<std::string> inputs(std::begin(kFound), std::end(kFound));
+  inputs.push_back(std::string(Json::kMaxDepth + 1, '['));
+  Mutator mutator(Seed());
+  for (int run = 0; run < Runs() * 10; ++run) inputs.push_back(mutator.Bytes(samples[mutator.Below(3)], samples));
+  for (const std::string& input : inputs) {
+    const Json tried = Json::TryParse(input);
+    Json parsed;
+    try {
+      parsed = Json::Parse(input);
+    } catch (const JsonError&) {
+      ASSERT_FALSE(tried) << input;
+      continue;
+    }
+    ASSERT_TRUE(tried) << input;
+    ASSERT_EQ(tried, parsed) << input;
+    for (const int indent : {0, 2}) ASSERT_EQ(Json::Parse(parsed.Dump(indent)), parsed) << input;
+  }
+}
+
+TEST(FuzzStore, OpensWhateverIsOnDiskAndGoesOn) {
+  const std::filesystem::path folder = DataFolder::Path();
+  Store::Open(folder);
+  for (int key = 0; key < 200; ++key) Store::SetString(fmt::format("key{}", key), std::string(key * 7, 'a' + key % 26));
+  Store::SetString("save", std::string(20'000, 's'));
+  Store::SetInt("level", 57);
+  Store::Close();
+  const std::string good = *DataFolder::Read("store.db");
+  const std::string others[] = {good};
+
+  Mutator mutator(Seed());
+  for (int run = 0; run < Runs(); ++run) {
+    DataFolder::Write("store.db", mutator.Bytes(good, others));
+    ASSERT_NO_THROW(Store::Open(folder)) << run;
+    // What is kept aside is not read.
+    if (DataFolder::Delete("store.db.damaged-1")) ASSERT_FALSE(Store::Has("level")) << run;
+    Store::SetInt("run", run);
+    Store::Close();
+    Store::Open(folder);
+    ASSERT_EQ(Store::GetInt("run", -1), run) << run;
+    ASSERT_FALSE(DataFolder::Exists("store.db.damaged-1")) << run;
+    Store::Close();
+    ASSERT_EQ(Errors::Take(), std::vector<std::string>()) << run;
+  }
+}
+
+TEST(FuzzTemplate, ADamagedTemplateIsRecordedAndTheRestStillWorks) {
+  const std::string samples[] = {
+      *Assets::Read("templates/kit/samples.xml"),
+      *Assets::Read("templates/hall/settings/settings.xml"),
+  };
+  // Under a hidden node nothing is created, so the game's components need no running game.
+  const Ref<Node> hidden = Node::Create("hidden");
+  hidden->SetActive(false);
+  int instantiated = 0;
+  Mutator mutator(Seed());
+  for (int run = 0; run < Runs(); ++run) {
+    const std::string folder = fmt::format("fuzz{}/", run);
+    Template::Define(folder + "sample", mutator.Bytes(samples[mutator.Below(2)], samples));
+    for (const std::string& path : Template::AllPaths()) {
+      if (!path.starts_with(folder)) continue;
+      if (const Ref<Node> copy = Template::TryLoad(path).Instantiate(hidden)) {
+        copy->Destroy();
+        ++instantiated;
+      }
+    }
+    static_cast<void>(Errors::Take());
+    Loop::Step();
+  }
+  ASSERT_GT(instantiated, 0);
+  ASSERT_TRUE(Instantiate("settings/pupop_setting", hidden));
+  ASSERT_TRUE(Instantiate("kit/kit_sample_dialog", hidden));
 }
 
 /// The hall, fed damaged server frames and native answers modelled on those that it was sent while starting.

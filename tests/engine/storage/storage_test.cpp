@@ -146,6 +146,26 @@ TEST(Zip, ExtractsAllOrNothing) {
   EXPECT_THROW(Zip::Extract(Zip::Pack({{"a", "1"}, {"b/../../x", "2"}}, "secret"), folder, "secret"),
                std::runtime_error);
   EXPECT_THROW(Zip::Unpack(archive, "secret", 4999), std::runtime_error);
+  // An absolute path, an entry made a link by its attributes, and more entries than an archive may hold.
+  std::string link = Zip::Pack({{"a", "/etc/passwd"}}, "secret");
+  const size_t entry = link.find("PK\x01\x02");
+  link[entry + 5] = 3;
+  link.replace(entry + 38, 4, "\0\0\xff\xa1", 4);
+  Zip::Files many;
+  for (int index = 0; index <= 50'000; ++index) many[std::to_string(index)];
+  const std::pair<std::string, std::string_view> refused[] = {
+      {Zip::Pack({{"/tmp/x", "2"}}, "secret"), "leaves the folder"},
+      {link, "is a link"},
+      {Zip::Pack(many, ""), "too many entries"},
+  };
+  for (const auto& [bad, fault] : refused) {
+    try {
+      Zip::Unpack(bad, "secret");
+      ADD_FAILURE() << fault;
+    } catch (const std::runtime_error& error) {
+      EXPECT_THAT(error.what(), testing::HasSubstr(fault));
+    }
+  }
   EXPECT_TRUE(fs::is_empty(DataFolder::Path()));
 
   Zip::Extract(archive, folder, "secret");
