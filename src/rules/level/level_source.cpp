@@ -78,7 +78,7 @@ StringMap<int> BuildTokens() {
 
 int Number(std::string_view word) {
   const std::optional<int64_t> value = ToInteger(word);
-  if (!value) Reject(word, "a whole number");
+  if (!value || !std::in_range<int>(*value)) Reject(word, "a whole number");
   return static_cast<int>(*value);
 }
 
@@ -262,7 +262,11 @@ class Compiler {
 
   /// COLUMN:ROW is the board index of that cell.
   Json Value(std::string_view text) const {
-    if (const auto [column, row] = Cut(text, ':'); !row.empty()) return Number(row) + Number(column) * boardHeight;
+    if (const auto [column, row] = Cut(text, ':'); !row.empty()) {
+      const int64_t index = Number(row) + int64_t{Number(column)} * boardHeight;
+      if (!std::in_range<int>(index)) Reject(text, "a cell");
+      return static_cast<int>(index);
+    }
     if (text.starts_with("0x")) return std::stoi(std::string(text), nullptr, 16);
     const Json value = Json::TryParse(text);
     return value ? value : Json(text);

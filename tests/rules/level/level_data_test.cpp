@@ -108,6 +108,8 @@ TEST_F(LevelDataTest, DocumentsThatCouldBreakTheGameAreRefused) {
       {"| poy", "no potion colours"},
       {"glimmer 1 5:0\n| .", "glimmer"},
       {"guide highLightSlots=1\n| .", "highlighted"},
+      {"moves 4294967313\n| .", "whole number"},
+      {"glimmer 1 1073741824:0\n| .\n| .", "a cell"},
   };
   for (const auto& [text, reason] : cases) {
     EXPECT_THAT([&] { Level().Load(LevelSource::Compile(text)); }, ThrowsMessage<std::exception>(HasSubstr(reason)))
