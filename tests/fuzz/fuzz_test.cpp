@@ -247,11 +247,23 @@ TEST(FuzzStore, OpensWhateverIsOnDiskAndGoesOn) {
 
   Mutator mutator(Seed());
   for (int run = 0; run < Runs(); ++run) {
-    DataFolder::Write("store.db", mutator.Bytes(good, others));
+    std::string damaged = good;
+    if (mutator.Below(2) == 0) {
+      damaged = mutator.Bytes(good, others);
+    } else {
+      // Bytes overwritten in place keep the pages where they were, which gets further into the file.
+      for (int edits = 1 + mutator.Below(8); edits > 0; --edits) {
+        damaged[mutator.Below(damaged.size())] = static_cast<char>(mutator.Below(256));
+      }
+    }
+    DataFolder::Write("store.db", damaged);
     ASSERT_NO_THROW(Store::Open(folder)) << run;
     // What is kept aside is not read.
     if (DataFolder::Delete("store.db.damaged-1")) ASSERT_FALSE(Store::Has("level")) << run;
+    // Writes that reuse the file's pages, as the game's own saves do.
     Store::SetInt("run", run);
+    Store::SetString("save", std::string(30'000, 't'));
+    Store::Delete("key99");
     Store::Close();
     Store::Open(folder);
     ASSERT_EQ(Store::GetInt("run", -1), run) << run;
