@@ -36,7 +36,8 @@ class Database {
   }
 
   Entries Load() {
-    const Statement check = Prepare("PRAGMA quick_check");
+    // The full check: the quick one misses an index that disagrees with its table, after which every save fails.
+    const Statement check = Prepare("PRAGMA integrity_check");
     if (!Step(check) || Text(check, 0) != "ok") throw DamagedFile("the file fails its check");
     sqlite3_reset(check.get());
     Run("PRAGMA synchronous = EXTRA; CREATE TABLE IF NOT EXISTS entries (key TEXT PRIMARY KEY, value)");

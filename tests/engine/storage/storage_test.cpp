@@ -51,8 +51,16 @@ TEST(Store, KeepsWhatWasFlushedWhenTheProcessDies) {
 TEST(Store, MovesEachDamagedFileAside) {
   Store::Open(DataFolder::Path());
   Store::SetString("save", std::string(50'000, 'x'));
+  Store::SetString("the key", "its value");
   Store::Close();
-  const std::string damaged[] = {DataFolder::Read("store.db")->substr(0, 20'000), std::string(500, '?')};
+  const std::string file = *DataFolder::Read("store.db");
+  // The key changed in the index alone: the table has its value beside it.
+  std::string unindexed = file;
+  for (size_t at = file.find("the key"); at != std::string::npos; at = file.find("the key", at + 1)) {
+    if (file.compare(at + 7, 9, "its value") != 0) unindexed[at] = 'T';
+  }
+  ASSERT_NE(unindexed, file);
+  const std::string damaged[] = {file.substr(0, 20'000), std::string(500, '?'), unindexed};
   for (const std::string& content : damaged) {
     DataFolder::Write("store.db", content);
     Store::Open(DataFolder::Path());
@@ -61,6 +69,7 @@ TEST(Store, MovesEachDamagedFileAside) {
   }
   EXPECT_TRUE(DataFolder::Read("store.db.damaged-1") == damaged[0]);
   EXPECT_TRUE(DataFolder::Read("store.db.damaged-2") == damaged[1]);
+  EXPECT_TRUE(DataFolder::Read("store.db.damaged-3") == damaged[2]);
 }
 
 TEST(Store, AFullDiskKeepsTheLastFlushAndTheChangesWait) {
