@@ -12,7 +12,7 @@ std::string (*wordSource)(std::string_view) = nullptr;
 }
 
 std::vector<float> Numbers(std::string_view text, size_t least, size_t most) {
-  const auto numbers = Parse<std::vector<float>>(text);
+  auto numbers = Parse<std::vector<float>>(text);
   if (numbers.size() < least || numbers.size() > most) Reject(text, fmt::format("{} to {} numbers", least, most));
   return numbers;
 }

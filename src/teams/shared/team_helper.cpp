@@ -35,7 +35,7 @@ void RequestLatest(std::string_view key, const Json& params, Callback<const Json
   const std::string notice = ProtocolConfig::NoticeOf(key);
   RemoveListener(notice, &kReplyOwner);
   RegisterListener(
-      notice, &kReplyOwner, [onReply](const Json& result) { onReply(result); }, true);
+      notice, &kReplyOwner, [onReply = std::move(onReply)](const Json& result) { onReply(result); }, true);
   Request(key, params);
 }
 
