@@ -16,6 +16,7 @@ class GmChatView final : public BaseWindow {
   void Bind(Binder& bind) override {
     BaseWindow::Bind(bind);
     bind("chatScrollView", chatScrollView);
+    bind("empty", empty);
     bind("chatInput", input);
     bind("SendMessage", &GmChatView::SendMessage);
     bind("ClearInputText", &GmChatView::ClearInputText);
@@ -36,6 +37,7 @@ class GmChatView final : public BaseWindow {
   void AnalyticMessage() {
     chatScrollView->Setup(Json::ArrayOf(GmChatModel::Instance().list_chatview));
     chatScrollView->ScrollToEnd();
+    empty->SetActive(GmChatModel::Instance().list_chatview.empty());
   }
 
   void SendMessage() {
@@ -48,6 +50,7 @@ class GmChatView final : public BaseWindow {
   void ClearInputText() { input->SetText(""); }
 
   Ref<RecyclingList> chatScrollView;
+  Ref<Node> empty;
   Ref<InputField> input;
 };
 
