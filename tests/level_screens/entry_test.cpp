@@ -139,6 +139,9 @@ TEST_F(TopPanelTest, TheSettingsSwitchSoundOffAndFoldAway) {
   EXPECT_FALSE(GameSetting::isEffect);
   EXPECT_EQ(changes.count, 1);
   Driver().Run("tap GameSetWindow/gear\ngone GameSetWindow 1");
+  // A tap beside the column folds it away too.
+  PopupWindow("GameSetWindow", Vec3(2, -6));
+  Driver().Run("wait 1\ntap 120 700\ngone GameSetWindow 1");
 }
 
 }  // namespace
