@@ -1,6 +1,7 @@
 #include "engine/scene/loop.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "player/words/word.h"
 #include "tests/support/hall_test.h"
 #include "tests/support/server_client.h"
 
@@ -72,6 +73,15 @@ TEST_F(TeamsTest, AMessageListThatIsMissingReadsAsEmpty) {
   EXPECT_FALSE(IsShowing("otherChat"));
   Run("tap chatInput\ntype Hello\ntap send\nuntil ownChat");
   EXPECT_TRUE(IsShowing("otherChat"));
+}
+
+TEST_F(TeamsTest, BothInfoWindowsNameTheTeamsTypeInWords) {
+  OpenTeamPage();
+  Run("tap team_join_row[0]/btn\nuntil MyTeamCell");
+  const std::string shown = TextOf("HallTeamInfoJoinWindow/teamType");
+  EXPECT_EQ(shown, Word::GetWord("Team_creat_type_open"));
+  Run("tap join\nuntil HallTeamMyTeamView\ntap infoBtn\nuntil HallTeamInfoLeaveWindow");
+  EXPECT_EQ(TextOf("HallTeamInfoLeaveWindow/teamType"), shown);
 }
 
 TEST_F(TeamsTest, TheLeaderKicksAMemberFromTheList) {

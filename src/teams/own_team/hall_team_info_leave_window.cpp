@@ -1,4 +1,5 @@
 #include "framework/framework.h"
+#include "player/words/word.h"
 #include "teams/shared/team_helper.h"
 #include "teams/shared/team_labels.h"
 
@@ -23,7 +24,8 @@ class HallTeamInfoLeaveWindow final : public BaseWindow {
   void OnShow(const Args&) override {
     const Json team = TeamHelper::OwnTeam();
     title->Show(team);
-    facts->Show(team, team.GetString("join_type") == TeamHelper::JoinType(false) ? "close" : "open");
+    const bool isOpen = team.GetString("join_type") != TeamHelper::JoinType(false);
+    facts->Show(team, Word::GetWord(isOpen ? "Team_creat_type_open" : "Team_creat_type_close"));
     const bool isLeader = team.GetInt("leader_id") == TeamHelper::OwnUserId();
     leaderBtnNode->SetActive(isLeader);
     commonBtnNode->SetActive(!isLeader);
