@@ -13,13 +13,15 @@ PageReply Hello(Server& server, const Json& query) {
   return {.body = Json::Object({{"host", address}}).Dump()};
 }
 
-/// A guest who links a new account keeps name and pictures; the client brings the save along itself.
+/// A guest who links a new account keeps name, pictures and what each feature keeps of the guest, so that nothing
+/// already claimed is offered again; the client brings the save along itself.
 void InheritFromGuest(const Call& call) {
   const Player guest = call.server.world.Find(call.params.GetInt("old_user_id"));
   const Json guestSession = guest ? guest.Data("login").Find("session_id") : Json();
   if (!guestSession || guestSession != call.params.Find("old_session_id")) return;
   const int id = call.player.Id();
   call.player.Info().Merge(guest.Info()).Set("user_id", id);
+  call.player.TakeOverData(guest);
 }
 
 /// There is no account provider to ask, so the user id is taken at its word.

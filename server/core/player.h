@@ -26,6 +26,9 @@ class Player {
   int Level() const;
   /// An object that one feature has to itself, made on first use.
   Json Data(std::string_view feature) const { return record.Ensure("data", feature); }
+  /// Takes over a copy of what every feature but the login keeps of another player, as an account that a guest links
+  /// carries on the guest's game.
+  void TakeOverData(const Player& other) const;
 
   /// A number in [0, 1) that is fixed for this player and this text: a sample player's form in one round of a match.
   double Luck(std::string_view occasion) const;

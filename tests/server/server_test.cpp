@@ -51,6 +51,7 @@ TEST(Server, ANewAccountInheritsOnlyFromAGuestWhoseLoginItKnows) {
   Server& server = StandInServer::Start();
   ServerClient client(server, 1);
   server.world.Find(1).Info().Set("name", "Ann");
+  server.world.Find(1).Data("quiz").Set("answered", true);
   const auto link = [&](int userId, const Json& session) {
     return client.Request(
         "bind_user", Json::Object({{"userId", userId}, {"old_user_id", 1}, {"old_session_id", session}}))["user_info"];
@@ -59,6 +60,9 @@ TEST(Server, ANewAccountInheritsOnlyFromAGuestWhoseLoginItKnows) {
   const Json linked = link(3, client.bindResult["session_id"]);
   EXPECT_EQ(linked["name"], "Ann");
   EXPECT_EQ(linked["user_id"], 3);
+  // What the guest has done is not offered again to the account.
+  EXPECT_FALSE(server.world.Find(2).Data("quiz").GetBool("answered"));
+  EXPECT_TRUE(server.world.Find(3).Data("quiz").GetBool("answered"));
 }
 
 TEST(Server, AnOrderIsListedFromPaymentUntilItIsAcknowledged) {
