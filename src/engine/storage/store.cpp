@@ -114,6 +114,7 @@ struct State {
   /// The write under way on a thread of its own, which alone uses the database until it ends. It gives the changes
   /// and what went wrong, if anything did.
   std::future<std::pair<Changes, std::string>> writing;
+  int batches = 0;
 };
 
 State& Current() {
@@ -168,6 +169,12 @@ void Store::Open(const fs::path& folder) {
   }
 }
 
+Store::Batch::Batch() { ++Current().batches; }
+
+Store::Batch::~Batch() {
+  if (--Current().batches == 0) Flush();
+}
+
 void Store::Close() {
   Flush();
   Current() = {};
@@ -199,6 +206,7 @@ void Store::DeleteAll() {
 
 void Store::Flush() {
   State& state = Current();
+  if (state.batches > 0) return;
   FinishWriting(state);
   if (!state.database || state.changed.empty()) return;
   Changes changes = TakeChanges(state);
@@ -208,6 +216,7 @@ void Store::Flush() {
 
 void Store::FlushInBackground() {
   State& state = Current();
+  if (state.batches > 0) return;
   FinishWriting(state);
   if (!state.database || state.changed.empty()) return;
   state.writing = std::async(std::launch::async, [&database = *state.database, changes = TakeChanges(state)] {

@@ -31,6 +31,15 @@ class Store {
   /// As `Flush`, with the same guarantees, but returns at once and writes on a thread of its own. The changes survive
   /// a power cut once that write ends; the next flush of either kind, and `Close`, wait for it first.
   static void FlushInBackground();
+
+  /// While one lives, flushes of either kind are put off, and the last to end flushes once: for a run of saves that may
+  /// as well reach the disk together, such as the first documents of a new player's models.
+  class Batch {
+   public:
+    Batch();
+    Batch(const Batch&) = delete;
+    ~Batch();
+  };
 };
 
 }  // namespace tovik

@@ -1,5 +1,7 @@
 #include "framework/models/model_manager.h"
 
+#include "engine/storage/store.h"
+
 namespace tovik {
 namespace {
 
@@ -17,6 +19,8 @@ Registry& Models() {
 }  // namespace
 
 void ModelManager::Init() {
+  // A new player's models save their first documents, which need not reach the disk one by one.
+  const Store::Batch batch;
   for (const std::string_view name : ModelName::kCreationOrder) {
     const auto factory = Models().factories.find(name);
     if (factory != Models().factories.end()) Guarded(name, [&] { Register(factory->second()); });

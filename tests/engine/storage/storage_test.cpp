@@ -30,7 +30,14 @@ TEST(Store, KeepsWhatWasFlushedWhenTheProcessDies) {
     Store::SetInt("number", -7);
     Store::Delete("deleted");
     Store::Flush();
+    {
+      const Store::Batch batch;
+      Store::SetInt("batched", 1);
+      Store::Flush();
+    }
     Store::SetInt("number", 8);
+    const Store::Batch batch;
+    Store::Flush();
     std::_Exit(0);
   };
   EXPECT_EXIT(saveAndDie(), testing::ExitedWithCode(0), "");
@@ -40,6 +47,7 @@ TEST(Store, KeepsWhatWasFlushedWhenTheProcessDies) {
   EXPECT_EQ(Store::GetInt("number"), -7);
   EXPECT_EQ(Store::GetString("number", "other kind"), "other kind");
   EXPECT_FALSE(Store::Has("deleted"));
+  EXPECT_EQ(Store::GetInt("batched"), 1);
   EXPECT_EQ(fs::status(folder / "store.db").permissions(), fs::perms::owner_read | fs::perms::owner_write);
 
   Store::DeleteAll();
