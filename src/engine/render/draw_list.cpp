@@ -118,6 +118,17 @@ void DrawList::Quad(const Sprite& sprite, const Affine& transform, Rect area, Co
   Polygon(sprite, corners);
 }
 
+bool DrawList::Shows(const Affine& transform, Rect area) const {
+  const Vec2 xAxis = transform.xAxis.Xy(), yAxis = transform.yAxis.Xy(), origin = transform.origin.Xy();
+  const Vec2 left = origin + xAxis * area.min.x, right = origin + xAxis * area.max.x;
+  const Vec2 down = yAxis * area.min.y, up = yAxis * area.max.y;
+  const Vertex corners[] = {{left + down}, {right + down}, {right + up}, {left + up}};
+  if (!Touches(corners, view)) return false;
+  return std::ranges::none_of(cuts, [&](const HalfPlane& keep) {
+    return std::ranges::all_of(corners, [&](const Vertex& corner) { return keep.Depth(corner.position) < 0; });
+  });
+}
+
 void DrawList::Sliced(const Sprite& sprite, const Affine& transform, Rect area, float unit) {
   if (!sprite.HasSlices()) return Quad(sprite, transform, area);
   const Sprite::Borders& edges = sprite.Slices();

@@ -43,6 +43,8 @@ class DrawList {
   void Polygon(const Sprite& sprite, std::span<const Vertex> corners);
   /// The part `uv` of the sprite on the rectangle `area`, which `transform` takes into the world.
   void Quad(const Sprite& sprite, const Affine& transform, Rect area, Color color = {}, Rect uv = {{0, 0}, {1, 1}});
+  /// Whether some of `area`, as `transform` takes it into the world, would be seen: inside the view and the masks.
+  bool Shows(const Affine& transform, Rect area) const;
   /// The whole sprite on `area`, nine-sliced if it has slices. `unit` is the length of a design unit there.
   void Sliced(const Sprite& sprite, const Affine& transform, Rect area, float unit = 1);
 

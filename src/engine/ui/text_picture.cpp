@@ -50,6 +50,8 @@ void TextPicture::Draw(DrawList& list, const std::shared_ptr<const TextLayout>& 
 
   const float scale = ChooseScale(list, wanted);
   if (layout != painted || color != paintedColor || scale != paintedScale) {
+    // A text out of sight, such as on a page not yet turned to, is painted when it comes into view.
+    if (!list.Shows(transform, layout->FrameOfPainting(scale).area)) return;
     const Painting& painting = Paint(list, layout, color, scale);
     sprite = painting.sprite;
     area = painting.area;

@@ -54,6 +54,14 @@ TEST(Text, IsAlignedInItsBox) {
   EXPECT_NEAR(Ink().max.y, 90, 3);
 }
 
+TEST(Text, OutOfSightIsPaintedOnceItComesIntoView) {
+  const Ref<Text> text = MakeText(R"(size="400 200" fontSize="40")", "HH");
+  text->node->SetLocalPosition({0, 3000, 0});
+  EXPECT_GT(Ink().min.x, Ink().max.x) << "nothing is seen";
+  text->node->SetLocalPosition({0, 0, 0});
+  EXPECT_LT(Ink().Center().Length(), 2);
+}
+
 TEST(Text, FitsItsPreferredSizeWithoutShrinkingAtAnyWindowSize) {
   const Ref<Text> text = MakeText(R"(size="300 0" fontSize="30")", "Three lines of words at this width, more or less");
   const float height = text->PreferredHeight();
