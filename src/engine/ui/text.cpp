@@ -105,6 +105,11 @@ void Text::Draw(DrawList& list) const {
   if (text.empty()) return;
   if (!picture) picture = std::make_unique<TextPicture>();
   const Affine& world = node->World();
+  // A text far out of sight, such as on a page not yet turned to, is neither set nor painted until it comes near.
+  if (const Rect box = node->LocalRect(); box.Size().x > 0 && box.Size().y > 0) {
+    const Vec2 margin = box.Size() / 2;
+    if (!list.Shows(world, {box.min - margin, box.max + margin})) return;
+  }
   const Vec3 corner = world.Point(CornerOf(Fitted(), *node, style.align, unit));
   // The colour is painted in, so that outlines and emoji keep theirs; only fading is left to the device.
   list.SetTint(Color().WithAlpha(GetColor().a));
