@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
+#include <cstdlib>
 #include <deque>
 #include <mutex>
 #include <thread>
@@ -14,6 +15,8 @@ using Clock = std::chrono::steady_clock;
 
 /// How long a waiting thread leaves a repeatable job to the worker that runs it, which is longer than most take.
 constexpr auto kPatience = std::chrono::milliseconds(2);
+/// How long the ending process waits for a worker still at a job whose result nobody needs any more.
+constexpr auto kLastJobsPatience = std::chrono::seconds(2);
 
 thread_local double waitedSeconds = 0;
 
@@ -65,6 +68,10 @@ struct WorkQueue {
       }
       if (slow && due <= Clock::now()) {
         slow->repeated = true;
+        // The worker's run may outlast the group, and then must not outlast what the libraries that it calls free
+        // when the process ends. Registered now, once jobs have used them, so that it comes before their own.
+        static std::once_flag waitsAtExit;
+        std::call_once(waitsAtExit, [] { std::atexit([] { Get().Settle(); }); });
         Run(slow, lock);
         continue;
       }
@@ -77,6 +84,12 @@ struct WorkQueue {
       waitedSeconds += std::chrono::duration<double>(Clock::now() - start).count();
     }
     if (group.failure) std::rethrow_exception(std::exchange(group.failure, nullptr));
+  }
+
+  /// Waits, for a while, until no thread runs a job.
+  void Settle() {
+    std::unique_lock lock(mutex);
+    idle.wait_for(lock, kLastJobsPatience, [&] { return runs == 0; });
   }
 
  private:
@@ -101,6 +114,7 @@ struct WorkQueue {
   /// Runs the task without the lock. The first run to end tells its group; a later one leaves the group alone, which
   /// may be gone.
   void Run(const std::shared_ptr<Task>& task, std::unique_lock<std::mutex>& lock) {
+    ++runs;
     lock.unlock();
     std::exception_ptr failure;
     try {
@@ -109,6 +123,7 @@ struct WorkQueue {
       failure = std::current_exception();
     }
     lock.lock();
+    if (--runs == 0) idle.notify_all();
     if (std::exchange(task->finished, true)) return;
     if (task->running) std::erase(running, task);
     WorkGroup& group = *task->group;
@@ -117,11 +132,13 @@ struct WorkQueue {
   }
 
   std::mutex mutex;
-  std::condition_variable hasJob, finished;
+  std::condition_variable hasJob, finished, idle;
   std::deque<std::shared_ptr<Task>> queued;
   /// Taken by workers and not yet finished.
   std::vector<std::shared_ptr<Task>> running;
   unsigned threads = 0;
+  /// Jobs being run, by workers or by waiting threads.
+  unsigned runs = 0;
 };
 
 double WorkGroup::WaitedSeconds() { return waitedSeconds; }

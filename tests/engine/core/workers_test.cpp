@@ -4,6 +4,8 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <mutex>
 #include <set>
 #include <stdexcept>
@@ -66,6 +68,24 @@ TEST(WorkGroup, RunsAJobThatAWorkerHoldsTooLongAgainItself) {
   group.Wait();
   EXPECT_EQ(shared->starts, 2);
   shared->release = true;
+}
+
+TEST(WorkGroup, TheProcessEndsOnlyOnceTheWorkerHasLeftARunThatWasRunAgain) {
+  // What a late run uses may be freed by the libraries' own exit handlers, so the process waits for it.
+  const auto run = [] {
+    static std::atomic<int> starts = 0;
+    WorkGroup group;
+    group.AddRepeatable([] {
+      if (++starts > 1) return;
+      std::this_thread::sleep_for(std::chrono::milliseconds(300));
+      std::fputs("the worker's run ended\n", stderr);
+    });
+    while (starts == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    group.Wait();
+    std::exit(0);
+  };
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(run(), testing::ExitedWithCode(0), "the worker's run ended");
 }
 
 TEST(WorkGroup, KeepsAFewJobsForTheWaitingThreadEachRound) {
