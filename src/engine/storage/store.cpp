@@ -147,6 +147,15 @@ const T* Lookup(std::string_view key) {
   return entry == Current().entries.end() ? nullptr : std::get_if<T>(&entry->second);
 }
 
+/// Writes the changes now, whatever batches are open.
+void FlushNow(State& state) {
+  FinishWriting(state);
+  if (!state.database || state.changed.empty()) return;
+  Changes changes = TakeChanges(state);
+  if (Guarded("Saving", [&] { state.database->Save(changes); })) return;
+  for (auto& [key, value] : changes) state.changed.insert(std::move(key));
+}
+
 void Put(std::string_view key, Value value) {
   const auto [entry, isNew] = Current().entries.try_emplace(std::string(key));
   if (!isNew && entry->second == value) return;
@@ -176,8 +185,10 @@ Store::Batch::~Batch() {
 }
 
 void Store::Close() {
-  Flush();
-  Current() = {};
+  State& state = Current();
+  // A batch open now only puts off flushes: its changes are written here, and it still ends as it began.
+  FlushNow(state);
+  state = {.batches = state.batches};
 }
 
 std::string Store::GetString(std::string_view key, std::string_view fallback) {
@@ -206,12 +217,7 @@ void Store::DeleteAll() {
 
 void Store::Flush() {
   State& state = Current();
-  if (state.batches > 0) return;
-  FinishWriting(state);
-  if (!state.database || state.changed.empty()) return;
-  Changes changes = TakeChanges(state);
-  if (Guarded("Saving", [&] { state.database->Save(changes); })) return;
-  for (auto& [key, value] : changes) state.changed.insert(std::move(key));
+  if (state.batches == 0) FlushNow(state);
 }
 
 void Store::FlushInBackground() {

@@ -14,7 +14,7 @@ class Store {
   /// Replaces the content with what is saved in `folder`. A damaged file is moved aside, never overwritten, and the
   /// store starts empty. Throws if the folder cannot be used.
   static void Open(const std::filesystem::path& folder);
-  /// Flushes, and goes back to being empty and in memory.
+  /// Flushes, even inside a `Batch`, and goes back to being empty and in memory.
   static void Close();
 
   static std::string GetString(std::string_view key, std::string_view fallback = "");

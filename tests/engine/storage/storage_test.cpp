@@ -56,6 +56,33 @@ TEST(Store, KeepsWhatWasFlushedWhenTheProcessDies) {
   Store::Close();
 }
 
+TEST(Store, ClosingInsideABatchKeepsItsChangesAndTheBatchesCounted) {
+  const fs::path folder = DataFolder::Path();
+  const auto closeInBatchAndDie = [&] {
+    Store::Open(folder);
+    {
+      const Store::Batch batch;
+      Store::SetInt("before", 1);
+      Store::Close();
+      Store::Open(folder);
+      Store::SetInt("after", 2);
+    }
+    {
+      const Store::Batch batch;
+      Store::SetInt("later", 3);
+    }
+    std::_Exit(0);
+  };
+  EXPECT_EXIT(closeInBatchAndDie(), testing::ExitedWithCode(0), "");
+
+  Store::Open(folder);
+  EXPECT_EQ(Store::GetInt("before"), 1);
+  EXPECT_EQ(Store::GetInt("after"), 2);
+  EXPECT_EQ(Store::GetInt("later"), 3);
+  Store::DeleteAll();
+  Store::Close();
+}
+
 TEST(Store, MovesEachDamagedFileAside) {
   Store::Open(DataFolder::Path());
   Store::SetString("save", std::string(50'000, 'x'));
