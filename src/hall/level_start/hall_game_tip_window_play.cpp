@@ -92,7 +92,7 @@ void HallGameTipWindow::EnterSideLevel(LoadingType loading) {
 }
 
 void HallGameTipWindow::EnterMainLevel(LoadingType loading) {
-  HeartHelper::ReduceHeart();
+  GameRunningData::Instance().lifeSpent = HeartHelper::ReduceHeart();
   isNoPlay = true;
   HallFacade::EnterGame(GetEventData(loading));
   DifficultyScoreHelper::OnGameStart();

@@ -55,7 +55,7 @@ void ADRewardStartGameWindow::OnShow(const Args& args) {
 void ADRewardStartGameWindow::OnClickPlayBtn() {
   if (std::exchange(isStarting, true)) return;
   BIClientLog::BI_COMMON(kInventoryEvent, {PropHelper::GetAllPropCountForBI()});
-  HeartHelper::ReduceHeart();
+  GameRunningData::Instance().lifeSpent = HeartHelper::ReduceHeart();
   CrownHelper::CrownLevelClear();
   // A box from a lost game must not be paid at the next win.
   KvConst::MainSurprisedBoxSwitch = KvConst::SideSurprisedBoxSwitch = 0;

@@ -6,6 +6,7 @@
 #include "level_screens/fail/fail_sequence.h"
 #include "level_screens/out_of_moves/stake_tips.h"
 #include "level_screens/win/win_sequence.h"
+#include "player/running/game_running_data.h"
 #include "player/words/word.h"
 #include "rules/goals/collection_manager.h"
 
@@ -18,6 +19,8 @@ void GameQuitWindow::Bind(Binder& bind) {
   bind("gameWin", gameWin);
   bind("hallWin", hallWin);
   bind("panelNoCrown", panelNoCrown);
+  bind("lifeLostNode", lifeLostNode);
+  bind("lifeKeptNode", lifeKeptNode);
   bind("loseKeyNode", loseKeyNode);
   bind("stakes", stakes);
   bind("label1", label1);
@@ -38,6 +41,9 @@ void GameQuitWindow::OnFirstFrame() {
 void GameQuitWindow::ShowStakes() {
   const bool crown = stakes->ShowCrown(), challenge = stakes->ShowChallenge();
   panelNoCrown->SetActive(!crown && !challenge);
+  const bool lifeSpent = GameRunningData::Instance().lifeSpent;
+  lifeLostNode->SetActive(lifeSpent);
+  lifeKeptNode->SetActive(!lifeSpent);
   if (!crown && !challenge) return;
   label1->SetActive(true);
   label1->SetText(Word::GetWord(!challenge ? "QuitCrown_stn" : crown ? "QuitCollectAndCrown_stn" : "QuitCollect_stn"));

@@ -19,7 +19,7 @@ class GameQuitWindow final : public BaseWindow {
   void ShowStakes();
   void OnClickQuitBtn();
 
-  Ref<Node> gameWin, hallWin, panelNoCrown, loseKeyNode;
+  Ref<Node> gameWin, hallWin, panelNoCrown, lifeLostNode, lifeKeptNode, loseKeyNode;
   Ref<StakeTips> stakes;
   Ref<Text> label1;
 };

@@ -63,10 +63,11 @@ void HeartHelper::ReCalculate() {
   if (GetHeart() > before) BIClientLog::LIVE_COIN_DETAIL("pro_hearts", "automatic_recovery_lives", GetHeart() - before);
 }
 
-void HeartHelper::ReduceHeart() {
-  if (IsInfiniteStrength()) return;
+bool HeartHelper::ReduceHeart() {
+  if (IsInfiniteStrength()) return false;
   if (GetHeart() >= MaxHeart) SetTime(kPeriodStart, CurrentTimeMillis());
   SetHeart(GetHeart() - 1);
+  return true;
 }
 
 bool HeartHelper::AddOneHeart() {

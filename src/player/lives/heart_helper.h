@@ -19,8 +19,8 @@ class HeartHelper {
   /// Credits the lives that have come back.
   static void ReCalculate();
   static void GainAHeart() { ReCalculate(); }
-  /// Free during unlimited lives. The caller sees to it that there is one to spend.
-  static void ReduceHeart();
+  /// Free during unlimited lives. The caller sees to it that there is one to spend. Says whether a life was taken.
+  static bool ReduceHeart();
   /// False when the lives are full.
   static bool AddOneHeart();
   static void AddFullHeart();

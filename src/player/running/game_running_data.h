@@ -44,6 +44,8 @@ class GameRunningData final : public BaseModel {
   bool isLogout = true;
   /// The window that waits for the native layer is showing.
   bool isWaittingSDK = false;
+  /// The running main level took a life at its start, which giving it up loses; none is taken during unlimited lives.
+  bool lifeSpent = false;
   LastGameData lastGameData;
   LastHallData lastHallData;
 };
