@@ -1,6 +1,7 @@
 #include "engine/text/markup.h"
 
 #include <algorithm>
+#include <array>
 
 #include "engine/core/strings.h"
 #include "engine/templates/values.h"
@@ -33,13 +34,14 @@ class Reader {
     const std::vector<std::string_view> words = Split(tag.substr(closes), "= \"");
     const auto* name = std::ranges::find(kTags, words.empty() ? "" : words[0]);
     if (name == std::end(kTags)) return false;
-    return closes ? Close(*name) : Open(*name, words.size() > 1 ? words[1] : "");
+    std::vector<size_t>& opened = open[name - std::begin(kTags)];
+    return closes ? Close(opened) : Open(*name, words.size() > 1 ? words[1] : "", opened);
   }
 
   Markup result;
 
  private:
-  bool Open(std::string_view name, std::string_view value) {
+  bool Open(std::string_view name, std::string_view value, std::vector<size_t>& opened) {
     Markup::Span span{
         .begin = result.text.size(), .end = std::string::npos, .bold = name == "b", .italic = name == "i"};
     if (name == "color" && !(span.color = ReadColor(value))) return false;
@@ -48,20 +50,21 @@ class Reader {
       if (!(size > 0)) return false;
       span.size = static_cast<float>(std::min(size, kMaxSize));
     }
-    open.emplace_back(name, result.spans.size());
+    opened.push_back(result.spans.size());
     result.spans.push_back(span);
     return true;
   }
 
-  bool Close(std::string_view name) {
-    const auto last = std::find_if(open.rbegin(), open.rend(), [&](const auto& tag) { return tag.first == name; });
-    if (last == open.rend()) return false;
-    result.spans[last->second].end = result.text.size();
-    open.erase(std::next(last).base());
+  /// Ends the tag of this name that was opened last.
+  bool Close(std::vector<size_t>& opened) {
+    if (opened.empty()) return false;
+    result.spans[opened.back()].end = result.text.size();
+    opened.pop_back();
     return true;
   }
 
-  std::vector<std::pair<std::string_view, size_t>> open;
+  /// For each tag, the spans that it opened and that are still open, the last at the back.
+  std::array<std::vector<size_t>, std::size(kTags)> open;
 };
 
 }  // namespace
@@ -69,8 +72,9 @@ class Reader {
 Markup Markup::Parse(std::string_view source) {
   Reader reader;
   while (!source.empty()) {
-    const size_t end = source[0] == '<' ? source.find('>') : source.npos;
-    if (end != source.npos && reader.Obey(ToLower(source.substr(1, end - 1)))) {
+    // No tag holds a '<', so the search stops at the next one: each byte is looked at a bounded number of times.
+    const size_t end = source[0] == '<' ? source.find_first_of("<>", 1) : source.npos;
+    if (end != source.npos && source[end] == '>' && reader.Obey(ToLower(source.substr(1, end - 1)))) {
       source.remove_prefix(end + 1);
     } else {
       reader.result.text += source[0];

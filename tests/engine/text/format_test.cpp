@@ -24,5 +24,27 @@ TEST(Markup, TakesOutOnlyTheTagsItKnows) {
   EXPECT_EQ(std::pair(markup.spans[1].begin, markup.spans[1].end), std::pair(2ul, markup.text.size()));
 }
 
+TEST(Markup, ClosesTheLastTagOfTheNameAndReadsNoTagAcrossABracket) {
+  const std::string brackets(100000, '<');
+  const struct {
+    std::string source, text;
+    std::vector<std::pair<size_t, size_t>> spans;
+  } cases[] = {
+      {"<b><b>a</b>b</b>", "ab", {{0, 2}, {0, 1}}},
+      {"<b><i>a</b>b</i>c", "abc", {{0, 1}, {0, 2}}},
+      {"<<b>x> <size=<b>>", "<x> <size=>", {{1, 11}, {10, 11}}},
+      {brackets + "<b>x</b>" + brackets + "u>",
+       brackets + "x" + brackets + "u>",
+       {{brackets.size(), brackets.size() + 1}}},
+  };
+  for (const auto& [source, text, spans] : cases) {
+    const Markup markup = Markup::Parse(source);
+    EXPECT_EQ(markup.text, text) << source.substr(0, 20);
+    std::vector<std::pair<size_t, size_t>> parsed;
+    for (const Markup::Span& span : markup.spans) parsed.emplace_back(span.begin, span.end);
+    EXPECT_EQ(parsed, spans) << source.substr(0, 20);
+  }
+}
+
 }  // namespace
 }  // namespace tovik
