@@ -1,6 +1,8 @@
 #include "activities/daily_challenge/daily_collect_cell.h"
 #include "activities/daily_challenge/daily_collect_manager.h"
+#include "level_screens/win/win_sequence.h"
 #include "player/activity_info/month_activity_helper.h"
+#include "player/running/game_running_data.h"
 #include "tests/support/level_test.h"
 
 namespace tovik {
@@ -13,17 +15,19 @@ class DailyCollectTest : public LevelTest {
   /// The first start makes the models.
   DailyCollectTest() { Start(kLevel); }
 
-  void StartChallenge(int type, int status = 1, int secondsLeft = 600) {
+  void StartChallenge(int type, int status = 1, int secondsLeft = 600, std::string_view level = kLevel) {
     const int64_t end = GlobalFunc::CurrentTimeMillis() + secondsLeft * 1000;
     GetModelData(ModelName::kUserInfo)
         .Ensure("server", "dailyCollectData")
         .Set("collectType", type)
         .Set("endTime", end);
     GetModelData(ModelName::kActivityInfo).Ensure("daily_challenge").Set("status", status);
-    Start(kLevel);
+    Start(level);
   }
-  static DailyCollectManager& Counter() { return DailyCollectManager::Instance(); }
-  static size_t Icons() { return Counter().node->GetAllInChildren<DailyCollectCell>(Search::Active).size(); }
+  static const DailyCollectProgress& Counter() { return GameRunningData::Instance().dailyCollect; }
+  static size_t Icons() {
+    return DailyCollectManager::Instance().node->GetAllInChildren<DailyCollectCell>(Search::Active).size();
+  }
 
   static constexpr char kLevel[] = R"(| g g b b y
                                       | r r r r r)";
@@ -34,7 +38,7 @@ TEST_F(DailyCollectTest, ABoosterOfTheDaysKindCountsAndFloatsAnIcon) {
   EXPECT_FALSE(Counter().HasProgressToLose());
   Tap(0, 0);
   Loop::Run(0.6);
-  EXPECT_EQ(Counter().collectNum, 1);
+  EXPECT_EQ(Counter().num, 1);
   EXPECT_EQ(Icons(), 1);
   EXPECT_TRUE(Counter().HasProgressToLose());
   Loop::Run(1.5);
@@ -50,8 +54,18 @@ TEST_F(DailyCollectTest, NothingCountsForAnotherKindAClosedEventAPastDayOrASideL
     MonthActivityHelper::SetInSideLevel(test.isSide, 1);
     StartChallenge(test.type, test.status, test.secondsLeft);
     Move(0, 0);
-    EXPECT_EQ(Counter().collectNum, 0) << &test - cases;
+    EXPECT_EQ(Counter().num, 0) << &test - cases;
   }
+}
+
+TEST_F(DailyCollectTest, AMoveCountChallengeTakesTheMovesLeftAtTheWinAndNothingBefore) {
+  StartChallenge(Type::moveCount, 1, 600, "moves 7\ngoals redcube=5\n| g g b b y\n| r r r r r");
+  Move(0, 1);
+  EXPECT_EQ(Counter().num, 0);
+  Tap(0, 0);
+  ASSERT_TRUE(Loop::RunUntil([] { return Game().Topic<WinSequence>().HasWon(); }, 5));
+  EXPECT_EQ(Counter().num, 5);
+  EXPECT_FALSE(Counter().HasProgressToLose()) << "moves are not boosters";
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "activities/daily_challenge/daily_collect_cell.h"
 #include "framework/framework.h"
 #include "player/activity_info/month_activity_helper.h"
+#include "player/running/game_running_data.h"
 #include "rules/board/level_manager.h"
 
 namespace tovik {
@@ -14,7 +15,7 @@ namespace Type = KvConst::DailyCollectType;
 constexpr std::array kIcons = {"DC_levelrocket",     "DC_levelbomb",     "DC_leveldisco",
                                "DC_levelrocketbomb", "DC_levelbombbomb", "DC_leveldiscodisco"};
 
-bool IsBooster(int type) { return type >= Type::rocket && type <= Type::discoDisco; }
+DailyCollectProgress& Progress() { return GameRunningData::Instance().dailyCollect; }
 
 }  // namespace
 
@@ -25,24 +26,23 @@ void DailyCollectManager::Bind(Binder& bind) { bind("cellPre", cellPre); }
 void DailyCollectManager::OnCreate() {
   instance = this;
   const Json challenge = GetModelData(ModelName::kUserInfo).Find("server", "dailyCollectData");
-  collectType = challenge.GetInt("collectType");
-  endTime = challenge.GetLong("endTime");
-  canCollect = !MonthActivityHelper::IsInSideLevel() && GlobalFunc::CurrentTimeMillis() <= endTime &&
+  DailyCollectProgress& progress = Progress();
+  progress = {.type = challenge.GetInt("collectType"), .endTime = challenge.GetLong("endTime")};
+  canCollect = !MonthActivityHelper::IsInSideLevel() && GlobalFunc::CurrentTimeMillis() <= progress.endTime &&
                GetModelData(ModelName::kActivityInfo).GetInt(KvConst::ActivityKey::dailyCollect, "status") == 1;
+  RegisterListener(NOTICE_DAILY_COLLECT, this, [this](int type, Vec3 position) { Collect(type, position); });
+  RegisterListener(NOTICE_GAME_WIN, this, &DailyCollectManager::CollectMoveCount);
 }
 
 void DailyCollectManager::Collect(int type, Vec3 position, bool needAni) {
-  if (!canCollect || type != collectType || !IsBooster(type)) return;
-  ++collectNum;
+  DailyCollectProgress& progress = Progress();
+  if (!canCollect || type != progress.type || !DailyCollectProgress::IsBooster(type)) return;
+  ++progress.num;
   if (needAni) CreateOneCell()->PlayCollectAni(kIcons.at(type - Type::rocket), position);
 }
 
 void DailyCollectManager::CollectMoveCount() {
-  if (canCollect && collectType == Type::moveCount) collectNum = LevelManager::MovesLeft();
-}
-
-bool DailyCollectManager::HasProgressToLose() const {
-  return IsBooster(collectType) && collectNum > 0 && GlobalFunc::CurrentTimeMillis() < endTime;
+  if (canCollect && Progress().type == Type::moveCount) Progress().num = LevelManager::MovesLeft();
 }
 
 Ref<DailyCollectCell> DailyCollectManager::CreateOneCell() {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <vector>
 
 #include "engine/scene/component.h"
@@ -9,7 +8,8 @@ namespace tovik {
 
 class DailyCollectCell;
 
-/// Counts, during one level, what the daily challenge asks for. The day and its kind are those of the level's start.
+/// Counts, during one level, what the daily challenge asks for, into `GameRunningData::dailyCollect`: the boosters of
+/// "NOTICE_DAILY_COLLECT", or the moves left at "NOTICE_GAME_WIN".
 class DailyCollectManager final : public Component {
  public:
   /// That of the running level; throws when there is none.
@@ -20,14 +20,6 @@ class DailyCollectManager final : public Component {
   /// At the win: takes the moves left as the count, if they are what the day asks for.
   void CollectMoveCount();
   bool CanCollect() const { return canCollect; }
-  /// Giving the level up would lose boosters counted for a challenge that is still running.
-  bool HasProgressToLose() const;
-
-  /// One of `KvConst::DailyCollectType`.
-  int collectType = 0;
-  int collectNum = 0;
-  /// Milliseconds since 1970.
-  int64_t endTime = 0;
 
  private:
   void Bind(Binder& bind) override;

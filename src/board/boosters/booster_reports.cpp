@@ -1,6 +1,5 @@
 #include "board/boosters/booster_reports.h"
 
-#include "activities/daily_challenge/daily_collect_manager.h"
 #include "ads/analytics/bi_client_log.h"
 #include "rules/board/level_manager.h"
 #include "rules/goals/collection_manager.h"
@@ -20,7 +19,7 @@ void BoosterReports::Generated(const Slot& cell, int boosterBit) {
 void BoosterReports::Used(Const::PropType use) { SendNotification(NOTICE_PROP_USE, use); }
 
 void BoosterReports::CountForChallenge(int type, const Slot& cell) {
-  DailyCollectManager::Instance().Collect(type, cell.Position());
+  SendNotification(NOTICE_DAILY_COLLECT, {type, cell.Position()});
 }
 
 }  // namespace tovik

@@ -1,6 +1,5 @@
 #include "level_screens/extra_moves/extra_moves.h"
 
-#include "activities/daily_challenge/daily_collect_manager.h"
 #include "level_screens/extra_moves/booster_placer.h"
 #include "level_screens/extra_moves/continues.h"
 #include "level_screens/fail/fail_sequence.h"
@@ -84,7 +83,7 @@ void ExtraMoves::Place(int booster, bool isLast) {
   const Ref<Slot> cell = LevelManager::GetRandomNormalCubeInMap();
   if (!cell) return placer.ReleaseBoardAfter(BoosterPlacer::kReleaseWithoutCube);
   placer.ChangeShape(cell, booster, true);
-  DailyCollectManager::Instance().Collect(booster / Const::ITEM_ROCKET, cell->Position());
+  SendNotification(NOTICE_DAILY_COLLECT, {booster / Const::ITEM_ROCKET, cell->Position()});
   if (isLast) placer.ReleaseBoardAfter(BoosterPlacer::kReleaseAfterLast);
 }
 

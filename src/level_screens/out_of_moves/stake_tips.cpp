@@ -1,6 +1,5 @@
 #include "level_screens/out_of_moves/stake_tips.h"
 
-#include "activities/daily_challenge/daily_collect_manager.h"
 #include "framework/framework.h"
 #include "player/activity_info/crown_helper.h"
 #include "player/document/user_info_model.h"
@@ -39,11 +38,11 @@ int StakeTips::CrownLevel() {
 }
 
 bool StakeTips::ShowChallenge() {
-  const DailyCollectManager& challenge = DailyCollectManager::Instance();
-  const auto icon = KvConst::DailyCollectResName.find(challenge.collectType);
+  const DailyCollectProgress& challenge = GameRunningData::Instance().dailyCollect;
+  const auto icon = KvConst::DailyCollectResName.find(challenge.type);
   if (!ShowIf(panelCollect, challenge.HasProgressToLose() && icon != KvConst::DailyCollectResName.end())) return false;
   collectIcon->SetSprite(icon->second);
-  collectCount->SetText(fmt::format("+{}", challenge.collectNum));
+  collectCount->SetText(fmt::format("+{}", challenge.num));
   return true;
 }
 

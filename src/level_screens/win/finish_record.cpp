@@ -1,6 +1,5 @@
 #include "level_screens/win/finish_record.h"
 
-#include "activities/daily_challenge/daily_collect_manager.h"
 #include "ads/analytics/af_client_log.h"
 #include "ads/analytics/bi_client_log.h"
 #include "ads/config/insert_ad_config_model.h"
@@ -72,7 +71,7 @@ void FinishRecord::Publish(LastGameData result) {
   result.score = game.currentScore;
   result.star = game.starCount;
   result.crownLevel = last.crownLevel;
-  result.dailyCollectNum = DailyCollectManager::Instance().collectNum;
+  result.dailyCollectNum = GameRunningData::Instance().dailyCollect.num;
   last = result;
   CrownHelper::CrownLevelResume();
   SendNotification(NOTICE_GAME_FINISH, result);

@@ -1,6 +1,5 @@
 #include "level_screens/win/win_sequence.h"
 
-#include "activities/daily_challenge/daily_collect_manager.h"
 #include "ads/analytics/bi_client_log.h"
 #include "ads/vexra_controller.h"
 #include "level_screens/level_scene/level_reports.h"
@@ -58,12 +57,12 @@ void WinSequence::OnGameWin() {
 
 void WinSequence::Announce() const {
   const GameLevelScene& game = Game();
+  // Also takes the moves left for a daily challenge that counts them.
   SendNotification(NOTICE_GAME_WIN, MasterMatchModel::Instance().GetShowLevel() + 1);
   if (!KvConst::isInSideLevel && MedalMatchConfigModel::Instance().CheckIsInMatch()) {
     TopTipWindowTaskHelper::AddBanner(KvConst::TopTipWindowType::MedalMatchWin,
                                       UserInfoModel::Instance().GetInt("server", "medalMatch", "playTimes"));
   }
-  DailyCollectManager::Instance().CollectMoveCount();
   DifficultyScoreHelper::OnGameSuccess();
   BIClientLog::LEVEL_PASS_LEVEL(game.moveCount, static_cast<int>(game.currentScore), HeartHelper::GetHeart(),
                                 LevelReports::InfiniteLivesSeconds(),
