@@ -1,6 +1,4 @@
 #include "board/generators/generator.h"
-#include "level_screens/facade/game_facade.h"
-#include "level_screens/level_scene/game_level_scene.h"
 #include "rules/board/level_manager.h"
 #include "rules/resources/shape_factory.h"
 
@@ -17,7 +15,7 @@ class Hat final : public Generator {
 
   bool Use(const Hit& hit) override {
     const bool counts = hit.IsNeighbor() || hit.kind == HitKind::ITEM || (hit.kind == HitKind::PROP && CUProp);
-    if (!counts || GameFacade::InstanceScene->isWin || !TakePiece()) return false;
+    if (!counts || LevelManager::isWin || !TakePiece()) return false;
     Perform("effect_fishtank");
     PlaySound("item_magichat");
     ShowEffect("effect_limao", 1, GetPosition() + kBrim);

@@ -2,12 +2,12 @@
 #include "level_screens/debug/ani_adjust_tool.h"
 #include "level_screens/level_scene/end_of_turn.h"
 #include "level_screens/level_scene/move_counter.h"
+#include "level_screens/robot/regular_robot_tester.h"
 #include "level_screens/win/win_sequence.h"
 #include "player/document/user_info_model.h"
 #include "player/hall_facade/hall_facade.h"
 #include "rules/constants/item_tables.h"
 #include "rules/level/level_loader.h"
-#include "rules/robot/regular_robot_tester.h"
 #include "shell/login/shell_facade.h"
 
 namespace tovik {

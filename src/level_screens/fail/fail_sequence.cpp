@@ -6,13 +6,13 @@
 #include "level_screens/level_scene/level_reports.h"
 #include "level_screens/out_of_moves/game_no_moves_window.h"
 #include "level_screens/out_of_moves/game_sale_moves_window.h"
+#include "level_screens/robot/robot_helper.h"
 #include "level_screens/win/win_sequence.h"
 #include "player/activity_info/crown_helper.h"
 #include "player/document/user_info_model.h"
 #include "player/layers/layer_config_model.h"
 #include "player/lives/heart_helper.h"
 #include "rules/goals/collection_manager.h"
-#include "rules/robot/robot_helper.h"
 #include "shell/network/tcp.h"
 
 namespace tovik {

@@ -90,7 +90,7 @@ void GameLevelScene::OnDisable() {
 void GameLevelScene::GameStart(std::optional<SwitchSceneData> data) {
   if (data) enterData = std::move(*data);
   SetBoosterThresholds(currentLevel);
-  isBusy = isFinish = isWin = enableForShuffle = false;
+  isBusy = isFinish = enableForShuffle = LevelManager::isWin = false;
   currentScore = 0;
   starCount = resurgentCount = 0;
   LevelManager::isGuide = true;

@@ -57,8 +57,6 @@ class GameLevelScene final : public ViewComponent {
   bool isBusy = false;
   /// The level has been won or lost.
   bool isFinish = false;
-  /// The bonus after the win is running.
-  bool isWin = false;
   /// The automatic player plays; tutorials and decoration are skipped.
   bool isRobotPlaying = false;
   /// Whether groups are found in each frame, and a board without any is shuffled.

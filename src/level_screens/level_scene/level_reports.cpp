@@ -5,6 +5,7 @@
 #include "player/document/user_info_model.h"
 #include "player/layers/ab_strategy_model.h"
 #include "player/lives/heart_helper.h"
+#include "rules/board/level_manager.h"
 #include "rules/goals/collection_manager.h"
 #include "rules/level/level.h"
 
@@ -15,10 +16,11 @@ void LevelReports::ExitDifficulty(const GameLevelScene& game) {
   if (!groups) return;
   const Json group = groups.Find(fmt::format("{:04}", game.currentLevel));
   const UserInfoModel& user = UserInfoModel::Instance();
-  BIClientLog::LEVEL_EXIT_GAME_DIFF(
-      group ? group.GetString() : "skin1/", user.userLayer(), user.GetString("difficultyData", "scoreOnce"),
-      user.GetString("difficultyData", "score"), game.level->GetCurrentMoves(),
-      CollectionManager::Instance()->GetRemainGoalCount(), game.enterData.listSelectBooster.size(), game.isWin);
+  BIClientLog::LEVEL_EXIT_GAME_DIFF(group ? group.GetString() : "skin1/", user.userLayer(),
+                                    user.GetString("difficultyData", "scoreOnce"),
+                                    user.GetString("difficultyData", "score"), game.level->GetCurrentMoves(),
+                                    CollectionManager::Instance()->GetRemainGoalCount(),
+                                    game.enterData.listSelectBooster.size(), LevelManager::isWin);
 }
 
 int64_t LevelReports::InfiniteLivesSeconds() {

@@ -3,6 +3,7 @@
 #include "ads/analytics/bi_client_log.h"
 #include "ads/vexra_controller.h"
 #include "level_screens/level_scene/level_reports.h"
+#include "level_screens/robot/robot_helper.h"
 #include "level_screens/success/game_success_ad_window.h"
 #include "level_screens/success/game_success_dance_window.h"
 #include "level_screens/win/bonus_ending.h"
@@ -17,7 +18,6 @@
 #include "rules/board/level_manager.h"
 #include "rules/difficulty/difficulty_score_helper.h"
 #include "rules/level/level.h"
-#include "rules/robot/robot_helper.h"
 
 namespace tovik {
 namespace {
@@ -85,7 +85,7 @@ void WinSequence::StartEnding() {
 }
 
 void WinSequence::OnFallFinish() {
-  if (!Game().isWin || isOpenSuccWin) return;
+  if (!LevelManager::isWin || isOpenSuccWin) return;
   StopEndingAni();
   TryPopSuccessWindow(false);
 }
@@ -93,7 +93,7 @@ void WinSequence::OnFallFinish() {
 void WinSequence::ShowTapToSkip() {
   GameLevelScene& game = Game();
   game.SetSwallow(true);
-  game.isWin = true;
+  LevelManager::isWin = true;
   LevelReports::ExitDifficulty(game);
 
   const int index = game.level->GetLevelIndex();
@@ -108,7 +108,7 @@ void WinSequence::ShowTapToSkip() {
 
 void WinSequence::OnClickSwallowTouchBtn() {
   GameLevelScene& game = Game();
-  if (!game.isWin || UserInfoModel::Instance().currentLevel() < kFirstSkippableLevel) return;
+  if (!LevelManager::isWin || UserInfoModel::Instance().currentLevel() < kFirstSkippableLevel) return;
   tip->SetActive(false);
   StopEndingAni();
   game.Topic<BonusEnding>().CalScoreWhenForceEndAni();

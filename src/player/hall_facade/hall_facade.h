@@ -20,7 +20,8 @@ class HallFacade final : public UnityFacade, public Singleton<HallFacade> {
   static void Init();
   /// The first switch after the login: into level 1 for a new player, else to the hall.
   static void StartFromLogin();
-  /// Replaces the scene with the hall, over several frames. For the loading screen.
+  /// Replaces the scene with the hall, over several frames. For the loading screen. The hall's own code, which builds
+  /// its scene, defines it (hall/scene/hall_start.cpp).
   static void Start(Callback<> finish);
   static void EnterGame(const SwitchSceneData& request);
 

@@ -18,7 +18,7 @@ void LevelManager::Clear() {
   slots.clear();
   groups.clear();
   currentTouchSlot = nullptr;
-  isFinish = isInShuffle = false;
+  isFinish = isWin = isInShuffle = false;
 }
 
 Level& LevelManager::CurrentLevel() { return LevelLoader::level; }

@@ -28,6 +28,8 @@ class LevelManager {
   static inline int gridWidth = Const::CLOUMN, gridHeight = Const::ROW;
   /// The player has skipped the end of the win; hits are refused from now on.
   static inline bool isFinish = false;
+  /// The bonus after the win is running.
+  static inline bool isWin = false;
   /// The level's tutorial is running.
   static inline bool isGuide = false;
 

@@ -1,4 +1,4 @@
-#include "rules/robot/regular_robot_tester.h"
+#include "level_screens/robot/regular_robot_tester.h"
 
 #include "engine/storage/data_folder.h"
 #include "engine/ui/text.h"

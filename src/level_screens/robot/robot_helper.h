@@ -1,7 +1,7 @@
 #pragma once
 
 #include "level_screens/facade/game_facade.h"
-#include "rules/robot/regular_robot_tester.h"
+#include "level_screens/robot/regular_robot_tester.h"
 
 namespace tovik {
 
