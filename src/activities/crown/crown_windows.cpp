@@ -1,11 +1,11 @@
 #include <array>
 
-#include "activities/crown/hall_crown_activity_btn.h"
 #include "ads/analytics/bi_client_log.h"
 #include "engine/ui/button.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "framework/framework.h"
+#include "level_screens/level_start/hall_crown_activity_btn.h"
 #include "player/activity_info/crown_helper.h"
 #include "player/document/user_info_model.h"
 #include "player/layers/layer_config_model.h"

@@ -11,6 +11,7 @@
 #include "player/hall_facade/hall_facade.h"
 #include "player/props/prop_helper.h"
 #include "player/tasks/hall_task_model.h"
+#include "shell/back_key/input_manager.h"
 
 namespace tovik {
 namespace {
@@ -54,6 +55,7 @@ void HallBottomView::Bind(Binder& bind) {
 void HallBottomView::Init(const Args& args) {
   ViewComponent::Init(args);
   scene = HallFacade::instanceScene;
+  InputManager::hallTabs = {.bar = node, .mask = maskNode};
   Listen(NOTICE_GET_HEART_POS, &HallBottomView::ChangeAniStartPos);
   Listen(NOTICE_PROPS_CHANGE, &HallBottomView::GainHeart);
   Listen(NOTICE_TASK_CHANGE, &HallBottomView::SetTaskNotice);

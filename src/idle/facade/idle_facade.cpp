@@ -11,6 +11,8 @@ namespace {
 
 constexpr float kPreloadSeconds = 0.2f;
 
+[[maybe_unused]] const bool kEnteredFromLoading = (GameLoadingScene::startIdle = IdleFacade::Start, true);
+
 }  // namespace
 
 void IdleFacade::Start(Callback<> finish) {

@@ -4,6 +4,7 @@
 #include "framework/framework.h"
 #include "player/storage/stored_model.h"
 #include "rules/resources/resource_manager.h"
+#include "shell/setup/server_setup.h"
 
 namespace tovik {
 namespace {
@@ -15,6 +16,11 @@ std::string_view CurrentStoreKey() {
 }
 
 bool Holds(const std::vector<int>& list, int value) { return std::ranges::count(list, value) > 0; }
+
+[[maybe_unused]] const bool kTakesServerSetup = ServerSetup::AddSection("idle_config", [](const Json& section) {
+  IdleDataModel::Instance().SetConfig(section, true);
+  SendNotification(NOTICE_BUILD_STATE_CHANGE);
+});
 
 }  // namespace
 

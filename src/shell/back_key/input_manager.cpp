@@ -3,8 +3,6 @@
 #include "engine/input/input.h"
 #include "engine/ui/toggle.h"
 #include "framework/framework.h"
-#include "hall/bottom_bar/hall_bottom_view.h"
-#include "hall/scene/hall_main_scene.h"
 #include "level_screens/facade/game_facade.h"
 #include "level_screens/level_scene/game_level_scene.h"
 #include "platform/stand_in_sheet.h"
@@ -38,8 +36,9 @@ bool ShowsFirstChild(Ref<Node> node) { return node && node->ChildCount() > 0 && 
 
 bool IsInTutorial() { return GameFacade::InstanceScene && ShowsFirstChild(GameFacade::InstanceScene->guide); }
 
-Ref<HallBottomView> BottomBar() {
-  return HallFacade::instanceScene ? HallFacade::instanceScene->HallBottomView : nullptr;
+/// Of the hall that is shown.
+const InputManager::HallTabs* HallTabs() {
+  return HallFacade::instanceScene && InputManager::hallTabs.bar ? &InputManager::hallTabs : nullptr;
 }
 
 void OfferToQuit() { PopupWindow("GameQuitWindow"); }
@@ -49,7 +48,7 @@ bool IsViewingTeamFromLastTab() {
     return false;
   }
   const std::vector<Ref<Toggle>> tabs =
-      BottomBar() ? BottomBar()->node->GetAllInChildren<Toggle>() : std::vector<Ref<Toggle>>();
+      HallTabs() ? HallTabs()->bar->GetAllInChildren<Toggle>() : std::vector<Ref<Toggle>>();
   return tabs.size() > kLastTab && tabs[kLastTab]->IsOn();
 }
 
@@ -65,7 +64,7 @@ void LeaveScene() {
   if (const Ref<GameLevelScene> level = GameFacade::InstanceScene) {
     if (IsInTutorial()) return;
     if (ShowsFirstChild(level->prop)) return Handler::Find(level->prop, "onClickPropBtn")();
-  } else if (!BottomBar() || BottomBar()->maskNode->IsActiveSelf()) {
+  } else if (!HallTabs() || HallTabs()->mask->IsActiveSelf()) {
     return;
   }
   IsWindowOpen("GameShopWindow") ? GetWindow("GameShopWindow")->OnBackKey() : OfferToQuit();

@@ -1,7 +1,6 @@
 #include "shell/loading/game_loading_scene.h"
 
 #include "framework/framework.h"
-#include "idle/facade/idle_facade.h"
 #include "level_screens/facade/game_facade.h"
 #include "player/activity_info/activity_info_model.h"
 #include "player/document/user_info_model.h"
@@ -174,6 +173,9 @@ void GameLoadingScene::GoToGame() {
   GameFacade::Start(enterData, Closer());
 }
 
-void GameLoadingScene::GoToIdle() { IdleFacade::Start(Closer()); }
+void GameLoadingScene::GoToIdle() {
+  if (!startIdle) throw std::logic_error("the idle builder has no way in");
+  startIdle(Closer());
+}
 
 }  // namespace tovik

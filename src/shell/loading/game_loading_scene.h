@@ -28,6 +28,8 @@ class GameLoadingScene final : public Component {
   /// From the hall to the builder, and back.
   static void SetBuild();
   static void ReturnFromBuild();
+  /// The builder's way in, which it sets as the program starts: replaces the scene and calls `finish` when it is ready.
+  static inline void (*startIdle)(Callback<> finish) = nullptr;
 
   void Show(Callback<> showEnd, const SwitchSceneData& data);
   /// The new scene is ready.

@@ -2,7 +2,6 @@
 
 #include "ads/analytics/bi_client_log.h"
 #include "framework/framework.h"
-#include "idle/model/idle_data_model.h"
 #include "player/document/user_info_model.h"
 #include "player/jigsaw/jigsaw_model.h"
 #include "player/layers/layer_config_model.h"
@@ -44,11 +43,6 @@ void SetShop(const Json& section) {
   LayerConfigModel::Instance().Save();
 }
 
-void SetIdleBuilder(const Json& section) {
-  IdleDataModel::Instance().SetConfig(section, true);
-  SendNotification(NOTICE_BUILD_STATE_CHANGE);
-}
-
 struct Section {
   const char* name;
   void (*apply)(const Json& section);
@@ -62,7 +56,6 @@ constexpr Section kSections[] = {
     {"jigsaw_config", [](const Json& section) { JigsawModel::Instance().SetServerData(section); }},
     {"task_config", [](const Json& section) { HallTaskModel::Instance().SetServerData(section); }},
     {"shop_setting", SetShop},
-    {"idle_config", SetIdleBuilder},
     {"profile_config", [](const Json& section) { PersonalInfoModel::Instance().SetServerData(section); }},
     {"daily_ad_reward", [](const Json& section) { LayerConfigModel::Instance().SetDailyAdRewardConfig(section); }},
 };
@@ -77,12 +70,24 @@ void SetAdsSlotIdSetting(const Json& config) {
   }
 }
 
+std::vector<std::pair<std::string, void (*)(const Json&)>>& AddedSections() {
+  static std::vector<std::pair<std::string, void (*)(const Json&)>> sections;
+  return sections;
+}
+
 }  // namespace
 
 void ServerSetup::CheckSetUpData(const Json& result) {
-  for (const auto& [name, apply] : kSections) {
+  const auto take = [&](std::string_view name, void (*apply)(const Json&)) {
     if (const Json section = result.Find(name); section.IsObject()) Guarded(name, std::bind_front(apply, section));
-  }
+  };
+  for (const auto& [name, apply] : kSections) take(name, apply);
+  for (const auto& [name, apply] : AddedSections()) take(name, apply);
+}
+
+bool ServerSetup::AddSection(std::string name, void (*apply)(const Json& section)) {
+  AddedSections().emplace_back(std::move(name), apply);
+  return true;
 }
 
 void ServerSetup::onGetServeConfig(const Json& result) {

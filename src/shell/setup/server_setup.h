@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/core/json.h"
 
 namespace tovik {
@@ -9,6 +11,9 @@ class ServerSetup {
  public:
   /// Takes the "profile_setup" reply. A section that is missing or faulty does not affect the others.
   static void CheckSetUpData(const Json& result);
+  /// Has `CheckSetUpData` pass that section to `apply` too, after the others. For a feature's own settings, from a
+  /// static of its source file; hence the value.
+  static bool AddSection(std::string name, void (*apply)(const Json& section));
   /// Takes the two "profile_rule" replies that concern the advertising service, and ignores the rest.
   static void onGetServeConfig(const Json& result);
 };

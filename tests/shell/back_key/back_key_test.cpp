@@ -19,6 +19,15 @@ TEST_F(BackKey, ClosesTheTopWindowAndThenOffersToQuit) {
   Run("back\n until GameQuitWindow 0.1\n back\n gone GameQuitWindow 0.1");
 }
 
+TEST_F(BackKey, DoesNothingInTheHallWhileItsTabBarIsMasked) {
+  Start(2);
+  const Ref<Node> mask = Driver::Find("HallBottomView")->FindDeep("maskNode");
+  mask->SetActive(true);
+  Run("back\n wait 0.1\n gone GameQuitWindow 0");
+  mask->SetActive(false);
+  Run("back\n until GameQuitWindow 0.1");
+}
+
 TEST_F(BackKey, BelongsToANativeSheetAndThenToThePurchasesResult) {
   Start(2);
   ChargeHelper::Charge("KV20249C000001");

@@ -1,4 +1,5 @@
 #include "framework/framework.h"
+#include "idle/model/idle_data_model.h"
 #include "player/layers/ab_strategy_model.h"
 #include "player/layers/layer_config_model.h"
 #include "shell/network/sdk_base_info.h"
@@ -26,8 +27,9 @@ TEST_F(ServerSetupTest, AGroupIsKeptOnlyWithAKnownSerialAndKnownSkins) {
 
 TEST_F(ServerSetupTest, AFaultySectionLeavesTheOthersAlone) {
   Reply("profile_setup", R"({"package": 5, "team_guide": {"level": 33}, "redenvelope_setting": {"level_max": 3},
-                             "shop_setting": {"status": "open"}})");
+                             "shop_setting": {"status": "open"}, "idle_config": {"idle_config": {"speed": ["30"]}}})");
   EXPECT_TRUE(LayerConfigModel::Instance().ShopType());
+  EXPECT_EQ(IdleDataModel::Instance().Config.SpeedValue, std::vector<float>{30});
   EXPECT_EQ(User().GetInt("server", "teamInviteGuide", "level"), 33);
   EXPECT_TRUE(User().GetBool("server", "teamInviteGuide", "enable"));
 }

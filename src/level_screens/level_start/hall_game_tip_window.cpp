@@ -1,16 +1,16 @@
 // The level-start window's boosters and hints; its buttons are in hall_game_tip_window_play.cpp.
 
-#include "hall/level_start/hall_game_tip_window.h"
+#include "level_screens/level_start/hall_game_tip_window.h"
 
-#include "activities/crown/hall_crown_activity_btn.h"
 #include "ads/analytics/bi_client_log.h"
 #include "ads/vexra_controller.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
 #include "framework/framework.h"
-#include "hall/level_start/main_start_window_ad_btn.h"
-#include "hall/level_start/start_booster.h"
+#include "level_screens/level_start/hall_crown_activity_btn.h"
+#include "level_screens/level_start/main_start_window_ad_btn.h"
+#include "level_screens/level_start/start_booster.h"
 #include "player/activity_info/month_activity_helper.h"
 #include "player/document/user_info_model.h"
 #include "player/layers/ab_strategy_model.h"

@@ -1,4 +1,4 @@
-#include "hall/level_start/start_booster.h"
+#include "level_screens/level_start/start_booster.h"
 
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"

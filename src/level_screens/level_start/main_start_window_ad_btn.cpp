@@ -1,4 +1,4 @@
-#include "hall/level_start/main_start_window_ad_btn.h"
+#include "level_screens/level_start/main_start_window_ad_btn.h"
 
 #include "framework/framework.h"
 #include "player/props/prop_helper.h"

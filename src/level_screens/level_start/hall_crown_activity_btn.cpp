@@ -1,4 +1,4 @@
-#include "activities/crown/hall_crown_activity_btn.h"
+#include "level_screens/level_start/hall_crown_activity_btn.h"
 
 #include "ads/analytics/bi_client_log.h"
 #include "engine/ui/text.h"
