@@ -64,7 +64,8 @@ TEST_F(HallBarsTest, AWindowThatOpensDuringAFlightCoversIt) {
   const std::vector<std::string> drawn = DrawnFromTheBack();
   const auto window = std::ranges::find(drawn, Driver::Find("HallSettingsWindow")->name);
   ASSERT_NE(window, drawn.end());
-  for (const char* flight : {"flying_icon", "flying_label", "heartTimeMark"}) {
+  // The lives counter that the unlimited lives fly to stays under it as well.
+  for (const char* flight : {"flying_icon", "flying_label", "heartTimeMark", "hall_top"}) {
     EXPECT_NE(std::ranges::find(drawn, flight), drawn.end()) << flight;
     EXPECT_EQ(std::find(window, drawn.end(), flight), drawn.end()) << flight;
   }

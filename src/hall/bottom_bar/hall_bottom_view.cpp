@@ -20,7 +20,6 @@ using KvConst::PageType;
 using namespace KvConst::PROP_ID;
 
 constexpr int kTasksTabEvent = 202491129;
-constexpr int kRaisedLivesOrder = 10;
 constexpr float kMarkGrowSeconds = 0.5f, kMarkRestSeconds = 0.5f, kMarkFlySeconds = 1;
 
 void LogTab(PageType page) {
@@ -141,9 +140,9 @@ void HallBottomView::StartGetHeartAni(int count, Vec3 from) {
   flight.Start();
 }
 
+/// The mark is drawn over the lives counter and lands on it. Neither is lifted over the windows: one that is open, or
+/// that opens meanwhile, covers both, as it covers every flight.
 void HallBottomView::StartGetHeartTimeAni() {
-  Listen(NOTICE_GET_HEART_ANI_END, &HallBottomView::RestTopHeart);
-  scene->HallTopView->heartCanvas->SetSortingOrder(kRaisedLivesOrder);
   tween::Kill(heartTimeMark);
   heartTimeMark->SetActive(true);
   heartTimeMark->SetPosition({});
@@ -161,11 +160,6 @@ void HallBottomView::StartGetHeartTimeAni() {
         heartTimeMark->SetActive(false);
         SendNotification(NOTICE_GET_HEART_ANI);
       });
-}
-
-void HallBottomView::RestTopHeart() {
-  scene->HallTopView->heartCanvas->SetSortingOrder({});
-  RemoveListener(NOTICE_GET_HEART_ANI_END, this);
 }
 
 }  // namespace tovik

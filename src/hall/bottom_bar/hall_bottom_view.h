@@ -30,7 +30,6 @@ class HallBottomView final : public ViewComponent {
   void GainHeart(const Args& body);
   void StartGetHeartAni(int count, Vec3 from);
   void StartGetHeartTimeAni();
-  void RestTopHeart();
 
   Ref<HallMainScene> scene;
   std::vector<Ref<Toggle>> allBtn;
