@@ -16,14 +16,21 @@ class PiggyBankTest : public SpendingTest {
  protected:
   static Json Piggy() { return User().data["piggyData"]; }
 
-  /// Opens a star chest of that many coins and claims it, by taps.
-  void OpenChestOf(int coins) {
+  /// Fills the star chest with that many coins.
+  static void StockChest(int coins) {
     const Json table = Json::Array(
         {Json::Object({{"99999", Json::Array({Json::Object({{"id", 1}, {"count", coins}, {"weight", 1}})})}})});
     Store::SetString(ChestHelper::keyData, Json::Object({{"STAR_CHEST", table}}).Dump());
     User().Server()["hallBoxData"].Set("starCount", 20);
-    PopupWindow("OpenChestWindow", STAR_CHEST);
+  }
+  void ClaimChest() {
     Run("wait 1\ntap btnOpen\nuntil claimCommonBtn\nwait 0.4\ntap claimCommonBtn\ngone OpenChestWindow");
+  }
+  /// Opens a star chest of that many coins and claims it, by taps.
+  void OpenChestOf(int coins) {
+    StockChest(coins);
+    PopupWindow("OpenChestWindow", STAR_CHEST);
+    ClaimChest();
   }
   void Buy(std::string_view price) {
     EXPECT_EQ(TextOf("buyGoldBtn/buy/price"), price);
@@ -57,6 +64,22 @@ TEST_F(PiggyBankTest, ChestCoinsFillTheBankWhichSellsAtEachTierAndThenStartsAgai
   EXPECT_GE(Piggy().GetLong("lastRecoveryTime"), started);
   EXPECT_EQ(Piggy().GetInt("buyTimes"), 2);
   EXPECT_EQ(TextOf("piggy_bank_btn/countDown/label"), "6d 23h");
+}
+
+TEST_F(PiggyBankTest, TheBankThatAQueuedChestFillsHasItsTurnBeforeTheNextPopup) {
+  Start(7);
+  ReturnFromLevel();
+  DismissPopups();
+  Run("until piggy_bank_btn");
+  StockChest(600);
+  HallFacade::AddTask({kNoOwner, [] { PopupWindow("OpenChestWindow", STAR_CHEST); }});
+  HallFacade::AddTask({kNoOwner, [] { PopupWindow("HallSettingsWindow"); }});
+  HallFacade::DoNextTask(false);
+  ClaimChest();
+  Run("until HallPiggyBankWindow\nwait 3");
+  EXPECT_FALSE(IsShowing("HallSettingsWindow"));
+  Run("tap HallPiggyBankWindow/closeButton\nuntil HallSettingsWindow");
+  EXPECT_FALSE(IsShowing("HallPiggyBankWindow"));
 }
 
 TEST_F(PiggyBankTest, OnlyTheFirstCoinsOfAQualifyingSourceGoInAndOnlyWhileItIsNotFull) {

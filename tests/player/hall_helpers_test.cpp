@@ -64,6 +64,39 @@ TEST_F(HallHelpers, AWindowReleasesTheQueueOnceHoweverItIsClosed) {
   EXPECT_EQ(log, "abcd");
 }
 
+TEST_F(HallHelpers, AHeldQueueGoesOnOnlyWhenTheLastHoldEndsAndOnlyIfAsked) {
+  for (const char* name : {"a", "b", "c"}) HallFacade::AddTask(Note(name));
+  const Callback<bool> first = HallFacade::HoldQueue(), second = HallFacade::HoldQueue();
+  HallFacade::DoNextTask(false);
+  first(true);
+  first(true);
+  EXPECT_EQ(log, "");
+  second(true);
+  EXPECT_EQ(log, "a");
+
+  // Not asked while held: nothing runs at the end.
+  HallFacade::HoldQueue()(true);
+  EXPECT_EQ(log, "a");
+  // Asked, but left to whoever comes next.
+  const Callback<bool> purchase = HallFacade::HoldQueue();
+  HallFacade::DoNextTask(true);
+  purchase(false);
+  EXPECT_EQ(log, "a");
+  HallFacade::DoNextTask(true);
+  EXPECT_EQ(log, "ab");
+
+  // A clearing lets go of every hold, and one that ends later changes nothing.
+  const Callback<bool> forgotten = HallFacade::HoldQueue();
+  HallFacade::ClearTodoTask();
+  HallFacade::AddTodoTask(Note("d"));
+  forgotten(true);
+  const Callback<bool> later = HallFacade::HoldQueue();
+  HallFacade::AddTodoTask(Note("e"));
+  EXPECT_EQ(log, "abd");
+  later(true);
+  EXPECT_EQ(log, "abde");
+}
+
 TEST_F(HallHelpers, BannersWaitForTheOneThatIsUp) {
   for (const char* name : {"a", "b", "dropped"}) TopTipWindowTaskHelper::AddTask(Note(name));
   EXPECT_EQ(log, "a");

@@ -4,6 +4,7 @@
 #include "engine/ui/text.h"
 #include "framework/framework.h"
 #include "player/document/user_info_model.h"
+#include "player/hall_facade/hall_facade.h"
 #include "player/popup_queue/queued_window.h"
 #include "player/words/word.h"
 #include "shell/account/account_connect_window.h"
@@ -22,7 +23,8 @@ constexpr float kLightLag = 15;
 }  // namespace
 
 /// How full the piggy bank is, and its offer when it is full. Argument: true when the popup queue opened it; only
-/// then does its closing go on with the queue.
+/// then does its closing go on with the queue. Opened otherwise, as a chest's coins that fill the bank open it, it
+/// holds the queue while it shows, so that the next popup waits for it.
 class HallPiggyBankWindow final : public QueuedWindow {
  public:
   static constexpr std::string_view resourceFile = "prefabs/hall_prefabs/activity_PiggyBank";
@@ -31,6 +33,7 @@ class HallPiggyBankWindow final : public QueuedWindow {
     // A purchase's result window goes on with the queue in its place.
     if (!isFromQueue || isBuying) KeepQueue();
     QueuedWindow::Close();
+    LetGoOfQueue();
   }
 
  private:
@@ -53,6 +56,7 @@ class HallPiggyBankWindow final : public QueuedWindow {
   void OnShow(const Args& args) override {
     isFromQueue = args.GetOr(0, false);
     isBuying = false;
+    if (!isFromQueue && !heldQueue) heldQueue = HallFacade::HoldQueue();
     const Json piggy = Data();
     const int coins = piggy.GetInt("coin");
     const std::string bought = BoughtProduct(piggy);
@@ -94,6 +98,14 @@ class HallPiggyBankWindow final : public QueuedWindow {
     progressLight->SetLocalPosition({fill * progressW - progressW / 2 - kLightLag, at.y, at.z});
   }
 
+  void OnDestroy() override {
+    LetGoOfQueue();
+    QueuedWindow::OnDestroy();
+  }
+
+  /// The result of a purchase goes on with the queue in its place.
+  void LetGoOfQueue() { std::exchange(heldQueue, nullptr)(!isBuying); }
+
   void OnClickBuyBtn() {
     if (!AccountConnectWindow::RequireConnection()) return;
     isBuying = true;
@@ -111,6 +123,7 @@ class HallPiggyBankWindow final : public QueuedWindow {
   /// The tier on offer.
   int item = 0;
   bool isFromQueue = false, isBuying = false;
+  Callback<bool> heldQueue;
 };
 TOVIK_WINDOW(HallPiggyBankWindow);
 

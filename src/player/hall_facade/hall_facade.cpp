@@ -111,6 +111,8 @@ Callback<> HallFacade::ReleaseOnce() {
   return {kNoOwner, release};
 }
 
+Callback<bool> HallFacade::HoldQueue() { return Popups().Hold(); }
+
 void HallFacade::ClearTodoTask() { Popups().ClearTodoTask(); }
 
 bool HallFacade::HasTodoTask() { return !Popups().IsEmpty(); }

@@ -40,6 +40,8 @@ class HallFacade final : public UnityFacade, public Singleton<HallFacade> {
   static void DoNextTask(bool isForce);
   /// Releases the queue at its first call only.
   static Callback<> ReleaseOnce();
+  /// See `TaskQueue::Hold`.
+  static Callback<bool> HoldQueue();
   static void ClearTodoTask();
   static bool HasTodoTask();
 

@@ -3,6 +3,10 @@
 namespace tovik {
 
 void TaskQueue::DoNext(bool force) {
+  if (holds > 0) {
+    askedWhileHeld = true;
+    return;
+  }
   if (busy && !force) return;
   while (!tasks.empty()) {
     const Callback<> task = std::move(tasks.front());
@@ -14,9 +18,21 @@ void TaskQueue::DoNext(bool force) {
   }
 }
 
+Callback<bool> TaskQueue::Hold() {
+  ++holds;
+  const auto release = [this, clearing = clearings, done = false](bool goOn) mutable {
+    if (std::exchange(done, true) || clearing != clearings || --holds > 0) return;
+    if (std::exchange(askedWhileHeld, false) && goOn) DoNext(true);
+  };
+  return {kNoOwner, release};
+}
+
 void TaskQueue::ClearTodoTask() {
   tasks.clear();
   busy = false;
+  holds = 0;
+  askedWhileHeld = false;
+  ++clearings;
 }
 
 }  // namespace tovik

@@ -12,7 +12,13 @@ class TaskQueue {
  public:
   void AddTask(Callback<> task) { tasks.push_back(std::move(task)); }
   /// Runs the next task; from inside a task only when forced. One that throws or whose owner is gone is passed over.
+  /// While the queue is held, it only notes that it was asked.
   void DoNext(bool force);
+  /// Until the result is called (once), the queue runs nothing. If it was asked to meanwhile, it goes on then when the
+  /// result is given true; false leaves that to whoever comes next. For a window that shows in the turn of another, so
+  /// that the next in the queue waits for it.
+  Callback<bool> Hold();
+  /// Also lets go of every hold.
   void ClearTodoTask();
 
   bool IsEmpty() const { return tasks.empty(); }
@@ -21,6 +27,10 @@ class TaskQueue {
  private:
   std::deque<Callback<>> tasks;
   bool busy = false;
+  int holds = 0;
+  bool askedWhileHeld = false;
+  /// Counts the clearings, after which older holds count no more.
+  int clearings = 0;
 };
 
 }  // namespace tovik

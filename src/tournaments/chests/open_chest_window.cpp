@@ -70,6 +70,7 @@ class OpenChestWindow final : public QueuedWindow {
   void OnPlayAd();
   void GetReward(int multiple);
   void Finish(int multiple);
+  void CloseBeforeTheQueueGoesOn();
 
   OpenedChest chest;
   /// Set while the advertised claim is offered.
@@ -156,12 +157,20 @@ void OpenChestWindow::Finish(int multiple) {
   chest.Grant(multiple);
   const PROP_FROM from = chest.Kind().from;
   const bool mayAsk = from == PROP_FROM::LEVEL_CHEST && MayAskForRating();
-  if (from != PROP_FROM::TEAM_CHEST && !mayAsk) return Close();
+  if (from != PROP_FROM::TEAM_CHEST && !mayAsk) return CloseBeforeTheQueueGoesOn();
   tween::Fade(windowMask, 0, kLingerSeconds);
   After(kLingerSeconds, [this, mayAsk] {
     if (mayAsk) AskForRatingIfDue();
-    Close();
+    CloseBeforeTheQueueGoesOn();
   });
+}
+
+/// The rewards are announced in the next pass of the timers, and what they open then, such as the piggy bank that they
+/// fill, comes before the next popup.
+void OpenChestWindow::CloseBeforeTheQueueGoesOn() {
+  const Callback<> release = KeepQueue();
+  Close();
+  Timer::Register({.onComplete = [release] { release(); }});
 }
 
 }  // namespace tovik
