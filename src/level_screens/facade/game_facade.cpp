@@ -18,6 +18,7 @@ void Furnish(Ref<GameLevelScene> scene, const SwitchSceneData& enterData) {
   if (!ResourceManager::Preload()) return;
   ViewHelper::UICanvas = scene->canvas;
   GameFacade::InstanceScene = scene;
+  LevelPlay::running = scene;
   scene->Init(enterData);
   scene->SetActive(true);
 }
@@ -44,6 +45,7 @@ void GameFacade::BackHall() {
   // The level's scene stays until the curtain has closed over it, but nothing that lands there counts any more.
   if (const Ref<CollectionManager> goals = CollectionManager::Instance()) goals->StopFlights();
   InstanceScene = nullptr;
+  LevelPlay::running = nullptr;
   GameLoadingScene::ShowHall({false, LoadingType::defaultType});
   GameSetting::fadeOutClip();
   Request("profile_rule", Json::Object({{"group", "open_chest_config"}}));

@@ -11,7 +11,7 @@ class GameLevelScene;
 /// Leads into a level and out of it, and says which level scene is running.
 class GameFacade final : public UnityFacade, public Singleton<GameFacade> {
  public:
-  /// None outside a level, and from `BackHall` on.
+  /// None outside a level, and from `BackHall` on. `LevelPlay::running` is the same.
   static inline Ref<GameLevelScene> InstanceScene;
 
   /// Replaces the scene with the player's next level, over a few frames; for the loading screen. `finishCal` is called

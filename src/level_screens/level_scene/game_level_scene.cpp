@@ -111,6 +111,8 @@ void GameLevelScene::GameStart(std::optional<SwitchSceneData> data) {
   for (const Ref<LevelTopic> topic : Topics()) topic->OnGameStart();
 }
 
+bool GameLevelScene::IsIntroShowing() const { return static_cast<bool>(GameStartAnimationWindow::Instance()); }
+
 bool GameLevelScene::HasTutorial() const {
   return level->data.Find("Guide") && !isRobotPlaying && !MasterMatchHelper::isPlayMaster();
 }

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "framework/views/view_component.h"
 #include "player/running/switch_scene_data.h"
+#include "rules/board/level_play.h"
 
 namespace tovik {
 
@@ -16,7 +16,7 @@ class LevelTopic;
 
 /// The root of the level scene: it starts a game and holds what its topics share. All behaviour beyond that is in the
 /// `LevelTopic` components beside it; see docs/level_scene.md. The board itself is reached through `LevelManager`.
-class GameLevelScene final : public ViewComponent {
+class GameLevelScene final : public LevelPlay {
  public:
   static constexpr std::string_view resourceFile = "game_level_scene";
 
@@ -37,6 +37,7 @@ class GameLevelScene final : public ViewComponent {
   /// Moves the frame, the items and the locks to that render layer.
   void SetSceneLayer(RenderLayer layer);
   int MovesUsed() const { return allMove - moveCount; }
+  bool IsIntroShowing() const override;
 
   /// Null until `Init`.
   Level* level = nullptr;
@@ -55,10 +56,6 @@ class GameLevelScene final : public ViewComponent {
 
   /// A tap is being resolved, or the level is ending.
   bool isBusy = false;
-  /// The level has been won or lost.
-  bool isFinish = false;
-  /// The automatic player plays; tutorials and decoration are skipped.
-  bool isRobotPlaying = false;
   /// Whether groups are found in each frame, and a board without any is shuffled.
   bool enableForGroup = false, enableForShuffle = false;
 

@@ -2,8 +2,7 @@
 
 #include "board/core/per_level.h"
 #include "board/core/shape.h"
-#include "level_screens/facade/game_facade.h"
-#include "level_screens/level_scene/game_level_scene.h"
+#include "rules/board/level_play.h"
 #include "rules/collectors/collect_item_manager.h"
 #include "rules/constants/item_tables.h"
 #include "rules/goals/dropping_flights.h"
@@ -79,8 +78,8 @@ void CollectionManager::FeedCollector(Ref<Shape> cube, int goalType) {
 }
 
 void CollectionManager::CheckAndPlayTovikSkillCollect(Ref<Shape> shape, int goalType) {
-  const Ref<GameLevelScene> scene = GameFacade::InstanceScene;
-  if (!TovikSkillCollect::MatchCollect(goalType) || (scene && scene->isFinish)) return;
+  const Ref<LevelPlay> play = LevelPlay::running;
+  if (!TovikSkillCollect::MatchCollect(goalType) || (play && play->isFinish)) return;
   collects[kMascotBatch].push_back(CollectAnimation::Create<MascotCollectStrategy>(*shape));
   SendNotification(NOTICE_TOVIK_SKILL_COLLECT_START);
 }

@@ -1,7 +1,6 @@
 #include "rules/goals/figure_flights.h"
 
-#include "level_screens/facade/game_facade.h"
-#include "level_screens/level_scene/game_level_scene.h"
+#include "rules/board/level_play.h"
 #include "rules/board/shape_music_manager.h"
 #include "rules/constants/collect_ani_config.h"
 #include "rules/resources/shape_factory.h"
@@ -50,7 +49,7 @@ void TossedCollectStrategy::Throw(const Toss& toss) {
   const Curve curve = CurveVia(start, start + lead, toss.curveTimeMul, AutoEaseType::SineOut);
 
   float tilt = toss.greatestTilt, spin = toss.spin;
-  if (!GameFacade::InstanceScene || !GameFacade::InstanceScene->isRobotPlaying) {
+  if (!LevelPlay::running || !LevelPlay::running->isRobotPlaying) {
     tilt = CosmeticRandom().Float(-tilt, tilt);
     if (CosmeticRandom().Int(10) > 5) spin = -spin;
   }

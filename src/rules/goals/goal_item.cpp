@@ -3,7 +3,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "framework/framework.h"
-#include "level_screens/intro/game_start_animation_window.h"
+#include "rules/board/level_play.h"
 #include "rules/constants/item_tables.h"
 #include "rules/goals/collection_manager.h"
 #include "rules/resources/shape_factory.h"
@@ -48,7 +48,7 @@ void GoalItem::SetCount(int value, bool canPlay) {
 
 bool GoalItem::MayBeTicked() const {
   const Ref<CollectionManager> goals = CollectionManager::Instance();
-  if (!goals || GameStartAnimationWindow::Instance()) return false;
+  if (!goals || (LevelPlay::running && LevelPlay::running->IsIntroShowing())) return false;
   return itemType != Const::GOAL_TYPE.at("Bubble") || goals->CheckCreateBubbleItemFinish();
 }
 

@@ -4,9 +4,8 @@
 #include "ads/vexra_controller.h"
 #include "board/mascot_bomb/tovik_bomb.h"
 #include "framework/framework.h"
-#include "level_screens/facade/game_facade.h"
-#include "level_screens/level_scene/game_level_scene.h"
 #include "rules/board/fall_manager.h"
+#include "rules/board/level_play.h"
 #include "rules/constants/collect_ani_config.h"
 #include "rules/goals/collect_animation.h"
 #include "rules/goals/collection_manager.h"
@@ -22,7 +21,7 @@ namespace Flight = Const::CollectAniConfig::TOVIK_SKILL_BOMB;
 constexpr float kThrowDelay = 0.46f;
 constexpr std::string_view kAdWindow = "TovikSkillAdWindow";
 
-bool IsLevelOver() { return GameFacade::InstanceScene->isFinish; }
+bool IsLevelOver() { return LevelPlay::running->isFinish; }
 bool AreGoalsCovered() { return CollectionManager::Instance()->CheckSuccess(); }
 bool IsAdOffered() { return VexraController::Instance().CheckCanShowAD(KvConst::ADBtnPos::MainTovikSkill); }
 
