@@ -8,17 +8,32 @@
 #include <mutex>
 #include <thread>
 
+#include <pthread.h>
+#include <time.h>
+
 namespace tovik {
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
-/// How long a waiting thread leaves a repeatable job to the worker that runs it, which is longer than most take.
+/// How long a waiting thread leaves a repeatable job to the worker that runs it, which is longer than most take, before
+/// it looks whether the worker is at it or has been set aside; and how often it looks again.
 constexpr auto kPatience = std::chrono::milliseconds(2);
+constexpr auto kLookAgain = std::chrono::milliseconds(1);
+/// A worker that had the processor for less than this share of the time since the last look is taken to have been set
+/// aside.
+constexpr double kBusyShare = 0.5;
 /// How long the ending process waits for a worker still at a job whose result nobody needs any more.
 constexpr auto kLastJobsPatience = std::chrono::seconds(2);
 
 thread_local double waitedSeconds = 0;
+
+/// Processor time of a thread, or of this one.
+Clock::duration ProcessorTime(clockid_t clock = CLOCK_THREAD_CPUTIME_ID) {
+  timespec now{};
+  clock_gettime(clock, &now);
+  return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
+}
 
 }  // namespace
 
@@ -28,7 +43,11 @@ struct WorkGroup::Task {
   bool repeatable = false;
   // Under the queue's lock.
   bool running = false, repeated = false, finished = false;
-  Clock::time_point started;
+  /// The worker's clock, and when it was last looked at, first when the worker took the task, with its processor time
+  /// then; and when to look next.
+  clockid_t workerClock{};
+  Clock::time_point looked, due;
+  Clock::duration workerTime{};
 };
 
 /// Shared by all groups. The threads start with the first job and live as long as the process.
@@ -59,20 +78,22 @@ struct WorkQueue {
         Run(task, lock);
         continue;
       }
-      // The repeatable job that a worker has run longest, if it has been at it too long.
+      // The repeatable job that is due for a look soonest. Its worker may still be at it, which is left alone.
       std::shared_ptr<Task> slow;
       Clock::time_point due = Clock::time_point::max();
       for (const std::shared_ptr<Task>& task : running) {
         if (task->group != &group || !task->repeatable || task->repeated) continue;
-        if (task->started + kPatience < due) due = task->started + kPatience, slow = task;
+        if (task->due < due) due = task->due, slow = task;
       }
       if (slow && due <= Clock::now()) {
-        slow->repeated = true;
-        // The worker's run may outlast the group, and then must not outlast what the libraries that it calls free
-        // when the process ends. Registered now, once jobs have used them, so that it comes before their own.
-        static std::once_flag waitsAtExit;
-        std::call_once(waitsAtExit, [] { std::atexit([] { Get().Settle(); }); });
-        Run(slow, lock);
+        if (IsSetAside(*slow)) {
+          slow->repeated = true;
+          // The worker's run may outlast the group, and then must not outlast what the libraries that it calls free
+          // when the process ends. Registered now, once jobs have used them, so that it comes before their own.
+          static std::once_flag waitsAtExit;
+          std::call_once(waitsAtExit, [] { std::atexit([] { Get().Settle(); }); });
+          Run(slow, lock);
+        }
         continue;
       }
       const Clock::time_point start = Clock::now();
@@ -98,14 +119,28 @@ struct WorkQueue {
     for (unsigned i = 0; i < threads; ++i) std::thread([this] { Serve(); }).detach();
   }
 
+  /// Whether the worker has had the processor for too little of the time since the last look, which this one becomes.
+  static bool IsSetAside(Task& task) {
+    const Clock::time_point now = Clock::now();
+    const Clock::duration worked = ProcessorTime(task.workerClock) - task.workerTime;
+    const bool setAside = worked < kBusyShare * (now - task.looked);
+    task.looked = now, task.due = now + kLookAgain, task.workerTime += worked;
+    return setAside;
+  }
+
   [[noreturn]] void Serve() {
+    clockid_t clock{};
+    pthread_getcpuclockid(pthread_self(), &clock);
     std::unique_lock lock(mutex);
     for (;;) {
       hasJob.wait(lock, [&] { return !queued.empty(); });
       std::shared_ptr<Task> task = std::move(queued.front());
       queued.pop_front();
       task->running = true;
-      task->started = Clock::now();
+      task->workerClock = clock;
+      task->looked = Clock::now();
+      task->due = task->looked + kPatience;
+      task->workerTime = ProcessorTime();
       running.push_back(task);
       Run(task, lock);
     }
