@@ -3,6 +3,8 @@
 #include <pango/pangocairo.h>
 
 #include <algorithm>
+#include <optional>
+#include <span>
 
 #include "engine/core/strings.h"
 
@@ -121,6 +123,167 @@ void Unpremultiply(Bitmap& bitmap, Color edge) {
       pixel[i] = static_cast<uint8_t>(std::min(255u, (argb >> (16 - 8 * i) & 255) * 255 / alpha));
     pixel[3] = static_cast<uint8_t>(alpha);
   }
+}
+
+/// A run of glyphs in one font, or a rectangle such as an underline, in Pango's units from the start of its line, with
+/// the colour that its attributes give it.
+struct Stroke {
+  /// Referenced; none for a rectangle.
+  cairo_scaled_font_t* font = nullptr;
+  struct Glyph {
+    unsigned index;
+    int x, y;
+  };
+  std::vector<Glyph> glyphs;
+  PangoRectangle place{};
+  std::optional<PangoColor> color;
+  guint16 alpha = 0;
+};
+
+/// The glyphs of a layout's lines, taken down with the fonts of the thread that set them: drawing them needs only the
+/// fonts' shapes, which any thread may use, and none of the layout. They are drawn as the text library draws a line, to
+/// the same pixel.
+class LineGlyphs {
+ public:
+  struct Line {
+    float left, baseline;
+    std::vector<Stroke> strokes;
+  };
+
+  LineGlyphs(std::vector<Line> lines, float unitsPerSet) : lines(std::move(lines)), unitsPerSet(unitsPerSet) {}
+  LineGlyphs(const LineGlyphs&) = delete;
+  ~LineGlyphs() {
+    for (const Line& line : lines) {
+      for (const Stroke& stroke : line.strokes) {
+        if (stroke.font) cairo_scaled_font_destroy(stroke.font);
+      }
+    }
+  }
+
+  void Show(cairo_t* canvas, bool asPath) const {
+    for (const Line& line : lines) {
+      cairo_move_to(canvas, line.left, line.baseline);
+      cairo_save(canvas);
+      cairo_scale(canvas, unitsPerSet, unitsPerSet);
+      double x = 0, y = 0;
+      cairo_get_current_point(canvas, &x, &y);
+      for (const Stroke& stroke : line.strokes) Draw(canvas, stroke, x, y, asPath);
+      cairo_move_to(canvas, x, y);
+      cairo_restore(canvas);
+    }
+  }
+
+ private:
+  static void SetColor(cairo_t* canvas, const Stroke& stroke) {
+    if (!stroke.alpha && !stroke.color) return;
+    double red = 0, green = 0, blue = 0, alpha = 1;
+    if (stroke.color) {
+      red = stroke.color->red / 65535., green = stroke.color->green / 65535., blue = stroke.color->blue / 65535.;
+    } else if (cairo_pattern_t* source = cairo_get_source(canvas);
+               source && cairo_pattern_get_type(source) == CAIRO_PATTERN_TYPE_SOLID) {
+      cairo_pattern_get_rgba(source, &red, &green, &blue, &alpha);
+    }
+    if (stroke.alpha) alpha = stroke.alpha / 65535.;
+    cairo_set_source_rgba(canvas, red, green, blue, alpha);
+  }
+
+  static void Draw(cairo_t* canvas, const Stroke& stroke, double x, double y, bool asPath) {
+    const PangoRectangle& place = stroke.place;
+    if (!asPath) {
+      cairo_save(canvas);
+      SetColor(canvas, stroke);
+    }
+    if (stroke.font) {
+      if (asPath) cairo_save(canvas);
+      cairo_set_scaled_font(canvas, stroke.font);
+      const double left = x + static_cast<double>(place.x) / PANGO_SCALE;
+      const double baseline = y + static_cast<double>(place.y) / PANGO_SCALE;
+      std::vector<cairo_glyph_t> glyphs;
+      glyphs.reserve(stroke.glyphs.size());
+      for (const Stroke::Glyph& glyph : stroke.glyphs) {
+        glyphs.push_back({glyph.index, left + static_cast<double>(glyph.x) / PANGO_SCALE,
+                          glyph.y == 0 ? baseline : baseline + static_cast<double>(glyph.y) / PANGO_SCALE});
+      }
+      const int count = static_cast<int>(glyphs.size());
+      asPath ? cairo_glyph_path(canvas, glyphs.data(), count) : cairo_show_glyphs(canvas, glyphs.data(), count);
+      if (asPath) cairo_restore(canvas);
+    } else {
+      cairo_rectangle(canvas, x + static_cast<double>(place.x) / PANGO_SCALE,
+                      y + static_cast<double>(place.y) / PANGO_SCALE, static_cast<double>(place.width) / PANGO_SCALE,
+                      static_cast<double>(place.height) / PANGO_SCALE);
+      if (!asPath) cairo_fill(canvas);
+    }
+    if (!asPath) cairo_restore(canvas);
+  }
+
+  std::vector<Line> lines;
+  float unitsPerSet;
+};
+
+/// A renderer that draws nothing and takes down what it is given to draw.
+struct GlyphTaker {
+  PangoRenderer parent;
+  std::vector<Stroke>* strokes;
+  /// Set by what only the text library can draw, such as the boxes of missing glyphs.
+  bool missed;
+};
+
+struct GlyphTakerClass {
+  PangoRendererClass parent;
+};
+
+G_DEFINE_TYPE(GlyphTaker, glyph_taker, PANGO_TYPE_RENDERER)
+
+GlyphTaker* AsTaker(PangoRenderer* renderer) { return reinterpret_cast<GlyphTaker*>(renderer); }
+
+Stroke Colored(PangoRenderer* renderer, PangoRenderPart part) {
+  Stroke stroke;
+  if (const PangoColor* color = pango_renderer_get_color(renderer, part)) stroke.color = *color;
+  stroke.alpha = pango_renderer_get_alpha(renderer, part);
+  return stroke;
+}
+
+void TakeGlyphs(PangoRenderer* renderer, PangoFont* font, PangoGlyphString* glyphs, int x, int y) {
+  GlyphTaker& taker = *AsTaker(renderer);
+  cairo_scaled_font_t* scaled =
+      PANGO_IS_CAIRO_FONT(font) ? pango_cairo_font_get_scaled_font(PANGO_CAIRO_FONT(font)) : nullptr;
+  if (!scaled || cairo_scaled_font_status(scaled) != CAIRO_STATUS_SUCCESS) {
+    taker.missed = true;
+    return;
+  }
+  Stroke stroke = Colored(renderer, PANGO_RENDER_PART_FOREGROUND);
+  stroke.font = cairo_scaled_font_reference(scaled);
+  stroke.place.x = x, stroke.place.y = y;
+  int position = 0;
+  for (const PangoGlyphInfo& glyph : std::span(glyphs->glyphs, glyphs->num_glyphs)) {
+    if (glyph.glyph != PANGO_GLYPH_EMPTY && glyph.glyph & PANGO_GLYPH_UNKNOWN_FLAG) {
+      // Missing glyphs are drawn as boxes, but a missing space as nothing.
+      if (glyph.glyph != (0x20 | PANGO_GLYPH_UNKNOWN_FLAG)) taker.missed = true;
+    } else if (glyph.glyph != PANGO_GLYPH_EMPTY) {
+      stroke.glyphs.push_back({glyph.glyph, position + glyph.geometry.x_offset, glyph.geometry.y_offset});
+    }
+    position += glyph.geometry.width;
+  }
+  taker.strokes->push_back(std::move(stroke));
+}
+
+void TakeRectangle(PangoRenderer* renderer, PangoRenderPart part, int x, int y, int width, int height) {
+  Stroke stroke = Colored(renderer, part);
+  stroke.place = {x, y, width, height};
+  AsTaker(renderer)->strokes->push_back(std::move(stroke));
+}
+
+void glyph_taker_init(GlyphTaker*) {}
+
+void glyph_taker_class_init(GlyphTakerClass* type) {
+  PangoRendererClass& renderer = type->parent;
+  renderer.draw_glyphs = TakeGlyphs;
+  renderer.draw_rectangle = TakeRectangle;
+  renderer.draw_error_underline = [](PangoRenderer* taker, int, int, int, int) { AsTaker(taker)->missed = true; };
+  renderer.draw_shape = [](PangoRenderer* taker, PangoAttrShape*, int, int) { AsTaker(taker)->missed = true; };
+  renderer.draw_trapezoid = [](PangoRenderer* taker, PangoRenderPart, double, double, double, double, double, double) {
+    AsTaker(taker)->missed = true;
+  };
 }
 
 }  // namespace
@@ -264,17 +427,47 @@ TextLayout::Plan TextLayout::PlanPainting(float scale) const {
 
 TextLayout::Frame TextLayout::FrameOfPainting(float scale) const { return PlanPainting(scale).frame; }
 
+TextLayout::Look TextLayout::LookOf(float scale, Color color) const {
+  const float outline = OutlineWidth();
+  return {.plan = PlanPainting(scale),
+          .outline = outline,
+          .drop = Drop(),
+          .color = color,
+          .outlineColor = style.outline,
+          .shadow = style.shadowColor.a > 0 ? style.shadowColor
+                    : outline > 0           ? style.outline
+                                            : kSoftShadow};
+}
+
 std::function<TextLayout::Painting()> TextLayout::Painter(float scale, Color color) const {
-  return [settings = Settings{content, style, box, shrinkage, breaksWords}, scale, color] {
-    return TextLayout(settings).Paint(scale, color);
+  std::vector<LineGlyphs::Line> taken;
+  GlyphTaker* taker = static_cast<GlyphTaker*>(g_object_new(glyph_taker_get_type(), nullptr));
+  taker->missed = false;
+  const GSList* item = pango_layout_get_lines_readonly(layout);
+  for (const Line& line : lines) {
+    taken.push_back({line.left, line.baseline, {}});
+    taker->strokes = &taken.back().strokes;
+    pango_renderer_draw_layout_line(&taker->parent, static_cast<PangoLayoutLine*>(item->data), 0, 0);
+    item = item->next;
+  }
+  const bool missed = taker->missed;
+  g_object_unref(taker);
+  if (missed) {
+    return [settings = Settings{content, style, box, shrinkage, breaksWords}, scale, color] {
+      return TextLayout(settings).Paint(scale, color);
+    };
+  }
+  return [glyphs = std::make_shared<const LineGlyphs>(std::move(taken), unitsPerSet), look = LookOf(scale, color)] {
+    return Draw(look, [&](cairo_t* canvas, bool asPath) { glyphs->Show(canvas, asPath); });
   };
 }
 
-TextLayout::Painting TextLayout::Paint(float wantedScale, Color color) const {
-  const float outline = OutlineWidth();
-  const float drop = Drop();
-  const Color shadow = style.shadowColor.a > 0 ? style.shadowColor : outline > 0 ? style.outline : kSoftShadow;
-  const auto [frame, scale, margin] = PlanPainting(wantedScale);
+TextLayout::Painting TextLayout::Paint(float scale, Color color) const {
+  return Draw(LookOf(scale, color), [&](cairo_t* canvas, bool asPath) { ShowLines(canvas, asPath); });
+}
+
+TextLayout::Painting TextLayout::Draw(const Look& look, const std::function<void(_cairo*, bool asPath)>& show) {
+  const auto [frame, scale, margin] = look.plan;
   Painting painting{Bitmap(frame.width, frame.height), frame.area};
   Bitmap& bitmap = painting.bitmap;
 
@@ -284,11 +477,11 @@ TextLayout::Painting TextLayout::Paint(float wantedScale, Color color) const {
   cairo_scale(canvas, scale, scale);
   cairo_translate(canvas, margin, margin);
   cairo_set_line_join(canvas, CAIRO_LINE_JOIN_ROUND);
-  cairo_set_line_width(canvas, 2 * outline);
-  if (outline > 0 || drop > 0) {
+  cairo_set_line_width(canvas, 2 * look.outline);
+  if (look.outline > 0 || look.drop > 0) {
     // One silhouette serves as the shadow and as the outline.
     cairo_push_group_with_content(canvas, CAIRO_CONTENT_ALPHA);
-    ShowLines(canvas, true);
+    show(canvas, true);
     cairo_stroke_preserve(canvas);
     cairo_fill(canvas);
     cairo_pattern_t* silhouette = cairo_pop_group(canvas);
@@ -299,16 +492,16 @@ TextLayout::Painting TextLayout::Paint(float wantedScale, Color color) const {
       cairo_mask(canvas, silhouette);
       cairo_restore(canvas);
     };
-    if (drop > 0) stamp(shadow, std::max(1.f, std::round(drop * scale)) / scale);
-    if (outline > 0) stamp(style.outline, 0);
+    if (look.drop > 0) stamp(look.shadow, std::max(1.f, std::round(look.drop * scale)) / scale);
+    if (look.outline > 0) stamp(look.outlineColor, 0);
     cairo_pattern_destroy(silhouette);
   }
-  SetSource(canvas, color);
-  ShowLines(canvas, false);
+  SetSource(canvas, look.color);
+  show(canvas, false);
   cairo_destroy(canvas);
   cairo_surface_destroy(surface);
 
-  Unpremultiply(bitmap, outline > 0 ? style.outline : color);
+  Unpremultiply(bitmap, look.outline > 0 ? look.outlineColor : look.color);
   return painting;
 }
 

@@ -46,8 +46,8 @@ class TextLayout {
   /// With outline and shadow, at `scale` pixels a design unit, or less if that would be too large for a texture.
   Painting Paint(float scale, Color color) const;
   Frame FrameOfPainting(float scale) const;
-  /// Paints as `Paint` does, on whichever thread calls it: it sets the same lines again there, since a layout belongs
-  /// to the thread that made it.
+  /// Paints as `Paint` does, on whichever thread calls it, at once or more than once. Since a layout belongs to the
+  /// thread that made it, its glyphs are taken down here, and the call only draws them.
   std::function<Painting()> Painter(float scale, Color color) const;
 
  private:
@@ -67,8 +67,18 @@ class TextLayout {
     float scale, margin;
   };
 
+  /// All that painting needs besides the lines.
+  struct Look {
+    Plan plan;
+    float outline, drop;
+    Color color, outlineColor, shadow;
+  };
+
   explicit TextLayout(const Settings& settings);
   Plan PlanPainting(float scale) const;
+  Look LookOf(float scale, Color color) const;
+  /// Paints the lines that `show` draws, as a path or in the canvas's colour.
+  static Painting Draw(const Look& look, const std::function<void(_cairo* canvas, bool asPath)>& show);
 
   void Shrink();
   void Set(float factor, bool breaksWords);
