@@ -1,6 +1,7 @@
 // The road in: the hello page, and binding a socket to a player.
 
 #include "server/core/handlers.h"
+#include "server/teams/teams.h"
 
 namespace tovik::server {
 namespace {
@@ -13,7 +14,7 @@ PageReply Hello(Server& server, const Json& query) {
   return {.body = Json::Object({{"host", address}}).Dump()};
 }
 
-/// A guest who links a new account keeps name, pictures and what each feature keeps of the guest, so that nothing
+/// A guest who links a new account keeps name, pictures, team and what each feature keeps of the guest, so that nothing
 /// already claimed is offered again; the client brings the save along itself.
 void InheritFromGuest(const Call& call) {
   const Player guest = call.server.world.Find(call.params.GetInt("old_user_id"));
@@ -22,6 +23,7 @@ void InheritFromGuest(const Call& call) {
   const int id = call.player.Id();
   call.player.Info().Merge(guest.Info()).Set("user_id", id);
   call.player.TakeOverData(guest);
+  TakeOverMembership(call.server, guest.Id(), id);
 }
 
 /// There is no account provider to ask, so the user id is taken at its word.

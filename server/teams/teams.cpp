@@ -94,6 +94,21 @@ void RemoveMember(const Server& server, const Json& team, int userId) {
   }
 }
 
+void TakeOverMembership(const Server& server, int fromId, int toId) {
+  const auto replaced = [&](std::vector<int> ids) {
+    std::ranges::replace(ids, fromId, toId);
+    return Json::ArrayOf(ids);
+  };
+  for (const Json& team : AllTeams(server)) {
+    team.Set("members", replaced(team.GetInts("members")));
+    if (team.GetInt("leader_id") == fromId) team.Set("leader_id", toId);
+    for (const Json& message : team.Find("messages").Items()) {
+      if (message.GetInt("user_id") == fromId) message.Set("user_id", toId);
+      if (message.Has("helpers")) message.Set("helpers", replaced(message.GetInts("helpers")));
+    }
+  }
+}
+
 Json TeamInfo(const Json& team) {
   const Json info = Json::Object();
   for (const char* key : {"id", "name", "badge", "summary", "join_type", "level_limit", "leader_id"}) {

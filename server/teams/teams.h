@@ -29,6 +29,10 @@ void AddMember(const Server& server, const Json& team, const Player& player);
 /// The next member takes over from a leader, and a team ends with its last member.
 void RemoveMember(const Server& server, const Json& team, int userId);
 
+/// Puts `toId` in the place of `fromId` in every team: as member, leader, poster and helper. For an account that a
+/// guest links, which carries on the guest's game.
+void TakeOverMembership(const Server& server, int fromId, int toId);
+
 /// What lists show of a team.
 Json TeamInfo(const Json& team);
 /// That, with the team's figures and its members by rank.

@@ -1,7 +1,9 @@
 #include "engine/scene/loop.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "platform/accounts.h"
 #include "player/words/word.h"
+#include "shell/login/shell_facade.h"
 #include "tests/support/hall_test.h"
 #include "tests/support/server_client.h"
 
@@ -101,6 +103,27 @@ TEST_F(TeamsTest, TheLeaderKicksAMemberFromTheList) {
   ASSERT_EQ(Server().Received("team_fire").size(), 1u);
   EXPECT_EQ(Server().Received("team_fire")[0].GetInt("user_id"), kMemberId);
   EXPECT_EQ(User().Game().GetInt("team", "member_number"), 1);
+}
+
+TEST_F(TeamsTest, AnAccountThatAGuestLinksTakesTheGuestsPlaceInTheTeam) {
+  OpenTeamPage();
+  Run("tap createTab\ntap teamName\ntype Linkers\ntap canCreateBtn\nuntil HallTeamMyTeamView");
+  const int teamId = User().Game().GetInt("team", "id");
+  // Past the rest that logins are refused in.
+  Run("clock +11");
+  ShellFacade::BindAccount("facebook");
+  Run("tap native_accept\nuntil AccountConnectWindow\ntap AccountConnectWindow/closeButton");
+  DismissPopups();
+  ASSERT_EQ(User().GetInt("userId"), Accounts::LinkedId());
+
+  Run("tap teamTab\ntap membersTab\nuntil MyTeamCell");
+  const Json team = User().Game().Find("team");
+  EXPECT_EQ(team.GetInt("id"), teamId);
+  EXPECT_EQ(team.GetInt("leader_id"), Accounts::LinkedId());
+  EXPECT_EQ(team.GetInt("members", 0, "user_id"), Accounts::LinkedId());
+  EXPECT_EQ(team.GetInt("member_number"), 1);
+  Run("tap MyTeamCell[0]");
+  EXPECT_FALSE(IsShowing("HallOneUserBtn")) << "the player's own row";
 }
 
 }  // namespace
