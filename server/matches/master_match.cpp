@@ -43,13 +43,7 @@ void CountStages(Call& call, const Json&) {
 Json FitEntry(Call& call, const Json& entry) {
   if (call.player.Level() <= kLastMainLevel) return {};
   const Match match = MasterOf(call);
-  const Round round = match.Current();
-  return entry.Set("sn", round.sn)
-      .Set("start_time", round.start)
-      .Set("end_time", round.end)
-      .Set("status", match.Status())
-      .Set("master_level", StageOf(call))
-      .Set("ranking", match.HasJoined() ? match.Ranking() : 0);
+  return match.Fit(entry).Set("master_level", StageOf(call)).Set("ranking", match.HasJoined() ? match.Ranking() : 0);
 }
 
 const Command kCommands[] = {{"match_get_result_master", Result}};

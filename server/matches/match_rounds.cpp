@@ -18,6 +18,11 @@ int Match::Status() const {
   return PrizesFor(Ranking()).Size() > 0 ? kPrizeWaits : kNothingWaits;
 }
 
+Json Match::Fit(const Json& entry) const {
+  const Round round = Current();
+  return entry.Set("sn", round.sn).Set("start_time", round.start).Set("end_time", round.end).Set("status", Status());
+}
+
 int Match::SampleScore(const Player& sample) const {
   const Round round = Current();
   return static_cast<int>(sample.Luck(round.sn) * round.Progress(call.Now()) * Figures().GetInt("top_score"));

@@ -24,6 +24,8 @@ struct Match {
   Round Current() const;
   bool IsOver() const { return call.Now() >= Current().end; }
   int Status() const;
+  /// The event list's entry with the current round's "sn", "start_time" and "end_time", and the "status".
+  Json Fit(const Json& entry) const;
   /// What a sample reaches by now; the same on every asking.
   int SampleScore(const Player& sample) const;
   std::vector<Player> Rivals() const;

@@ -36,12 +36,7 @@ void CountStars(Call& call, const Json&) {
 Json FitEntry(Call& call, const Json& entry) {
   const Match match = PersonalOf(call);
   if (!IsOpenAt(match, call.player.Level()) && !match.HasJoined()) return {};
-  const Round round = match.Current();
-  return entry.Set("sn", round.sn)
-      .Set("start_time", round.start)
-      .Set("end_time", round.end)
-      .Set("status", match.Status())
-      .Set("ranking", match.HasJoined() ? match.Ranking() : 0);
+  return match.Fit(entry).Set("ranking", match.HasJoined() ? match.Ranking() : 0);
 }
 
 const Command kCommands[] = {{"match_get_result_personal_star", Result}};

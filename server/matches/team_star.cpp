@@ -64,11 +64,7 @@ void CountStars(Call& call, const Json&) {
 Json FitEntry(Call& call, const Json& entry) {
   const Match match = TeamMatchOf(call);
   if (!TeamOf(call.server, call.player)) return {};
-  const Round round = match.Current();
-  return entry.Set("sn", round.sn)
-      .Set("start_time", round.start)
-      .Set("end_time", round.end)
-      .Set("status", match.Status());
+  return match.Fit(entry);
 }
 
 const Command kCommands[] = {{"match_get_result_team_star", Result}};
