@@ -192,5 +192,60 @@ TEST_F(Fail, NothingThatIsInTheAirWhenTheLevelIsLeftLandsThere) {
   EXPECT_EQ(landed, 0);
 }
 
+TEST_F(Fail, WhatALevelPutOffActsNoMoreOnceItIsLeft) {
+  Boot(40);
+  SetCoins(5000);
+  const auto lose = [&] { Lose(); };
+  const std::pair<const char*, std::function<void()>> ways[] = {
+      {"a blast",
+       [] {
+         Play("moves 3\ngoals redcube=30", "\n| g y rh y g y\n| y g y bo y g\n| b b g y g y\n| r r y g y g");
+         BoardDriver::TapCell(2, 3);
+       }},
+      {"a win",
+       [] {
+         Play("moves 5\ngoals redcube=2");
+         BoardDriver::TapCell(0, 0);
+       }},
+      {"the last move",
+       [] {
+         Play("moves 1\ngoals redcube=50");
+         BoardDriver::TapCell(0, 0);
+       }},
+      {"paying to go on",
+       [&] {
+         lose();
+         Press("PlayOnBtn", 2);
+       }},
+      {"giving up",
+       [&] {
+         lose();
+         driver.Run("tap GameNoMovesWindow/closeButton");
+       }},
+  };
+  for (const auto& [way, start] : ways) {
+    for (const double delay : {0.0, 0.2, 0.5, 0.9, 1.3, 2.0, 3.0}) {
+      start();
+      Loop::Run(delay);
+      if (!GameFacade::InstanceScene) {
+        driver.Run("until HallMainScene");
+      } else {
+        GameFacade::BackHall();
+        driver.Run("until HallMainScene\nwait 3");
+      }
+      for (const std::string& error : Errors::Take()) ADD_FAILURE() << way << " and " << delay << " s: " << error;
+      DismissPopups();
+    }
+  }
+
+  // No coins go for moves that there is no level to play.
+  const int coins = Coins();
+  lose();
+  Press("PlayOnBtn", 2);
+  GameFacade::BackHall();
+  driver.Run("until HallMainScene\nwait 3");
+  EXPECT_EQ(Coins(), coins);
+}
+
 }  // namespace
 }  // namespace tovik

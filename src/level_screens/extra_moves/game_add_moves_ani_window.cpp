@@ -60,6 +60,7 @@ void GameAddMovesAniWindow::OnShow(const Args& args) {
 }
 
 void GameAddMovesAniWindow::Fly() {
+  if (!GameFacade::InstanceScene) return;
   StartRoutine(
       Auto::CurveToGlobal(flyer, midTrans->Position(), Counter()->node->Position(), duration, AutoEaseType::Linear));
 }

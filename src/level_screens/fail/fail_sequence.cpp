@@ -74,7 +74,7 @@ void FailSequence::AskAboutSale() {
 
 void FailSequence::Decide() {
   GameLevelScene& game = Game();
-  if (std::exchange(game.isFinish, true)) return;
+  if (game.IsBeingLeft() || std::exchange(game.isFinish, true)) return;
   if (KvConst::isInSideLevel) BIClientLog::SIDELEVEL_FAIL_WINDOW_SHOW();
   const bool hasBundle = OpenOffer();
 

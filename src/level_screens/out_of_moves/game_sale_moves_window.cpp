@@ -2,6 +2,7 @@
 
 #include "ads/analytics/bi_client_log.h"
 #include "level_screens/extra_moves/continues.h"
+#include "level_screens/facade/game_facade.h"
 #include "player/props/coin_payment.h"
 #include "player/props/prop_helper.h"
 #include "shell/account/account_connect_window.h"
@@ -40,6 +41,10 @@ void GameSaleMovesWindow::Init(const Args& args) {
 }
 
 void GameSaleMovesWindow::OnShow(const Args& args) {
+  if (!GameFacade::InstanceScene) {
+    After(0, [this] { Close(); });
+    return;
+  }
   OutOfMovesWindow::OnShow(args);
   Listen(NOTICE_SDK_WAITTING_BACK, [this] { Request("shop_products", productQuery.Clone()); });
   Listen(NOTICE_CHAGRE_RESULT_CONFIRM, &GameSaleMovesWindow::OnChargeConfirm);

@@ -47,7 +47,9 @@ void OutOfMovesWindow::SlideOut(Action then) {
   isLeaving = true;
   slide.Kill();
   slide = tween::LocalMoveX(moveContent, Screen::Width(), kSlideOutTime).SetEase(Ease::InBack);
-  slide.OnComplete(this, std::move(then));
+  slide.OnComplete(this, [then = std::move(then)] {
+    if (GameFacade::InstanceScene) then();
+  });
 }
 
 void OutOfMovesWindow::WarnOfLosses() {

@@ -19,7 +19,8 @@ class OutOfMovesWindow : public BaseWindow {
   void OnClose() override { RemoveAllLister(); }
 
   void SlideIn(float seconds, Ease ease);
-  /// From now on `IsLeaving`. `then` runs even if the window has closed, but not if it is shown again first.
+  /// From now on `IsLeaving`. `then` runs even if the window has closed, but not if it is shown again first, nor once
+  /// the level is being left.
   void SlideOut(Action then);
   /// The buttons must do nothing.
   bool IsLeaving() const { return isLeaving; }

@@ -10,6 +10,9 @@ class LevelPlay : public ViewComponent {
   /// The running level's: none outside a level, and none from the moment that it is being left.
   static inline Ref<LevelPlay> running;
 
+  /// From the moment that it is being left, which is before its scene goes: what it had put off then acts no more.
+  bool IsBeingLeft() const { return running.Get() != this; }
+
   /// The banner with the goals is showing, before play begins.
   virtual bool IsIntroShowing() const = 0;
 
