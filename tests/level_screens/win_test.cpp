@@ -143,6 +143,22 @@ TEST_F(Win, TheInterstitialPlaysOnceAtTheResultOrAtTheButton) {
   EXPECT_EQ(contentCalls[false], contentCalls[true] + 1);
 }
 
+TEST_F(Win, TheStarsLightFromTheLeft) {
+  Boot(30, Link::Offline);
+  for (const auto& [stars, lit] : {std::pair{"1 90000 90001", 1}, {"1 2 90000", 2}}) {
+    WinWith(0, stars);
+    driver.Run("until continueBtn\nwait 1");
+    std::vector<std::pair<float, bool>> places;
+    Driver::Find("continueBtn")->Parent()->FindIf([&](Node& node) {
+      if (node.name == "star") places.emplace_back(node.Position().x, node.IsActiveSelf());
+      return false;
+    });
+    std::ranges::sort(places);
+    ASSERT_EQ(places.size(), 3u);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(places[i].second, i < lit) << stars << " star " << i;
+  }
+}
+
 TEST_F(Win, ASideLevelGivesItsKeyOnce) {
   Boot(30, Link::Offline);
   for (const auto& [day, givesKey] : {std::pair{4, true}, {4, false}, {99, false}}) {
