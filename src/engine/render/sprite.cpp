@@ -1,5 +1,7 @@
 #include "engine/render/sprite.h"
 
+#include <algorithm>
+#include <atomic>
 #include <mutex>
 
 #include "engine/core/assets.h"
@@ -80,12 +82,37 @@ Sprite Sprite::FromBitmap(Bitmap bitmap) {
   return sprite;
 }
 
-Sprite Sprite::Painted(int width, int height, WorkGroup& group, std::function<Bitmap()> paint) {
+Sprite Sprite::Painted(int width, int height, WorkGroup& group, std::function<Bitmap(int top, int bottom)> paint,
+                       int strips) {
+  strips = std::clamp(strips, 1, std::max(height, 1));
+  struct Shared {
+    Shared(std::function<Bitmap(int, int)> paint, int strips)
+        : paint(std::move(paint)), strips(strips), done(strips), unfinished(strips) {}
+
+    std::function<Bitmap(int, int)> paint;
+    std::vector<Bitmap> strips;
+    std::vector<std::once_flag> done;
+    std::atomic<int> unfinished;
+  };
+  auto shared = std::make_shared<Shared>(std::move(paint), strips);
   auto texture = std::make_shared<Texture>(Bitmap());
-  group.AddRepeatable([texture, paint = std::move(paint), once = std::make_shared<std::once_flag>()] {
-    Bitmap pixels = paint();
-    std::call_once(*once, [&] { texture->SetPixels(std::move(pixels)); });
-  });
+  for (int strip = 0; strip < strips; ++strip) {
+    const int top = height * strip / strips, bottom = height * (strip + 1) / strips;
+    group.AddRepeatable([texture, shared, strip, top, bottom, width, height] {
+      Bitmap pixels = shared->paint(top, bottom);
+      std::call_once(shared->done[strip], [&] {
+        shared->strips[strip] = std::move(pixels);
+        // The last strip to be painted puts them together.
+        if (shared->unfinished.fetch_sub(1, std::memory_order_acq_rel) != 1) return;
+        if (shared->strips.size() == 1) return texture->SetPixels(std::move(shared->strips[0]));
+        Bitmap whole(width, height);
+        for (int each = 0; each < static_cast<int>(shared->strips.size()); ++each) {
+          whole.Paste(shared->strips[each], 0, height * each / static_cast<int>(shared->strips.size()));
+        }
+        texture->SetPixels(std::move(whole));
+      });
+    });
+  }
   const Vec2 size(width, height);
   Sprite sprite;
   sprite.data = std::make_shared<const Data>(Data{.texture = std::move(texture), .pixels = size, .size = size});

@@ -32,9 +32,11 @@ class Sprite {
   /// A downloaded PNG or JPEG, one design unit a pixel. None when it is damaged, of another kind or too large.
   static Sprite FromBytes(std::string_view bytes);
   static Sprite FromBitmap(Bitmap bitmap);
-  /// A picture of that many pixels that `paint` makes on a worker of `group`, which must have run before the sprite
-  /// goes to the device or is read. `paint` may be called twice at once.
-  static Sprite Painted(int width, int height, WorkGroup& group, std::function<Bitmap()> paint);
+  /// A picture of that many pixels that `paint` makes on workers of `group`, which must have run before the sprite goes
+  /// to the device or is read. `paint` gives the rows from `top` down to `bottom`, and is called for `strips` of about
+  /// equal height one above the other; it may be called twice at once for one.
+  static Sprite Painted(int width, int height, WorkGroup& group, std::function<Bitmap(int top, int bottom)> paint,
+                        int strips = 1);
   static std::vector<std::string> AllPaths();
 
   explicit operator bool() const { return data != nullptr; }

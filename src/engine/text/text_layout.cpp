@@ -25,6 +25,8 @@ constexpr float kFitTolerance = 0.01f;
 constexpr size_t kMaxTextBytes = 20000;
 constexpr size_t kCacheLimit = 512;
 constexpr float kMaxBitmapSide = 4096;
+/// A painting with an outline is shared out among the workers in strips of about so many pixels.
+constexpr int kPixelsPerStrip = 12000, kMostStrips = 4;
 /// Every text is set in letters of this size and scaled to its own, so that the fonts are looked up once for each
 /// weight and not again for each size, which is slow. Metrics scale exactly, since nothing is hinted.
 constexpr float kSetSize = 100;
@@ -160,14 +162,16 @@ class LineGlyphs {
     }
   }
 
-  void Show(cairo_t* canvas, bool asPath) const {
+  /// As a path, leaves out the glyphs that lie wholly outside the rows of pixels `top` to `bottom`, which must be far
+  /// enough apart from them for their outline.
+  void Show(cairo_t* canvas, bool asPath, double top, double bottom) const {
     for (const Line& line : lines) {
       cairo_move_to(canvas, line.left, line.baseline);
       cairo_save(canvas);
       cairo_scale(canvas, unitsPerSet, unitsPerSet);
       double x = 0, y = 0;
       cairo_get_current_point(canvas, &x, &y);
-      for (const Stroke& stroke : line.strokes) Draw(canvas, stroke, x, y, asPath);
+      for (const Stroke& stroke : line.strokes) Draw(canvas, stroke, x, y, asPath, top, bottom);
       cairo_move_to(canvas, x, y);
       cairo_restore(canvas);
     }
@@ -187,7 +191,18 @@ class LineGlyphs {
     cairo_set_source_rgba(canvas, red, green, blue, alpha);
   }
 
-  static void Draw(cairo_t* canvas, const Stroke& stroke, double x, double y, bool asPath) {
+  /// Whether the glyph's ink, in pixels, reaches between `top` and `bottom`.
+  static bool Reaches(cairo_t* canvas, const cairo_glyph_t& glyph, double top, double bottom) {
+    cairo_text_extents_t ink;
+    cairo_glyph_extents(canvas, &glyph, 1, &ink);
+    if (ink.width <= 0 || ink.height <= 0) return false;
+    double x = glyph.x, start = glyph.y + ink.y_bearing, end = start + ink.height;
+    cairo_user_to_device(canvas, &x, &start);
+    cairo_user_to_device(canvas, &x, &end);
+    return std::max(start, end) >= top && std::min(start, end) <= bottom;
+  }
+
+  static void Draw(cairo_t* canvas, const Stroke& stroke, double x, double y, bool asPath, double top, double bottom) {
     const PangoRectangle& place = stroke.place;
     if (!asPath) {
       cairo_save(canvas);
@@ -196,13 +211,15 @@ class LineGlyphs {
     if (stroke.font) {
       if (asPath) cairo_save(canvas);
       cairo_set_scaled_font(canvas, stroke.font);
-      const double left = x + static_cast<double>(place.x) / PANGO_SCALE;
+      const double start = x + static_cast<double>(place.x) / PANGO_SCALE;
       const double baseline = y + static_cast<double>(place.y) / PANGO_SCALE;
       std::vector<cairo_glyph_t> glyphs;
       glyphs.reserve(stroke.glyphs.size());
       for (const Stroke::Glyph& glyph : stroke.glyphs) {
-        glyphs.push_back({glyph.index, left + static_cast<double>(glyph.x) / PANGO_SCALE,
-                          glyph.y == 0 ? baseline : baseline + static_cast<double>(glyph.y) / PANGO_SCALE});
+        const cairo_glyph_t placed{glyph.index, start + static_cast<double>(glyph.x) / PANGO_SCALE,
+                                   glyph.y == 0 ? baseline : baseline + static_cast<double>(glyph.y) / PANGO_SCALE};
+        // Only the outline is slow to draw, and glyphs shown together may blend where they meet.
+        if (!asPath || Reaches(canvas, placed, top, bottom)) glyphs.push_back(placed);
       }
       const int count = static_cast<int>(glyphs.size());
       asPath ? cairo_glyph_path(canvas, glyphs.data(), count) : cairo_show_glyphs(canvas, glyphs.data(), count);
@@ -439,7 +456,7 @@ TextLayout::Look TextLayout::LookOf(float scale, Color color) const {
                                             : kSoftShadow};
 }
 
-std::function<TextLayout::Painting()> TextLayout::Painter(float scale, Color color) const {
+std::function<Bitmap(int top, int bottom)> TextLayout::Painter(float scale, Color color) const {
   std::vector<LineGlyphs::Line> taken;
   GlyphTaker* taker = static_cast<GlyphTaker*>(g_object_new(glyph_taker_get_type(), nullptr));
   taker->missed = false;
@@ -453,24 +470,36 @@ std::function<TextLayout::Painting()> TextLayout::Painter(float scale, Color col
   const bool missed = taker->missed;
   g_object_unref(taker);
   if (missed) {
-    return [settings = Settings{content, style, box, shrinkage, breaksWords}, scale, color] {
-      return TextLayout(settings).Paint(scale, color);
+    return [settings = Settings{content, style, box, shrinkage, breaksWords}, scale, color](int top, int bottom) {
+      const Bitmap whole = TextLayout(settings).Paint(scale, color).bitmap;
+      Bitmap rows(whole.width, bottom - top);
+      rows.Paste(whole, 0, -top);
+      return rows;
     };
   }
-  return [glyphs = std::make_shared<const LineGlyphs>(std::move(taken), unitsPerSet), look = LookOf(scale, color)] {
-    return Draw(look, [&](cairo_t* canvas, bool asPath) { glyphs->Show(canvas, asPath); });
+  return [glyphs = std::make_shared<const LineGlyphs>(std::move(taken), unitsPerSet), look = LookOf(scale, color)](
+             int top, int bottom) {
+    // Glyphs this far from the rows, counting the outline and the shadow's drop, leave them as they are.
+    const double reach = look.outline * look.plan.scale + 2;
+    const double drop = std::ceil(look.drop * look.plan.scale) + 1;
+    return Draw(look, top, bottom, [&](cairo_t* canvas, bool asPath) {
+      glyphs->Show(canvas, asPath, top - drop - reach, bottom + reach);
+    });
   };
 }
 
 TextLayout::Painting TextLayout::Paint(float scale, Color color) const {
-  return Draw(LookOf(scale, color), [&](cairo_t* canvas, bool asPath) { ShowLines(canvas, asPath); });
+  const Look look = LookOf(scale, color);
+  return {Draw(look, 0, look.plan.frame.width, [&](cairo_t* canvas, bool asPath) { ShowLines(canvas, asPath); }),
+          look.plan.frame.area};
 }
 
-TextLayout::Painting TextLayout::Draw(const Look& look, const std::function<void(_cairo*, bool asPath)>& show) {
+Bitmap TextLayout::Draw(const Look& look, int top, int bottom,
+                        const std::function<void(_cairo* canvas, bool asPath)>& show) {
   const auto [frame, scale, margin] = look.plan;
-  Painting painting{Bitmap(frame.width, frame.height), frame.area};
-  Bitmap& bitmap = painting.bitmap;
-
+  // Always the whole frame: the library draws a row of pixels alike only given all that crosses it, which a surface's
+  // edge would cut.
+  Bitmap bitmap(frame.width, frame.height);
   cairo_surface_t* surface = cairo_image_surface_create_for_data(bitmap.bytes.data(), CAIRO_FORMAT_ARGB32, bitmap.width,
                                                                  bitmap.height, bitmap.width * 4);
   cairo_t* canvas = cairo_create(surface);
@@ -501,8 +530,22 @@ TextLayout::Painting TextLayout::Draw(const Look& look, const std::function<void
   cairo_destroy(canvas);
   cairo_surface_destroy(surface);
 
+  if (top > 0 || bottom < frame.height) {
+    Bitmap rows(frame.width, bottom - top);
+    rows.Paste(bitmap, 0, -top);
+    bitmap = std::move(rows);
+  }
   Unpremultiply(bitmap, look.outline > 0 ? look.outlineColor : look.color);
-  return painting;
+  return bitmap;
+}
+
+int TextLayout::StripsOfPainting(float scale) const {
+  // Only the outline and the shadow take long enough to be worth sharing out, each strip draws all the letters, and
+  // the glyphs of a line cross all its strips.
+  if (OutlineWidth() <= 0 && Drop() <= 0) return 1;
+  const Frame frame = FrameOfPainting(scale);
+  return std::clamp(frame.width * frame.height / kPixelsPerStrip, 1,
+                    std::min(kMostStrips, static_cast<int>(lines.size())));
 }
 
 }  // namespace tovik

@@ -46,9 +46,12 @@ class TextLayout {
   /// With outline and shadow, at `scale` pixels a design unit, or less if that would be too large for a texture.
   Painting Paint(float scale, Color color) const;
   Frame FrameOfPainting(float scale) const;
-  /// Paints as `Paint` does, on whichever thread calls it, at once or more than once. Since a layout belongs to the
-  /// thread that made it, its glyphs are taken down here, and the call only draws them.
-  std::function<Painting()> Painter(float scale, Color color) const;
+  /// Paints the rows of pixels from `top` down to `bottom` of what `Paint` would, on whichever thread calls it, on
+  /// several at once, and more than once. Since a layout belongs to the thread that made it, its glyphs are taken down
+  /// here, and the painter only draws them.
+  std::function<Bitmap(int top, int bottom)> Painter(float scale, Color color) const;
+  /// How many strips one above the other a painting at that scale is worth sharing out in.
+  int StripsOfPainting(float scale) const;
 
  private:
   struct Line {
@@ -77,8 +80,10 @@ class TextLayout {
   explicit TextLayout(const Settings& settings);
   Plan PlanPainting(float scale) const;
   Look LookOf(float scale, Color color) const;
-  /// Paints the lines that `show` draws, as a path or in the canvas's colour.
-  static Painting Draw(const Look& look, const std::function<void(_cairo* canvas, bool asPath)>& show);
+  /// Paints the rows of pixels from `top` down to `bottom` of the lines that `show` draws, as a path or in the
+  /// canvas's colour.
+  static Bitmap Draw(const Look& look, int top, int bottom,
+                     const std::function<void(_cairo* canvas, bool asPath)>& show);
 
   void Shrink();
   void Set(float factor, bool breaksWords);

@@ -33,8 +33,8 @@ const Painting& Paint(DrawList& list, const std::shared_ptr<const TextLayout>& l
   }
   if (recent.size() >= kRecentPaintings) recent.pop_front();
   const TextLayout::Frame frame = layout->FrameOfPainting(scale);
-  Sprite sprite = Sprite::Painted(frame.width, frame.height, list.Work(),
-                                  [paint = layout->Painter(scale, color)] { return paint().bitmap; });
+  Sprite sprite = Sprite::Painted(frame.width, frame.height, list.Work(), layout->Painter(scale, color),
+                                  layout->StripsOfPainting(scale));
   recent.push_back({layout, color, scale, std::move(sprite), frame.area});
   return recent.back();
 }

@@ -102,17 +102,28 @@ TEST(Text, IsPaintedAlikeOnEveryThread) {
                {"<size=20>9.99</size>USD and <b>a long line that wraps</b>", tagged, {160, 0}},
                {"点击 🎉 ok", {.wrap = false}, {0, 0}},
                {"<color=#3fa34d>green</color> and <i>underlined</i>", {.underline = true, .markup = true}, {0, 0}},
-               {"您的游戏时长已达上限，请合理安排游戏时间。", {.fontSize = 27, .weight = 700}, {200, 0}}};
+               {"您的游戏时长已达上限，请合理安排游戏时间。",
+                {.fontSize = 27, .weight = 700, .outline = Color::Black()},
+                {200, 0}}};
   for (const auto& [text, style, box] : cases) {
     const TextLayout layout(text, style, box);
     for (const float scale : {0.5f, 1.f, 1.7f}) {
       const TextLayout::Painting here = layout.Paint(scale, Color::Hex(0xffd84a));
-      TextLayout::Painting there;
-      std::thread([&, paint = layout.Painter(scale, Color::Hex(0xffd84a))] { there = paint(); }).join();
+      const int height = here.bitmap.height;
+      // Whole, and in strips one above the other as the workers share a large one out.
+      Bitmap there, strips(here.bitmap.width, height);
+      std::thread([&, paint = layout.Painter(scale, Color::Hex(0xffd84a))] {
+        there = paint(0, height);
+        for (const auto [top, bottom] :
+             {std::pair(0, height / 3), {height / 3, height / 3 + 5}, {height / 3 + 5, height}}) {
+          strips.Paste(paint(top, bottom), 0, top);
+        }
+      }).join();
       const TextLayout::Frame frame = layout.FrameOfPainting(scale);
       EXPECT_EQ(std::tie(frame.width, frame.height), std::tie(here.bitmap.width, here.bitmap.height)) << text;
       EXPECT_EQ(frame.area, here.area) << text;
-      EXPECT_TRUE(there.bitmap.bytes == here.bitmap.bytes && there.area == here.area) << text << " at " << scale;
+      EXPECT_TRUE(there.bytes == here.bitmap.bytes) << text << " at " << scale;
+      EXPECT_TRUE(strips.bytes == here.bitmap.bytes) << text << " in strips at " << scale;
     }
   }
 }
