@@ -94,9 +94,9 @@ void UserInfoModel::SaveNow() {
   pendingWrite.Flush();
 }
 
-void UserInfoModel::Write() {
+void UserInfoModel::Write(bool waitsForDisk) {
   data.Set("temp", 0);
-  SaveStored(StoreKey(), data);
+  SaveStored(StoreKey(), data, waitsForDisk);
   if (std::exchange(announceWrite, false)) SendNotification(NOTICE_USER_INFO_CHANGE);
 }
 

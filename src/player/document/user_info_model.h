@@ -80,7 +80,7 @@ class UserInfoModel final : public BaseModel {
   void Adopt(const Json& document);
   void AdoptServerBlock(const Json& block);
   void FixDataForOldPlayer();
-  void Write();
+  void Write(bool waitsForDisk);
   void SetRedPaper(std::string_view key, Json value);
 
   void OnGameFinish(const LastGameData& result);
@@ -89,7 +89,7 @@ class UserInfoModel final : public BaseModel {
   void GetLivesList(const Json& reply);
 
   UserSync sync{*this};
-  DeferredWrite pendingWrite{[this] { Write(); }};
+  DeferredWrite pendingWrite{[this](bool waitsForDisk) { Write(waitsForDisk); }};
   bool announceWrite = false;
 };
 

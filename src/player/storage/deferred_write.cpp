@@ -4,19 +4,19 @@
 
 namespace tovik {
 
-DeferredWrite::DeferredWrite(Action write) : write(std::move(write)) {
+DeferredWrite::DeferredWrite(Write write) : write(std::move(write)) {
   Loop::OnPause().Add(kNoOwner, [this] { Flush(); });
   Loop::OnQuit().Add(kNoOwner, [this] { Flush(); });
 }
 
 void DeferredWrite::Request() {
-  if (!timer.IsPending()) timer = Timer::Register({.onComplete = write, .canCancelByAll = false});
+  if (!timer.IsPending()) timer = Timer::Register({.onComplete = [this] { write(false); }, .canCancelByAll = false});
 }
 
 void DeferredWrite::Flush() {
   if (!timer.IsPending()) return;
   timer.Cancel();
-  write();
+  write(true);
 }
 
 }  // namespace tovik

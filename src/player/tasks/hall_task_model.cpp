@@ -34,7 +34,8 @@ bool IsWellFormed(const Json& tasks) {
 
 TOVIK_MODEL(HallTaskModel);
 
-HallTaskModel::HallTaskModel() : BaseModel(kName), pendingWrite([this] { SaveStored(kName, data); }) {
+HallTaskModel::HallTaskModel()
+    : BaseModel(kName), pendingWrite([this](bool waitsForDisk) { SaveStored(kName, data, waitsForDisk); }) {
   Init();
   UserInfoModel::Instance().onServerBlockReplaced.Add(kNoOwner, [this] { Init(); });
   Listen(NOTICE_TODAY_TIME_CHANGE, &HallTaskModel::OnTodayTimeChange);
