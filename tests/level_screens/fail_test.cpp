@@ -224,7 +224,7 @@ TEST_F(Fail, WhatALevelPutOffActsNoMoreOnceItIsLeft) {
        }},
   };
   for (const auto& [way, start] : ways) {
-    for (const double delay : {0.0, 0.2, 0.5, 0.9, 1.3, 2.0, 3.0}) {
+    for (const double delay : {0.0, 0.2, 0.5, 0.9, 1.3, 2.0, 3.0, 4.5, 6.0, 8.0}) {
       start();
       Loop::Run(delay);
       if (!GameFacade::InstanceScene) {

@@ -100,6 +100,8 @@ void GameSuccessWindow::MoveDanceAniAndShowUI() {
 }
 
 void GameSuccessWindow::StartShowContent() {
+  // The win counts from here on, as the content shows; a level left before then is as one closed with the game.
+  if (!GameFacade::InstanceScene) return;
   const GameLevelScene& game = *GameFacade::InstanceScene;
   game.Topic<FinishRecord>().GameFinish();
   game.Topic<WinSequence>().isOpenSuccWin = true;
