@@ -9,7 +9,7 @@ namespace tovik::server {
 
 constexpr char kTextMessage[] = "text", kHelpMessage[] = "help", kJoinMessage[] = "request_join_team";
 constexpr int kLivesPerRequest = 5;
-constexpr int64_t kAskCooldownSeconds = 4 * 60 * 60;
+constexpr int64_t kAskCooldownSeconds = int64_t{4} * 60 * 60;
 
 Json Post(Server& server, const Json& team, int userId, std::string_view type);
 /// Both give none if there is no such message.

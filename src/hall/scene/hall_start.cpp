@@ -37,7 +37,7 @@ void Furnish(Ref<HallMainScene> scene, const Callback<>& finish) {
 
 }  // namespace
 
-void HallFacade::Start(Callback<> finish) {
+void HallFacade::Start(const Callback<>& finish) {
   BIClientLog::GAME_START_LOAD_HALL();
   RunToEmptyScene([finish] {
     RunScene("HallMainScene", [finish](Ref<ViewComponent> scene) { Furnish(scene.As<HallMainScene>(), finish); });

@@ -15,7 +15,7 @@ constexpr float kPreloadSeconds = 0.2f;
 
 }  // namespace
 
-void IdleFacade::Start(Callback<> finish) {
+void IdleFacade::Start(const Callback<>& finish) {
   IdleDataModel::Instance().FollowAccount();
   RunToEmptyScene([finish] {
     RunScene<IdleMainScene>([finish](Ref<IdleMainScene> scene) {

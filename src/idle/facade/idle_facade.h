@@ -12,7 +12,7 @@ class IdleFacade final : public UnityFacade {
   static inline Ref<IdleMainScene> instanceScene;
 
   /// Replaces the scene with the builder's. `finish` runs when its building is ready. For the loading screen.
-  static void Start(Callback<> finish);
+  static void Start(const Callback<>& finish);
   /// Does nothing if that building is on show.
   static void GoToLevel(int levelid);
   /// Unlocks the building after the one on show and goes there, or says that all are finished.

@@ -25,7 +25,7 @@ void Furnish(Ref<GameLevelScene> scene, const SwitchSceneData& enterData) {
 
 }  // namespace
 
-void GameFacade::Start(const SwitchSceneData& enterData, Callback<> finishCal) {
+void GameFacade::Start(const SwitchSceneData& enterData, const Callback<>& finishCal) {
   RunToEmptyScene([=] {
     RunScene<GameLevelScene>([=](Ref<GameLevelScene> scene) {
       const bool furnished = Guarded("level set-up", [&] { Furnish(scene, enterData); });

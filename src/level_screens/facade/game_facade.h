@@ -16,7 +16,7 @@ class GameFacade final : public UnityFacade, public Singleton<GameFacade> {
 
   /// Replaces the scene with the player's next level, over a few frames; for the loading screen. `finishCal` is called
   /// in every case, but a level that cannot be loaded or built has by then asked for the hall.
-  static void Start(const SwitchSceneData& enterData, Callback<> finishCal);
+  static void Start(const SwitchSceneData& enterData, const Callback<>& finishCal);
   /// Starts the running level again in place.
   static void Restart(const SwitchSceneData& data);
   static void BackHall();

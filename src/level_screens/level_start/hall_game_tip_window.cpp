@@ -146,7 +146,7 @@ std::vector<int> HallGameTipWindow::RecoverData(std::optional<int> extra) const 
   return selection;
 }
 
-Callback<> HallGameTipWindow::Reopener(std::vector<int> selection) const {
+Callback<> HallGameTipWindow::Reopener(const std::vector<int>& selection) const {
   return {kNoOwner, [className = std::string(TypeName()), selection] { PopupWindow(className, selection); }};
 }
 

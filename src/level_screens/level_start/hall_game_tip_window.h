@@ -52,7 +52,7 @@ class HallGameTipWindow : public BaseWindow {
   /// The selected boosters, followed by `extra`.
   std::vector<int> RecoverData(std::optional<int> extra = {}) const;
   /// Opens a window of this class again, also after this one is gone.
-  Callback<> Reopener(std::vector<int> selection = {}) const;
+  Callback<> Reopener(const std::vector<int>& selection = {}) const;
 
   void TryShowCrownIcon();
 

@@ -22,7 +22,7 @@ class HallFacade final : public UnityFacade, public Singleton<HallFacade> {
   static void StartFromLogin();
   /// Replaces the scene with the hall, over several frames. For the loading screen. The hall's own code, which builds
   /// its scene, defines it (hall/scene/hall_start.cpp).
-  static void Start(Callback<> finish);
+  static void Start(const Callback<>& finish);
   static void EnterGame(const SwitchSceneData& request);
 
   /// Reports, once, a player who has come far and watched many advertisements on the first day.

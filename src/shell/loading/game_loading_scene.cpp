@@ -46,7 +46,7 @@ void GameLoadingScene::Bind(Binder& bind) {
   bind("elements", elements);
 }
 
-void GameLoadingScene::Show(Callback<> showEnd, const SwitchSceneData& data) {
+void GameLoadingScene::Show(const Callback<>& showEnd, const SwitchSceneData& data) {
   switch (status) {
     case Status::Build:
     case Status::Enterring:

@@ -29,9 +29,9 @@ class GameLoadingScene final : public Component {
   static void SetBuild();
   static void ReturnFromBuild();
   /// The builder's way in, which it sets as the program starts: replaces the scene and calls `finish` when it is ready.
-  static inline void (*startIdle)(Callback<> finish) = nullptr;
+  static inline void (*startIdle)(const Callback<>& finish) = nullptr;
 
-  void Show(Callback<> showEnd, const SwitchSceneData& data);
+  void Show(const Callback<>& showEnd, const SwitchSceneData& data);
   /// The new scene is ready.
   void Close();
   /// Abandons the switch and vanishes.
