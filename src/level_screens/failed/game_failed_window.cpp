@@ -32,6 +32,8 @@ class GameFailedWindow final : public HallGameTipWindow {
   void Bind(Binder& bind) override {
     HallGameTipWindow::Bind(bind);
     bind("heartObj", heartObj);
+    bind("lifeLostObj", lifeLostObj);
+    bind("lifeKeptObj", lifeKeptObj);
     bind("keyObj", keyObj);
     bind("OnClickExitBtn", &GameFailedWindow::OnClickExitBtn);
   }
@@ -40,7 +42,8 @@ class GameFailedWindow final : public HallGameTipWindow {
   void OnClickPlayBtn() override;
   void OnClickExitBtn();
 
-  Ref<Node> heartObj, keyObj;
+  /// Under `heartObj`: a broken heart for the life that the try took, or none was taken during unlimited lives.
+  Ref<Node> heartObj, lifeLostObj, lifeKeptObj, keyObj;
 };
 
 TOVIK_WINDOW(GameFailedWindow);
@@ -70,6 +73,9 @@ void GameFailedWindow::Init(const Args& args) {
 
 void GameFailedWindow::OnShow(const Args&) {
   HallGameTipWindow::OnShow({});
+  const bool lifeSpent = GameRunningData::Instance().lifeSpent;
+  lifeLostObj->SetActive(lifeSpent);
+  lifeKeptObj->SetActive(!lifeSpent);
   JigsawModel::Instance().SetIsFirstTry(false);
   if (GameFacade::InstanceScene) ReportFailure(*GameFacade::InstanceScene);
 }
