@@ -4,6 +4,7 @@
 #include "player/activity_info/month_activity_helper.h"
 #include "player/running/game_running_data.h"
 #include "tests/support/level_test.h"
+#include "tools/drive/driver.h"
 
 namespace tovik {
 namespace {
@@ -33,7 +34,7 @@ class DailyCollectTest : public LevelTest {
                                       | r r r r r)";
 };
 
-TEST_F(DailyCollectTest, ABoosterOfTheDaysKindCountsAndFloatsAnIcon) {
+TEST_F(DailyCollectTest, ABoosterOfTheDaysKindCountsFloatsAnIconAndIsAtStakeOnLeaving) {
   StartChallenge(Type::rocket);
   EXPECT_FALSE(Counter().HasProgressToLose());
   Tap(0, 0);
@@ -43,6 +44,10 @@ TEST_F(DailyCollectTest, ABoosterOfTheDaysKindCountsAndFloatsAnIcon) {
   EXPECT_TRUE(Counter().HasProgressToLose());
   Loop::Run(1.5);
   EXPECT_EQ(Icons(), 0);
+
+  PopupWindow("GameQuitWindow");
+  Loop::Run(0.5);
+  EXPECT_EQ(Driver::TextOf("GameQuitWindow/panelCollect/count"), "+1") << "leaving would lose the rocket";
 }
 
 TEST_F(DailyCollectTest, NothingCountsForAnotherKindAClosedEventAPastDayOrASideLevel) {
