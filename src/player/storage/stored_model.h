@@ -20,8 +20,8 @@ class StoredModel : public BaseModel {
  public:
   using BaseModel::BaseModel;
 
-  /// Writes at once.
-  void Save() const { SaveStored(ProxyName(), data); }
+  /// Writes at once, on a thread of its own: the disk has it shortly after, and surely after the store's next flush.
+  void Save() const { SaveStored(ProxyName(), data, false); }
 
  protected:
   /// Takes the stored document, or else the shipped one. Returns whether there was a stored one.
