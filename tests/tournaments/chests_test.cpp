@@ -3,6 +3,7 @@
 #include "platform/analytics_sink.h"
 #include "player/activity_info/activity_info_model.h"
 #include "player/chests/chest_helper.h"
+#include "player/hall_facade/hall_facade.h"
 #include "player/layers/layer_config_model.h"
 #include "player/props/prop_helper.h"
 #include "tests/support/hall_test.h"
@@ -118,6 +119,24 @@ TEST_F(Chests, TheLevelChestMovesPastThePlayerInWholeStepsAndAsksTwiceForARating
     EXPECT_EQ(IsWindowOpen("HallGuideRateWindow"), asks) << level;
     DismissPopups();
   }
+}
+
+TEST_F(Chests, TheRatingPromptOfAQueuedChestAndItsComplaintHaveTheirTurnBeforeTheNextPopup) {
+  Start(20, Link::Offline);
+  DismissPopups();
+  LayerConfigModel::Instance().data.Set("rate_open", 1);
+  Box().Set("level", 20);
+  HallFacade::AddTask({kNoOwner, [] { PopupWindow("OpenChestWindow", LEVEL_CHEST); }});
+  HallFacade::AddTask({kNoOwner, [] { PopupWindow("HallSettingsWindow"); }});
+  HallFacade::DoNextTask(false);
+  Run("wait 1\ntap btnOpen\nwait 1");
+  Claim();
+  Run("until HallGuideRateWindow\nwait 3");
+  EXPECT_FALSE(IsShowing("HallSettingsWindow"));
+  Run("tap HallGuideRateWindow/complain\nuntil HallGuideComplainWindow\nwait 3");
+  EXPECT_FALSE(IsShowing("HallSettingsWindow"));
+  Run("tap HallGuideComplainWindow/submit\nuntil HallSettingsWindow");
+  EXPECT_FALSE(IsWindowOpen("HallGuideComplainWindow"));
 }
 
 TEST_F(Chests, AWatchedAdvertisementMultipliesAndAFailedOneLeavesThePlainClaim) {

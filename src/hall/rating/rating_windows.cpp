@@ -4,6 +4,7 @@
 #include "engine/ui/input_field.h"
 #include "framework/framework.h"
 #include "player/document/user_info_model.h"
+#include "player/hall_facade/hall_facade.h"
 
 namespace tovik {
 namespace {
@@ -13,10 +14,28 @@ void MarkAnswered() {
   UserInfoModel::Instance().Save();
 }
 
+/// A window that a chest opens in its own turn of the hall's popup queue: while it shows, the next popup waits.
+class QueueHoldingWindow : public BaseWindow {
+ protected:
+  void OnShow(const Args&) override {
+    if (!heldQueue) heldQueue = HallFacade::HoldQueue();
+  }
+  void OnClose() override { LetGoOfQueue(); }
+  void OnDestroy() override {
+    LetGoOfQueue();
+    BaseWindow::OnDestroy();
+  }
+
+ private:
+  void LetGoOfQueue() { std::exchange(heldQueue, nullptr)(true); }
+
+  Callback<bool> heldQueue;
+};
+
 }  // namespace
 
 /// Takes a complaint in the player's own words and sends it to the server.
-class HallGuideComplainWindow final : public BaseWindow {
+class HallGuideComplainWindow final : public QueueHoldingWindow {
  public:
   static constexpr std::string_view resourceFile = "prefabs/hall_prefabs/hall_guide_complain";
 
@@ -37,7 +56,7 @@ class HallGuideComplainWindow final : public BaseWindow {
 };
 
 /// Asks whether the player likes the game, and leads to the store page or to the complaint.
-class HallGuideRateWindow final : public BaseWindow {
+class HallGuideRateWindow final : public QueueHoldingWindow {
  public:
   static constexpr std::string_view resourceFile = "prefabs/hall_prefabs/hall_guide_rate";
 
@@ -48,7 +67,10 @@ class HallGuideRateWindow final : public BaseWindow {
     bind("OnClickComplainBtn", &HallGuideRateWindow::OnClickComplainBtn);
   }
 
-  void OnShow(const Args&) override { BIClientLog::HALL_RATE_WINDOW_SHOW(); }
+  void OnShow(const Args& args) override {
+    QueueHoldingWindow::OnShow(args);
+    BIClientLog::HALL_RATE_WINDOW_SHOW();
+  }
 
   void OnClickRateBtn() {
     MarkAnswered();
