@@ -22,7 +22,7 @@ constexpr auto kPatience = std::chrono::milliseconds(2);
 constexpr auto kLookAgain = std::chrono::milliseconds(1);
 /// A worker that had the processor for less than this share of the time since the last look is taken to have been set
 /// aside.
-constexpr double kBusyShare = 0.5;
+constexpr double kBusyShare = 0.75;
 /// How long the ending process waits for a worker still at a job whose result nobody needs any more.
 constexpr auto kLastJobsPatience = std::chrono::seconds(2);
 
