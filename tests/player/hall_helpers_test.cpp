@@ -120,6 +120,7 @@ TEST_F(HallHelpers, CountdownFormats) {
                                               {dh_m, 3481, "00h 59m"},
                                               {dh_m, 3570, "01h 00m"},
                                               {days, 172800, "2 days"},
+                                              {days, 147600, "1 day"},
                                               {days, 3661, "01:01:01"}}) {
     EXPECT_EQ(CountDownTimer::FormatTime(format, 2, seconds * 1000LL), text);
   }

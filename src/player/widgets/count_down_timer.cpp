@@ -18,7 +18,7 @@ std::string CountDownTimer::FormatTime(ShowFormat format, int digits, int64_t mi
     const int64_t startedMinutes = (seconds + 59) / 60;
     return fmt::format("{}h {}m", pad(startedMinutes / 60), pad(startedMinutes % 60));
   }
-  if (format == ShowFormat::days && days > 0) return fmt::format("{} days", days);
+  if (format == ShowFormat::days && days > 0) return fmt::format("{} day{}", days, days == 1 ? "" : "s");
   return fmt::format("{}:{}:{}", pad(hours), pad(minutes % 60), pad(seconds % 60));
 }
 
