@@ -101,6 +101,7 @@ void HallShopView::OnGotProducts(const Json& result) {
   HideLoading();
   BIClientLog::HALL_SHOP_SHOW(HeartHelper::GetHeart(), Coins(), PropHelper::GetUserAllProps());
   HandleProducts();
+  if (keptOffset) scroll->SetOffset(*std::exchange(keptOffset, std::nullopt));
   UserInfoModel::Instance().Game().Set("products", products.Clone());
   UserInfoModel::Instance().Save();
 }
@@ -147,7 +148,9 @@ void HallShopView::OnChargeConfirm(bool succeeded) {
     needCoin = 0;
     std::exchange(callback, {}).Success();
   }
-  isGaming ? Close() : Display();
+  if (isGaming) return Close();
+  keptOffset = scroll->Offset();
+  Display();
 }
 
 void HallShopView::UpdateUI(const Args& body) {

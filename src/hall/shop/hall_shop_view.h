@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,8 @@ class HallShopView : public BaseWindow {
   Json products;
   int needCoin = 0, channel = 0;
   bool isGaming = false;
+  /// Where the page stood when a purchase ended, to stand there again once the list has been shown anew.
+  std::optional<Vec2> keptOffset;
 };
 
 }  // namespace tovik
