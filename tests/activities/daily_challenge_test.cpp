@@ -38,8 +38,9 @@ TEST_F(DailyChallengeTest, RocketsFlyInUntilTheCoinsAreClaimedAndTheNextTaskCome
   DismissPopups();
   EXPECT_EQ(Task().GetInt("hasCollectNum"), 2);
 
-  Finish(1);
+  Finish(4);
   Run("until collect_node\ngone collect_node 3\nuntil HallDailyCollectWindow\ngone HallDailyCollectWindow/closeBtn 0");
+  EXPECT_EQ(TextOf("HallDailyCollectWindow/slider"), "3/3");
   Run("back\nwait 0.5\nuntil HallDailyCollectWindow 0");
   const int coins = Coins();
   Run("tap HallDailyCollectWindow/claim\ngone HallDailyCollectWindow");
