@@ -1,5 +1,8 @@
 #include "framework/views/base_window.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/render/drawable.h"
 #include "framework/helpers/global_func.h"
 #include "framework/views/view_helper.h"
@@ -64,6 +67,14 @@ void BaseWindow::Show(const Args& args) {
   openTime = std::to_string(GlobalFunc::GetTimeStamp());
 }
 
+Ref<BaseWindow> BaseWindow::UncoveredWindow() {
+  const std::vector<Ref<BaseWindow>> open = ViewHelper::OpenWindows();
+  const auto covered = std::ranges::find_if(open.rbegin(), open.rend(), [](Ref<BaseWindow> window) {
+    return window->windowType == WindowType::Normal && !window->isDock && window->isShown;
+  });
+  return covered == open.rend() ? nullptr : *covered;
+}
+
 void BaseWindow::CloseCoveredWindow() {
   const Ref<BaseWindow> top = topWindow;
   if (!top || top->TypeName() == TypeName()) return;
@@ -126,8 +137,11 @@ void BaseWindow::SlideContentIn() {
 }
 
 void BaseWindow::Close() {
-  if (topWindow == Ref(this)) topWindow = nullptr;
+  const bool wasOnTop = topWindow == Ref(this);
+  if (wasOnTop) topWindow = nullptr;
   if (!std::exchange(isShown, false)) return;
+  // The window that it covered is on top again, so that the back key closes that one next.
+  if (wasOnTop) topWindow = UncoveredWindow();
   OnClose();
   // A closing hook may pop this very window up again, as the hall's queue does with two rewards in a row.
   if (!isShown) PlayHideAnimation();

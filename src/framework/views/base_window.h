@@ -84,6 +84,8 @@ class BaseWindow : public ViewComponent {
 
  private:
   void CloseCoveredWindow();
+  /// The frontmost window still showing that can be on top, a docked one aside.
+  static Ref<BaseWindow> UncoveredWindow();
   void SlideContentIn();
 
   bool isInit = false;

@@ -19,6 +19,13 @@ TEST_F(BackKey, ClosesTheTopWindowAndThenOffersToQuit) {
   Run("back\n until GameQuitWindow 0.1\n back\n gone GameQuitWindow 0.1");
 }
 
+TEST_F(BackKey, ClosesTheWindowThatAClosedOneHadCovered) {
+  Start(2);
+  Run("popup HallSettingsWindow\n tap HallSettingsWindow/profile\n until PersonalInfoWindow\n back\n gone "
+      "PersonalInfoWindow");
+  Run("until HallSettingsWindow\n back\n gone HallSettingsWindow\n gone GameQuitWindow 0");
+}
+
 TEST_F(BackKey, DoesNothingInTheHallWhileItsTabBarIsMasked) {
   Start(2);
   const Ref<Node> mask = Driver::Find("HallBottomView")->FindDeep("maskNode");
