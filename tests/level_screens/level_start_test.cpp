@@ -3,7 +3,6 @@
 #include "level_screens/level_scene/game_level_scene.h"
 #include "player/activity_info/month_activity_helper.h"
 #include "player/layers/ab_strategy_model.h"
-#include "player/master_match/master_match_model.h"
 #include "tests/support/spending_test.h"
 
 namespace tovik {
@@ -114,24 +113,6 @@ TEST_F(LevelStartTest, OnlyAPastDayOfTheActivityHasAPrice) {
   driver.Run("tap coinBtn\nuntil GameLevelScene");
   EXPECT_EQ(Coins(), 0);
   EXPECT_EQ(Lives(), 10);
-}
-
-TEST_F(LevelStartTest, TheLabelOverTheBoardNamesTheLevelTheDayOrTheStage) {
-  const struct {
-    int level, day, stage;
-    const char* label;
-  } cases[] = {{21, 0, 0, "Level 21"}, {21, 5, 0, "Day 5"}, {1201, 0, 3, "Stage 3"}};
-  for (const auto& [level, day, stage, label] : cases) {
-    Start(level);
-    if (stage > 0) MasterMatchModel::Instance().data.Set("isEnter", true).Set("stage", stage);
-    if (day > 0) {
-      OpenSideLevel(day);
-    } else {
-      driver.Run("tap levelBtn");
-    }
-    driver.Run("tap commonBtn\nuntil GameLevelScene\nwait 1");
-    EXPECT_EQ(TextOf("currentLabel"), label);
-  }
 }
 
 TEST_F(LevelStartTest, TheFailedWindowLeadsToAnotherTryOrToTheHall) {

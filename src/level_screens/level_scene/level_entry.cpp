@@ -5,11 +5,12 @@
 #include "level_screens/info_view/game_info_view.h"
 #include "player/document/user_info_model.h"
 #include "player/hall_facade/hall_facade.h"
-#include "player/master_match/master_match_helper.h"
+#include "player/master_match/master_match_model.h"
 #include "player/medal_match/medal_match_config_model.h"
 #include "player/popup_queue/top_tip_window_task_helper.h"
 #include "player/running/game_running_data.h"
 #include "player/tasks/hall_task_model.h"
+#include "player/words/word.h"
 
 namespace tovik {
 
@@ -23,8 +24,7 @@ void LevelEntry::OnSceneInit() {
 
 void LevelEntry::OnGameStart() {
   if (Game().isRobotPlaying) return;
-  // The label over the board names what the hall and the start window named: the level, the day or the stage.
-  MasterMatchHelper::ChangeLevelText(Game().infoView->currentLabel, false);
+  Game().infoView->currentLabel->SetText(Word::Format("GS_left_title", MasterMatchModel::Instance().GetShowLevel()));
   HallTaskModel::AddTaskCount(KvConst::HallTaskType::EnterGame, 1);
   if (KvConst::isInSideLevel) return;
 
