@@ -15,6 +15,9 @@ TEST_F(LargeItems, ADuckIsUnharmedAndTheLastMoveWaitsForItsCollection) {
            | du3 du
            | rv  g
            | r   b)");
+  // Items are named by their cell, nine to a column, and the floor of a column with a duck is marked.
+  EXPECT_EQ(Cell(1, 1)->shape->node->name, "cube10");
+  for (const int column : {0, 1}) EXPECT_TRUE(Cell(column, 0)->node->Find("effect_toyhorse_arrow")) << column;
   Cell(1, 2)->shape->Destroy();
   int ducksAtRest = -1;
   RegisterListener(

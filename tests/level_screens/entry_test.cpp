@@ -114,6 +114,9 @@ using TopPanelTest = LevelTest;
 TEST_F(TopPanelTest, StarsLightAsTheRingPassesThemAndTheFinalScoreFreezesIt) {
   Start("stars 1000 2000 3000\n| r r");
   const Image& ring = *Game().infoView->ProgressCircle;
+  const auto marker = [](int star) { return Game().infoView->scoreStarBg.at(star)->LocalPosition(); };
+  EXPECT_NEAR(marker(0).x, -21.734, 0.002);
+  EXPECT_NEAR(marker(1).y, -37.196, 0.002);
   LevelManager::AddScore(2000);
   EXPECT_EQ(Game().starCount, 0);
   Loop::Run(1);

@@ -79,7 +79,7 @@ TEST_F(Fail, AnExitWarnsOfTheCrownAndReportsOneLoss) {
   SetShop(false);
   GameRunningData::Instance().lastGameData.crownLevel = 2;
   Lose();
-  driver.Run("back\nwait 1\nexpect-text panelCrown 2/3");
+  driver.Run("back\nwait 1\nuntil panelCrown/crown2 0\ngone crown1 0\ngone crown3 0");
   Press("closeButton", 2);
   driver.Run("until GameFailedWindow\nwait 1");
   EXPECT_EQ(Sent("level_level_fail"), 1u);

@@ -153,6 +153,11 @@ TEST_F(PropsTest, TheNewPropWindowGivesItsFourOnce) {
   window->OnBackKey();
   window->OnBackKey();
   EXPECT_EQ(PropHelper::GetPropCount(Id::ANVIL), owned + 4);
+
+  // Opened without a prop, it gives nothing, and records no error.
+  PopupWindow("GamePropWindow");
+  GetWindow("GamePropWindow")->OnBackKey();
+  EXPECT_EQ(PropHelper::GetPropCount(Id::ANVIL), owned + 4);
 }
 
 }  // namespace

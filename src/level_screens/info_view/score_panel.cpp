@@ -16,6 +16,10 @@ constexpr float kFillAtLastStar = 0.94f;
 constexpr float kFillTime = 0.7f;
 constexpr float kRingRadius = 55;
 constexpr size_t kMostGoals = 4;
+/// The markers are placed with this value of pi: the ring's art was laid out by it.
+constexpr float kMarkerPi = 3.14f;
+
+float MarkerRadians(float degrees) { return degrees * kMarkerPi / 180; }
 
 }  // namespace
 
@@ -75,7 +79,7 @@ void ScorePanel::InitScoreStarPos() {
   const GameInfoView& view = *Game().infoView;
   for (int star = 0; star < kStars - 1; ++star) {
     const float share = Game().level->GetStar(star) / Game().level->GetStar(kStars - 1);
-    const Vec2 place = Vec2(std::cos(Radians(340 * share)), std::sin(Radians(334 * share))) * kRingRadius;
+    const Vec2 place = Vec2(std::cos(MarkerRadians(340 * share)), std::sin(MarkerRadians(334 * share))) * kRingRadius;
     view.scoreStarBg.at(star)->SetLocalPosition(place);
     view.scoreStarAni.at(star)->SetLocalPosition(place);
   }

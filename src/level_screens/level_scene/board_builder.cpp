@@ -12,11 +12,17 @@ namespace {
 constexpr float kBoardDrop = 1;
 constexpr Vec3 kArrowOffset{0, -0.4};
 
+/// Items are named by their cell, nine to a column whatever the board's height.
+constexpr int kNamesPerColumn = 9;
+
 void Fill(Slot& cell, const CellData& data) {
   // A larger item has already taken its further cells.
   if (cell.IsEmpty()) {
     cell.SetShape(ShapeFactory::GetShape(data.bit, data.properties));
-    if (cell.shape) cell.shape->StartInit();
+    if (cell.shape) {
+      cell.shape->node->name = fmt::format("cube{}", cell.Y + kNamesPerColumn * cell.X);
+      cell.shape->StartInit();
+    }
   }
   if (const Ref<Shape> lock = ShapeFactory::GetLockShape(data.bit, data.properties)) {
     cell.SetLockShape(lock);

@@ -24,7 +24,7 @@ void StakeTips::Bind(Binder& bind) {
   bind("panelCollect/icon", collectIcon);
   bind("panelCollect/count", collectCount);
   bind("panelCrown", panelCrown);
-  bind("panelCrown/count", crownLevel);
+  bind.Children("panelCrown/crownNodes", crownNodes);
   bind("jigsawObj", jigsawObj);
   bind("jigsawObj/count", jigsawCountText);
   bind("firstTryObj", firstTryObj);
@@ -47,8 +47,9 @@ bool StakeTips::ShowChallenge() {
 }
 
 bool StakeTips::ShowCrown() {
-  crownLevel->SetText(fmt::format("{}/{}", CrownLevel(), CrownHelper::kMaxLevel));
-  return ShowIf(panelCrown, CrownLevel() > 0);
+  const int level = CrownLevel();
+  for (size_t i = 0; i < crownNodes.size(); ++i) crownNodes[i]->SetActive(static_cast<int>(i) == level - 1);
+  return ShowIf(panelCrown, level > 0);
 }
 
 bool StakeTips::ShowJigsaw() {

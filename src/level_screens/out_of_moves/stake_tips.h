@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/engine.h"
 
 namespace tovik {
@@ -23,8 +25,10 @@ class StakeTips final : public Component {
   void Bind(Binder& bind) override;
 
   Ref<Node> panelCollect, panelCrown, jigsawObj, firstTryObj, medalObj;
+  /// One crown per level of the streak; the one at stake shows.
+  std::vector<Ref<Node>> crownNodes;
   Ref<Image> collectIcon, medalImg;
-  Ref<Text> collectCount, crownLevel, jigsawCountText;
+  Ref<Text> collectCount, jigsawCountText;
 };
 
 }  // namespace tovik

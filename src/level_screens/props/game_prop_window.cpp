@@ -42,14 +42,17 @@ void GamePropWindow::Bind(Binder& bind) {
 }
 
 void GamePropWindow::OnShow(const Args& args) {
-  const auto prop = std::ranges::find(kLevelProps, args.Get<std::string>(), &LevelProp::name);
+  const auto prop = std::ranges::find(kLevelProps, args.GetOr<std::string>(0, ""), &LevelProp::name);
   gift = prop != kLevelProps.end() ? &*prop : nullptr;
-  if (!gift) return;
-  propName->SetText(Word::GetWord(gift->nameWord));
-  content->SetText(Word::GetWord(fmt::format("NewProp_{}_stn", gift->wordStem)));
-  hammerSpr->SetSprite(fmt::format("prop_{}", gift->key));
-  const bool isWide = gift->id == KvConst::PROP_ID::GLOVE || gift->id == KvConst::PROP_ID::ANVIL;
-  hammerSpr->node->SetScale(isWide ? kWidePictureScale : kPictureScale);
+  hammerSpr->node->SetScale(kPictureScale);
+  if (gift) {
+    propName->SetText(Word::GetWord(gift->nameWord));
+    content->SetText(Word::GetWord(fmt::format("NewProp_{}_stn", gift->wordStem)));
+    hammerSpr->SetSprite(fmt::format("prop_{}", gift->key));
+    const bool isWide = gift->id == KvConst::PROP_ID::GLOVE || gift->id == KvConst::PROP_ID::ANVIL;
+    if (isWide) hammerSpr->node->SetScale(kWidePictureScale);
+  }
+  hammerSpr->SetNativeSize();
 }
 
 void GamePropWindow::OnChangeProp() {

@@ -36,6 +36,11 @@ void GoalItem::Reset() {
 void GoalItem::SetItemType(const std::string& goalName) {
   if (!Const::GOAL_TYPE.contains(goalName)) return;
   itemType = Const::GOAL_TYPE.at(goalName);
+  key = goalName;
+  // Another goal is not done yet, whatever this place showed before.
+  isOk = false;
+  tick->SetActive(false);
+  numLabel->SetActive(true);
   if (!Const::GOAL_RES.contains(goalName)) return;
   goalSpr->SetSprite(GetSkinLocation() + Const::GOAL_RES.at(goalName));
   goalSpr->SetNativeSize();

@@ -15,7 +15,7 @@ class GoalItem final : public Component {
  public:
   /// Hides it and takes the tick away.
   void Reset();
-  /// A key of `Const::GOAL_TYPE`; any other leaves the icon as it is.
+  /// A key of `Const::GOAL_TYPE`, which also takes a tick away; any other leaves the place as it is.
   void SetItemType(const std::string& goalName);
   /// `canPlay` lets a tick that appears make its sound.
   void SetCount(int value, bool canPlay);
@@ -38,7 +38,9 @@ class GoalItem final : public Component {
   Ref<Text> numLabel;
   Ref<Node> tick;
   Lease goalEffect;
-  int itemType = 0, count = 0;
+  /// The goal's name.
+  std::string key;
+  int itemType = 0, count = 100;
   bool isOk = false;
 };
 

@@ -150,6 +150,11 @@ TEST_F(GoalsTest, TheBubbleGoalOfASoapLevelIsTickedOnlyAfterTheSoap) {
   Credit("Bubble", false);
   EXPECT_TRUE(bubbles->IsOk());
   EXPECT_TRUE(Goals().GetCollectComplete());
+
+  // A place that is given a goal anew counts it from scratch.
+  bubbles->SetItemType("Soap");
+  bubbles->SetCount(2, false);
+  EXPECT_FALSE(bubbles->IsOk());
 }
 
 TEST_F(GoalsTest, SpareCubesFillBlastersInTheirOrderAndThenFirecrackers) {
