@@ -127,8 +127,7 @@ class HallTreasureHuntBtn final : public ViewComponent {
 
   /// The piece starts from the middle of the home page.
   Ref<Node> DefaultTrans() const {
-    const Ref<Node> middle =
-        HallFacade::instanceScene ? HallFacade::instanceScene->node->FindDeep("aniMidTrans") : Ref<Node>();
+    const Ref<Node> middle = HallMainScene::FindNode("aniMidTrans");
     return middle ? middle : node;
   }
 

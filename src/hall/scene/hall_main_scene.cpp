@@ -43,6 +43,10 @@ void HallMainScene::Bind(Binder& bind) {
   bind("mask", MaskObj);
 }
 
+Ref<Node> HallMainScene::FindNode(std::string_view name) {
+  return HallFacade::instanceScene ? HallFacade::instanceScene->node->FindDeep(name) : Ref<Node>();
+}
+
 void HallMainScene::Init(const Args& args) {
   ViewComponent::Init(args);
   MaskNodeObj->SetActive(false);

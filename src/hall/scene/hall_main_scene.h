@@ -15,6 +15,10 @@ class HallMainScene final : public ViewComponent {
  public:
   static constexpr std::string_view resourceFile = "hall_main_scene1";
 
+  /// A node of the hall that buttons of the features fly things to or from, such as "levelBtn" or "aniMidTrans"; empty
+  /// while the hall is not shown.
+  static Ref<Node> FindNode(std::string_view name);
+
   void Init(const Args& args = {}) override;
   /// Adds the bars and the pages, one a frame. A piece that fails is left out, so that `onReady` always comes.
   Routine LoadHallNeedPrefab(Callback<> onReady);

@@ -2,6 +2,7 @@
 #include "engine/ui/text.h"
 #include "framework/framework.h"
 #include "hall/popups/queue_steps.h"
+#include "hall/scene/hall_main_scene.h"
 #include "idle/flights/idle_fly_coin.h"
 #include "idle/model/idle_data_model.h"
 #include "player/hall_facade/hall_facade.h"
@@ -27,8 +28,6 @@ class HallBuildBtn final : public ViewComponent {
  private:
   void Bind(Binder& bind) override {
     bind("buildProgress", buildProgress);
-    bind("levelBtnTrans", levelBtnTrans);
-    bind("aniMidTrans", aniMidTrans);
     bind("OnClickBtn", &HallBuildBtn::OnClickBtn);
   }
 
@@ -76,7 +75,11 @@ class HallBuildBtn final : public ViewComponent {
     BIClientLog::IDLE_DIAMOND_CHANGE(amount, Model().Diamond, SaturatedSum(Model().Diamond, amount), "passlevel");
   }
 
+  /// Rewards fly from the middle of the home page to its play button.
   void Collect(IdleCurrency kind, int64_t amount) {
+    levelBtnTrans = HallMainScene::FindNode("levelBtn");
+    aniMidTrans = HallMainScene::FindNode("aniMidTrans");
+    if (!levelBtnTrans || !aniMidTrans) levelBtnTrans = aniMidTrans = node;
     IdleFlyCoin::Create()->FlyInCurve(node, aniMidTrans->Position(), levelBtnTrans->Position(), kind, amount);
     After(kQueueSeconds, [] { HallFacade::DoNextTask(true); });
     BIClientLog::IDLE_PASSLEVEL_SHOW(static_cast<float>(amount), Model().Config.PassLevelAdPlus);

@@ -1,6 +1,7 @@
 #include "tournaments/chests/star_chest_btn.h"
 
 #include "framework/framework.h"
+#include "hall/scene/hall_main_scene.h"
 #include "player/document/user_info_model.h"
 #include "player/layers/layer_config_model.h"
 #include "player/running/game_running_data.h"
@@ -29,13 +30,17 @@ void StarChestBtn::Bind(Binder& bind) {
   ChestBtnBase::Bind(bind);
   bind("fill", fill);
   bind("partice", partice);
-  bind("levelBtnTrans", levelBtnTrans);
   bind("OnClick", &StarChestBtn::OnClick);
 }
 
 void StarChestBtn::OnCreate() {
   Instance = this;
-  Listen(NOTICE_PLAY_STAR, [this] { PopupWindow("WinStarWindow", {node, levelBtnTrans}); });
+  // The stars fly from the home page's play button.
+  Listen(NOTICE_PLAY_STAR, [this] {
+    levelBtnTrans = HallMainScene::FindNode("levelBtn");
+    if (!levelBtnTrans) levelBtnTrans = node;
+    PopupWindow("WinStarWindow", {node, levelBtnTrans});
+  });
   Listen(NOTICE_BACK_TO_HALL, &StarChestBtn::SetShowData);
   Listen(NOTICE_USER_INFO_CHANGE, &StarChestBtn::SetShowData);
   Listen(NOTICE_STAR_REACH_END, &StarChestBtn::GainStar);
