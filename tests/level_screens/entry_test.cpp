@@ -61,7 +61,7 @@ TEST_F(LevelEntryTest, InputIsFreeOnlyOnceTheBannerHasLeft) {
   driver.Run("gone start_animation 2\ncell 0 1\nsettle\nexpect-text GoalRoot 7\nexpect-text moveText 19");
   EXPECT_EQ(grants.size(), 1u);
 
-  GameFacade::Restart({});
+  GameFacade::Instance().Restart({});
   driver.Run("until start_animation\nsettle\nexpect-text GoalRoot 9\nexpect-text moveText 20");
 }
 
@@ -107,6 +107,23 @@ TEST_F(LevelEntryTest, TheRewardWindowStartsTheLevelForOneLifeAndForfeitsAnOldBo
   EXPECT_TRUE(GameFacade::InstanceScene);
   EXPECT_EQ(HeartHelper::GetHeart(), lives - 1);
   EXPECT_EQ(KvConst::MainSurprisedBoxSwitch, 0);
+}
+
+TEST_F(LevelEntryTest, TheWayBackLetsTheLevelsFacadeGoButNotTheBus) {
+  constexpr std::string_view kPing = "NOTICE_TEST_PING";
+  Enter();
+  int heardByFacade = 0, heardByOthers = 0;
+  RegisterListener(kPing, &GameFacade::Instance(), [&] { ++heardByFacade; });
+  Listen(kPing, [&] { ++heardByOthers; });
+  GameFacade::BackHall();
+  EXPECT_FALSE(GameFacade::InstanceScene);
+  SendNotification(kPing);
+  EXPECT_EQ(heardByFacade, 0);
+  EXPECT_EQ(heardByOthers, 1);
+
+  driver.Run("gone GameLoadingScene");
+  Enter();
+  EXPECT_TRUE(GameFacade::InstanceScene);
 }
 
 using TopPanelTest = LevelTest;

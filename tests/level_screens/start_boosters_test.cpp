@@ -24,7 +24,7 @@ class StartBoostersTest : public LevelTest {
     HallFacade::beforeData = std::move(grant);
     SwitchSceneData request(true, LoadingType::none);
     request.listSelectBooster = std::move(chosen);
-    GameFacade::Start(request, {});
+    GameFacade::Instance().Start(request, {});
     Loop::Run(0.1);
     stock = Stock();
     SendNotification(NOTICE_STAET_ANI_FINISH);

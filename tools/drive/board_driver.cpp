@@ -61,7 +61,7 @@ void BoardDriver::StartLevel(std::string_view text, int mainLevel) {
 void BoardDriver::StartDocument(const Json& document, int mainLevel) {
   MakePlayerAt(mainLevel);
   LevelLoader::SetTestLevel(document);
-  GameFacade::Start({true, LoadingType::defaultType}, {});
+  GameFacade::Instance().Start({true, LoadingType::defaultType}, {});
   Loop::Run(0.1);
   if (LevelManager::slots.empty()) throw std::runtime_error("the level did not start");
   SendNotification(NOTICE_STAET_ANI_FINISH);

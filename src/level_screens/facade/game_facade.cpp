@@ -25,6 +25,11 @@ void Furnish(Ref<GameLevelScene> scene, const SwitchSceneData& enterData) {
 
 }  // namespace
 
+GameFacade& GameFacade::Instance() {
+  if (!_instance) _instance.reset(new GameFacade);
+  return *_instance;
+}
+
 void GameFacade::Start(const SwitchSceneData& enterData, const Callback<>& finishCal) {
   RunToEmptyScene([=] {
     RunScene<GameLevelScene>([=](Ref<GameLevelScene> scene) {
@@ -46,6 +51,7 @@ void GameFacade::BackHall() {
   if (const Ref<CollectionManager> goals = CollectionManager::Instance()) goals->StopFlights();
   InstanceScene = nullptr;
   LevelPlay::running = nullptr;
+  _instance.reset();
   GameLoadingScene::ShowHall({false, LoadingType::defaultType});
   GameSetting::fadeOutClip();
   Request("profile_rule", Json::Object({{"group", "open_chest_config"}}));

@@ -170,7 +170,7 @@ void GameLoadingScene::GoToHall() {
 
 void GameLoadingScene::GoToGame() {
   GameRunningData::Instance().isGaming = true;
-  GameFacade::Start(enterData, Closer());
+  GameFacade::Instance().Start(enterData, Closer());
 }
 
 void GameLoadingScene::GoToIdle() {
