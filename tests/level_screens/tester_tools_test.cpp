@@ -1,4 +1,5 @@
 #include "engine/storage/data_folder.h"
+#include "engine/ui/dropdown.h"
 #include "framework/framework.h"
 #include "player/document/user_info_model.h"
 #include "rules/constants/collect_ani_config.h"
@@ -53,8 +54,8 @@ TEST_F(TesterToolsTest, NonsenseIsIgnoredAndNumbersCount) {
   EXPECT_EQ(Clock::TimeScale(), 1);
 
   driver.Run("tap tune");
-  Type("Solid_XDelay/inputText", "fast");
-  Type("Solid_YOffset/inputText", "2.5");
+  Type("_Solid_XDelay/inputText", "fast");
+  Type("_Solid_YOffset/inputText", "2.5");
   driver.Run("tap apply");
   EXPECT_EQ(Const::CollectAniConfig::Solid_XDelay, 0.1f);
   EXPECT_EQ(Const::CollectAniConfig::Solid_YOffset, 2.5f);
@@ -62,6 +63,45 @@ TEST_F(TesterToolsTest, NonsenseIsIgnoredAndNumbersCount) {
   driver.Run("tap next");
   Loop::Run(3);
   EXPECT_EQ(Game().level->GetLevelIndex(), 3);
+}
+
+TEST_F(TesterToolsTest, TuningRowsStandFromTheTopDownUnderTheDictionariesKeys) {
+  OpenPanel();
+  driver.Run("tap tune");
+  const Ref<Node> content = Driver::Find("aniTool/content");
+  const auto rows = [&] {
+    std::vector<Ref<Node>> shown;
+    for (const Ref<Node> row : content->Children()) {
+      if (row->IsActiveSelf()) shown.push_back(row);
+    }
+    std::ranges::sort(shown, std::greater(), [](Ref<Node> row) { return row->LocalPosition().y; });
+    return shown;
+  };
+  const struct {
+    int group, animation;
+    std::vector<std::string_view> keys;
+  } cases[] = {
+      {0, 0, {"_Solid_XDelay", "_Solid_YOffset", "_Solid_DownTimeMul"}},
+      {0, 3, {}},
+      {1, 0, {"SCALE", "TIME", "SPEED"}},
+      {2, 0, {"_speed", "_rotate_speed", "_acceleration"}},
+      {3, 0, {"randomCurveMin", "randomCurveMax"}},
+  };
+  for (const auto& tried : cases) {
+    SCOPED_TRACE(tried.keys.empty() ? "collectPenguin" : tried.keys[0]);
+    Driver::Find("aniTypeSelect_1")->Get<Dropdown>()->SetValue(tried.group);
+    Driver::Find("aniTypeSelect_2")->Get<Dropdown>()->SetValue(tried.animation);
+    const std::vector<Ref<Node>> shown = rows();
+    ASSERT_GE(shown.size(), tried.keys.size());
+    if (tried.keys.empty()) EXPECT_TRUE(shown.empty());
+    for (size_t k = 0; k < tried.keys.size(); ++k) {
+      EXPECT_EQ(shown[k]->name, tried.keys[k]);
+      EXPECT_EQ(shown[k]->LocalPosition(), Vec3(0, 320 - 40 * static_cast<float>(k), 0));
+    }
+  }
+  const float before = Const::CollectAniConfig::Solid_XDelay;
+  driver.Run("tap apply");
+  EXPECT_EQ(Const::CollectAniConfig::Solid_XDelay, before);
 }
 
 TEST_F(TesterToolsTest, TheRobotPlaysTwentyGamesAndGoesOnWithoutThePlayersProgress) {

@@ -3,25 +3,34 @@
 #include "engine/ui/dropdown.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
-#include "level_screens/debug/tuned_animations.h"
 #include "shell/login/shell_facade.h"
 
 namespace tovik {
+namespace {
+
+/// Where the first row stands in the list, and how far each next one stands below it.
+constexpr float kFirstRowY = 320, kRowStep = 40;
+
+}  // namespace
 
 /// One row of the tool.
 class AniAdjuseCell final : public Component {
  public:
-  void InitShow(const TunedValue& tuned) {
-    data = tuned;
-    node->name = Split(tuned.key, ":").back();
-    keyText->SetText(node->name);
-    defaultText->SetText(fmt::format("{}", *tuned.value));
+  void InitShow() {
+    node->name = dataKey;
+    keyText->SetText(dataKey);
+    defaultText->SetText(fmt::format("{}", dataValue));
+    inputText->SetText("");
   }
-  /// Stores the typed text, if that is a number.
-  void Apply() const {
-    const std::optional<double> number = ToNumber(inputText->GetText());
-    if (number && std::isfinite(static_cast<float>(*number))) *data.value = static_cast<float>(*number);
+  /// The typed text.
+  const std::string& GetDataNewValue() {
+    newValue = inputText->GetText();
+    return newValue;
   }
+
+  std::string dataKey;
+  float dataValue = 0;
+  std::string newValue;
 
  private:
   void Bind(Binder& bind) override {
@@ -32,11 +41,26 @@ class AniAdjuseCell final : public Component {
 
   Ref<Text> keyText, defaultText;
   Ref<InputField> inputText;
-  TunedValue data;
 };
 
 TOVIK_COMPONENT(AniAdjuseCell);
 TOVIK_COMPONENT(AniAdjustTool);
+
+AniAdjustTool::AniAdjustTool() {
+  for (const TunedAnimation& animation : TunedAnimations()) {
+    if (typeSelectDic.empty() || typeSelectDic.back().first != animation.group) {
+      typeSelectDic.emplace_back(animation.group, std::vector<std::string>());
+    }
+    typeSelectDic.back().second.emplace_back(animation.name);
+  }
+}
+
+std::span<const TunedValue> AniAdjustTool::GetDataDic(std::string_view aniName) {
+  for (const TunedAnimation& animation : TunedAnimations()) {
+    if (animation.name == aniName) return animation.values;
+  }
+  return {};
+}
 
 void AniAdjustTool::Bind(Binder& bind) {
   bind("aniTypeSelect_1", aniTypeSelect_1);
@@ -49,41 +73,61 @@ void AniAdjustTool::Bind(Binder& bind) {
   bind("OnClickClose", &AniAdjustTool::OnClickClose);
 }
 
-void AniAdjustTool::OnCreate() {
+void AniAdjustTool::OnShow() {
   std::vector<std::string> groups;
-  for (const TunedAnimation& animation : TunedAnimations()) {
-    if (groups.empty() || groups.back() != animation.group) groups.emplace_back(animation.group);
-  }
+  for (const auto& [group, names] : typeSelectDic) groups.push_back(group);
   aniTypeSelect_1->SetOptions(groups);
+  aniTypeSelect_1->SetValueWithoutNotify(0);
   OnGroupChange();
 }
 
+// Without this a tester could reach only the animations of the first group.
 void AniAdjustTool::OnGroupChange() {
-  std::vector<std::string> names;
-  for (const TunedAnimation& animation : TunedAnimations()) {
-    if (animation.group == aniTypeSelect_1->SelectedText()) names.emplace_back(animation.name);
+  for (const auto& [group, names] : typeSelectDic) {
+    if (group == aniTypeSelect_1->SelectedText()) aniTypeSelect_2->SetOptions(names);
   }
-  aniTypeSelect_2->SetOptions(names);
   aniTypeSelect_2->SetValueWithoutNotify(0);
   OnValueChange();
 }
 
 void AniAdjustTool::OnValueChange() {
-  content->DestroyChildren();
-  cells.clear();
-  for (const TunedAnimation& animation : TunedAnimations()) {
-    if (animation.name != aniTypeSelect_2->SelectedText()) continue;
-    for (const TunedValue& value : animation.values) {
-      const Ref<AniAdjuseCell> cell = cells.emplace_back(cellPre->Clone(content)->Get<AniAdjuseCell>());
-      cell->SetActive(true);
-      cell->InitShow(value);
-    }
+  cellListPool.clear();
+  for (const Ref<Node> row : content->Children()) {
+    row->SetActive(false);
+    if (const Ref<AniAdjuseCell> cell = row->Get<AniAdjuseCell>()) cellListPool.push_back(cell);
   }
+  int k = 0;
+  for (const TunedValue& entry : GetDataDic(aniTypeSelect_2->SelectedText())) {
+    const Ref<AniAdjuseCell> cell = TakeCell();
+    cell->SetActive(true);
+    cell->node->SetLocalPosition({0, kFirstRowY - kRowStep * static_cast<float>(k++), 0});
+    cell->node->SetScale(1);
+    cell->dataKey = entry.key;
+    cell->dataValue = *entry.value;
+    cell->InitShow();
+  }
+}
+
+Ref<AniAdjuseCell> AniAdjustTool::TakeCell() {
+  if (cellListPool.empty()) return cellPre->Clone(content)->Get<AniAdjuseCell>();
+  const Ref<AniAdjuseCell> cell = cellListPool.back();
+  cellListPool.pop_back();
+  return cell;
 }
 
 void AniAdjustTool::OnClickSetBtn() {
   if (!ShellFacade::IsDebug) return;
-  for (const Ref<AniAdjuseCell> cell : cells) cell->Apply();
+  const std::span<const TunedValue> dictionary = GetDataDic(aniTypeSelect_2->SelectedText());
+  for (const Ref<Node> row : content->Children()) {
+    const Ref<AniAdjuseCell> cell = row->Get<AniAdjuseCell>();
+    if (!row->IsActiveSelf() || !cell || cell->GetDataNewValue().empty()) continue;
+    // A text that is not a number is left out.
+    const std::optional<double> number = ToNumber(cell->newValue);
+    if (!number || !std::isfinite(static_cast<float>(*number))) continue;
+    for (const TunedValue& entry : dictionary) {
+      if (entry.key == cell->dataKey) *entry.value = static_cast<float>(*number);
+    }
+  }
   SetActive(false);
 }
 

@@ -5,8 +5,9 @@
 namespace tovik {
 
 std::span<const TunedAnimation> TunedAnimations() {
-#define TUNED(name) \
-  TunedValue { #name, &Const::CollectAniConfig::name }
+#define KEYED(key, name) \
+  TunedValue { key, &Const::CollectAniConfig::name }
+#define TUNED(name) KEYED("_" #name, name)
   static const TunedAnimation animations[] = {
       {"collectAni",
        "collectSolid",
@@ -42,15 +43,21 @@ std::span<const TunedAnimation> TunedAnimations() {
        {TUNED(Ring_Start_Scale), TUNED(Ring_End_Scale), TUNED(Ring_Scale_Time), TUNED(Ring_Wait_Time)}},
       {"fallAni",
        "fallSolid",
-       {TUNED(FALL_DOWN_CONFIG::SCALE), TUNED(FALL_DOWN_CONFIG::TIME), TUNED(FALL_DOWN_CONFIG::SPEED),
-        TUNED(FALL_DOWN_CONFIG::MSPEED), TUNED(FALL_DOWN_CONFIG::ACCE), TUNED(FALL_DOWN_CONFIG::JUMP),
-        TUNED(FALL_DOWN_CONFIG::JUMPSCALE), TUNED(FALL_DOWN_CONFIG::HEIGHTMAX), TUNED(FALL_DOWN_CONFIG::HEIGHTRATIO)}},
+       {KEYED("SCALE", FALL_DOWN_CONFIG::SCALE), KEYED("TIME", FALL_DOWN_CONFIG::TIME),
+        KEYED("SPEED", FALL_DOWN_CONFIG::SPEED), KEYED("MSPEED", FALL_DOWN_CONFIG::MSPEED),
+        KEYED("ACCE", FALL_DOWN_CONFIG::ACCE), KEYED("JUMP", FALL_DOWN_CONFIG::JUMP),
+        KEYED("JUMPSCALE", FALL_DOWN_CONFIG::JUMPSCALE), KEYED("HEIGHTMAX", FALL_DOWN_CONFIG::HEIGHTMAX),
+        KEYED("HEIGHTRATIO", FALL_DOWN_CONFIG::HEIGHTRATIO)}},
       {"tovikSkillAni",
        "tovikSkillAni",
-       {TUNED(TOVIK_SKILL_BOMB::speed), TUNED(TOVIK_SKILL_BOMB::rotate_speed), TUNED(TOVIK_SKILL_BOMB::acceleration)}},
-      {"awareCurve", "randomCurve", {TUNED(AWARE_CURVE::randomCurveMin), TUNED(AWARE_CURVE::randomCurveMax)}},
+       {KEYED("_speed", TOVIK_SKILL_BOMB::speed), KEYED("_rotate_speed", TOVIK_SKILL_BOMB::rotate_speed),
+        KEYED("_acceleration", TOVIK_SKILL_BOMB::acceleration)}},
+      {"awareCurve",
+       "randomCurve",
+       {KEYED("randomCurveMin", AWARE_CURVE::randomCurveMin), KEYED("randomCurveMax", AWARE_CURVE::randomCurveMax)}},
   };
 #undef TUNED
+#undef KEYED
   return animations;
 }
 

@@ -6,14 +6,15 @@
 
 namespace tovik {
 
+/// An entry of a tuning dictionary: its key, and the value the animations read.
 struct TunedValue {
-  /// May begin with a namespace.
   std::string_view key;
   float* value = nullptr;
 };
 
 struct TunedAnimation {
   std::string_view group, name;
+  /// The dictionary, in its order.
   std::vector<TunedValue> values;
 };
 
