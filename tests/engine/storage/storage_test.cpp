@@ -216,5 +216,35 @@ TEST(Zip, ExtractsAllOrNothing) {
   EXPECT_EQ(Zip::Unpack(Zip::PackFolder(folder, "other"), "other"), files);
 }
 
+/// Packages that other archivers made, as a server may send them: 7-Zip's AES entries record no CRC and carry an
+/// authentication code instead.
+TEST(Zip, ReadsWhatOtherArchiversWriteAndRefusesItChanged) {
+  const Zip::Files files = {{"0012.txt", std::string(950, 'x') + "level twelve"}, {"Guide.json", R"({"a":"b"})"}};
+  const fs::path folder = DataFolder::Resolve("made");
+  for (const auto& [name, content] : files) WriteFile(folder / name, content);
+  for (const char* archiver : {"7z a -tzip -mem=AES256 -pletters", "7z a -tzip -mem=AES128 -mx=0 -pletters",
+                               "7z a -tzip -mem=ZipCrypto -pletters", "zip -q -P letters"}) {
+    SCOPED_TRACE(archiver);
+    fs::remove(folder / "made.zip");
+    const std::string command =
+        fmt::format("cd '{}' && {} made.zip 0012.txt Guide.json >/dev/null", folder.string(), archiver);
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    const std::string archive = ReadFile(folder / "made.zip").value();
+    EXPECT_EQ(Zip::Unpack(archive, "letters"), files);
+    EXPECT_THROW(Zip::Unpack(archive, "letterz"), std::runtime_error);
+
+    // A byte of the first entry changed, in the middle of its data and in its last byte.
+    const auto read16 = [&](size_t at) {
+      return static_cast<uint8_t>(archive[at]) | static_cast<uint8_t>(archive[at + 1]) << 8;
+    };
+    const size_t start = 30 + read16(26) + read16(28), size = read16(18) | read16(20) << 16;
+    for (const size_t at : {start + size / 2, start + size - 1}) {
+      std::string changed = archive;
+      changed[at] = static_cast<char>(changed[at] ^ 1);
+      EXPECT_THROW(Zip::Unpack(changed, "letters"), std::runtime_error) << at - start << " of " << size;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace tovik
