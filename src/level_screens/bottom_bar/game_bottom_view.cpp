@@ -19,15 +19,15 @@ namespace {
 constexpr std::pair<float, float> kWobble[] = {{18, 0.15f}, {-18, 0.15f}, {15, 0.1f}, {-15, 0.1f},
                                                {10, 0.05f}, {-10, 0.05f}, {0, 0.05f}};
 
-void Shake(Ref<Node> button) {
+}  // namespace
+
+TOVIK_COMPONENT(GameBottomView);
+
+void GameBottomView::Shake(Ref<Node> button) {
   tween::Kill(button);
   const Tween wobble = tween::Sequence().SetTarget(button);
   for (const auto& [degrees, seconds] : kWobble) wobble.Append(tween::Rotate(button, degrees, seconds));
 }
-
-}  // namespace
-
-TOVIK_COMPONENT(GameBottomView);
 
 void GameBottomView::Bind(Binder& bind) {
   ViewComponent::Bind(bind);

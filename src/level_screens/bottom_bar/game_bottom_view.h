@@ -12,6 +12,10 @@ class GameBottomView final : public ViewComponent {
  public:
   /// Arms the prop of that id, or offers it for sale and arms it after the purchase.
   void OnClickQuanTouBtn(int propId);
+  /// The same, for a purchase that names the prop.
+  void OnBuyProp(int propId) { OnClickQuanTouBtn(propId); }
+  /// Wobbles a button.
+  static void Shake(Ref<Node> button);
 
   /// Where the surprise box comes to rest.
   Ref<Node> endTrans;

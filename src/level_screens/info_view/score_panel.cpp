@@ -10,7 +10,6 @@
 namespace tovik {
 namespace {
 
-constexpr int kStars = 3;
 /// How much of the ring is filled at the third star.
 constexpr float kFillAtLastStar = 0.94f;
 constexpr float kFillTime = 0.7f;
@@ -69,13 +68,17 @@ void ScorePanel::UpdateProgress(float sub, bool ignoreAni) {
 void ScorePanel::UpdateProgressAction(float value) {
   GameLevelScene& game = Game();
   game.infoView->ProgressCircle->SetFill(value);
-  while (game.starCount < kStars && value >= CircleValue(game.level->GetStar(game.starCount))) {
-    game.infoView->scoreStarAni.at(game.starCount++)->SetActive(true);
-    if (!LevelManager::isFinish) GameSetting::PlayEffect(fmt::format("ui_gameplay_star{}", game.starCount));
+  for (int star = 0; star < kStars; ++star) {
+    if (scoreStarStatus[star] || value < CircleValue(game.level->GetStar(star))) continue;
+    scoreStarStatus[star] = true;
+    game.infoView->scoreStarAni.at(star)->SetActive(true);
+    ++game.starCount;
+    if (!LevelManager::isFinish) GameSetting::PlayEffect(fmt::format("ui_gameplay_star{}", star + 1));
   }
 }
 
 void ScorePanel::InitScoreStarPos() {
+  scoreStarStatus = {};
   const GameInfoView& view = *Game().infoView;
   for (int star = 0; star < kStars - 1; ++star) {
     const float share = Game().level->GetStar(star) / Game().level->GetStar(kStars - 1);

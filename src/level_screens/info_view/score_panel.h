@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "level_screens/level_scene/level_topic.h"
 
 namespace tovik {
@@ -22,7 +24,11 @@ class ScorePanel final : public LevelTopic {
   void InitScoreStarPos();
   void LayOutGoals();
 
+  static constexpr int kStars = 3;
+
   Tween filling;
+  /// Which stars have been reached.
+  std::array<bool, kStars> scoreStarStatus{};
   bool stopProgressUpdate = false;
 };
 

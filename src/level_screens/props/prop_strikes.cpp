@@ -60,7 +60,7 @@ bool PropStrikes::CheckCanUseProp(LevelProp::Index prop, Ref<Slot> slot) {
 }
 
 void PropStrikes::Use(LevelProp::Index prop, Ref<Slot> slot) {
-  Game().SetSwallow(true);
+  UseStart();
   const float seconds = prop == LevelProp::Hammer  ? UseHammer(slot)
                         : prop == LevelProp::Glove ? UseGlove(slot)
                         : prop == LevelProp::Anvil ? UseAnvil(slot)

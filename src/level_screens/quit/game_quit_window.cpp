@@ -27,7 +27,9 @@ void GameQuitWindow::Bind(Binder& bind) {
   bind("OnClickQuitBtn", &GameQuitWindow::OnClickQuitBtn);
 }
 
-void GameQuitWindow::OnFirstFrame() {
+void GameQuitWindow::OnFirstFrame() { SetState(); }
+
+void GameQuitWindow::SetState() {
   const Ref<GameLevelScene> game = GameFacade::InstanceScene;
   gameWin->SetActive(static_cast<bool>(game));
   hallWin->SetActive(!game);

@@ -16,6 +16,8 @@ class GameQuitWindow final : public BaseWindow {
  private:
   void Bind(Binder& bind) override;
   void OnFirstFrame() override;
+  /// Builds the content, once for each window object.
+  void SetState();
   void ShowStakes();
   void OnClickQuitBtn();
 

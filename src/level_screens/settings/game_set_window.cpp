@@ -21,6 +21,8 @@ class GameSetWindow final : public BaseWindow {
   void OnClickSoundBtn();
   void OnClickExitBtn() { PopupWindow("GameQuitWindow"); }
   void onClickSetBtn();
+  /// Keeps the switches; each switch also keeps itself when it is pressed.
+  void onDestroy() { GameSetting::save(); }
 
   Ref<Node> setBtn, content, noMusic, noEffect;
   std::vector<Ref<Node>> btns;
@@ -41,6 +43,7 @@ void GameSetWindow::Bind(Binder& bind) {
   bind("OnClickSoundBtn", &GameSetWindow::OnClickSoundBtn);
   bind("OnClickExitBtn", &GameSetWindow::OnClickExitBtn);
   bind("onClickSetBtn", &GameSetWindow::onClickSetBtn);
+  bind("onDestroy", &GameSetWindow::onDestroy);
 }
 
 void GameSetWindow::OnFirstFrame() {
