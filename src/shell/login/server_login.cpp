@@ -37,6 +37,7 @@ constexpr int kReloadsInARow = 4;
 constexpr double kReloadRestSeconds = 10;
 
 void GoOffline() {
+  ServerLogin::Instance().EndLogin(false);
   SendNotification(NOTICE_GOTO_HALLSCENE_FROM_LOGIN);
   AccountSwitch::Instance().GiveUp();
 }
@@ -55,14 +56,6 @@ std::string SocketAddress(const Json& hello) {
                                   : fmt::format("ws://{}:{}", hello.GetString("ip"), hello.GetString("port"));
   const std::optional<Url> url = Url::Parse(address);
   return url && url->IsSocket() ? address : "";
-}
-
-void OnHelloSuccess(const HttpResponse& response) {
-  const std::string address = response.IsSuccess() ? SocketAddress(Json::TryParse(response.body)) : "";
-  BIClientLog::GAME_HELLO(!address.empty(), response.IsNetworkError() ? kStatusWithoutResponse : response.status);
-  if (address.empty()) return GoOffline();
-  TCP::Connect(address);
-  TCP::SetTimeOutState(true);
 }
 
 void OnSocketOpen() {
@@ -102,6 +95,10 @@ void ServerLogin::Init() {
   Listen(TCPEventType::TCP_OPENED, OnSocketOpen);
   Listen(TCPEventType::TCP_RELOAD, &ServerLogin::OnTcpReload);
   Listen(TCPEventType::TCP_ERROR, GoOffline);
+  // A socket that the server closes before the binding is as good as one that failed.
+  Listen(TCPEventType::TCP_CLOSE, [this] {
+    if (!std::exchange(isBound, false)) GoOffline();
+  });
   UnitySDKNotificationCenter& native = UnitySDKNotificationCenter::defaultCenter();
   native.addEventLisener(UnitySDKEventType::LOGIN_SUCCESS, this,
                          [this](const UnitySDKNotification& event) { OnLoginSuccess(event.Parse()); });
@@ -110,6 +107,7 @@ void ServerLogin::Init() {
 }
 
 void ServerLogin::Login() {
+  loginStart = Clock::RealTime();
   const Credentials stored = Credentials::Load();
   BIClientLog::GAME_START_LOGIN();
   GameRunningData::Instance().isLogout = stored.platformType.empty();
@@ -139,8 +137,17 @@ void ServerLogin::OnLoginSuccess(const Json& answer) {
              .connectTimeout = kHelloConnectSeconds,
              .timeout = kHelloSeconds,
              .maxBytes = kMaxHelloBytes},
-            {kNoOwner, OnHelloSuccess});
+            {kNoOwner, [this](const HttpResponse& response) { OnHelloSuccess(response); }});
   if (!std::exchange(isGetInfoList, true)) SDKInterface::GetPayList();
+}
+
+void ServerLogin::OnHelloSuccess(const HttpResponse& response) {
+  const std::string address = response.IsSuccess() ? SocketAddress(Json::TryParse(response.body)) : "";
+  BIClientLog::GAME_HELLO(!address.empty(), response.IsNetworkError() ? kStatusWithoutResponse : response.status);
+  if (address.empty()) return GoOffline();
+  isBound = false;
+  TCP::Connect(address);
+  TCP::SetTimeOutState(true);
 }
 
 void ServerLogin::BindUser(int oldUserId, std::string_view oldSessionId) {
@@ -169,6 +176,7 @@ void ServerLogin::OnBindUser(const Json& frame) {
     return TCP::Close();
   }
   TCP::SetTimeOutState(false);
+  EndLogin(true);
   AccountSwitch::Instance().OnBound();
   AdoptPlayer(result);
   if (result.Has("is_debug")) ShellFacade::IsDebug = result.GetBool("is_debug");
@@ -192,8 +200,15 @@ void ServerLogin::OnBindUser(const Json& frame) {
   SDKInterface::GetGoogleID();
 }
 
+void ServerLogin::EndLogin(bool bound) {
+  loginStart.reset();
+  isBound = bound;
+}
+
 void ServerLogin::OnTcpReload() {
   if (!Network::IsReachable()) return;
+  // Each login would replace the hello and the socket of the one before. One that never ends is given up in time.
+  if (loginStart && Clock::RealTime() - *loginStart < kStartUpSeconds) return;
   const bool isResting = Clock::RealTime() - lastReloadTime <= kReloadRestSeconds;
   if (isResting && !GameRunningData::Instance().isWaittingSDK) return;
   if (++retryTimes >= kReloadsInARow) {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 
+#include "engine/net/transport.h"
 #include "framework/bus/event_manager.h"
 #include "framework/facade/singleton.h"
 
@@ -18,6 +20,8 @@ class ServerLogin final : public NoticeListener, public Singleton<ServerLogin> {
   /// Stops waiting after 18 s, unless a scene switch comes first.
   void StartDeadline();
   bool IsLogined() const { return isLogined; }
+  /// The road has ended in a binding or in a failure.
+  void EndLogin(bool bound);
 
   /// Takes the user of a native answer as the one who is logged in.
   static void AdoptIdentity(const Json& answer);
@@ -31,6 +35,7 @@ class ServerLogin final : public NoticeListener, public Singleton<ServerLogin> {
 
  private:
   void OnLoginSuccess(const Json& answer);
+  void OnHelloSuccess(const HttpResponse& response);
   void OnBindUser(const Json& frame);
   void OnTcpReload();
 
@@ -38,6 +43,10 @@ class ServerLogin final : public NoticeListener, public Singleton<ServerLogin> {
   bool isGetInfoList = false;
   int retryTimes = -1;
   double lastReloadTime = 0;
+  /// While a login is on its way to a binding or a failure.
+  std::optional<double> loginStart;
+  /// The current socket has been bound.
+  bool isBound = false;
 };
 
 }  // namespace tovik

@@ -24,6 +24,8 @@ constexpr int kLogInAgain = 500001;
 /// Never destroyed: closing it while the process ends could reach a server that has already gone.
 auto& webSocket = *new std::optional<WebSocket>;
 Json waitCmd;
+/// The held command names the user who was logged in when it was made, not one that its caller chose.
+bool isWaitCmdStamped = false;
 bool isConnecting = false;
 bool heartBeatSwitch = false;
 
@@ -68,11 +70,17 @@ void TCP::SendMsg(const Json& command) {
   if (IsConnected()) return webSocket->Send(command.Dump());
   if (command.GetString("cmd") == kHeartBeat) return;
   waitCmd = command;
+  const Json userId = command.Find("params", "userId");
+  isWaitCmdStamped = userId.IsInt() && userId.AsInt() == SDKBaseInfo::UserInfo::userId;
   if (!isConnecting) SendNotification(TCPEventType::TCP_RELOAD);
 }
 
 void TCP::CheckUnfinished() {
-  if (waitCmd) SendMsg(std::exchange(waitCmd, {}));
+  if (!waitCmd) return;
+  const Json command = std::exchange(waitCmd, {});
+  // It may have been made before the login said who the player is.
+  if (isWaitCmdStamped) command["params"].Set("userId", SDKBaseInfo::UserInfo::userId);
+  SendMsg(command);
 }
 
 void TCP::Close() {

@@ -3,6 +3,7 @@
 #include "framework/framework.h"
 #include "platform/accounts.h"
 #include "platform/analytics_sink.h"
+#include "shell/network/sdk_base_info.h"
 #include "shell/network/tcp.h"
 #include "tests/support/game_test.h"
 
@@ -68,11 +69,15 @@ TEST_F(Login, LogsInAgainAndSendsOnlyTheLastHeldCommand) {
 }
 
 TEST_F(Login, RestsAfterFiveLoginsInARow) {
-  Run("native login silence");
+  Run("native login fail");
   Launch(1);
-  const auto loginsAfterSixReloads = [] {
+  // Each login fails before the next reload.
+  const auto loginsAfterSixReloads = [this] {
     const int before = LoginsStarted();
-    for (int reload = 0; reload < 6; ++reload) SendNotification(TCPEventType::TCP_RELOAD);
+    for (int reload = 0; reload < 6; ++reload) {
+      SendNotification(TCPEventType::TCP_RELOAD);
+      Run("wait 0.1");
+    }
     return LoginsStarted() - before;
   };
   EXPECT_EQ(loginsAfterSixReloads(), 0);
@@ -82,6 +87,40 @@ TEST_F(Login, RestsAfterFiveLoginsInARow) {
   EXPECT_EQ(loginsAfterSixReloads(), 0);
   Run("clock +2");
   EXPECT_EQ(loginsAfterSixReloads(), 4);
+}
+
+TEST_F(Login, StartsNoLoginWhileOneIsOnItsWay) {
+  Run("native login silence");
+  Launch(1);
+  Run("clock +11");
+  const int before = LoginsStarted();
+  for (int reload = 0; reload < 6; ++reload) SendNotification(TCPEventType::TCP_RELOAD);
+  EXPECT_EQ(LoginsStarted(), before);
+  // A login that never ends is given up as the start-up's is.
+  Run("clock +7");
+  for (int reload = 0; reload < 6; ++reload) SendNotification(TCPEventType::TCP_RELOAD);
+  EXPECT_EQ(LoginsStarted(), before + 1);
+}
+
+TEST_F(Login, AHeldCommandNamesWhoeverIsLoggedInWhenItGoes) {
+  Launch(3);
+  ASSERT_EQ(SDKBaseInfo::UserInfo::userId, 0);
+  Request("profile_fetch_gift_success", Json::Object({{"id", 1}}));
+  AwaitScene();
+  Run("wait 1");
+  ASSERT_EQ(Server().Received("profile_fetch_gift_success").size(), 1u);
+  EXPECT_EQ(Server().Received("profile_fetch_gift_success")[0]["userId"], Accounts::GuestId());
+
+  // A caller's own choice stays.
+  Run("wait 11");
+  Server().CloseConnections();
+  Run("wait 0.1");
+  Request("profile_rule", Json::Object({{"group", "none"}, {"userId", 5}}));
+  Run("wait 1");
+  const auto rules = Server().Received("profile_rule");
+  const auto held = std::ranges::find_if(rules, [](const Json& params) { return params["group"] == "none"; });
+  ASSERT_NE(held, rules.end());
+  EXPECT_EQ((*held)["userId"], 5);
 }
 
 struct Road {
@@ -117,6 +156,7 @@ const Road kRoads[] = {
     {"HelloNamesNoSocket", "", "/game_info", {.text = R"({"host": "file:///etc/passwd"})"}},
     {"BindingRefused", "", "bind_user", {.refuse = 7}},
     {"BindingSilent", "", "bind_user", {.drop = true}, 10},
+    {"ClosedBeforeBinding", "", "bind_user", {.hangUp = true}},
     {"BindingNamesNobody", "", "bind_user", {.garble = [](const Json& result) { result.Remove("user_info"); }}},
 };
 
