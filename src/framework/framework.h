@@ -3,9 +3,6 @@
 // What nearly every view, window and model needs; see docs/framework.md.
 
 #include "engine/engine.h"
-#include "framework/constants/codes.h"
-#include "framework/constants/kv_const.h"
-#include "framework/constants/notices.h"
 #include "framework/facade/unity_facade.h"
 #include "framework/helpers/global_func.h"
 #include "framework/sound/game_setting.h"

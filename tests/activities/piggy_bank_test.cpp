@@ -1,4 +1,5 @@
 #include "engine/storage/store.h"
+#include "framework/constants/codes.h"
 #include "player/chests/chest_helper.h"
 #include "player/hall_facade/hall_facade.h"
 #include "player/props/prop_helper.h"

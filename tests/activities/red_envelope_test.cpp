@@ -1,3 +1,4 @@
+#include "framework/constants/codes.h"
 #include "platform/analytics_sink.h"
 #include "player/props/prop_helper.h"
 #include "player/red_paper/red_paper_config_model.h"

@@ -1,3 +1,4 @@
+#include "framework/constants/notices.h"
 #include "level_screens/win/win_sequence.h"
 #include "tests/support/level_test.h"
 

@@ -1,3 +1,4 @@
+#include "framework/constants/notices.h"
 #include "tests/support/level_test.h"
 
 namespace tovik {

@@ -1,3 +1,4 @@
+#include "framework/constants/codes.h"
 #include "framework/framework.h"
 
 namespace tovik {

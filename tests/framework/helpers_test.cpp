@@ -1,5 +1,6 @@
 #include "engine/audio/audio.h"
 #include "engine/storage/store.h"
+#include "framework/constants/kv_const.h"
 #include "framework/framework.h"
 #include "framework/helpers/aes.h"
 #include "framework/helpers/auto_ease.h"

@@ -1,5 +1,7 @@
 #include "engine/render/draw_order.h"
 #include "engine/render/drawable.h"
+#include "framework/constants/codes.h"
+#include "framework/constants/notices.h"
 #include "framework/framework.h"
 #include "player/lives/heart_helper.h"
 #include "player/props/prop_helper.h"

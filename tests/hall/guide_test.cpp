@@ -1,5 +1,6 @@
 #include "engine/net/browser.h"
 #include "engine/storage/settings.h"
+#include "framework/constants/notices.h"
 #include "framework/framework.h"
 #include "tests/support/hall_test.h"
 

@@ -1,3 +1,6 @@
+#include "framework/constants/codes.h"
+#include "framework/constants/kv_const.h"
+#include "framework/constants/notices.h"
 #include "framework/framework.h"
 #include "hall/popups/queue_steps.h"
 #include "player/activity_info/activity_info_model.h"

@@ -1,3 +1,4 @@
+#include "framework/constants/codes.h"
 #include "hall/tasks/hall_task_view.h"
 #include "player/props/prop_helper.h"
 #include "player/tasks/hall_task_model.h"

@@ -1,3 +1,4 @@
+#include "framework/constants/notices.h"
 #include "level_screens/fail/fail_sequence.h"
 #include "level_screens/level_scene/move_counter.h"
 #include "player/activity_info/month_activity_helper.h"

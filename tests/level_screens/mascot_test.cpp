@@ -1,4 +1,6 @@
 #include "ads/config/ads_config_model.h"
+#include "framework/constants/kv_const.h"
+#include "framework/constants/notices.h"
 #include "framework/framework.h"
 #include "level_screens/win/win_sequence.h"
 #include "rules/mascot/tovik_skill_collect.h"

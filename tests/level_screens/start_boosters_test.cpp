@@ -1,3 +1,6 @@
+#include "framework/constants/codes.h"
+#include "framework/constants/kv_const.h"
+#include "framework/constants/notices.h"
 #include "framework/framework.h"
 #include "level_screens/facade/game_facade.h"
 #include "player/hall_facade/hall_facade.h"

@@ -1,5 +1,6 @@
 #include "ads/config/ads_config_model.h"
 #include "ads/vexra_controller.h"
+#include "framework/constants/notices.h"
 #include "level_screens/win/win_sequence.h"
 #include "platform/analytics_sink.h"
 #include "player/activity_info/month_activity_helper.h"

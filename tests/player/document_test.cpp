@@ -1,4 +1,7 @@
 #include "engine/storage/store.h"
+#include "framework/constants/codes.h"
+#include "framework/constants/kv_const.h"
+#include "framework/constants/notices.h"
 #include "player/activity_info/crown_helper.h"
 #include "player/activity_info/month_activity_helper.h"
 #include "player/running/game_running_data.h"

@@ -1,4 +1,5 @@
 #include "app/stand_in_server.h"
+#include "framework/constants/notices.h"
 #include "player/jigsaw/jigsaw_model.h"
 #include "player/master_match/master_match_model.h"
 #include "player/medal_match/medal_match_config_model.h"

@@ -1,6 +1,8 @@
 #include <set>
 
 #include "app/stand_in_server.h"
+#include "framework/constants/codes.h"
+#include "framework/constants/notices.h"
 #include "player/lucky_spin/lucky_spin_moves_model.h"
 #include "tests/support/player_test.h"
 

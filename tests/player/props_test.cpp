@@ -1,3 +1,6 @@
+#include "framework/constants/codes.h"
+#include "framework/constants/kv_const.h"
+#include "framework/constants/notices.h"
 #include "player/lives/heart_helper.h"
 #include "player/props/prop_control.h"
 #include "tests/support/player_test.h"

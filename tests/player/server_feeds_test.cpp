@@ -1,6 +1,8 @@
 #include "app/stand_in_server.h"
 #include "engine/core/assets.h"
 #include "engine/storage/data_folder.h"
+#include "framework/constants/codes.h"
+#include "framework/constants/notices.h"
 #include "hall/toast/hall_tip_window.h"
 #include "player/activity_info/activity_info_model.h"
 #include "player/activity_info/month_activity_helper.h"

@@ -1,4 +1,6 @@
 #include "engine/storage/store.h"
+#include "framework/constants/kv_const.h"
+#include "framework/constants/notices.h"
 #include "player/running/game_running_data.h"
 #include "tests/support/player_test.h"
 

@@ -2,6 +2,7 @@
 
 #include "app/game.h"
 #include "engine/audio/audio.h"
+#include "framework/constants/notices.h"
 #include "level_screens/level_scene/end_of_turn.h"
 #include "rules/goals/collection_manager.h"
 

@@ -1,5 +1,6 @@
 #include "engine/core/errors.h"
 #include "engine/storage/store.h"
+#include "framework/constants/codes.h"
 #include "framework/framework.h"
 #include "player/chests/chest_helper.h"
 #include "player/props/prop_helper.h"

@@ -1,4 +1,6 @@
 #include "engine/storage/store.h"
+#include "framework/constants/codes.h"
+#include "framework/constants/notices.h"
 #include "framework/framework.h"
 #include "platform/analytics_sink.h"
 #include "player/activity_info/activity_info_model.h"

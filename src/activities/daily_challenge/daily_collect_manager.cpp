@@ -1,6 +1,8 @@
 #include "activities/daily_challenge/daily_collect_manager.h"
 
 #include "activities/daily_challenge/daily_collect_cell.h"
+#include "framework/constants/codes.h"
+#include "framework/constants/notices.h"
 #include "framework/framework.h"
 #include "player/activity_info/month_activity_helper.h"
 #include "player/running/game_running_data.h"

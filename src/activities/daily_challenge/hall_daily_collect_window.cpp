@@ -1,6 +1,8 @@
 #include "activities/daily_challenge/daily_challenge.h"
 #include "ads/analytics/bi_client_log.h"
 #include "engine/ui/image.h"
+#include "framework/constants/codes.h"
+#include "framework/constants/notices.h"
 #include "framework/framework.h"
 #include "player/document/user_info_model.h"
 #include "player/popup_queue/queued_window.h"

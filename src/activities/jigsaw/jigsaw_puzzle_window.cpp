@@ -5,6 +5,8 @@
 #include "ads/analytics/bi_client_log.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "framework/constants/codes.h"
+#include "framework/constants/notices.h"
 #include "framework/framework.h"
 #include "player/activity_info/month_activity_helper.h"
 #include "player/document/user_info_model.h"

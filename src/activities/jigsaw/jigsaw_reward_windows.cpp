@@ -4,6 +4,8 @@
 #include "ads/rewarded_ad.h"
 #include "engine/net/network.h"
 #include "engine/ui/text.h"
+#include "framework/constants/codes.h"
+#include "framework/constants/notices.h"
 #include "framework/framework.h"
 #include "player/document/user_info_model.h"
 #include "player/jigsaw/jigsaw_model.h"

@@ -2,6 +2,8 @@
 #include "activities/month_activity/month_activity.h"
 #include "ads/analytics/bi_client_log.h"
 #include "engine/animation/animator.h"
+#include "framework/constants/codes.h"
+#include "framework/constants/notices.h"
 #include "framework/framework.h"
 #include "player/activity_info/activity_info_model.h"
 #include "player/activity_info/month_activity_helper.h"

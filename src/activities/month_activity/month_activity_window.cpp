@@ -4,6 +4,8 @@
 #include "engine/animation/tween.h"
 #include "engine/effects/particle_emitter.h"
 #include "engine/ui/image.h"
+#include "framework/constants/codes.h"
+#include "framework/constants/notices.h"
 #include "framework/framework.h"
 #include "player/activity_info/month_activity_helper.h"
 #include "player/document/user_info_model.h"

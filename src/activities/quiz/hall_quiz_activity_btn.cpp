@@ -1,6 +1,7 @@
 #include "activities/quiz/quiz.h"
 #include "ads/analytics/bi_client_log.h"
 #include "engine/storage/store.h"
+#include "framework/constants/notices.h"
 #include "framework/framework.h"
 #include "player/document/user_info_model.h"
 #include "player/hall_facade/hall_facade.h"

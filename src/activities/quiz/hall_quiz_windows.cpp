@@ -5,6 +5,8 @@
 #include "engine/ui/recycling_list.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
+#include "framework/constants/codes.h"
+#include "framework/constants/notices.h"
 #include "framework/framework.h"
 #include "player/popup_queue/queued_window.h"
 #include "player/props/prop_helper.h"

@@ -1,6 +1,7 @@
 #include "activities/red_envelope/red_envelope.h"
 #include "ads/analytics/bi_client_log.h"
 #include "engine/animation/animator.h"
+#include "framework/constants/notices.h"
 #include "framework/framework.h"
 #include "level_screens/facade/game_facade.h"
 #include "player/activity_info/month_activity_helper.h"

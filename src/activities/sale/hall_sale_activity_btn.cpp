@@ -1,6 +1,8 @@
 #include <set>
 
 #include "ads/analytics/bi_client_log.h"
+#include "framework/constants/codes.h"
+#include "framework/constants/notices.h"
 #include "framework/framework.h"
 #include "player/document/user_info_model.h"
 #include "player/hall_facade/hall_facade.h"

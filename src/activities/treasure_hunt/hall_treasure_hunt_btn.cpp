@@ -3,6 +3,8 @@
 #include "engine/animation/animator.h"
 #include "engine/animation/tween.h"
 #include "engine/ui/image.h"
+#include "framework/constants/codes.h"
+#include "framework/constants/notices.h"
 #include "framework/framework.h"
 #include "hall/scene/hall_main_scene.h"
 #include "player/activity_info/month_activity_helper.h"

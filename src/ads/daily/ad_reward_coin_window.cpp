@@ -1,6 +1,8 @@
 #include "ads/analytics/bi_client_log.h"
 #include "ads/daily/daily_coins.h"
 #include "engine/ui/text.h"
+#include "framework/constants/codes.h"
+#include "framework/constants/notices.h"
 #include "framework/framework.h"
 #include "player/props/prop_info.h"
 

@@ -2,6 +2,8 @@
 #include "ads/daily/daily_gift.h"
 #include "ads/rewarded_ad.h"
 #include "engine/ui/text.h"
+#include "framework/constants/codes.h"
+#include "framework/constants/notices.h"
 #include "framework/framework.h"
 #include "player/layers/layer_config_model.h"
 #include "player/popup_queue/queued_window.h"

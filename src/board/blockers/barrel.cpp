@@ -1,4 +1,5 @@
 #include "board/blockers/layered_item.h"
+#include "framework/constants/notices.h"
 #include "rules/board/level_manager.h"
 #include "rules/level/level.h"
 

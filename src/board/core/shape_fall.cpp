@@ -1,4 +1,5 @@
 #include "board/core/shape.h"
+#include "framework/constants/notices.h"
 #include "rules/board/fall_manager.h"
 #include "rules/constants/collect_ani_config.h"
 

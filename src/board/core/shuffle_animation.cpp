@@ -1,5 +1,7 @@
 #include "board/core/shuffle_animation.h"
 
+#include "framework/constants/notices.h"
+
 namespace tovik {
 namespace {
 

@@ -1,5 +1,6 @@
 #include "board/cubes/cube.h"
 
+#include "framework/constants/notices.h"
 #include "rules/resources/shape_factory.h"
 
 namespace tovik {

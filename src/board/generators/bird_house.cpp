@@ -1,4 +1,5 @@
 #include "board/generators/generator.h"
+#include "framework/constants/notices.h"
 #include "rules/board/level_manager.h"
 #include "rules/resources/shape_factory.h"
 

@@ -1,4 +1,5 @@
 #include "board/piles/docked_pile.h"
+#include "framework/constants/notices.h"
 
 namespace tovik {
 

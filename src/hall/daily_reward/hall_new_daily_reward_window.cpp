@@ -1,4 +1,6 @@
 #include "ads/analytics/bi_client_log.h"
+#include "framework/constants/codes.h"
+#include "framework/constants/notices.h"
 #include "framework/framework.h"
 #include "hall/daily_reward/daily_reward_cell.h"
 #include "player/activity_info/activity_info_model.h"

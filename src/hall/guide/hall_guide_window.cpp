@@ -3,6 +3,7 @@
 #include "ads/analytics/bi_client_log.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/layout.h"
+#include "framework/constants/notices.h"
 #include "framework/framework.h"
 #include "hall/scene/hall_main_scene.h"
 #include "player/document/user_info_model.h"

@@ -2,6 +2,9 @@
 
 #include "ads/analytics/bi_client_log.h"
 #include "engine/effects/particle_emitter.h"
+#include "framework/constants/codes.h"
+#include "framework/constants/kv_const.h"
+#include "framework/constants/notices.h"
 #include "framework/framework.h"
 #include "hall/home/feature_places.h"
 #include "hall/home/home_gifts.h"

@@ -1,6 +1,9 @@
 #include "hall/home/home_gifts.h"
 
 #include "ads/analytics/bi_client_log.h"
+#include "framework/constants/codes.h"
+#include "framework/constants/kv_const.h"
+#include "framework/constants/notices.h"
 #include "framework/framework.h"
 #include "hall/popups/queue_steps.h"
 #include "player/chests/chest_helper.h"

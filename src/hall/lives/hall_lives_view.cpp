@@ -1,6 +1,8 @@
 #include "hall/lives/hall_lives_view.h"
 
 #include "ads/analytics/bi_client_log.h"
+#include "framework/constants/codes.h"
+#include "framework/constants/notices.h"
 #include "framework/framework.h"
 #include "hall/lives/gifted_life.h"
 #include "hall/lives/hall_lives_cell.h"

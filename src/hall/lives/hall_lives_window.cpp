@@ -1,4 +1,5 @@
 #include "ads/analytics/bi_client_log.h"
+#include "framework/constants/codes.h"
 #include "framework/framework.h"
 #include "hall/lives/gifted_life.h"
 #include "hall/lives/hall_lives_cell.h"

@@ -3,6 +3,8 @@
 #include "ads/rewarded_ad.h"
 #include "ads/vexra_controller.h"
 #include "engine/ui/text.h"
+#include "framework/constants/codes.h"
+#include "framework/constants/notices.h"
 #include "framework/framework.h"
 #include "hall/lives/gifted_life.h"
 #include "hall/lives/life_flight.h"

@@ -2,6 +2,7 @@
 
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "framework/constants/codes.h"
 #include "framework/framework.h"
 #include "player/document/user_info_model.h"
 #include "player/jigsaw/jigsaw_model.h"

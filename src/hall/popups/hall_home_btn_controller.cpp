@@ -1,5 +1,7 @@
 #include "hall/popups/hall_home_btn_controller.h"
 
+#include "framework/constants/codes.h"
+#include "framework/constants/notices.h"
 #include "framework/framework.h"
 #include "hall/popups/queue_steps.h"
 #include "hall/scene/hall_main_scene.h"

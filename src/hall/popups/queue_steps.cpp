@@ -1,5 +1,8 @@
 #include "hall/popups/queue_steps.h"
 
+#include "framework/constants/codes.h"
+#include "framework/constants/kv_const.h"
+#include "framework/constants/notices.h"
 #include "framework/framework.h"
 #include "player/activity_info/activity_info_model.h"
 #include "player/activity_info/month_activity_helper.h"

@@ -1,6 +1,9 @@
 #include "hall/scene/hall_main_scene.h"
 
 #include "ads/analytics/bi_client_log.h"
+#include "framework/constants/codes.h"
+#include "framework/constants/kv_const.h"
+#include "framework/constants/notices.h"
 #include "framework/framework.h"
 #include "hall/bottom_bar/hall_bottom_view.h"
 #include "hall/home/hall_home_view.h"

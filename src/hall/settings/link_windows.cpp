@@ -3,6 +3,7 @@
 #include "engine/net/browser.h"
 #include "engine/storage/settings.h"
 #include "engine/ui/text.h"
+#include "framework/constants/kv_const.h"
 #include "framework/framework.h"
 #include "player/words/word.h"
 

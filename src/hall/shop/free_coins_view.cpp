@@ -5,6 +5,8 @@
 #include "ads/rewarded_ad.h"
 #include "ads/vexra_controller.h"
 #include "engine/ui/text.h"
+#include "framework/constants/codes.h"
+#include "framework/constants/notices.h"
 #include "framework/framework.h"
 #include "player/document/user_info_model.h"
 #include "player/layers/layer_config_model.h"

@@ -1,5 +1,6 @@
 #include "ads/analytics/bi_client_log.h"
 #include "ads/vexra_controller.h"
+#include "framework/constants/codes.h"
 #include "framework/framework.h"
 #include "hall/shop/hall_shop_view.h"
 #include "player/props/prop_helper.h"

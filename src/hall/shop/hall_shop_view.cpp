@@ -2,6 +2,8 @@
 
 #include "ads/analytics/bi_client_log.h"
 #include "engine/ui/scroll_view.h"
+#include "framework/constants/codes.h"
+#include "framework/constants/notices.h"
 #include "framework/framework.h"
 #include "hall/shop/free_coins_view.h"
 #include "hall/shop/shop_cell.h"

@@ -1,5 +1,7 @@
 #include "hall/tasks/hall_task_view.h"
 
+#include "framework/constants/codes.h"
+#include "framework/constants/notices.h"
 #include "framework/framework.h"
 #include "hall/tasks/task_analytics.h"
 #include "hall/tasks/task_gift_bar.h"

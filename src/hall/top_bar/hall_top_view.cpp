@@ -2,6 +2,9 @@
 
 #include "ads/analytics/bi_client_log.h"
 #include "engine/ui/canvas.h"
+#include "framework/constants/codes.h"
+#include "framework/constants/kv_const.h"
+#include "framework/constants/notices.h"
 #include "framework/framework.h"
 #include "framework/screen/camera_helper.h"
 #include "hall/flights/counter_flight.h"

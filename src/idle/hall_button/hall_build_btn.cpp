@@ -1,5 +1,6 @@
 #include "ads/analytics/bi_client_log.h"
 #include "engine/ui/text.h"
+#include "framework/constants/notices.h"
 #include "framework/framework.h"
 #include "hall/popups/queue_steps.h"
 #include "hall/scene/hall_main_scene.h"

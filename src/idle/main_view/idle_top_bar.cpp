@@ -1,5 +1,7 @@
 #include "ads/analytics/bi_client_log.h"
 #include "engine/ui/text.h"
+#include "framework/constants/codes.h"
+#include "framework/constants/notices.h"
 #include "framework/framework.h"
 #include "idle/flights/idle_fly_coin.h"
 #include "idle/main_view/idle_top_bar_mode.h"

@@ -1,6 +1,8 @@
 #include "ads/analytics/bi_client_log.h"
 #include "ads/rewarded_ad.h"
 #include "engine/ui/text.h"
+#include "framework/constants/codes.h"
+#include "framework/constants/notices.h"
 #include "framework/framework.h"
 #include "level_screens/ad_plane/ad_plane_btn.h"
 #include "player/words/word.h"

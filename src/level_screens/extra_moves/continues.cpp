@@ -1,6 +1,8 @@
 #include "level_screens/extra_moves/continues.h"
 
 #include "ads/analytics/bi_client_log.h"
+#include "framework/constants/codes.h"
+#include "framework/constants/kv_const.h"
 #include "level_screens/extra_moves/game_add_moves_ani_window.h"
 #include "player/document/user_info_model.h"
 

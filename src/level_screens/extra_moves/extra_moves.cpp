@@ -1,5 +1,6 @@
 #include "level_screens/extra_moves/extra_moves.h"
 
+#include "framework/constants/notices.h"
 #include "level_screens/extra_moves/booster_placer.h"
 #include "level_screens/extra_moves/continues.h"
 #include "level_screens/fail/fail_sequence.h"

@@ -2,6 +2,8 @@
 #include "ads/config/ads_config_model.h"
 #include "ads/rewarded_ad.h"
 #include "engine/ui/text.h"
+#include "framework/constants/codes.h"
+#include "framework/constants/kv_const.h"
 #include "framework/framework.h"
 #include "level_screens/extra_moves/continues.h"
 #include "level_screens/extra_moves/game_add_moves_ani_window.h"

@@ -1,6 +1,8 @@
 #include "ads/analytics/bi_client_log.h"
 #include "ads/interstitial_ad.h"
 #include "ads/vexra_controller.h"
+#include "framework/constants/codes.h"
+#include "framework/constants/notices.h"
 #include "framework/framework.h"
 #include "level_screens/extra_moves/extra_moves.h"
 #include "level_screens/facade/game_facade.h"

@@ -6,6 +6,7 @@
 #include "board/core/per_level.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
+#include "framework/constants/notices.h"
 #include "level_screens/level_scene/move_counter.h"
 #include "rules/board/fall_manager.h"
 #include "rules/board/level_manager.h"

@@ -1,6 +1,7 @@
 #include "level_screens/level_scene/end_of_turn.h"
 
 #include "ads/analytics/bi_client_log.h"
+#include "framework/constants/notices.h"
 #include "level_screens/fail/fail_sequence.h"
 #include "level_screens/win/win_sequence.h"
 #include "rules/board/fall_manager.h"

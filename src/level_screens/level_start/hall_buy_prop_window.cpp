@@ -1,5 +1,7 @@
 #include "ads/analytics/bi_client_log.h"
 #include "engine/ui/text.h"
+#include "framework/constants/codes.h"
+#include "framework/constants/notices.h"
 #include "framework/framework.h"
 #include "player/props/coin_payment.h"
 #include "player/props/prop_helper.h"

@@ -7,6 +7,8 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
+#include "framework/constants/codes.h"
+#include "framework/constants/notices.h"
 #include "framework/framework.h"
 #include "level_screens/level_start/hall_crown_activity_btn.h"
 #include "level_screens/level_start/main_start_window_ad_btn.h"

@@ -4,6 +4,8 @@
 #include "ads/rewarded_ad.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
+#include "framework/constants/codes.h"
+#include "framework/constants/kv_const.h"
 #include "framework/framework.h"
 #include "level_screens/level_start/hall_game_tip_window.h"
 #include "level_screens/level_start/main_start_window_ad_btn.h"

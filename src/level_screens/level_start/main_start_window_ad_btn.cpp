@@ -1,5 +1,6 @@
 #include "level_screens/level_start/main_start_window_ad_btn.h"
 
+#include "framework/constants/kv_const.h"
 #include "framework/framework.h"
 #include "player/props/prop_helper.h"
 

@@ -3,6 +3,7 @@
 #include "ads/analytics/bi_client_log.h"
 #include "ads/rewarded_ad.h"
 #include "engine/render/screen.h"
+#include "framework/constants/codes.h"
 #include "level_screens/extra_moves/continues.h"
 #include "level_screens/extra_moves/game_add_moves_ani_window.h"
 #include "level_screens/facade/game_facade.h"

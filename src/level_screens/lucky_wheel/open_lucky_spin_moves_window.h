@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/constants/codes.h"
 #include "framework/framework.h"
 #include "player/props/prop_info.h"
 

@@ -1,3 +1,4 @@
+#include "framework/constants/notices.h"
 #include "framework/framework.h"
 #include "level_screens/level_scene/board_taps.h"
 #include "rules/goals/collection_manager.h"

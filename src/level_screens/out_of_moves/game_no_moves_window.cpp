@@ -3,6 +3,8 @@
 #include "ads/analytics/bi_client_log.h"
 #include "ads/rewarded_ad.h"
 #include "ads/vexra_controller.h"
+#include "framework/constants/codes.h"
+#include "framework/constants/kv_const.h"
 #include "level_screens/extra_moves/continues.h"
 #include "level_screens/facade/game_facade.h"
 #include "level_screens/level_scene/game_level_scene.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/constants/codes.h"
 #include "level_screens/out_of_moves/out_of_moves_window.h"
 
 namespace tovik {

@@ -3,6 +3,7 @@
 #include "ads/analytics/bi_client_log.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "framework/constants/notices.h"
 #include "level_screens/bottom_bar/jitter.h"
 #include "level_screens/level_scene/board_taps.h"
 #include "level_screens/props/prop_strikes.h"

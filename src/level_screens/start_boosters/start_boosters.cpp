@@ -3,6 +3,8 @@
 #include "ads/analytics/bi_client_log.h"
 #include "board/boosters/booster_reports.h"
 #include "engine/ui/text.h"
+#include "framework/constants/codes.h"
+#include "framework/constants/kv_const.h"
 #include "level_screens/extra_moves/booster_placer.h"
 #include "level_screens/info_view/score_panel.h"
 #include "level_screens/level_scene/move_counter.h"

@@ -5,6 +5,9 @@
 #include "ads/vexra_controller.h"
 #include "engine/audio/audio_source.h"
 #include "engine/render/camera.h"
+#include "framework/constants/codes.h"
+#include "framework/constants/kv_const.h"
+#include "framework/constants/notices.h"
 
 namespace tovik {
 namespace {

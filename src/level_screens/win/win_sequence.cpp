@@ -2,6 +2,9 @@
 
 #include "ads/analytics/bi_client_log.h"
 #include "ads/vexra_controller.h"
+#include "framework/constants/codes.h"
+#include "framework/constants/kv_const.h"
+#include "framework/constants/notices.h"
 #include "level_screens/level_scene/level_reports.h"
 #include "level_screens/robot/robot_helper.h"
 #include "level_screens/success/game_success_ad_window.h"

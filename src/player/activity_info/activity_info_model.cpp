@@ -1,5 +1,7 @@
 #include "player/activity_info/activity_info_model.h"
 
+#include "framework/constants/codes.h"
+#include "framework/constants/notices.h"
 #include "framework/framework.h"
 #include "player/activity_info/crown_helper.h"
 #include "player/activity_info/month_activity_helper.h"

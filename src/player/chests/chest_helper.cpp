@@ -3,6 +3,7 @@
 #include "engine/core/errors.h"
 #include "engine/core/strings.h"
 #include "engine/storage/store.h"
+#include "framework/constants/codes.h"
 #include "framework/framework.h"
 #include "player/document/user_info_model.h"
 #include "player/props/prop_helper.h"

@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "framework/constants/codes.h"
 #include "player/props/prop_info.h"
 
 namespace tovik {

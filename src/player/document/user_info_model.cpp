@@ -2,6 +2,9 @@
 
 #include "ads/analytics/bi_client_log.h"
 #include "engine/storage/store.h"
+#include "framework/constants/codes.h"
+#include "framework/constants/kv_const.h"
+#include "framework/constants/notices.h"
 #include "framework/framework.h"
 #include "player/running/game_running_data.h"
 #include "player/running/switch_scene_data.h"

@@ -1,6 +1,9 @@
 #include "player/document/user_sync.h"
 
 #include "engine/storage/store.h"
+#include "framework/constants/codes.h"
+#include "framework/constants/kv_const.h"
+#include "framework/constants/notices.h"
 #include "framework/framework.h"
 #include "player/document/user_info_model.h"
 #include "player/master_match/master_match_model.h"

@@ -2,6 +2,7 @@
 
 #include "ads/analytics/bi_client_log.h"
 #include "engine/storage/store.h"
+#include "framework/constants/codes.h"
 #include "framework/framework.h"
 #include "player/activity_info/activity_info_model.h"
 #include "player/document/user_info_model.h"

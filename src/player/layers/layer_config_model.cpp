@@ -1,6 +1,8 @@
 #include "player/layers/layer_config_model.h"
 
 #include "engine/net/network.h"
+#include "framework/constants/codes.h"
+#include "framework/constants/notices.h"
 #include "framework/framework.h"
 #include "player/activity_info/month_activity_helper.h"
 #include "player/document/user_info_model.h"

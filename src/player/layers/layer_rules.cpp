@@ -1,6 +1,8 @@
 // How `LayerConfigModel` applies the server's rules. A value that cannot be right leaves the last good one in force.
 
 #include "engine/net/url.h"
+#include "framework/constants/codes.h"
+#include "framework/constants/notices.h"
 #include "framework/framework.h"
 #include "player/document/user_info_model.h"
 #include "player/layers/layer_config_model.h"

@@ -1,6 +1,7 @@
 #include "player/layers/profile_config.h"
 
 #include "ads/analytics/bi_client_log.h"
+#include "framework/constants/notices.h"
 #include "framework/framework.h"
 #include "player/chests/chest_helper.h"
 #include "player/document/user_info_model.h"

@@ -1,6 +1,8 @@
 #include "player/lucky_spin/lucky_spin_moves_model.h"
 
 #include "engine/storage/store.h"
+#include "framework/constants/codes.h"
+#include "framework/constants/notices.h"
 #include "framework/framework.h"
 #include "player/document/user_info_model.h"
 #include "rules/download/util_download_zip.h"

@@ -1,5 +1,6 @@
 #include "player/props/prop_info.h"
 
+#include "framework/constants/codes.h"
 #include "framework/constants/kv_const.h"
 
 namespace tovik {

@@ -1,6 +1,8 @@
 #include "player/red_paper/red_paper_config_model.h"
 
 #include "ads/analytics/bi_client_log.h"
+#include "framework/constants/codes.h"
+#include "framework/constants/notices.h"
 #include "framework/framework.h"
 #include "player/document/user_info_model.h"
 #include "player/master_match/master_match_helper.h"

@@ -1,5 +1,6 @@
 #include "player/ticket_match/ticket_match_model.h"
 
+#include "framework/constants/notices.h"
 #include "framework/framework.h"
 
 namespace tovik {

@@ -1,5 +1,6 @@
 #include "rules/board/fall_manager.h"
 
+#include "framework/constants/notices.h"
 #include "rules/board/level_manager.h"
 #include "rules/board/refill.h"
 #include "rules/level/level.h"

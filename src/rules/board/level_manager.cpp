@@ -1,6 +1,7 @@
 #include "rules/board/level_manager.h"
 
 #include "board/core/per_level.h"
+#include "framework/constants/notices.h"
 #include "rules/goals/collection_manager.h"
 #include "rules/level/level_loader.h"
 

@@ -1,4 +1,5 @@
 #include "board/core/shuffle_animation.h"
+#include "framework/constants/notices.h"
 #include "rules/board/level_manager.h"
 #include "rules/board/shape_music_manager.h"
 

@@ -2,6 +2,7 @@
 
 #include "board/core/per_level.h"
 #include "board/core/shape.h"
+#include "framework/constants/notices.h"
 #include "rules/board/level_play.h"
 #include "rules/collectors/collect_item_manager.h"
 #include "rules/constants/item_tables.h"

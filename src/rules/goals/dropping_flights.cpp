@@ -1,5 +1,6 @@
 #include "rules/goals/dropping_flights.h"
 
+#include "framework/constants/notices.h"
 #include "framework/framework.h"
 #include "rules/constants/collect_ani_config.h"
 #include "rules/mascot/tovik_skill_collect.h"

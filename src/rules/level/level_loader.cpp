@@ -2,6 +2,8 @@
 
 #include "engine/core/assets.h"
 #include "engine/core/files.h"
+#include "framework/constants/kv_const.h"
+#include "framework/constants/notices.h"
 #include "framework/framework.h"
 #include "framework/helpers/aes.h"
 #include "player/activity_info/month_activity_helper.h"

@@ -1,5 +1,6 @@
 #include "shell/account/account_connect_window.h"
 
+#include "framework/constants/codes.h"
 #include "framework/framework.h"
 #include "player/words/word.h"
 #include "shell/login/shell_facade.h"

@@ -1,6 +1,7 @@
 #include "shell/background/local_reminders.h"
 
 #include "engine/storage/store.h"
+#include "framework/constants/kv_const.h"
 #include "framework/framework.h"
 #include "platform/reminders.h"
 #include "player/document/user_info_model.h"

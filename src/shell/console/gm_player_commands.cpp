@@ -1,5 +1,7 @@
 #include "shell/console/gm_player_commands.h"
 
+#include "framework/constants/codes.h"
+#include "framework/constants/notices.h"
 #include "framework/framework.h"
 #include "player/activity_info/crown_helper.h"
 #include "player/chests/chest_helper.h"

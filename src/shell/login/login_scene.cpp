@@ -3,6 +3,8 @@
 #include "engine/storage/settings.h"
 #include "engine/storage/store.h"
 #include "engine/ui/toggle.h"
+#include "framework/constants/kv_const.h"
+#include "framework/constants/notices.h"
 #include "framework/framework.h"
 #include "platform/expansion_file.h"
 #include "player/hall_facade/hall_facade.h"

@@ -3,6 +3,8 @@
 #include "ads/analytics/bi_client_log.h"
 #include "ads/vexra_controller.h"
 #include "engine/storage/settings.h"
+#include "framework/constants/kv_const.h"
+#include "framework/constants/notices.h"
 #include "framework/framework.h"
 #include "framework/text/filter_sensitive_words.h"
 #include "platform/attribution.h"

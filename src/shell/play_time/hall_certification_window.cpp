@@ -1,5 +1,7 @@
 #include "engine/storage/store.h"
 #include "engine/ui/input_field.h"
+#include "framework/constants/codes.h"
+#include "framework/constants/kv_const.h"
 #include "framework/framework.h"
 #include "framework/text/filter_sensitive_words.h"
 #include "player/words/word.h"

@@ -1,3 +1,4 @@
+#include "framework/constants/notices.h"
 #include "framework/framework.h"
 #include "shell/purchases/charge_helper.h"
 

@@ -1,6 +1,8 @@
 #include "shell/setup/server_setup.h"
 
 #include "ads/analytics/bi_client_log.h"
+#include "framework/constants/codes.h"
+#include "framework/constants/notices.h"
 #include "framework/framework.h"
 #include "player/document/user_info_model.h"
 #include "player/jigsaw/jigsaw_model.h"

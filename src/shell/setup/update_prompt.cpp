@@ -2,6 +2,9 @@
 
 #include "ads/analytics/bi_client_log.h"
 #include "engine/storage/store.h"
+#include "framework/constants/codes.h"
+#include "framework/constants/kv_const.h"
+#include "framework/constants/notices.h"
 #include "framework/framework.h"
 #include "player/layers/layer_config_model.h"
 #include "shell/network/tcp.h"

@@ -1,6 +1,7 @@
 #include "teams/chat/hall_team_chat_view.h"
 
 #include "engine/ui/input_field.h"
+#include "framework/constants/notices.h"
 #include "framework/framework.h"
 #include "framework/text/filter_sensitive_words.h"
 #include "player/widgets/count_down_timer.h"

@@ -1,6 +1,8 @@
 // The chat's lives: asking for them, sending them, and the inbox.
 
 #include "ads/analytics/bi_client_log.h"
+#include "framework/constants/codes.h"
+#include "framework/constants/notices.h"
 #include "framework/framework.h"
 #include "player/document/user_info_model.h"
 #include "player/layers/layer_config_model.h"

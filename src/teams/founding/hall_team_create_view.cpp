@@ -1,5 +1,7 @@
 #include "ads/analytics/bi_client_log.h"
 #include "engine/ui/input_field.h"
+#include "framework/constants/codes.h"
+#include "framework/constants/notices.h"
 #include "framework/framework.h"
 #include "framework/text/filter_sensitive_words.h"
 #include "framework/text/input_regex.h"

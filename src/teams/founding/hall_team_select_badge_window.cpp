@@ -1,5 +1,6 @@
 #include "engine/ui/button.h"
 #include "engine/ui/scroll_view.h"
+#include "framework/constants/notices.h"
 #include "framework/framework.h"
 #include "teams/shared/team_badge.h"
 

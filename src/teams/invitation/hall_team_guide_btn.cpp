@@ -1,4 +1,5 @@
 #include "ads/analytics/bi_client_log.h"
+#include "framework/constants/notices.h"
 #include "framework/framework.h"
 #include "player/document/user_info_model.h"
 #include "player/layers/ab_strategy_model.h"

@@ -1,5 +1,6 @@
 #include "ads/analytics/bi_client_log.h"
 #include "engine/ui/recycling_list.h"
+#include "framework/constants/notices.h"
 #include "framework/framework.h"
 #include "hall/waiting/network_waiting.h"
 #include "player/document/user_info_model.h"

@@ -1,6 +1,7 @@
 #include "engine/text/regex.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/recycling_list.h"
+#include "framework/constants/notices.h"
 #include "framework/framework.h"
 #include "framework/text/filter_sensitive_words.h"
 #include "shell/network/protocol_config.h"

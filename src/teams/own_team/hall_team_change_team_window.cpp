@@ -1,5 +1,7 @@
 #include "ads/analytics/bi_client_log.h"
 #include "engine/ui/button.h"
+#include "framework/constants/codes.h"
+#include "framework/constants/notices.h"
 #include "framework/framework.h"
 #include "shell/network/tcp.h"
 #include "teams/shared/team_helper.h"

@@ -1,4 +1,5 @@
 #include "engine/ui/text.h"
+#include "framework/constants/notices.h"
 #include "framework/framework.h"
 #include "player/words/word.h"
 #include "teams/shared/team_helper.h"

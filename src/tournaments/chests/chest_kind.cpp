@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "framework/constants/codes.h"
+
 namespace tovik {
 
 ChestKind ChestKind::Of(KvConst::PROP_FROM from) {

@@ -1,5 +1,8 @@
 #include <numeric>
 
+#include "framework/constants/codes.h"
+#include "framework/constants/kv_const.h"
+#include "framework/constants/notices.h"
 #include "framework/framework.h"
 #include "player/props/prop_helper.h"
 

@@ -1,4 +1,5 @@
 #include "ads/analytics/bi_client_log.h"
+#include "framework/constants/codes.h"
 #include "framework/framework.h"
 #include "hall/home/home_gifts.h"
 #include "player/chests/chest_helper.h"

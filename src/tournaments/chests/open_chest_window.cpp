@@ -1,5 +1,6 @@
 #include "ads/analytics/bi_client_log.h"
 #include "ads/rewarded_ad.h"
+#include "framework/constants/codes.h"
 #include "framework/framework.h"
 #include "player/document/user_info_model.h"
 #include "player/layers/layer_config_model.h"

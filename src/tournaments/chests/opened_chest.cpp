@@ -1,6 +1,8 @@
 #include "tournaments/chests/opened_chest.h"
 
 #include "ads/analytics/bi_client_log.h"
+#include "framework/constants/codes.h"
+#include "framework/constants/notices.h"
 #include "framework/framework.h"
 #include "player/activity_info/activity_info_model.h"
 #include "player/activity_info/month_activity_helper.h"

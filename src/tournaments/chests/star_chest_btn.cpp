@@ -1,5 +1,7 @@
 #include "tournaments/chests/star_chest_btn.h"
 
+#include "framework/constants/codes.h"
+#include "framework/constants/notices.h"
 #include "framework/framework.h"
 #include "hall/scene/hall_main_scene.h"
 #include "player/document/user_info_model.h"

@@ -1,4 +1,5 @@
 #include "ads/analytics/bi_client_log.h"
+#include "framework/constants/notices.h"
 #include "framework/framework.h"
 #include "player/hall_facade/hall_facade.h"
 #include "player/master_match/master_match_helper.h"

@@ -1,6 +1,8 @@
 #include "ads/analytics/bi_client_log.h"
 #include "engine/animation/animator.h"
 #include "engine/net/network.h"
+#include "framework/constants/codes.h"
+#include "framework/constants/notices.h"
 #include "framework/framework.h"
 #include "player/hall_facade/hall_facade.h"
 #include "player/widgets/count_down_timer.h"

@@ -1,4 +1,5 @@
 #include "ads/analytics/bi_client_log.h"
+#include "framework/constants/codes.h"
 #include "framework/framework.h"
 #include "player/props/prop_helper.h"
 #include "player/widgets/table_show_self_view.h"

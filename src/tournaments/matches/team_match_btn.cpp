@@ -1,4 +1,6 @@
 #include "ads/analytics/bi_client_log.h"
+#include "framework/constants/codes.h"
+#include "framework/constants/notices.h"
 #include "framework/framework.h"
 #include "player/hall_facade/hall_facade.h"
 #include "player/widgets/count_down_timer.h"

@@ -1,6 +1,7 @@
 #include "ads/analytics/bi_client_log.h"
 #include "engine/templates/template.h"
 #include "engine/ui/toggle.h"
+#include "framework/constants/codes.h"
 #include "framework/framework.h"
 #include "player/document/user_info_model.h"
 #include "player/props/prop_helper.h"

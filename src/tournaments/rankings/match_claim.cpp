@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "framework/constants/codes.h"
 #include "framework/framework.h"
 #include "player/props/prop_helper.h"
 #include "shell/network/protocol_config.h"

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "engine/core/json.h"
+#include "framework/constants/codes.h"
 #include "player/props/prop_info.h"
 
 namespace tovik {

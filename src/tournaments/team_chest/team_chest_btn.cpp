@@ -1,5 +1,6 @@
 #include "ads/analytics/bi_client_log.h"
 #include "engine/animation/animator.h"
+#include "framework/constants/notices.h"
 #include "framework/framework.h"
 #include "player/document/user_info_model.h"
 #include "player/hall_facade/hall_facade.h"

@@ -1,4 +1,5 @@
 #include "engine/ui/image.h"
+#include "framework/constants/codes.h"
 #include "framework/framework.h"
 #include "hall/scene/hall_main_scene.h"
 #include "player/document/user_info_model.h"

@@ -1,3 +1,5 @@
+#include "framework/constants/codes.h"
+#include "framework/constants/notices.h"
 #include "framework/framework.h"
 #include "player/activity_info/activity_info_model.h"
 #include "player/document/user_info_model.h"

@@ -1,6 +1,8 @@
 #include "tournaments/top_tip/top_tip_window.h"
 
 #include "ads/analytics/bi_client_log.h"
+#include "framework/constants/codes.h"
+#include "framework/constants/kv_const.h"
 #include "framework/framework.h"
 #include "player/activity_info/activity_info_model.h"
 #include "player/medal_match/medal_match_config_model.h"

@@ -1,3 +1,4 @@
+#include "framework/constants/notices.h"
 #include "rules/difficulty/diff_manager.h"
 #include "rules/difficulty/difficult_config_model.h"
 #include "rules/difficulty/difficulty_score_helper.h"

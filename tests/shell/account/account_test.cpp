@@ -1,4 +1,5 @@
 #include "engine/storage/store.h"
+#include "framework/constants/kv_const.h"
 #include "framework/framework.h"
 #include "platform/accounts.h"
 #include "player/words/word.h"

@@ -1,3 +1,4 @@
+#include "framework/constants/notices.h"
 #include "shell/loading/game_loading_scene.h"
 #include "tests/support/player_test.h"
 #include "tools/drive/driver.h"

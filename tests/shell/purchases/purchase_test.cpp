@@ -1,4 +1,7 @@
 #include "engine/storage/store.h"
+#include "framework/constants/codes.h"
+#include "framework/constants/kv_const.h"
+#include "framework/constants/notices.h"
 #include "framework/facade/hooks.h"
 #include "framework/framework.h"
 #include "platform/accounts.h"
