@@ -28,7 +28,7 @@ void EndOfTurn::OnSceneInit() {
     Listen(notice, &EndOfTurn::DecideLate);
   }
   for (const auto notice : {NOTICE_GUIDE_FINISH, NOTICE_OPEN_UPDATEGROUPS}) {
-    Listen(notice, [this] { Game().enableForGroup = true; });
+    Listen(notice, [this] { Game().EnableUpGroup(); });
   }
 }
 

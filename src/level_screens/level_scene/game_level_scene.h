@@ -37,6 +37,11 @@ class GameLevelScene final : public LevelPlay {
   /// Moves the frame, the items and the locks to that render layer.
   void SetSceneLayer(RenderLayer layer);
   int MovesUsed() const { return allMove - moveCount; }
+  bool GetUpGroupFlag() const { return enableForGroup; }
+  bool GetIsBusy() const { return isBusy; }
+  /// Stops and restarts finding groups in each frame.
+  void DisableUpGroup() { enableForGroup = false; }
+  void EnableUpGroup() { enableForGroup = true; }
   bool IsIntroShowing() const override;
 
   /// Null until `Init`.

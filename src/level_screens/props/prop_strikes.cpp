@@ -168,10 +168,10 @@ float PropStrikes::UseAnvil(Ref<Slot> slot) {
 }
 
 float PropStrikes::UseShuffle() {
-  Game().enableForGroup = false;
+  Game().DisableUpGroup();
   LevelManager::ShuffleAllCubes();
   // A moving cube asks for this too, but there may be none.
-  After(kShuffleTime, [this] { Game().enableForGroup = true; });
+  After(kShuffleTime, [this] { Game().EnableUpGroup(); });
   return kShuffleTime;
 }
 
