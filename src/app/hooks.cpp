@@ -1,7 +1,7 @@
 #include "app/hooks.h"
 
 #include "framework/facade/hooks.h"
-#include "rules/resources/resource_preloader.h"
+#include "rules/resources/resource_manager.h"
 #include "shell/network/network_manager.h"
 #include "shell/setup/skin_location.h"
 
@@ -10,7 +10,7 @@ namespace tovik {
 void InstallHooks() {
   Hooks().skinLocation = ChooseSkinLocation;
   Hooks().request = NetworkManager::Request;
-  Hooks().releaseResources = ResourcePreloader::Release;
+  Hooks().releaseResources = ResourceManager::Release;
 }
 
 }  // namespace tovik

@@ -8,8 +8,8 @@ namespace tovik::bake {
 
 /// art/**.svg, and the pictures of the packs, to atlas pages and their index.
 void BakeArt(Bakery& bakery);
-/// templates/, animations/, effects/ and configs/, checked and copied. In JSON, a member "1..1200" is one for each
-/// number.
+/// templates/, animations/, effects/, configs/ and atlas/, checked and copied. In JSON, a member "1..1200" is one for
+/// each number.
 void BakeData(Bakery& bakery);
 /// words/*.json merged into configs/word.json.
 void BakeWords(Bakery& bakery);

@@ -5,7 +5,7 @@
 #include "hall/scene/hall_main_scene.h"
 #include "player/hall_facade/hall_facade.h"
 #include "rules/level/level_loader.h"
-#include "rules/resources/resource_preloader.h"
+#include "rules/resources/resource_manager.h"
 
 namespace tovik {
 namespace {
@@ -24,7 +24,7 @@ void PreLoadHallUI() {
 
 void Furnish(Ref<HallMainScene> scene, const Callback<>& finish) {
   LevelLoader::LoadLevel();
-  ResourcePreloader::PreloadCommonSounds(ResourcePreloader::Sounds::Hall);
+  ResourceManager::PreloadCommonSounds(ResourceManager::Sounds::Hall);
   ViewHelper::UICanvas = Scene::Find("Canvas");
   HallFacade::instanceScene = scene;
   scene->Init();
@@ -40,6 +40,7 @@ void Furnish(Ref<HallMainScene> scene, const Callback<>& finish) {
 void HallFacade::Start(const Callback<>& finish) {
   BIClientLog::GAME_START_LOAD_HALL();
   RunToEmptyScene([finish] {
+    ResourceManager::PreloadAtlasResByType("hall");
     RunScene("HallMainScene", [finish](Ref<ViewComponent> scene) { Furnish(scene.As<HallMainScene>(), finish); });
   });
 }

@@ -32,6 +32,7 @@ GameFacade& GameFacade::Instance() {
 
 void GameFacade::Start(const SwitchSceneData& enterData, const Callback<>& finishCal) {
   RunToEmptyScene([=] {
+    ResourceManager::PreloadAtlasResByType("game");
     RunScene<GameLevelScene>([=](Ref<GameLevelScene> scene) {
       const bool furnished = Guarded("level set-up", [&] { Furnish(scene, enterData); });
       Timer::RegisterOnComplete(kSettleTime, kNoOwner, [=] {

@@ -11,10 +11,21 @@ std::optional<std::string> ResourceManager::LoadText(std::string_view path) {
   return std::nullopt;
 }
 
+std::optional<std::string> ResourceManager::Load(std::string_view path) {
+  std::optional<std::string> text = LoadText(path);
+  if (!text) Errors::Record(fmt::format("Resources Load Error::{}", path));
+  return text;
+}
+
 Json ResourceManager::LoadConfig(std::string_view path) {
   const Json document = Json::TryParse(LoadText(path).value_or(""));
   if (!document) Errors::Record(fmt::format("no readable configuration \"{}\"", path));
   return document;
+}
+
+void ResourceManager::Release() {
+  ResourcePreloader::Release();
+  ReleasAtlas();
 }
 
 bool ResourceManager::Preload() {

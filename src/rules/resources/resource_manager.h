@@ -1,10 +1,16 @@
 #pragma once
 
+#include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "engine/core/json.h"
+#include "engine/render/sprite.h"
+#include "engine/render/sprite_atlas.h"
 #include "rules/level/level_loader.h"
 #include "rules/resources/resource_preloader.h"
 #include "rules/resources/shape_factory.h"
@@ -12,20 +18,23 @@
 namespace tovik {
 
 /// The gateway to what ships with the game, by path. Sprites need no preparing: an atlas page is loaded when one of its
-/// sprites is first drawn.
+/// sprites is first drawn. The named atlases of a scene are searched by sprite name alone.
 class ResourceManager : public LevelLoader, public ResourcePreloader, public ShapeFactory {
  public:
   /// Loads the level that is to be played next and preloads what it needs. False when there is no such level.
   static bool Preload();
+  /// Lets go of the scene's sounds and atlases, at every scene switch.
+  static void Release();
 
-  /// A `Template` or a `Sprite`; none, and a recorded error, when it is missing.
+  /// The text of a resource, named without its ending (".json" or ".txt"); none, and a recorded error, when it is
+  /// missing.
+  static std::optional<std::string> Load(std::string_view path);
+  /// A `Template` or a `Sprite`, or none. A sprite is first looked for in the loaded atlases.
   template <class T>
   static T Load(std::string_view path) {
-    return T::Load(path);
-  }
-  /// The same for a resource that need not exist.
-  template <class T>
-  static T TryLoad(std::string_view path) {
+    if constexpr (std::is_same_v<T, Sprite>) {
+      if (const Sprite sprite = GetSprite(path)) return sprite;
+    }
     return T::TryLoad(path);
   }
 
@@ -34,6 +43,32 @@ class ResourceManager : public LevelLoader, public ResourcePreloader, public Sha
   /// A fresh tree of a document such as "Configs/UserInfo". None, and a recorded error, when it is missing or
   /// malformed.
   static Json LoadConfig(std::string_view path);
+
+  // Atlases (atlases.cpp).
+  /// Loads the atlases of a kind of scene, "game" or "hall", that are not loaded yet; then calls `callback`.
+  static void PreloadAtlasResByType(std::string_view type, const std::function<void()>& callback = {});
+  /// Answers the engine's requests for an atlas by tag. Once at start-up.
+  static void PreloadAtlasRes();
+  /// From the loaded atlases, by the last segment of `name`; none for a name under "Skin2/", "Skin3/" or "Skin4/".
+  static Sprite GetSprite(std::string_view name);
+  /// From the atlases when `skin` is "Skin1/", else the sprite by its path.
+  static Sprite GetFrame(std::string_view k, std::string_view skin);
+  /// Makes a sound under "Skin1/sounds/" ready and gives its name to play; none when there is no such sound.
+  static std::optional<std::string> GetAudioClip(std::string_view name);
+  /// Unloads the atlases and forgets what was found in them; at every scene switch.
+  static void ReleasAtlas();
+
+  static constexpr std::string_view GameAtlas[] = {"Skin1/Atlas/game", "Skin1/Atlas/game_ui", "Skin1/Atlas/goal"};
+  static constexpr std::string_view HallAtlas[] = {"Skin1/Atlas/medal_match", "Skin1/Atlas/team_leader"};
+
+  /// By path, in the order in which they were loaded.
+  static inline std::vector<std::pair<std::string, std::shared_ptr<SpriteAtlas>>> atlasAsset;
+  /// What the atlases gave, by the name as asked without "(Clone)".
+  static inline StringMap<Sprite> atlasSprites;
+  /// The names of the sounds that `GetAudioClip` made ready.
+  static inline std::set<std::string, std::less<>> audioClipDict;
+  /// An icon that the shell downloads.
+  static inline Sprite ThirdIconSprite;
 };
 
 }  // namespace tovik

@@ -9,8 +9,6 @@
 namespace tovik {
 namespace {
 
-std::set<std::string> loadedAudioName;
-
 const Json& Lists() {
   static const Json lists = ResourceManager::LoadConfig("Configs/Preload");
   return lists;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <set>
 #include <span>
+#include <string>
 
 #include "engine/render/sprite.h"
 
@@ -27,6 +29,9 @@ class ResourcePreloader {
 
   /// A piece of the board's frame, by the index that `BorderStruct` gives.
   static Sprite BorderSprite(int piece);
+
+  /// The sounds loaded for the level's items, which `Release` unloads.
+  static inline std::set<std::string, std::less<>> loadedAudioName;
 };
 
 }  // namespace tovik

@@ -8,6 +8,7 @@
 #include "framework/framework.h"
 #include "platform/expansion_file.h"
 #include "player/hall_facade/hall_facade.h"
+#include "rules/resources/resource_manager.h"
 #include "shell/background/app_listener.h"
 #include "shell/bridge/platform_helper.h"
 #include "shell/bridge/sdk_interface.h"
@@ -54,6 +55,7 @@ class LoginScene final : public ViewComponent {
     }
     AppListener::Instance();
     BIClientLog::GAME_LOGIN_SCENE_ENTER();
+    ResourceManager::PreloadAtlasRes();
     ShellFacade::Init();
     if (Store::GetInt(KvConst::KEY_IS_FIRST_TIME, 1) == 1) {
       PlatformHelper::OnMsgFromAndroid().Add(this, [this](const std::string& answer) { onMsgFromAndroid(answer); });
