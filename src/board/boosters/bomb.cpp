@@ -16,7 +16,7 @@ constexpr float kAfterBlow = 0.1f;
 constexpr float kRowsTime = 1.25f, kColumnsTime = 1.92f;
 
 /// Three lines wide along `along`, around `target` but without it.
-std::vector<Slots> Band(Ref<Slot> target, Axes along, Axes across) {
+std::vector<Slots> Band(Ref<Slot> target, const RayFlags& along, const RayFlags& across) {
   std::vector<Slots> lines;
   Slots starts;
   for (const Slots& beside : LevelManager::GetSlotInTree(target, across, 1)) {
@@ -91,9 +91,9 @@ void Bomb::UseRocketBands(Ref<Slot> target) {
   PlaySound("combo_rocket_bomb_spin");
   PlaySoundAt(1.3f, "combo_rocket_bomb_explode");
   const Hit blow{HitKind::ITEM, Const::ITEM_ROCKET, target};
-  Schedule(kRowsTime, [target, blow] { Rocket::Dudur(Band(target, Axes::Horizontal, Axes::Vertical), blow); });
+  Schedule(kRowsTime, [target, blow] { Rocket::Dudur(Band(target, kRaysSideways, kRaysUpAndDown), blow); });
   Schedule(kColumnsTime, [target, blow] {
-    Rocket::Dudur(Band(target, Axes::Vertical, Axes::Horizontal), blow, FallManager::StartFall);
+    Rocket::Dudur(Band(target, kRaysUpAndDown, kRaysSideways), blow, FallManager::StartFall);
   });
   LevelManager::AddScore(score);
   Remove();

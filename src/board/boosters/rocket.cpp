@@ -14,13 +14,13 @@ constexpr float kCrossPause = 0.5f;
 struct Launch {
   std::string_view effect, sound;
   float delay;
-  Axes axes;
+  RayFlags rays;
 };
 
 constexpr Launch kLaunches[] = {
-    {"effect_rocket_fly_leftright", "item_special_rocket", 0.25f, Axes::Horizontal},
-    {"effect_rocket_fly_updown", "item_special_rocket", 0.25f, Axes::Vertical},
-    {"effect_rocket_cross_fly", "combo_rocket_rocket", 0.15f, Axes::Both},
+    {"effect_rocket_fly_leftright", "item_special_rocket", 0.25f, kRaysSideways},
+    {"effect_rocket_fly_updown", "item_special_rocket", 0.25f, kRaysUpAndDown},
+    {"effect_rocket_cross_fly", "combo_rocket_rocket", 0.15f, kRaysAll},
 };
 
 }  // namespace
@@ -56,7 +56,7 @@ void Rocket::Fire(const Hit& hit) {
   ShowEffect(launch.effect, 1.5f);
   Schedule(launch.delay, [&launch, cell, blow = BlowFor(hit)] {
     PlaySound(launch.sound);
-    Dudur(LevelManager::GetSlotInTree(cell, launch.axes), blow, [cell] {
+    Dudur(LevelManager::GetSlotInTree(cell, launch.rays), blow, [cell] {
       cell->AcceptsFallInside();
       FallManager::RemoveUseItem(cell);
       FallManager::StartFall();

@@ -49,7 +49,7 @@ void PileItem::SetSlot(Ref<Slot> cell, bool updateSortingOrder) {
 }
 
 void PileItem::FillPlace() {
-  for (const Ref<Slot> corner : LevelManager::GetCornerSlots(slot)) {
+  for (const Ref<Slot> corner : LevelManager::GetCornerSlots(slot->index)) {
     cornerShapes.emplace_back(PlaceShape::Create(this, corner));
   }
 }

@@ -29,7 +29,7 @@ void Shape::Prepare(const ShapeSetup& setup) {
   bit = setup.bit;
   typeBit = Util::ShapeTypeByBit(bit);
   slot = nullptr;
-  score = thick = moveCount = 0;
+  score = thick = moveCount = lastFrameCount = 0;
   order = Const::ZORDER::SHAPE;
   groupType = Const::GROUP_TYPE::NONE;
   isDock = isHinder = onFloorCanCollect = isUsing = isFalling = filledNewly = isMix = false;

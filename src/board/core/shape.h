@@ -79,6 +79,8 @@ class Shape : public Component {
   bool filledNewly = false;
   /// A booster that was copied or awarded.
   bool isMix = false;
+  /// The frame number of the last hit that reached it through `LevelManager::TryUseShape`.
+  int lastFrameCount = 0;
 
   /// How much the mascot's bomb and the paper plane like this item's goal, and this item among those of its goal.
   int tovikSkillPriority = 0, tovikSkillWeight = 10, tovikSkillPrioritySelf = 0;

@@ -19,6 +19,7 @@ void LevelManager::Clear() {
   slots.clear();
   groups.clear();
   currentTouchSlot = nullptr;
+  lockedSlots.clear();
   isFinish = isWin = isInShuffle = false;
 }
 
@@ -40,19 +41,28 @@ bool LevelManager::TryUseShape(Ref<Slot> slot, const Hit& hit) {
     if (slot->lockNode && hit.IsBlast()) slot->lockNode->ShakeWithEmpty();
     return false;
   }
+  slot->shape->lastFrameCount = Clock::Frame();
   const int score = slot->shape->GetScore();
   if (slot->UseShape(hit)) AddScore(score);
   return true;
 }
 
 void LevelManager::BreakAround(const Slots& group) {
+  lockedSlots.clear();
   if (group.empty()) return;
+  for (const Ref<Slot> member : group) std::ranges::move(GetNeighborSlots(member), std::back_inserter(lockedSlots));
   const Hit blow{HitKind::BE_HIT, group.front()->ShapeBit()};
-  for (const Ref<Slot> member : group) {
-    for (const Ref<Slot> neighbor : GetNeighborSlots(member)) {
-      if (std::ranges::find(group, neighbor) != group.end()) continue;
-      if (!neighbor->IsNormalItem() || neighbor->IsDock()) TryUseShape(neighbor, blow);
-    }
+  for (const Ref<Slot> neighbor : Slots(lockedSlots)) {
+    if (std::ranges::find(group, neighbor) != group.end()) continue;
+    if (!neighbor->IsNormalItem() || neighbor->IsDock()) TryUseShape(neighbor, blow);
+  }
+}
+
+void LevelManager::BreakAround(Ref<Slot> groupSlot) {
+  lockedSlots = GetNeighborSlots(groupSlot);
+  const Hit blow{HitKind::BE_HIT, groupSlot->ShapeBit()};
+  for (const Ref<Slot> neighbor : Slots(lockedSlots)) {
+    if (!neighbor->IsNormalItem() || neighbor->IsDock()) TryUseShape(neighbor, blow);
   }
 }
 

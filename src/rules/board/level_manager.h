@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -11,8 +12,9 @@ namespace tovik {
 class Level;
 struct LevelGoal;
 
-/// Which of the four rays from a cell are wanted.
-enum class Axes { Horizontal, Vertical, Both };
+/// Which of the four rays from a cell are wanted, in the order left, up, right, down: 0 for none.
+using RayFlags = std::array<int, 4>;
+inline constexpr RayFlags kRaysSideways{1, 0, 1, 0}, kRaysUpAndDown{0, 1, 0, 1}, kRaysAll{1, 1, 1, 1};
 
 /// An open goal that the mascot's bomb or a paper plane may aim for.
 struct GoalData {
@@ -48,6 +50,8 @@ class LevelManager {
   static bool TryUseShape(Ref<Slot> slot, const Hit& hit);
   /// The side blow of a cleared group: a neighbour takes one for each cell of the group that it touches.
   static void BreakAround(const Slots& group);
+  /// The same for one cell.
+  static void BreakAround(Ref<Slot> groupSlot);
   static void AddScore(int points);
 
   // Groups (groups.cpp).
@@ -68,18 +72,23 @@ class LevelManager {
   static Ref<Slot> GetSlotWithDirection(Ref<Slot> slot, Direction direction);
   /// Left, up, right, down.
   static Slots GetNeighborSlots(Ref<Slot> slot);
-  /// A square with its centre, without holes.
-  static Slots GetAroundSlots(Ref<Slot> slot, int radius);
-  /// The cells within `radius` steps, without holes.
-  static Slots GetDiamondAroundSlots(Ref<Slot> slot, int radius);
-  /// Four rays outwards (left, up, right, down), holes included; those not in `axes` are empty.
-  static std::vector<Slots> GetSlotInTree(Ref<Slot> slot, Axes axes, int length = INT32_MAX);
+  /// A square with its centre, without holes, that reaches `topRightExpand` further right and up. With `isLock`, the
+  /// cells that no booster holds yet are claimed for `slot`.
+  static Slots GetAroundSlots(Ref<Slot> slot, int radius, bool isLock = false, int topRightExpand = 0);
+  /// The cells within `radius` steps, without holes; `isLock` as above.
+  static Slots GetDiamondAroundSlots(Ref<Slot> slot, int radius, bool isLock = false);
+  /// Four rays outwards (left, up, right, down) of `radio` cells, or as far as the board goes, holes included. A ray
+  /// whose flag in `dir` is 0 is empty.
+  static std::vector<Slots> GetSlotInTree(Ref<Slot> slot, const RayFlags& dir, std::optional<int> radio = {});
+  /// The same; what uses the cells does not matter.
+  static std::vector<Slots> GetSlotsInTree(Ref<Slot> slot, const RayFlags& dir, std::optional<int> radio = {},
+                                           const void* usebBy = nullptr);
   /// The whole row, or the cells to the `Left` or `Right`, which do not include `slot`.
   static Slots GetRowSlots(Ref<Slot> slot, Direction side = Direction::None);
   /// The whole column, or its `Top` or `Down` part, which do include `slot`.
   static Slots GetColSlots(Ref<Slot> slot, Direction side = Direction::None);
-  /// The other cells of a 2 by 2 block: above, to the right, and above that.
-  static Slots GetCornerSlots(Ref<Slot> slot);
+  /// The other cells of the 2 by 2 block whose lower left cell has that index: above, to the right, and above that.
+  static Slots GetCornerSlots(int idx);
 
   // Picks (picks.cpp). The three random picks skip chosen cells, set `Slot::isChoose`, and may find none.
   /// An uncovered cube; `isFirstNormal` prefers those without a hint, else those with one.
@@ -104,6 +113,8 @@ class LevelManager {
 
   /// The cell of the last accepted tap.
   static inline Ref<Slot> currentTouchSlot;
+  /// The cells that the last side blow reached, once for each cell of the group beside them.
+  static inline Slots lockedSlots;
 
  private:
   static inline std::vector<Slots> groups;

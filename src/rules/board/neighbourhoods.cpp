@@ -22,6 +22,19 @@ Slots Toward(Ref<Slot> slot, std::span<const Direction> directions) {
   return found;
 }
 
+/// The cells that pass `test`, in cell order, without holes. With `isLock`, those that no booster holds yet are claimed
+/// for `centre`.
+template <class Test>
+Slots Claimed(Ref<Slot> centre, bool isLock, Test test) {
+  Slots found = SlotsWhere([&](const Slot& cell) { return !cell.IsWall() && test(cell); });
+  if (isLock) {
+    for (const Ref<Slot>& cell : found) {
+      if (!cell->IsUsing()) cell->SetUsing(centre);
+    }
+  }
+  return found;
+}
+
 }  // namespace
 
 Ref<Slot> LevelManager::GetSlot(int column, int row) {
@@ -39,33 +52,42 @@ Ref<Slot> LevelManager::GetSlotWithDirection(Ref<Slot> slot, Direction direction
 
 Slots LevelManager::GetNeighborSlots(Ref<Slot> slot) { return Toward(slot, kSides); }
 
-Slots LevelManager::GetCornerSlots(Ref<Slot> slot) {
-  return Toward(slot, std::array{Direction::Top, Direction::Right, Direction::RightUp});
+Slots LevelManager::GetCornerSlots(int idx) {
+  // By position, so that a block never reaches into the bottom of the next column.
+  if (idx < 0 || idx >= std::ssize(slots)) return {};
+  return Toward(slots[idx], std::array{Direction::Top, Direction::Right, Direction::RightUp});
 }
 
-Slots LevelManager::GetAroundSlots(Ref<Slot> slot, int radius) {
-  return SlotsWhere([&](const Slot& cell) {
-    return std::max(std::abs(cell.X - slot->X), std::abs(cell.Y - slot->Y)) <= radius && !cell.IsWall();
+Slots LevelManager::GetAroundSlots(Ref<Slot> slot, int radius, bool isLock, int topRightExpand) {
+  return Claimed(slot, isLock, [&](const Slot& cell) {
+    const auto within = [&](int at, int centre) {
+      return at >= centre - radius && at <= centre + radius + topRightExpand;
+    };
+    return within(cell.X, slot->X) && within(cell.Y, slot->Y);
   });
 }
 
-Slots LevelManager::GetDiamondAroundSlots(Ref<Slot> slot, int radius) {
-  return SlotsWhere([&](const Slot& cell) {
-    return std::abs(cell.X - slot->X) + std::abs(cell.Y - slot->Y) <= radius && !cell.IsWall();
-  });
+Slots LevelManager::GetDiamondAroundSlots(Ref<Slot> slot, int radius, bool isLock) {
+  return Claimed(slot, isLock,
+                 [&](const Slot& cell) { return std::abs(cell.X - slot->X) + std::abs(cell.Y - slot->Y) <= radius; });
 }
 
-std::vector<Slots> LevelManager::GetSlotInTree(Ref<Slot> slot, Axes axes, int length) {
+std::vector<Slots> LevelManager::GetSlotInTree(Ref<Slot> slot, const RayFlags& dir, std::optional<int> radio) {
+  const int length = radio.value_or(std::max(gridHeight, gridWidth));
   std::vector<Slots> rays;
-  for (const Direction side : kSides) {
+  for (size_t side = 0; side < std::size(kSides); ++side) {
     Slots& ray = rays.emplace_back();
-    const bool sideways = side == Direction::Left || side == Direction::Right;
-    if (axes == (sideways ? Axes::Vertical : Axes::Horizontal)) continue;
-    for (Ref<Slot> cell = slot; std::ssize(ray) < length && (cell = GetSlotWithDirection(cell, side));) {
+    if (dir[side] == 0) continue;
+    for (Ref<Slot> cell = slot; std::ssize(ray) < length && (cell = GetSlotWithDirection(cell, kSides[side]));) {
       ray.push_back(cell);
     }
   }
   return rays;
+}
+
+std::vector<Slots> LevelManager::GetSlotsInTree(Ref<Slot> slot, const RayFlags& dir, std::optional<int> radio,
+                                                const void*) {
+  return GetSlotInTree(slot, dir, radio);
 }
 
 Slots LevelManager::GetRowSlots(Ref<Slot> slot, Direction side) {

@@ -21,12 +21,29 @@ TEST_F(BoardRules, NeighbourhoodsStopAtTheEdgesAndAreasLeaveOutHoles) {
   EXPECT_EQ(Names(LevelManager::GetNeighborSlots(Cell(1, 2))), "02 22 11 ");
   EXPECT_EQ(Names(LevelManager::GetAroundSlots(Cell(0, 0), 1)), "00 01 10 ");
   EXPECT_EQ(Names(LevelManager::GetDiamondAroundSlots(Cell(0, 0), 2)), "00 01 02 10 20 ");
-  EXPECT_EQ(Names(LevelManager::GetCornerSlots(Cell(0, 2))), "12 ");
+  EXPECT_EQ(Names(LevelManager::GetCornerSlots(Cell(0, 2)->index)), "12 ");
+  EXPECT_EQ(Names(LevelManager::GetCornerSlots(Cell(2, 0)->index)), "21 30 31 ");
   EXPECT_EQ(Names(LevelManager::GetRowSlots(Cell(1, 0), Direction::Right)), "20 30 ");
   EXPECT_EQ(Names(LevelManager::GetColSlots(Cell(2, 1), Direction::Down)), "20 21 ");
 
-  const std::vector<Slots> rays = LevelManager::GetSlotInTree(Cell(2, 1), Axes::Both);
-  EXPECT_EQ(Names(rays[0]) + "/" + Names(rays[1]) + "/" + Names(rays[2]) + "/" + Names(rays[3]), "11 01 /22 /31 /20 ");
+  EXPECT_EQ(Names(LevelManager::GetAroundSlots(Cell(0, 0), 1, false, 1)), "00 01 02 10 12 20 21 22 ");
+  EXPECT_EQ(Names(LevelManager::GetDiamondAroundSlots(Cell(1, 1), 2)), "00 01 02 10 12 20 21 22 31 ");
+
+  const auto rays = [](int column, int row, RayFlags dir, std::optional<int> radio = {}) {
+    const std::vector<Slots> found = LevelManager::GetSlotInTree(Cell(column, row), dir, radio);
+    return Names(found[0]) + "/" + Names(found[1]) + "/" + Names(found[2]) + "/" + Names(found[3]);
+  };
+  EXPECT_EQ(rays(2, 1, kRaysAll), "11 01 /22 /31 /20 ");
+  EXPECT_EQ(rays(2, 1, {1, 0, 0, 1}, 1), "11 ///20 ");
+  EXPECT_EQ(rays(0, 2, kRaysUpAndDown), "///01 00 ");
+  EXPECT_EQ(rays(2, 1, kRaysAll, 0), "///");
+
+  // A claim holds the cells for the bomb in the centre; one already held stays with its booster.
+  Cell(3, 2)->SetUsing(Cell(3, 1));
+  LevelManager::GetAroundSlots(Cell(2, 1), 1, true);
+  EXPECT_EQ(Cell(2, 2)->useBy, Cell(2, 1));
+  EXPECT_TRUE(Cell(2, 2)->IsUsing());
+  EXPECT_EQ(Cell(3, 2)->useBy, Cell(3, 1));
 }
 
 TEST_F(BoardRules, NewCubesEnterAsAStackAndTheNoticesFollowInOrder) {

@@ -49,6 +49,20 @@ TEST_F(LevelPackageTest, ReplacesLevelsAndTipsOnce) {
   EXPECT_EQ(Server().Received("/files/7.zip").size(), 1u);
 }
 
+TEST_F(LevelPackageTest, ANewPackageReachesTheNextLevelLoadedButNotTheOneHeld) {
+  ShellFacade::Init();
+  const auto moves = [](int level) {
+    User().Server().Set("currentLevel", level);
+    return LevelLoader::LoadLevel() ? LevelLoader::level.GetMoveCount() : 0;
+  };
+  const int shipped = moves(12);
+  Fetch("1", Archive({{"0012.txt", LevelWithMoves(77)}, {"0013.txt", LevelWithMoves(88)}}));
+  ASSERT_EQ(Version(), "1");
+  EXPECT_EQ(moves(12), shipped);
+  EXPECT_EQ(moves(13), 88);
+  EXPECT_EQ(moves(12), 77);
+}
+
 TEST_F(LevelPackageTest, AnUnsoundArchiveChangesNothing) {
   ShellFacade::Init();
   const std::string good = LevelWithMoves(5), other = LevelWithMoves(6);
