@@ -1,5 +1,6 @@
 #include "framework/constants/notices.h"
 #include "framework/framework.h"
+#include "rules/resources/shape_factory.h"
 #include "tests/support/level_test.h"
 
 namespace tovik {
@@ -88,6 +89,15 @@ TEST_F(AwakeItems, AGroupOnTwoSidesCollectsThemInSoManyMoves) {
     EXPECT_EQ(GoalLeft(goal), 1) << token;
     EXPECT_EQ(score, 500 + 30 * moves) << token;
   }
+}
+
+TEST_F(AwakeItems, APotionThatNeverReachedACellBreaksAndCounts) {
+  Start("potions y b\ngoals potion=2\n| r poy");
+  const Ref<Shape> potion = ShapeFactory::GetShape(Const::ITEM_POTION | Const::BALL_BLUE);
+  potion->Remove();
+  Loop::Run(0.1);
+  EXPECT_EQ(GoalLeft("Potion"), 1);
+  EXPECT_TRUE(Heard("item_bulb_explode"));
 }
 
 TEST_F(AwakeItems, APropBreaksAShutDiamondAndTheOneThatReusesItStillSwitches) {

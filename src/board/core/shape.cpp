@@ -58,7 +58,10 @@ int Shape::GetGoalType() const {
   return IsSolidColorItem() ? firstColor + Util::ColorNumberByBit(bit) - 1 : 0;
 }
 
-Vec2 Shape::GetPosition() const { return slot->Position().Xy(); }
+Vec2 Shape::GetPosition() const {
+  // An item can be removed before it was ever put into a cell.
+  return slot ? slot->Position().Xy() : node->Position().Xy();
+}
 
 bool Shape::Use(const Hit&) {
   Remove();
