@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "tests/support/level_test.h"
 
 namespace tovik {
@@ -135,6 +137,24 @@ TEST_F(Blockers, AStoneTakesEveryHitAndItsFormationGoesUpInWaves) {
   EXPECT_EQ(score, 4 * 500 + 30);
 }
 
+TEST_F(Blockers, AStonesDamageSitsLowerByTheLayersLeft) {
+  Start("| r st");
+  const Ref<Node> damage = Cell(1, 0)->shape->node->FindDeep("stateSpr");
+  EXPECT_FALSE(damage->IsActiveSelf());
+  const float heights[] = {-0.1f, -0.2f, -0.15f, -0.1f};
+  for (int layersLeft = 4; layersLeft > 0; --layersLeft) {
+    Strike(1, 0, kBlast);
+    EXPECT_TRUE(damage->IsActiveSelf());
+    EXPECT_EQ(damage->LocalPosition(), Vec3(0, heights[4 - layersLeft]));
+    const float turn = damage->Rotation().z;
+    if (layersLeft == 4) {
+      EXPECT_TRUE(turn >= -70 && turn < 70 && turn == std::round(turn)) << turn;
+    } else {
+      EXPECT_EQ(turn, 1) << layersLeft;
+    }
+  }
+}
+
 TEST_F(Blockers, ABillboardCountsEachTileOnceAndLeavesWithTheLast) {
   Start(R"(goals billboard=9
            | #  #  #  bb
@@ -147,6 +167,38 @@ TEST_F(Blockers, ABillboardCountsEachTileOnceAndLeavesWithTheLast) {
   }
   EXPECT_EQ(Count(Const::ITEM_BOARD), 1);
   EXPECT_EQ(score, 3000);
+}
+
+TEST_F(Blockers, AFormationTurnsAtItsInnerCornersAndSetsItsUpperQuartersLower) {
+  /// The tile in the middle turns inwards at its upper left and lower left quarters.
+  struct Case {
+    std::string_view token, upperCorner, lowerCorner;
+  };
+  for (const Case& kind :
+       {Case{"bb", "Billboard_C_Up", "Billboard_C_Down"}, Case{"st", "stone_conner_A", "stone_conner_B"}}) {
+    SCOPED_TRACE(kind.token);
+    Start(fmt::format("| r  {0}\n| {0} {0}\n| r  {0}", kind.token));
+    Loop::Run(0.1);
+    const auto quarter = [](int column, int row, int index) {
+      return Cell(column, row)->shape->node->FindDeep("quarters")->Children().at(index);
+    };
+    const auto piece = [&](int column, int row, int index) {
+      return quarter(column, row, index)->Get<SpriteRenderer>()->GetSprite().Path();
+    };
+    EXPECT_THAT(piece(1, 1, 0), testing::EndsWith(ToLower(kind.upperCorner)));
+    EXPECT_EQ(quarter(1, 1, 0)->LocalPosition(), Vec3(-0.5f, 0.4f));
+    EXPECT_FALSE(quarter(1, 2, 3)->IsActiveSelf()) << "under the upper corner";
+    EXPECT_THAT(piece(1, 1, 3), testing::EndsWith(ToLower(kind.lowerCorner)));
+    EXPECT_EQ(quarter(1, 1, 3)->LocalPosition(), Vec3(-0.5f, -0.6f));
+    EXPECT_FALSE(quarter(0, 1, 2)->IsActiveSelf()) << "under the lower corner";
+    if (kind.token == "bb") {
+      EXPECT_EQ(Cell(1, 1)->shape->node->FindDeep("bottomSprite")->LocalPosition(), Vec3(0, 0.48f));
+    }
+
+    EXPECT_NEAR(quarter(1, 1, 1)->LocalPosition().y, 0.15f, 1e-5) << "the formation goes on above";
+    EXPECT_NEAR(quarter(1, 2, 0)->LocalPosition().y, 0.25f, 1e-5) << "nothing above";
+    EXPECT_NEAR(quarter(1, 0, 1)->LocalPosition().y, 0.15f, 1e-5) << "nothing beside";
+  }
 }
 
 }  // namespace
