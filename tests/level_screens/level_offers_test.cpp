@@ -1,5 +1,7 @@
 #include "ads/config/ads_config_model.h"
+#include "engine/audio/audio_source.h"
 #include "framework/framework.h"
+#include "level_screens/ad_plane/ad_plane_btn.h"
 #include "level_screens/level_scene/move_counter.h"
 #include "level_screens/win/win_sequence.h"
 #include "tests/level_screens/ending_test.h"
@@ -55,6 +57,14 @@ TEST_F(LevelOffersTest, ThePlaneDeliversOnABlockedBoardAndLeavesAfterItsLastVide
   SetReward("MainLittlePlane", R"({"weight": 0, "4096": 2, "12288": 1})");
   PlaySixMoves(0, 1);
   Loop::Run(5);
+  const Ref<AudioSource> engine = ADPlaneBtn::Instance->node->FindDeep("plane")->Get<AudioSource>();
+  const auto switchSound = [&](bool isOn) {
+    SendNotification(NOTICE_SOUND_EFFECT_SWITCH_CHANGE, isOn);
+    return engine->IsPlaying();
+  };
+  EXPECT_TRUE(engine->IsPlaying());
+  EXPECT_FALSE(switchSound(false));
+  EXPECT_TRUE(switchSound(true));
   driver.Run("tap realbtn");
   driver.Run("expect-text ADPlaneWindow/rocket x2");
   driver.Run("tap watch");
@@ -66,6 +76,8 @@ TEST_F(LevelOffersTest, ThePlaneDeliversOnABlockedBoardAndLeavesAfterItsLastVide
   driver.Run("tap realbtn");
   EXPECT_FALSE(IsWindowOpen("ADPlaneWindow"));
   driver.Run("gone realbtn 9");
+  EXPECT_FALSE(engine->IsPlaying());
+  EXPECT_FALSE(switchSound(true));
 }
 
 }  // namespace

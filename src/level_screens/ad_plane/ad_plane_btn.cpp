@@ -18,6 +18,7 @@ namespace {
 namespace Id = KvConst::PROP_ID;
 
 constexpr char kBIName[] = "ad_plane_ani";
+constexpr char kFlySound[] = "Skin1/loopSounds/adplane_Fly";
 constexpr float kFlyTime = 10, kShareBeforePause = 0.6f, kPauseTime = 3;
 constexpr float kBannerOffset = 150;
 /// Beyond the screen's width, where a crossing ends, and how much nearer the next begins.
@@ -41,18 +42,23 @@ void ADPlaneBtn::Bind(Binder& bind) {
   bind("OnClickBtn", &ADPlaneBtn::OnClickBtn);
 }
 
-void ADPlaneBtn::Start(int count) {
-  levelCount = count;
-  if (count <= 0) return;
+void ADPlaneBtn::OnCreate() {
+  Instance = this;
+  width = Screen::Width() + kOvershoot;
+}
+
+void ADPlaneBtn::Init(int levelCount) {
+  this->levelCount = levelCount;
+  if (levelCount <= 0) return;
   canClick = true;
   InitItemList();
   BIClientLog::REWARD_WINDOW_SHOW(kBIName);
   plane->SetActive(true);
   PlayFlyAni(Random().Int(2) == 0);
-  ChangeSoundState(GameSetting::isEffect);
+  PlaySound(kFlySound);
 
   Listen(NOTICE_AD_PLANE_PLAY_SUCCESS, &ADPlaneBtn::OnAdSuccess);
-  Listen(NOTICE_AD_PLANE_WINDOW_CLOSE, [this] { sequence.SetTimeScale(1); });
+  Listen(NOTICE_AD_PLANE_WINDOW_CLOSE, &ADPlaneBtn::OnWindowClose);
   Listen(NOTICE_SOUND_EFFECT_SWITCH_CHANGE, &ADPlaneBtn::ChangeSoundState);
   Listen(NOTICE_GAME_WIN, &ADPlaneBtn::OnGameWin);
 }
@@ -71,7 +77,7 @@ void ADPlaneBtn::InitItemList() {
 }
 
 void ADPlaneBtn::PlayFlyAni(bool leftwards) {
-  const float heading = leftwards ? -1 : 1, width = Screen::Width() + kOvershoot;
+  const float heading = leftwards ? -1 : 1;
   realbtn->SetLocalX(-heading * kBannerOffset);
   ske->Play(leftwards ? "Animation_ad_plane_L" : "Animation_ad_plane_R");
   plane->SetLocalX(-heading * (width - kHeadStart));
@@ -83,11 +89,23 @@ void ADPlaneBtn::PlayFlyAni(bool leftwards) {
   sequence = tween::Sequence();
   if (pauses) sequence.Append(flyTo(0, kShareBeforePause)).AppendInterval(kPauseTime);
   sequence.Append(flyTo(heading * width, pauses ? 1 - kShareBeforePause : 1)).OnComplete(this, [this, leftwards] {
-    canClick ? PlayFlyAni(!leftwards) : plane->SetActive(false);
+    if (canClick) return PlayFlyAni(!leftwards);
+    plane->SetActive(false);
+    StopSound();
   });
 }
 
-void ADPlaneBtn::ChangeSoundState(bool isOn) { isOn ? sound->Play() : sound->Stop(); }
+void ADPlaneBtn::PlaySound(std::string_view clipname) {
+  clipName = clipname;
+  if (GameSetting::isEffect) sound->Play(clipName);
+}
+
+void ADPlaneBtn::StopSound() { sound->Stop(); }
+
+void ADPlaneBtn::ChangeSoundState(bool isOn) {
+  if (!plane->IsActiveSelf()) return;
+  isOn ? PlaySound(kFlySound) : StopSound();
+}
 
 void ADPlaneBtn::OnClickBtn() {
   BIClientLog::REWARD_NOAD_BUTTON_CLICK(kBIName, canClick ? "success" : "fail");
@@ -98,13 +116,18 @@ void ADPlaneBtn::OnClickBtn() {
 
 void ADPlaneBtn::OnAdSuccess() {
   canClick = ++hasPlayCount < levelCount && RewardedAd::IsOffered(Placement());
-  node->GetInParents<GameLevelScene>()->Topic<StartBoosters>().DropAtOnce(itemDic);
+  UseBooster();
   BIClientLog::PLAY_REWARD_RECEIVED("ad_plane");
+}
+
+void ADPlaneBtn::UseBooster() {
+  if (itemDic.empty()) return;
+  node->GetInParents<GameLevelScene>()->Topic<StartBoosters>().DropAtOnce(itemDic);
 }
 
 void ADPlaneBtn::OnGameWin() {
   canClick = false;
-  sound->Stop();
+  StopSound();
   // It may have been opened while the winning move was still falling.
   if (const Ref<BaseWindow> offer = GetWindow("ADPlaneWindow")) offer->Close();
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <map>
+#include <string>
+#include <string_view>
 
 #include "framework/views/view_component.h"
 
@@ -12,27 +14,40 @@ class AudioSource;
 /// the offer has been taken as often as the level allows.
 class ADPlaneBtn final : public ViewComponent {
  public:
+  /// The plane of the running level, or none.
+  static inline Ref<ADPlaneBtn> Instance;
+
   static const char* Placement();
 
-  /// Takes off, unless `count`, the number of videos allowed, is 0 or less.
-  void Start(int count);
+  using ViewComponent::Init;
+  /// Takes off, unless `levelCount`, the number of videos allowed, is 0 or less.
+  void Init(int levelCount);
+  /// Loops the engine's sound, if sound effects are on.
+  void PlaySound(std::string_view clipname);
+  void StopSound();
 
  private:
   void Bind(Binder& bind) override;
+  void OnCreate() override;
 
   void InitItemList();
   void PlayFlyAni(bool leftwards);
   void ChangeSoundState(bool isOn);
   void OnClickBtn();
   void OnAdSuccess();
+  void OnWindowClose() { sequence.SetTimeScale(1); }
+  void UseBooster();
   void OnGameWin();
 
   Ref<Node> plane, realbtn;
   Ref<Animator> ske;
   Ref<AudioSource> sound;
+  std::string clipName;
 
   /// Booster id to count: what each video brings.
   std::map<int, int> itemDic;
+  /// Beyond the screen's edge, where a crossing ends.
+  float width = 0;
   int hasPlayCount = 0, levelCount = 0;
   bool canClick = false;
   Tween sequence;

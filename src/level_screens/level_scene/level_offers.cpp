@@ -54,7 +54,7 @@ void LevelOffers::OfferSurpriseBox() {
 void LevelOffers::InitAdPlane() {
   const Json config = DisplayConfig("LittlePlaneConfig", ADPlaneBtn::Placement());
   if (SurpriseBox::Switch() != 0 || hasTovikSkillInLevel || !IsDrawn(ADPlaneBtn::Placement(), config)) return;
-  Game().canvas->GetInChildren<ADPlaneBtn>()->Start(config.GetInt("levelcount"));
+  Game().canvas->GetInChildren<ADPlaneBtn>()->Init(config.GetInt("levelcount"));
 }
 
 }  // namespace tovik

@@ -35,10 +35,6 @@ void GameSuccessAdWindow::OnShow(const Args& args) {
   tovikDanceTrans->SetActive(args.GetOr(0, false));
 }
 
-void GameSuccessAdWindow::OnBackKey() {
-  if (continueBtn->IsActiveInHierarchy()) OnClickContinueBtn();
-}
-
 void GameSuccessAdWindow::SetTovikDanceMoveAni() {
   tween::LocalMove(tovikDanceTrans, endTrans->LocalPosition(), kMascotExitTime).OnComplete(this, [this] {
     sound->Stop();
@@ -49,6 +45,7 @@ void GameSuccessAdWindow::SetTovikDanceMoveAni() {
 void GameSuccessAdWindow::StartShowContent() {
   GameSuccessWindow::StartShowContent();
   LoadFeedAd();
+  time0 = Clock::Time();
   StartCountdown();
 }
 

@@ -12,7 +12,6 @@ class GameSuccessAdWindow final : public GameSuccessWindow {
   static constexpr std::string_view resourceFile = "prefabs/hall_prefabs/pupop_gq_start_ad";
 
   GameSuccessAdWindow() : GameSuccessWindow({kName, kName, "success_ad_jigsaw_"}) {}
-  void OnBackKey() override;
 
  private:
   static constexpr std::string_view kName = "GameSuccessAdWindow";

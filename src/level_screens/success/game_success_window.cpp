@@ -9,6 +9,7 @@
 #include "framework/constants/codes.h"
 #include "framework/constants/kv_const.h"
 #include "framework/constants/notices.h"
+#include "level_screens/ad_plane/ad_plane_btn.h"
 #include "level_screens/facade/game_facade.h"
 #include "level_screens/success/brush_reward.h"
 #include "level_screens/win/finish_record.h"
@@ -28,6 +29,7 @@ using namespace KvConst::ADBtnPos;
 constexpr float kBackdropAlpha = 0.8f, kBackdropFadeTime = 1, kMascotEntryTime = 0.5f;
 constexpr float kStarsDelay = 0.7f, kStarInterval = 0.25f, kAdOfferDelay = 1.4f, kExtraStarDelay = 0.2f;
 constexpr int kAllStars = 3;
+constexpr double kBackKeyDelay = 3;
 constexpr int kBoxOffered = 1, kBoxOpened = 2;
 
 LastGameData& Result() { return GameRunningData::Instance().lastGameData; }
@@ -78,11 +80,16 @@ void GameSuccessWindow::Bind(Binder& bind) {
 }
 
 void GameSuccessWindow::OnShow(const Args& args) {
+  if (ADPlaneBtn::Instance) ADPlaneBtn::Instance->StopSound();
   hasPressedContinue = false;
   if (args.GetOr(0, false)) return StartDance();
   ChangeTouchMode(TouchMode::Screen);
   bgImage->SetAlpha(kBackdropAlpha);
   StartShowContent();
+}
+
+void GameSuccessWindow::OnBackKey() {
+  if (Clock::Time() - time0 > kBackKeyDelay) OnClickContinueBtn();
 }
 
 void GameSuccessWindow::StartDance() {

@@ -17,8 +17,8 @@ class GameSuccessWindow : public BaseWindow {
   static constexpr std::string_view resourceSkin = KvConst::ABStrategyType::ViewSkin;
 
   void OnClickContinueBtn();
-  /// A slip of the thumb must not leave the result unseen.
-  void OnBackKey() override {}
+  /// Only once the result has been on view for a while, so that a slip of the thumb does not leave it unseen.
+  void OnBackKey() override;
 
  protected:
   /// How a variant is called in analytics.
@@ -37,6 +37,8 @@ class GameSuccessWindow : public BaseWindow {
 
   Ref<Node> tovikDanceTrans, endTrans;
   Ref<AudioSource> sound;
+  /// The game time when the variant with the feed advertisement showed its result; the other keeps it far ahead.
+  double time0 = 1000000;
 
  private:
   void StartDance();
