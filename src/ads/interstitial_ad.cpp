@@ -21,12 +21,24 @@ InterstitialAd::Outcome InterstitialAd::Play(Owner owner) const {
   const auto answer = [action = onAnswer] {
     if (action) action();
   };
+  // A failure or the close ends the advertisement, so that an owner that outlives it hears no later one.
+  const auto end = [owner] {
+    for (const std::string_view name :
+         {NOTICE_VEXRA_INTERSTITIAL_SUCCESS, NOTICE_VEXRA_INTERSTITIAL_FAIL, NOTICE_VEXRA_INTERSTITIAL_CLOSE}) {
+      RemoveListener(name, owner);
+    }
+  };
   RegisterListener(NOTICE_VEXRA_INTERSTITIAL_SUCCESS, owner, answer);
-  RegisterListener(NOTICE_VEXRA_INTERSTITIAL_FAIL, owner, answer);
-  RegisterListener(NOTICE_VEXRA_INTERSTITIAL_CLOSE, owner, [answer, name = closeWindow.empty() ? window : closeWindow] {
-    BIClientLog::PLAY_INSERT_CLOSE(name);
+  RegisterListener(NOTICE_VEXRA_INTERSTITIAL_FAIL, owner, [answer, end] {
+    end();
     answer();
   });
+  RegisterListener(NOTICE_VEXRA_INTERSTITIAL_CLOSE, owner,
+                   [answer, end, name = closeWindow.empty() ? window : closeWindow] {
+                     end();
+                     BIClientLog::PLAY_INSERT_CLOSE(name);
+                     answer();
+                   });
   return Outcome::Playing;
 }
 

@@ -14,7 +14,8 @@ struct InterstitialAd {
   std::string placement;
   /// The name in analytics; the record of its closing has the second, if there is one.
   std::string window, closeWindow;
-  /// With each answer of the service, which gives several for one advertisement. Only while the owner exists.
+  /// With each answer of the service, which gives several for one advertisement, until its close or failure. Only
+  /// while the owner exists.
   Action onAnswer;
 
   Outcome Play(Owner owner) const;

@@ -1,9 +1,12 @@
+#include "ads/vexra_controller.h"
 #include "framework/constants/notices.h"
 #include "level_screens/fail/fail_sequence.h"
 #include "level_screens/level_scene/move_counter.h"
+#include "platform/analytics_sink.h"
 #include "player/activity_info/month_activity_helper.h"
 #include "player/lucky_spin/lucky_spin_moves_model.h"
 #include "rules/goals/collect_animation.h"
+#include "rules/resources/resource_manager.h"
 #include "tests/level_screens/ending_test.h"
 
 namespace tovik {
@@ -86,6 +89,26 @@ TEST_F(Fail, AnExitWarnsOfTheCrownAndReportsOneLoss) {
   EXPECT_EQ(Sent("level_level_fail"), 1u);
   ASSERT_EQ(Sent("level_set_level"), 1u);
   EXPECT_EQ(Server().Received("level_set_level")[0].Find("pass"), Json(false));
+}
+
+TEST_F(Fail, TheReplaysInterstitialIsReportedWhenItClosesOverTheNextLevel) {
+  constexpr int kInterstitialClosed = 202490048;
+  Boot(30);
+  const Json config = ResourceManager::LoadConfig("Configs/InsertAdsConfig");
+  config["switch"].Set("MainInsertSwitch", 1);
+  config["FailInsert"].Set("start_level", 1);
+  Server().config.Set("rules/insertadconfig", Json::Object({{"InsertConfig", config}}));
+  Request("profile_rule", Json::Object({{"group", "insertADConfig"}}));
+  Loop::Run(0.5);
+  VexraController::Instance().LoadAd();
+  SetShop(false);
+  Lose();
+  Press("GameNoMovesWindow/closeButton", 2);
+  driver.Run("native ad accept\nuntil GameFailedWindow\nwait 1\ntap commonBtn");
+  driver.Run("gone GameLoadingScene\nwait 1");
+  const std::vector<Json> closes = AnalyticsSink::Find(kInterstitialClosed);
+  ASSERT_EQ(closes.size(), 1u);
+  EXPECT_EQ(closes[0].GetString("playWindowName"), "GameFailWindow");
 }
 
 TEST_F(Fail, TheCountdownEndsTheOfferOnlyIfTheLayerSaysSo) {

@@ -17,6 +17,7 @@
 #include "player/running/game_running_data.h"
 #include "rules/board/fall_manager.h"
 #include "rules/goals/collection_manager.h"
+#include "shell/loading/game_loading_scene.h"
 
 namespace tovik {
 
@@ -94,7 +95,8 @@ void GameFailedWindow::OnClickPlayBtn() {
   if (MonthActivityHelper::IsInSideLevel()) return;
   const InterstitialAd ad{
       .placement = KvConst::ADBtnPos::MainFailInsert, .window = "GameFailedWindow", .closeWindow = "GameFailWindow"};
-  ad.Play(this);
+  // It plays over the loading screen, long after this window has gone.
+  ad.Play(&GameLoadingScene::Instance());
 }
 
 void GameFailedWindow::OnClickExitBtn() {

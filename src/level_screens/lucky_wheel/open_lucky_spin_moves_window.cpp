@@ -45,9 +45,12 @@ void OpenLuckySpinMovesWindow::Bind(Binder& bind) {
   bind("coin_btn", coinBtn);
   bind("coin_btn/price", coinBtnText);
   bind("close_btn", closeBtn);
+  bind("claim_btn", claimBtn);
+  bind("open_btn", openBtn);
   bind("OnClickAdBtn", &OpenLuckySpinMovesWindow::OnClickAdBtn);
   bind("OnClickCoinBtn", &OpenLuckySpinMovesWindow::OnClickCoinBtn);
   bind("OnCLickClaimBtn", &OpenLuckySpinMovesWindow::OnCLickClaimBtn);
+  bind("OnClickOpenBtn", &OpenLuckySpinMovesWindow::OnClickOpenBtn);
   bind("OnClickCloseBtn", &OpenLuckySpinMovesWindow::OnClickCloseBtn);
 }
 
@@ -114,9 +117,16 @@ void OpenLuckySpinMovesWindow::ShowReward() {
   PropHelper::AddPropToBlockNode(rewardProp, targetProp);
   rewardProp->SetScale(0);
   tween::Scale(rewardProp, 1, kPrizePopTime).SetEase(Ease::OutBack);
+  claimBtn->SetActive(true);
+  openBtn->SetActive(false);
   if (type != LuckySpinType::ad) return Report(kCoinPrizeShown);
   BIClientLog::REWARD_WINDOW_SHOW("luckyspin_reward");
   BIClientLog::PLAY_REWARD_RECEIVED(WINDOWNAME);
+}
+
+void OpenLuckySpinMovesWindow::OnClickOpenBtn() {
+  openBtn->SetActive(false);
+  claimBtn->SetActive(true);
 }
 
 void OpenLuckySpinMovesWindow::OnCLickClaimBtn() {

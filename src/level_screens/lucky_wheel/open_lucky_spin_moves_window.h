@@ -32,6 +32,7 @@ class OpenLuckySpinMovesWindow final : public BaseWindow {
   void OnClickCoinBtn();
   void Spin();
   void ShowReward();
+  void OnClickOpenBtn();
   void OnCLickClaimBtn();
   void BILogForReward() const;
   void ClaimCallBack();
@@ -41,7 +42,7 @@ class OpenLuckySpinMovesWindow final : public BaseWindow {
 
   Ref<PrizeWheel> wheel;
   Ref<SpinBonusStrip> bonus;
-  Ref<Node> contentTrans, rewardNode, rewardProp, adBtn, coinBtn, closeBtn;
+  Ref<Node> contentTrans, rewardNode, rewardProp, adBtn, coinBtn, closeBtn, claimBtn, openBtn;
   Ref<Text> coinBtnText;
 
   KvConst::LuckySpinType type = {};
