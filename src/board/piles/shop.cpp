@@ -7,49 +7,61 @@ namespace tovik {
 class Shop final : public DockedPile {
  public:
   int GetGoalType() const override { return GoalTypeOf("CanToss"); }
-  int GetCurrentState() const override { return static_cast<int>(toys.size()); }
+  int GetCurrentState() const override { return thick; }
 
   bool Use(const Hit& hit) override {
     if (!hit.IsNeighbor() && !hit.IsBlast()) return false;
     ani->Play(fmt::format("effect_toyduck_standby_0{}", CosmeticRandom().Int(2)));
     PlaySound("item_ducktarget1");
     KnockOffToy();
-    if (toys.empty()) Remove();
+    if (thick == 0) Remove();
     return true;
   }
 
+  /// What a blaster's line does: the stand goes, and every toy still on it counts.
+  void Destroy() override {
+    DockedPile::Destroy();
+    while (thick > 0) KnockOffToy();
+  }
+
  private:
+  static constexpr int kToys = 9;
+
   void Bind(Binder& bind) override {
     DockedPile::Bind(bind);
-    bind.Children("toys", toys);
+    bind.Children("toys", childs);
   }
 
   void Init(const ShapeSetup& setup) override {
     DockedPile::Init(setup);
+    thick = kToys;
     score = 250;
-    CosmeticRandom().Shuffle(toys);
+    // One pass, each toy trading places with one drawn from all of them.
+    for (size_t i = 0; i < childs.size(); ++i) {
+      const size_t other = CosmeticRandom().Int(static_cast<int>(childs.size()));
+      if (other != i) std::swap(childs[i], childs[other]);
+    }
   }
 
-  /// Toys are left only when the stand has been destroyed without a hit.
   void OnRemoved() override {
     DockedPile::OnRemoved();
     PlayFeedback("item_ducktarget2", "effect_toyduck_toy");
-    while (!toys.empty()) KnockOffToy();
   }
 
+  /// The first toy when all are left, the last when one is.
   void KnockOffToy() {
-    const Ref<Node> toy = toys.back();
-    toys.pop_back();
+    const Ref<Node> toy = childs.at(kToys - thick);
     toy->SetActive(false);
     ShowEffect("effect_toyduck_duck", kDebrisTime, toy->Position())
         ->Find("toy")
         ->Get<ParticleEmitter>()
         ->SetAttribute("sprites", toy->name);
     Collect(false);
+    --thick;
   }
 
-  /// Those still standing, each named for its picture.
-  std::vector<Ref<Node>> toys;
+  /// The toys, each named for its picture.
+  std::vector<Ref<Node>> childs;
 };
 
 TOVIK_COMPONENT(Shop);
