@@ -18,21 +18,20 @@ Json testLevel;
 bool holdsMainLevel = false;
 
 std::string FileName(int levelIndex, bool isSideLevel) {
-  return fmt::format("{}{:04}.txt", isSideLevel ? "b" : "", levelIndex);
+  return fmt::format("{}{}.txt", isSideLevel ? "b" : "", GlobalFunc::PrefixInt(levelIndex, 4));
 }
 
-Json Decipher(std::string_view text) { return text.empty() ? Json() : Json::Parse(AES::AESDecrypt(text)); }
+std::optional<std::string> Deciphered(std::string_view text) {
+  if (text.empty()) return std::nullopt;
+  return AES::AESDecrypt(text);
+}
+
+Json Parsed(const std::optional<std::string>& text) { return text ? Json::Parse(*text) : Json(); }
 
 std::string_view LastLine(std::string_view text) {
   if (text.ends_with('\n')) text.remove_suffix(1);
   if (text.ends_with('\r')) text.remove_suffix(1);
   return text.substr(text.find_last_of("\r\n") + 1);
-}
-
-Json DownloadedLevelData(int levelIndex, bool isSideLevel) {
-  if (KvConst::ServerLevelDataDir.empty()) return {};
-  return LevelLoader::ReadDownloaded(
-      ReadFile(KvConst::ServerLevelDataDir + FileName(levelIndex, isSideLevel)).value_or(""));
 }
 
 /// Replaces the current level only by one that has loaded completely. A level that came over the network must ask for
@@ -59,9 +58,10 @@ bool LevelLoader::LoadLevel() {
                            : forcedMainLevel.value_or(MasterMatchModel::Instance().GetStageLevelIndex());
 
   if (isSide || !holdsMainLevel || level.GetLevelIndex() != index) {
-    const bool loaded = testLevel ? TryLoad(index, "test", [] { return testLevel; })
-                                  : TryLoad(index, "downloaded", [&] { return DownloadedLevelData(index, isSide); }) ||
-                                        TryLoad(index, "shipped", [&] { return ShippedLevelData(index, isSide); });
+    const bool loaded = testLevel
+                            ? TryLoad(index, "test", [] { return testLevel; })
+                            : TryLoad(index, "downloaded", [&] { return Parsed(GetServerLevelData(index, isSide)); }) ||
+                                  TryLoad(index, "shipped", [&] { return ShippedLevelData(index, isSide); });
     if (!loaded) {
       // A player who has finished the game has no next level until the master match is joined.
       if (index <= MasterMatchModel::kLastMainLevel) Errors::Record("cannot load " + FileName(index, isSide));
@@ -73,11 +73,28 @@ bool LevelLoader::LoadLevel() {
   return true;
 }
 
-Json LevelLoader::ShippedLevelData(int levelIndex, bool isSideLevel) {
-  return Decipher(Assets::Read("Skin1/LevelJiaMi/" + FileName(levelIndex, isSideLevel)).value_or(""));
+Json LevelLoader::PreloadLevelData(int levelIndex, bool isSideLevel) {
+  if (const std::optional<std::string> downloaded = GetServerLevelData(levelIndex, isSideLevel)) {
+    return Json::Parse(*downloaded);
+  }
+  return Parsed(GetJiaMiLevelData(levelIndex, isSideLevel));
 }
 
-Json LevelLoader::ReadDownloaded(std::string_view fileText) { return Decipher(LastLine(fileText)); }
+std::optional<std::string> LevelLoader::GetServerLevelData(int levelIndex, bool isSideLevel) {
+  if (KvConst::ServerLevelDataDir.empty()) return std::nullopt;
+  const std::optional<std::string> file = ReadFile(KvConst::ServerLevelDataDir + FileName(levelIndex, isSideLevel));
+  return Deciphered(LastLine(file.value_or("")));
+}
+
+std::optional<std::string> LevelLoader::GetJiaMiLevelData(int levelIndex, bool isSideLevel) {
+  return Deciphered(Assets::Read("Skin1/LevelJiaMi/" + FileName(levelIndex, isSideLevel)).value_or(""));
+}
+
+Json LevelLoader::ShippedLevelData(int levelIndex, bool isSideLevel) {
+  return Parsed(GetJiaMiLevelData(levelIndex, isSideLevel));
+}
+
+Json LevelLoader::ReadDownloaded(std::string_view fileText) { return Parsed(Deciphered(LastLine(fileText))); }
 
 std::optional<std::string> LevelLoader::GetTestLevelData(int levelIndex, bool isSideLevel) {
   return Assets::Read("Skin1/Levelsnew/" + FileName(levelIndex, isSideLevel));

@@ -12,6 +12,14 @@ class LevelLoader {
   /// Makes `level` the one that the player is to play next, and announces it. When no text of it loads, `level` stays
   /// as it was, the reason is recorded and the result is false.
   static bool LoadLevel();
+  /// The document of a level: from the level package if it has the level, else as it ships; none when there is no
+  /// such level. Throws if a text cannot be deciphered or parsed.
+  static Json PreloadLevelData(int levelIndex, bool isSideLevel);
+  /// The plain text of a level in the level package; none when the package lacks it. Throws if it cannot be
+  /// deciphered.
+  static std::optional<std::string> GetServerLevelData(int levelIndex, bool isSideLevel);
+  /// The plain text of a level as it ships; none when there is no such level. Throws if it cannot be deciphered.
+  static std::optional<std::string> GetJiaMiLevelData(int levelIndex, bool isSideLevel);
   /// The document of a level as it ships; none when there is no such level.
   static Json ShippedLevelData(int levelIndex, bool isSideLevel = false);
   /// The document in a file of a level package; none for an empty file. Throws if it cannot be deciphered.

@@ -29,6 +29,25 @@ TEST_F(LevelLoaderTest, DownloadsWinAndASideLevelIsNotTakenForTheMainOne) {
   EXPECT_EQ(LoadedMoves(), 77);
 }
 
+TEST_F(LevelLoaderTest, ADownloadedFileGivesItsLastLineUnlessThatLineIsEmpty) {
+  const int shipped = LevelLoader::ShippedLevelData(3).GetInt("MoveCount");
+  const struct {
+    std::string file;
+    int moves;
+  } cases[] = {{"one\ntwo\n" + Enciphered(55), 55},
+               {Enciphered(66) + "\r\n", 66},
+               {Enciphered(77) + "\n\n", shipped},
+               {"", shipped}};
+  for (const auto& [file, moves] : cases) {
+    DataFolder::Write("0003.txt", file);
+    EXPECT_EQ(LevelLoader::PreloadLevelData(3, false).GetInt("MoveCount"), moves) << file;
+  }
+  DataFolder::Write("b1200.txt", Enciphered(12));
+  EXPECT_EQ(LevelLoader::PreloadLevelData(1200, true).GetInt("MoveCount"), 12);
+  EXPECT_FALSE(LevelLoader::GetServerLevelData(1200, false));
+  EXPECT_TRUE(LevelLoader::GetJiaMiLevelData(1200, false));
+}
+
 TEST_F(LevelLoaderTest, ADamagedDownloadFallsBackAndAMissingLevelFails) {
   DataFolder::Write("0003.txt", Enciphered(0));
   EXPECT_EQ(LoadedMoves(), LevelLoader::ShippedLevelData(3).GetInt("MoveCount"));
