@@ -14,7 +14,7 @@ Template Find(StringMap<Template>& known, std::string_view folder, std::string_v
   return source;
 }
 
-Ref<Shape> Spawn(int type, const ShapeSetup& setup) {
+Ref<Shape> Spawn(int type, int bit, const CellProperties& properties) {
   if (!Const::SHAPE_RES.contains(type)) return {};
   const Ref<Node> node = Pools::Spawn(ShapeFactory::ItemTemplate(Const::SHAPE_RES.at(type)));
   if (!node) return {};
@@ -24,7 +24,7 @@ Ref<Shape> Spawn(int type, const ShapeSetup& setup) {
     Pools::Recycle(node);
     return {};
   }
-  shape->Prepare(setup);
+  ShapeFactory::InitShape(shape, bit, properties);
   return shape;
 }
 
@@ -55,12 +55,21 @@ Template ShapeFactory::EffectTemplate(std::string_view name) {
 
 Ref<Shape> ShapeFactory::GetShape(int bit, const CellProperties& properties) {
   if (bit >= 0 && bit < Const::SHAPE) return {};
-  return Spawn(Util::ShapeTypeByBit(bit), {bit - Util::LockKindByBit(bit), properties});
+  return Spawn(Util::ShapeTypeByBit(bit), bit - Util::LockKindByBit(bit), properties);
 }
 
 Ref<Shape> ShapeFactory::GetLockShape(int bit, const CellProperties& properties) {
   const int lock = Util::LockKindByBit(bit);
-  return lock != 0 ? Spawn(lock, {lock, properties}) : nullptr;
+  return lock != 0 ? Spawn(lock, lock, properties) : nullptr;
+}
+
+void ShapeFactory::InitShape(Ref<Shape> shape, int bit, const CellProperties& param) {
+  if (shape) shape->Prepare({bit, param});
+}
+
+Template ShapeFactory::GetPrefab(std::string_view k) {
+  if (const Template item = ItemTemplate(k)) return item;
+  return EffectTemplate(k);
 }
 
 Ref<Node> ShapeFactory::CreateEffect(std::string_view name, float life, Callback<> onFinish) {

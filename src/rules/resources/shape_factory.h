@@ -22,6 +22,8 @@ class ShapeFactory {
   static Ref<Shape> GetShape(int bit, const CellProperties& properties = {});
   /// The lock that `bit` names, or none.
   static Ref<Shape> GetLockShape(int bit, const CellProperties& properties = {});
+  /// Makes a copy from the pool the item that `bit` names, standing in no cell; a lock's bit is its lock field alone.
+  static void InitShape(Ref<Shape> shape, int bit, const CellProperties& param = {});
 
   /// An effect at the world's origin. After `life` seconds it calls `onFinish` and goes back to its pool, unless it has
   /// been recycled or destroyed before.
@@ -37,6 +39,8 @@ class ShapeFactory {
   /// Empty when there is no such template.
   static Template ItemTemplate(std::string_view name);
   static Template EffectTemplate(std::string_view name);
+  /// The item's template of that name, else the effect's; empty when there is neither.
+  static Template GetPrefab(std::string_view k);
 };
 
 }  // namespace tovik

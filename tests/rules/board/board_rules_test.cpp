@@ -144,5 +144,23 @@ TEST_F(BoardRules, AnItemBitThatNamesNoItemLeavesTheCellEmptyAndIsRecorded) {
   EXPECT_EQ(Errors::Take(), std::vector<std::string>{"GetShape::No Shape 0xd00"});
 }
 
+TEST_F(BoardRules, TheFactoryReadsTheKindColourAndLayersOfABitAndALockAlone) {
+  Start("| r g");
+  const struct {
+    int bit;
+    bool lock;
+    int madeBit;
+  } cases[] = {{0, false, -1},          {0x10, false, -1},       {0x30, false, -1},   {0x201, false, 0x200},
+               {0x1003, false, 0x1003}, {0x4002, false, 0x4002}, {0x312, true, 0x10}, {0x200, true, -1}};
+  for (const auto& [bit, lock, madeBit] : cases) {
+    const Ref<Shape> made = lock ? ShapeFactory::GetLockShape(bit) : ShapeFactory::GetShape(bit);
+    EXPECT_EQ(made ? made->bit : -1, madeBit) << std::hex << bit;
+    if (made) ShapeFactory::Recycle(made->node);
+  }
+  EXPECT_TRUE(ShapeFactory::GetPrefab("Cube"));
+  EXPECT_TRUE(ShapeFactory::GetPrefab("effectBreak"));
+  EXPECT_FALSE(ShapeFactory::GetPrefab("NoSuchThing"));
+}
+
 }  // namespace
 }  // namespace tovik
