@@ -33,6 +33,7 @@ bool ResourceManager::Preload() {
   PreloadLevelRes(level);
   PreloadLevelSounds(level);
   PreloadNormalRes();
+  PreloadBorderSprites();
   return true;
 }
 

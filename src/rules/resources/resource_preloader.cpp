@@ -2,6 +2,7 @@
 
 #include "board/core/util.h"
 #include "engine/audio/audio.h"
+#include "framework/facade/unity_facade.h"
 #include "rules/level/level.h"
 #include "rules/resources/resource_manager.h"
 #include "rules/resources/shape_factory.h"
@@ -36,6 +37,12 @@ std::vector<Json> KindsOf(const Level& level) {
   return kinds;
 }
 
+constexpr std::array<std::string_view, 16> kBorderNames = {
+    "borders_1",          "borders_2_1",        "borders_3_1",        "borders_4_1",
+    "borders_5_1",        "borders_6_1",        "borders_7_1",        "borders_8_1",
+    "borders_9_1",        "borders_10_1",       "cross_borders_1",    "cross_borders_2",
+    "interior_borders_1", "interior_borders_3", "interior_borders_7", "interior_borders_9"};
+
 }  // namespace
 
 void ResourcePreloader::PreloadLevelRes(const Level& level) {
@@ -58,16 +65,33 @@ void ResourcePreloader::PreloadCommonSounds(Sounds list) {
 }
 
 void ResourcePreloader::Release() {
+  unloadSounds();
+  ReleaseSprite();
+}
+
+void ResourcePreloader::unloadSounds() {
   for (const std::string& name : std::exchange(loadedAudioName, {})) Audio::Unload(name);
 }
 
+void ResourcePreloader::ReleaseSprite() { borderSprites.reset(); }
+
+void ResourcePreloader::PreloadBorderSprites() {
+  if (borderSprites) return;
+  borderSprites.emplace();
+  for (size_t piece = 0; piece < kBorderNames.size(); ++piece) {
+    (*borderSprites)[piece] =
+        ResourceManager::Load<Sprite>(fmt::format("{}images/game_show/{}", GetSkinLocation(), kBorderNames[piece]));
+  }
+}
+
 Sprite ResourcePreloader::BorderSprite(int piece) {
-  static constexpr std::array kNames = {
-      "borders_1",          "borders_2_1",        "borders_3_1",        "borders_4_1",
-      "borders_5_1",        "borders_6_1",        "borders_7_1",        "borders_8_1",
-      "borders_9_1",        "borders_10_1",       "cross_borders_1",    "cross_borders_2",
-      "interior_borders_1", "interior_borders_3", "interior_borders_7", "interior_borders_9"};
-  return Sprite::Load(kNames.at(piece));
+  if (borderSprites) return borderSprites->at(piece);
+  return Sprite::Load(kBorderNames.at(piece));
+}
+
+int ResourcePreloader::GetSound(std::string_view file) {
+  const auto found = soundPool.find(file);
+  return found != soundPool.end() ? found->second : -1;
 }
 
 }  // namespace tovik

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <array>
+#include <optional>
 #include <set>
 #include <span>
 #include <string>
 
+#include "engine/core/strings.h"
 #include "engine/render/sprite.h"
 
 namespace tovik {
@@ -27,8 +30,21 @@ class ResourcePreloader {
   /// Unloads the sounds of the level's items. The pools end with their scene.
   static void Release();
 
+  /// Loads the 16 pieces of the board's frame, once a scene.
+  static void PreloadBorderSprites();
   /// A piece of the board's frame, by the index that `BorderStruct` gives.
   static Sprite BorderSprite(int piece);
+  /// Unloads the sounds of the level's items.
+  static void unloadSounds();
+  /// Lets go of the frame's pieces.
+  static void ReleaseSprite();
+  /// The id of a sound in the native sound pool; -1, as the desktop has none.
+  static int GetSound(std::string_view file);
+
+  /// The frame's pieces, in the order of `BorderStruct`; none until `PreloadBorderSprites`.
+  static inline std::optional<std::array<Sprite, 16>> borderSprites;
+  /// Sound ids by name.
+  static inline StringMap<int> soundPool;
 
   /// The sounds loaded for the level's items, which `Release` unloads.
   static inline std::set<std::string, std::less<>> loadedAudioName;

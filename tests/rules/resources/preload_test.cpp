@@ -63,7 +63,13 @@ TEST_F(PreloadTest, SpritesAreFoundInTheSceneAtlasesByNameAndCachedUntilTheSwitc
   EXPECT_EQ(ResourceManager::GetFrame("bomb", "Skin2/"), bomb);
   EXPECT_FALSE(ResourceManager::atlasSprites.contains("argentina"));
 
+  ResourceManager::PreloadBorderSprites();
+  ASSERT_TRUE(ResourceManager::borderSprites);
+  EXPECT_TRUE(std::ranges::all_of(*ResourceManager::borderSprites, [](const Sprite& piece) { return !!piece; }));
+  EXPECT_TRUE(ResourceManager::atlasSprites.contains("Skin1/images/game_show/interior_borders_9"));
+
   ResourceManager::Release();
+  EXPECT_FALSE(ResourceManager::borderSprites);
   EXPECT_TRUE(ResourceManager::atlasAsset.empty());
   EXPECT_TRUE(ResourceManager::atlasSprites.empty());
   EXPECT_FALSE(loaded->GetSprite("bomb"));
