@@ -1,6 +1,7 @@
 #include "engine/audio/audio.h"
 #include "engine/storage/store.h"
 #include "framework/constants/kv_const.h"
+#include "framework/facade/singleton.h"
 #include "framework/framework.h"
 #include "framework/helpers/aes.h"
 #include "framework/helpers/auto_ease.h"
@@ -17,6 +18,28 @@ void AddModel(std::string_view name, std::string_view json) {
   auto model = std::make_unique<BaseModel>(name);
   model->Parse(Json::Parse(json));
   ModelManager::Register(std::move(model));
+}
+
+class Solo final : public MonoSingleton<Solo> {};
+TOVIK_COMPONENT(Solo);
+
+TEST(SingletonTest, AComponentIsFoundOrMadeOnceAndNoneAfterTheQuit) {
+  const Ref<Solo> made = Solo::Instance();
+  EXPECT_EQ(made->node->name, "(singleton) tovik::Solo");
+  EXPECT_EQ(Solo::Instance(), made);
+  made->node->Destroy();
+  Loop::Step();
+
+  const Ref<Node> first = Node::Create("first"), second = Node::Create("second");
+  first->Add<Solo>();
+  second->Add<Solo>();
+  EXPECT_EQ(Solo::Instance(), first->Get<Solo>());
+  EXPECT_THAT(Errors::Take(), ElementsAre("[Singleton] Solo should never be more than 1 in scene!"));
+
+  Loop::Quit();
+  first->Destroy();
+  EXPECT_FALSE(Solo::Instance());
+  EXPECT_THAT(Errors::Take(), ElementsAre(testing::HasSubstr("Solo already destroyed on application quit.")));
 }
 
 TEST(ModelsTest, AMissingModelReadsAsEmptyAndAReplacedOneStopsListening) {
@@ -62,6 +85,34 @@ TEST(GlobalFuncTest, WritesDurations) {
     EXPECT_EQ(ParseTime(format, digits, static_cast<int64_t>(seconds * 1000), isFormat), text);
   }
   EXPECT_EQ(PrefixInt(-7, 4), "00-7");
+}
+
+TEST(GlobalFuncTest, AClipIsTimedToItsEndAndAMissingOneWithACallbackPlaysNothing) {
+  ClipSet::Define("sample_blink", R"(
+    <Clips>
+      <Clip name="idle" length="1" loop="true"/>
+      <Clip name="blink" length="1"/>
+    </Clips>)");
+  const Ref<Animator> animator = Template::FromText(R"(<Animator clips="sample_blink" play="idle" enabled="false"/>)")
+                                     .Instantiate()
+                                     ->Get<Animator>();
+  std::vector<std::string> ended;
+  const auto note = [&](std::string what) { return [&ended, what] { ended.push_back(what); }; };
+
+  for (const float seconds : {0.f, 2.f}) {
+    EXPECT_TRUE(
+        PlayAnimtorClip(animator, "nonesuch", kNoOwner, seconds > 0 ? Action() : note("missing"), seconds).IsDone());
+  }
+  EXPECT_FALSE(animator->IsEnabled());
+  EXPECT_EQ(animator->CurrentClip(), "");
+
+  const Timer timer = PlayAnimtorClip(animator, "blink", kNoOwner, note("blink"), 2);
+  EXPECT_EQ(animator->CurrentClip(), "blink");
+  EXPECT_FLOAT_EQ(timer.Duration(), 2);
+  Loop::Run(1.9);
+  EXPECT_EQ(ended.size(), 0u);
+  Loop::Run(0.2);
+  EXPECT_THAT(ended, ElementsAre("blink"));
 }
 
 TEST(GlobalFuncTest, TheLocalDayUsesWholeHoursAndOutlasts2038) {

@@ -3,14 +3,18 @@
 #include "engine/render/screen.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
+#include "engine/ui/toggle.h"
 #include "framework/facade/hooks.h"
 #include "framework/screen/camera_helper.h"
+#include "framework/screen/camera_sizer.h"
 #include "tests/support/window_test.h"
 
 namespace tovik {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::StartsWith;
 
 std::string trace;
 
@@ -29,7 +33,10 @@ class ProbeWindow : public BaseWindow {
   Action whenClosing = [] {};
 
  private:
-  void OnShow(const Args& args) override { trace += "show" + args[0].Text() + " "; }
+  void OnShow(const Args& args) override {
+    if (args.GetOr<bool>(1, false)) throw std::runtime_error("broken");
+    trace += "show" + args[0].Text() + " ";
+  }
   void OnShowFinish() override { trace += "finish "; }
   void OnClose() override {
     trace += "close ";
@@ -148,7 +155,32 @@ TEST_F(WindowsTest, FailuresAreRecordedAndNeverThrown) {
   EXPECT_FALSE(ViewComponent::LoadPrefab("", "no_such_template"));
   ViewHelper::UICanvas = nullptr;
   EXPECT_FALSE(PopupWindow<OtherProbeWindow>());
-  EXPECT_EQ(Errors::Take().size(), 4u);
+  EXPECT_THAT(Errors::Take(), ElementsAre(HasSubstr("no such window"), StartsWith("LoadUI Error!!::"),
+                                          StartsWith("Your PrefabName is Error!!"),
+                                          "CreateWindow Error!!::No UICanvas OtherProbeWindow"));
+}
+
+TEST_F(WindowsTest, AnErrorWhileShowingGivesNoWindowAndIsRecordedWithItsName) {
+  Template::Define("probe_window", "<ProbeWindow/>");
+  EXPECT_FALSE(PopupWindow<ProbeWindow>({"", true}));
+  EXPECT_THAT(Errors::Take(), ElementsAre("CreateWindow Error!!:: ProbeWindow , error :: broken"));
+}
+
+TEST_F(WindowsTest, ControlsLoseTheHandlersThatCodeGaveThemBeforeTheirViewWasSetUp) {
+  const Ref<Node> view =
+      Template::FromText(R"(<ViewComponent active="false"><Button name="b"/><Toggle name="t"/></ViewComponent>)")
+          .Instantiate(canvas);
+  const Ref<Button> button = view->Find("b")->Get<Button>();
+  const Ref<Toggle> toggle = view->Find("t")->Get<Toggle>();
+  button->onClick.Add(kNoOwner, [] { trace += "early "; });
+  toggle->onValueChanged.Add(kNoOwner, [](bool) { trace += "early "; });
+  view->SetActive(true);
+  button->onClick.Add(kNoOwner, [] { trace += "late "; });
+  button->Click();
+  toggle->SetOn(true);
+  toggle->SetOn(false);
+  EXPECT_EQ(Trace(), "late ");
+  EXPECT_THAT(Audio::RecentEffects(), ElementsAre("ui_click", "ui_click"));
 }
 
 TEST_F(WindowsTest, NothingOfTheOldSceneSurvivesASwitch) {
@@ -231,7 +263,8 @@ TEST_F(WindowsTest, ANameFieldCorrectsItsTextAndNeedsThreeCharacters) {
 }
 
 TEST_F(WindowsTest, TheCameraAndLayoutFollowTheShapeOfTheView) {
-  Template::FromText(R"(<Camera component="CameraSizer"/>)").Instantiate();
+  const Ref<CameraSizer> sizer =
+      Template::FromText(R"(<Camera component="CameraSizer"/>)").Instantiate()->Get<CameraSizer>();
   const char* panel = R"(<SetAdaptation name="panel"/>)";
   for (const Vec2 pixels : {Vec2(900, 1600), Vec2(900, 1950)}) {
     Screen::SetWindowSize(pixels);
@@ -243,8 +276,15 @@ TEST_F(WindowsTest, TheCameraAndLayoutFollowTheShapeOfTheView) {
   EXPECT_EQ(Find("panel")->Scale().x, 1);
   onPhone->Close();
 
+  // The board and panels decide the height of a tablet-shaped view, its width that of a long one.
+  Screen::SetWindowSize({900, 1950});
+  EXPECT_NEAR(sizer->CurrentScale(), 0.605, 1e-3);
+  EXPECT_NEAR(CameraHelper::OrtographicSize(), 10.427, 1e-3);
+  EXPECT_NEAR(CameraHelper::HeightOfCenterPanel(), 2 * 10.427 - 3 * 0.605, 1e-2);
   Screen::SetWindowSize({1920, 1080});
   EXPECT_FLOAT_EQ(CameraHelper::OrtographicSize(), 8.5625f);
+  EXPECT_NEAR(sizer->CurrentScale(), 1.334, 1e-3);
+  EXPECT_NEAR(CameraHelper::HeightOfCenterPanel(), 17.125 - 3 * 1.334, 1e-2);
   PopupWindow<ProbeWindow>();
   PopupWindow<ProbeWindow>();
   EXPECT_FLOAT_EQ(Find("panel")->Scale().x, 0.8f);

@@ -1,10 +1,12 @@
 #include "ads/config/ads_config_model.h"
 #include "ads/vexra_controller.h"
 #include "app/game.h"
+#include "engine/render/screen.h"
 #include "engine/ui/image.h"
 #include "framework/constants/codes.h"
 #include "framework/constants/kv_const.h"
 #include "framework/constants/notices.h"
+#include "framework/screen/camera_helper.h"
 #include "level_screens/facade/game_facade.h"
 #include "level_screens/info_view/game_info_view.h"
 #include "level_screens/info_view/score_panel.h"
@@ -66,6 +68,14 @@ TEST_F(LevelEntryTest, InputIsFreeOnlyOnceTheBannerHasLeft) {
 
   GameFacade::Instance().Restart({});
   driver.Run("until start_animation\nsettle\nexpect-text GoalRoot 9\nexpect-text moveText 20");
+}
+
+TEST_F(LevelEntryTest, TheCameraFitsTheBoardsWidthAndBothPanels) {
+  for (const auto& [pixels, halfHeight] : {std::pair{Vec2(800, 1280), 7.7f}, {Vec2(960, 1280), 8.5625f}}) {
+    Screen::SetWindowSize(pixels);
+    Enter();
+    EXPECT_NEAR(CameraHelper::OrtographicSize(), halfHeight, 1e-4);
+  }
 }
 
 TEST_F(LevelEntryTest, TheOfferOfMovesEndsOnceWhateverTheAnswer) {

@@ -31,17 +31,33 @@ class HallHelpers : public WindowTest {
   std::string log;
 };
 
-TEST_F(HallHelpers, TheQueueRunsOneTaskAtATimeAndNeverSticks) {
+TEST_F(HallHelpers, TheQueueRunsOneTaskAtATimeAndStopsAtAnEmptyOne) {
   HallFacade::AddTask(Note("a", [] { HallFacade::DoNextTask(false); }));
   HallFacade::AddNoticeTask("NOBODY_LISTENS");
   HallFacade::AddTask(Note("b", [] { HallFacade::DoNextTask(true); }));
+  HallFacade::AddTask(nullptr);
   HallFacade::AddTask(Note("c", [] { throw std::runtime_error("broken"); }));
+  HallFacade::AddTask(Note("d"));
   HallFacade::DoNextTask(false);
   EXPECT_EQ(log, "a");
   HallFacade::DoNextTask(false);
+  EXPECT_EQ(log, "ab") << "the empty task ends the call";
+  HallFacade::DoNextTask(false);
+  EXPECT_EQ(log, "abcd") << "a failed task is passed over";
+  EXPECT_EQ(Errors::Take().size(), 1u);
+}
+
+TEST_F(HallHelpers, AFailedLastTaskHoldsTheQueueUntilAForcedCall) {
+  HallFacade::AddTodoTask(Note("a", [] { throw std::runtime_error("broken"); }));
+  HallFacade::AddTodoTask(Note("b"));
+  EXPECT_EQ(log, "a");
+  HallFacade::DoNextTask(true);
+  EXPECT_EQ(log, "ab");
+  HallFacade::AddTodoTask(Note("c", [] { throw std::runtime_error("broken"); }));
+  HallFacade::ClearTodoTask();
   HallFacade::AddTodoTask(Note("d"));
   EXPECT_EQ(log, "abcd");
-  EXPECT_EQ(Errors::Take().size(), 1u);
+  EXPECT_EQ(Errors::Take().size(), 2u);
 }
 
 TEST_F(HallHelpers, AWindowReleasesTheQueueOnceHoweverItIsClosed) {
@@ -106,6 +122,13 @@ TEST_F(HallHelpers, BannersWaitForTheOneThatIsUp) {
   TopTipWindowTaskHelper::ClearAllTask();
   TopTipWindowTaskHelper::AddTask(Note("c"));
   EXPECT_EQ(log, "abc");
+}
+
+TEST(WordTest, EveryWordIsEmptyUntilTheTableIsLoaded) {
+  EXPECT_EQ(Word::GetWord("Rocket"), "");
+  EXPECT_THAT(Errors::All(), testing::IsEmpty());
+  Word::Init();
+  EXPECT_NE(Word::GetWord("Rocket"), "");
 }
 
 TEST_F(HallHelpers, AMissingWordIsARecordedError) {

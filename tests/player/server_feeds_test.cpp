@@ -115,6 +115,27 @@ TEST_F(PlayerFeeds, ADownloadReplacesATableOnlyIfItIsOne) {
   }
 }
 
+TEST_F(PlayerFeeds, TheAdvertisingTableIsReplacedOrItsFailureRecorded) {
+  server::Server& server = StandInServer::Start();
+  const auto offer = [&](std::string_view url) {
+    ProfileConfig::Apply(Json::Object({{"global_ad_config_version", "7"}, {"global_ad_config_url", url}}));
+    Loop::Run(0.5);
+    return LoadStored(ModelName::kAdsConfig).GetString("mainADRewardVersion");
+  };
+  const std::string before = GetModelData(ModelName::kAdsConfig).GetString("mainADRewardVersion");
+  for (const std::string& url : {server.config.SetDownload("ads.json", "<html>"), std::string("file:///etc/passwd")}) {
+    EXPECT_NE(offer(url), "7");
+    EXPECT_THAT(Errors::Take(),
+                testing::ElementsAre(testing::StartsWith("loadADRewardJsonError: loadADRewardJson error:")));
+  }
+  EXPECT_EQ(GetModelData(ModelName::kAdsConfig).GetString("mainADRewardVersion"), before);
+  EXPECT_TRUE(DataFolder::Exists("Pack/DiffConfig"));
+
+  const char* table = R"({"reward": {"default": [{"id": 1, "count": "5", "weight": 1}]}})";
+  EXPECT_EQ(offer(server.config.SetDownload("ads.json", table)), "7");
+  EXPECT_EQ(LoadStored(ModelName::kAdsConfig)["mainADRewardConfig"], Json::Parse(table)["reward"]);
+}
+
 TEST_F(PlayerFeeds, AnEventKeepsTheClientsNotesForItsRoundOnly) {
   EventList(R"({"type": "league", "sn": "1", "status": 1}, {"type": "ticket", "sn": "1"}, 5)");
   Events().GetData("league").Set("seen", true);
@@ -149,6 +170,12 @@ TEST_F(PlayerFeeds, WinsCountForTheHuntAndTheChallenge) {
 }
 
 TEST_F(PlayerFeeds, TheMonthCountsItsDaysAndKeys) {
+  User().Server().Remove("monthActivity");
+  EXPECT_EQ(MonthActivityHelper::GetTodayIndex(), 0);
+  EXPECT_EQ(MonthActivityHelper::GetKeyCount(), 0);
+  MonthActivityHelper::ResetActivityStatue();
+  EXPECT_EQ(User().Server()["monthActivity"].GetInts("hasWinArray"), std::vector<int>(30));
+
   const Json month = User().Server()["monthActivity"];
   month["hasWinArray"].Set(0, 1).Set(1, 1).Set(29, 1);
   for (const auto& [hoursLeft, day, keys] : {std::tuple{900, 0, 0}, {708, 1, 1}, {1, 30, 3}, {-1, 31, 3}}) {

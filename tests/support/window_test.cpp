@@ -6,12 +6,15 @@
 #include "engine/render/camera.h"
 #include "engine/ui/text.h"
 #include "framework/facade/hooks.h"
+#include "player/words/word.h"
 
 namespace tovik {
 
 WindowTest::WindowTest()
     : canvas(Template::FromText(R"(<Canvas name="Canvas" layer="render_ui_group"/>)").Instantiate()) {
   ViewHelper::UICanvas = canvas;
+  // As the start-up does before any window can open.
+  Word::Init();
   Hooks().request = [this](std::string_view key, const Json& params, Callback<const Json&> reply) {
     requests.push_back({std::string(key), params.Clone(), std::move(reply)});
   };

@@ -86,6 +86,7 @@ void Component::RefreshRunning() {
     StopRoutines();
   } else if (!created && !finished) {
     created = true;
+    Call(&Component::OnSetUp);
     Call(&Component::OnCreate);
   }
 

@@ -56,6 +56,8 @@ class Component : public Object {
   /// Once, when the node is first active in the hierarchy; parents before children. The whole template is bound by
   /// then.
   virtual void OnCreate() {}
+  /// Just before `OnCreate`: for a base class whose own set-up must come first, whatever its subclasses override.
+  virtual void OnSetUp() {}
   virtual void OnEnable() {}
   /// Once, before the first update.
   virtual void OnFirstFrame() {}

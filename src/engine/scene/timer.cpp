@@ -56,8 +56,7 @@ struct Timer::Queue {
 
 Timer Timer::Register(TimerOptions options) {
   Timer timer;
-  // Callbacks may rely on their owner's fields, so they cannot run if those are gone already.
-  if (options.owner.WasSet() && !options.owner.InMemory()) return timer;
+  // An owner that is gone already, even from memory, counts as none: the timer runs to its end.
   options.endsWithOwner = options.endsWithOwner && options.owner;
   const Hold hold(options.owner);
   timer.state = std::make_shared<State>(State{std::move(options), hold});

@@ -17,7 +17,7 @@ struct TimerOptions {
   /// The next period begins in the frame that ends this one, so late frames shift later periods.
   bool isLooped = false;
   bool usesRealTime = false;
-  /// The owner's destruction ends the timer silently. An owner that is already destroyed ends nothing.
+  /// The owner's destruction ends the timer silently. An owner that is already destroyed, or freed, ends nothing.
   bool endsWithOwner = true;
   /// A scene switch cancels the timer.
   bool canCancelByAll = true;

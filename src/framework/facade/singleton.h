@@ -4,6 +4,7 @@
 #include <typeinfo>
 
 #include "engine/scene/component.h"
+#include "engine/scene/loop.h"
 #include "engine/scene/scene.h"
 
 namespace tovik {
@@ -18,20 +19,33 @@ class Singleton {
   }
 };
 
-/// The same for a component: the one in the scene, else a new one on a node that scene changes leave alone.
+/// The same for a component: the first one in the scene, else a new one on a node that scene changes leave alone.
+/// Once the application is quitting there is none.
 template <class T>
 class MonoSingleton : public Component {
  public:
   static Ref<T> Instance() {
     static Ref<T> instance;
-    if (!instance) instance = Scene::FindComponent<T>();
-    if (!instance) {
-      const Ref<Node> host = Node::Create("(singleton) " + std::string(ComponentTypes::NameOf(typeid(T))));
-      Scene::KeepAcrossScenes(host);
-      instance = host->Add<T>();
+    [[maybe_unused]] static const bool watchesQuit = (Loop::OnQuit().Add(kNoOwner, [] { isQuitting = true; }), true);
+    const std::string_view name = ComponentTypes::NameOf(typeid(T));
+    if (isQuitting) {
+      Errors::Record(fmt::format(
+          "[Singleton] tovik::{} already destroyed on application quit. Won't create again - returning null.", name));
+      return {};
     }
-    return instance;
+    if (instance) return instance;
+    const std::vector<Ref<T>> found = Scene::Root()->GetAllInChildren<T>(Search::Active);
+    if (found.size() > 1) Errors::Record(fmt::format("[Singleton] {} should never be more than 1 in scene!", name));
+    if (!found.empty()) return instance = found.front();
+    const Ref<Node> host = Node::Create(fmt::format("(singleton) tovik::{}", name));
+    Scene::KeepAcrossScenes(host);
+    return instance = host->Add<T>();
   }
+
+  static bool ApplicationIsQuitting() { return isQuitting; }
+
+ private:
+  static inline bool isQuitting = false;
 };
 
 }  // namespace tovik

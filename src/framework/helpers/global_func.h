@@ -112,7 +112,8 @@ Ref<T> Seek(Ref<Node> root, std::string_view path) {
 }
 
 /// Plays a clip from its start, stretched to `seconds` if that is positive. `onFinish` runs after the clip's length
-/// even if another clip takes its place, unless `scope` is destroyed first.
+/// even if another clip takes its place, unless `scope` is destroyed first. With `onFinish` or `seconds`, a clip that
+/// the animator lacks plays nothing and gives no timer.
 Timer PlayAnimtorClip(Ref<Animator> animator, std::string_view clip, Owner scope = {}, Action onFinish = {},
                       float seconds = 0);
 /// The press of a hall button, or the bump of one that something has flown into.

@@ -21,12 +21,18 @@ void SetParentTrans(Ref<Node> node, Ref<Node> parent, Ref<Node> like) {
 }
 
 Timer PlayAnimtorClip(Ref<Animator> animator, std::string_view clip, Owner scope, Action onFinish, float seconds) {
+  Timer timer;
+  if (onFinish || seconds > 0) {
+    // Nothing waits on a clip that is not there, and a disabled animator stays off rather than play its own clip.
+    if (!animator->HasClip(clip)) return {};
+    if (seconds > 0) animator->SetSpeed(animator->Length(clip) / seconds);
+    if (onFinish) {
+      timer = Timer::RegisterOnComplete(animator->Length(clip) / animator->Speed(), scope, std::move(onFinish));
+    }
+  }
   animator->SetEnabled(true);
   animator->Play(clip);
-  if (!animator->HasClip(clip)) return {};
-  if (seconds > 0) animator->SetSpeed(animator->Length(clip) / seconds);
-  if (!onFinish) return {};
-  return Timer::RegisterOnComplete(animator->Length(clip) / animator->Speed(), scope, std::move(onFinish));
+  return timer;
 }
 
 Tween PlayHallBtnAni(Ref<Node> button, bool isNormal, bool isParticle) {

@@ -21,4 +21,11 @@ Vec3 Top() { return Camera::ViewportToWorld({0.5, 1}); }
 Vec3 Bottom() { return Camera::ViewportToWorld({0.5, 0}); }
 float DialogDownY() { return Bottom().y - Height(); }
 
+namespace {
+float heightOfCenterPanel = 0;
+}  // namespace
+
+float HeightOfCenterPanel() { return heightOfCenterPanel; }
+void SetHeightOfCenterPanel(float height) { heightOfCenterPanel = height; }
+
 }  // namespace tovik::CameraHelper

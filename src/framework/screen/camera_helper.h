@@ -28,5 +28,8 @@ Vec3 Top();
 Vec3 Bottom();
 /// One screen below the bottom edge.
 float DialogDownY();
+/// The height left for the board between the level's panels, as the level's `CameraSizer` last fitted it; 0 before.
+float HeightOfCenterPanel();
+void SetHeightOfCenterPanel(float height);
 
 }  // namespace tovik::CameraHelper

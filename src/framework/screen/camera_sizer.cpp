@@ -29,8 +29,15 @@ void CameraSizer::OnCreate() {
 }
 
 void CameraSizer::Fit() {
-  const float panels = heightOfTopPanel + heightOfBottomPanel + (CameraHelper::IsIpad() ? kTabletExtraHeight : 0);
-  Camera::SetHalfHeight(std::max(desiredWidth + panels, desiredWidth / CameraHelper::Aspect()) / 2);
+  const float aspect = CameraHelper::Aspect();
+  float size =
+      (desiredWidth + heightOfTopPanel + heightOfBottomPanel + (CameraHelper::IsIpad() ? kTabletExtraHeight : 0)) / 2;
+  currentScale = 2 * size * aspect / desiredWidth;
+  // Too narrow for the panels' height: the width decides.
+  if (currentScale < 1) size = desiredWidth / (2 * aspect);
+  Camera::SetHalfHeight(size);
+  CameraHelper::SetHeightOfCenterPanel(CameraHelper::Height() -
+                                       (heightOfBottomPanel + heightOfTopPanel) * currentScale);
   if (background) ScaleBackgroundSprite();
 }
 

@@ -1,6 +1,8 @@
 #include "framework/views/view_component.h"
 
+#include "engine/ui/button.h"
 #include "engine/ui/control_feedback.h"
+#include "engine/ui/toggle.h"
 #include "framework/facade/unity_facade.h"
 #include "framework/screen/set_adaptation.h"
 #include "framework/sound/game_setting.h"
@@ -24,6 +26,11 @@ void ViewComponent::Init(const Args&) {
   for (const Ref<SetAdaptation> adaptation : node->GetAllInChildren<SetAdaptation>()) {
     if (adaptation->node->GetInParents<ViewComponent>() == Ref(this)) adaptation->ApplyOnInit();
   }
+}
+
+void ViewComponent::OnSetUp() {
+  for (const Ref<Button> button : node->GetAllInChildren<Button>()) button->onClick.Clear();
+  for (const Ref<Toggle> toggle : node->GetAllInChildren<Toggle>()) toggle->onValueChanged.Clear();
 }
 
 void ViewComponent::RemoveAllLister() { RemoveListener(this); }
@@ -51,8 +58,13 @@ void ViewComponent::HideLoading() {
 
 Ref<Node> ViewComponent::LoadPrefab(std::string_view skinKind, std::string_view prefabName, Vec3 position,
                                     Ref<Node> parent, int index) {
-  const Ref<Node> copy = Instantiate(GetSkinLocation(skinKind).append(prefabName), parent);
-  if (!copy) return {};
+  const std::string path = GetSkinLocation(skinKind).append(prefabName);
+  const Template prefab = Template::TryLoad(path);
+  if (!prefab) {
+    Errors::Record("Your PrefabName is Error!!" + path);
+    return {};
+  }
+  const Ref<Node> copy = prefab.Instantiate(parent);
   if (parent) copy->SetSiblingIndex(std::max(index, 0));
   copy->SetLocalPosition(position);
   return copy;

@@ -11,7 +11,8 @@
 namespace tovik {
 
 /// The base of scene roots, pages, hall buttons and windows. Its listeners end with it, and the buttons and toggles
-/// under it click; neither depends on an override calling the base.
+/// under it click; neither depends on an override calling the base. When it is set up, the buttons and toggles under
+/// it lose the handlers that code gave them before; those of the template stay.
 class ViewComponent : public Component {
  public:
   static constexpr int kLastSibling = INT32_MAX;
@@ -38,6 +39,7 @@ class ViewComponent : public Component {
                               Ref<Node> parent = {}, int index = kLastSibling);
 
  protected:
+  void OnSetUp() override;
   void OnDestroy() override;
 
  private:

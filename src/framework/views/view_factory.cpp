@@ -53,8 +53,11 @@ Ref<BaseWindow> FindOrMake(std::string_view className) {
   if (!ViewHelper::UICanvas && isLeavingScene) return {};
   if (!ViewHelper::UICanvas) throw std::logic_error("there is no canvas for windows");
 
-  Ref<Node> root = Instantiate(GetSkinLocation(resource.skin).append(resource.file), ViewHelper::UICanvas);
-  if (!root) root = Node::Create(std::string(className), ViewHelper::UICanvas);
+  const std::string path = GetSkinLocation(resource.skin).append(resource.file);
+  const Template found = Template::TryLoad(path);
+  if (!found) Errors::Record("LoadUI Error!!::" + path);
+  const Ref<Node> root =
+      found ? found.Instantiate(ViewHelper::UICanvas) : Node::Create(std::string(className), ViewHelper::UICanvas);
   if (root->Size() == Vec2()) root->Stretch();
   if (!ViewOn(*root, className)) root->Add(ComponentTypes::Find(className)());
   root->SetActive(false);
@@ -73,13 +76,21 @@ Ref<BaseWindow> ViewFactory::LoadUI(std::string_view className) {
 }
 
 Ref<BaseWindow> ViewFactory::CreateWindow(std::string_view className, const Args& args) {
+  if (!ViewHelper::UICanvas && !isLeavingScene && HasWindowClass(className)) {
+    Errors::Record(fmt::format("CreateWindow Error!!::No UICanvas {}", className));
+    return nullptr;
+  }
   const Ref<BaseWindow> window = LoadUI(className);
-  const auto show = [&] {
+  if (!window) return nullptr;
+  try {
     window->SetActive(true);
     if (!window->IsInit()) window->Init(args);
     window->Show(args);
-  };
-  return window && Guarded(className, show) ? window : nullptr;
+  } catch (const std::exception& error) {
+    Errors::Record(fmt::format("CreateWindow Error!!:: {} , error :: {}", className, error.what()));
+    return nullptr;
+  }
+  return window;
 }
 
 void ViewFactory::LoadScene(std::string_view className, std::function<void(Ref<ViewComponent>)> onLoaded) {

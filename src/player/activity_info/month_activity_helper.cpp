@@ -7,7 +7,10 @@
 namespace tovik {
 namespace {
 
-Json Record() { return UserInfoModel::Instance().Server()["monthActivity"]; }
+constexpr std::string_view kRecord = "monthActivity";
+
+/// None when the player has no record of the activity.
+Json Record() { return UserInfoModel::Instance().Server().Find(kRecord); }
 
 }  // namespace
 
@@ -32,9 +35,13 @@ int MonthActivityHelper::GetKeyCount() {
 }
 
 void MonthActivityHelper::ResetActivityStatue() {
-  Record().Set("today", 0).Set("endTime", 0);
-  Record().Set("hasWinArray", Json::ArrayOf(std::array<int, kDays>{}));
-  Record().Set("chestBtnStatus", Json::ArrayOf(std::array<int, kChests>{}));
+  UserInfoModel::Instance()
+      .Server()
+      .Ensure(kRecord)
+      .Set("today", 0)
+      .Set("endTime", 0)
+      .Set("hasWinArray", Json::ArrayOf(std::array<int, kDays>{}))
+      .Set("chestBtnStatus", Json::ArrayOf(std::array<int, kChests>{}));
   UserInfoModel::Instance().Save();
 }
 

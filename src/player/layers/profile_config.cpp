@@ -1,6 +1,8 @@
 #include "player/layers/profile_config.h"
 
 #include "ads/analytics/bi_client_log.h"
+#include "engine/net/http.h"
+#include "engine/storage/data_folder.h"
 #include "framework/constants/notices.h"
 #include "framework/framework.h"
 #include "player/chests/chest_helper.h"
@@ -13,44 +15,70 @@
 namespace tovik {
 namespace {
 
-/// A table that a model holds and the server can replace.
+/// A difficulty table that the server can replace.
 struct Table {
   const char* model;
   /// The reply has this name with "_version" and with "_url".
   const char* replyKey;
-  const char* versionKey;
   /// The object that a download must have.
   const char* content;
-  /// Where that object goes in the model's document; null when the download is the whole document.
-  const char* destination = nullptr;
 };
 
 constexpr Table kTables[] = {
-    {ModelName::kDifficultConfig, "difficult_config", "version", "level_config"},
-    {ModelName::kDayDifficultConfig, "difficult_config_base_day", "version", "levels_config"},
-    {ModelName::kAdsConfig, "global_ad_config", "mainADRewardVersion", "reward", "mainADRewardConfig"},
+    {ModelName::kDifficultConfig, "difficult_config", "level_config"},
+    {ModelName::kDayDifficultConfig, "difficult_config_base_day", "levels_config"},
 };
 
-void Install(const Table& table, const Json& download, const std::string& version) {
-  if (!download.Find(table.content).IsObject()) return;
-  BaseModel& model = GetModel(table.model);
-  if (table.destination) {
-    model.data.Set(table.destination, download[table.content]);
-  } else {
-    model.data = download;
-  }
-  model.data.Set(table.versionKey, version);
-  SaveStored(table.model, model.data);
-}
+constexpr std::string_view kTableFolder = "Pack/DiffConfig";
+constexpr std::string_view kAdVersionKey = "mainADRewardVersion";
+constexpr size_t kMaxTableBytes = size_t{8} << 20;
 
 void Update(const Table& table, const Json& reply) {
   const Json version = reply.Find(fmt::format("{}_version", table.replyKey));
   const std::string url = reply.GetString(fmt::format("{}_url", table.replyKey));
-  if (!version || url.empty() || version.GetString() == GetModelData(table.model).GetString(table.versionKey)) return;
-  const auto install = [&table, version](const std::string& text) {
-    Install(table, Json::TryParse(text), version.GetString());
+  if (!version || url.empty() || version.GetString() == GetModelData(table.model).GetString("version")) return;
+  const auto install = [&table, version = version.GetString()](const std::string& text) {
+    const Json download = Json::TryParse(text);
+    if (!download.Find(table.content).IsObject()) return;
+    BaseModel& model = GetModel(table.model);
+    model.data = download;
+    model.data.Set("version", version);
+    SaveStored(table.model, model.data);
   };
   Util_DownloadZip::DownConfigData(url, {kNoOwner, install});
+}
+
+/// Fetches the advertising reward table into "ads_config"; `onDone` is given the model once the table is in.
+void Down(const std::string& url, std::function<void(const std::string&)> onFail, std::function<void()> onDone) {
+  const auto received = [onFail = std::move(onFail), onDone = std::move(onDone)](const HttpResponse& response) {
+    if (!response.IsSuccess()) return onFail("loadADRewardJson error:" + response.error);
+    const Json body = Json::TryParse(response.body);
+    if (!body.Find("reward").IsObject() && !body.Find("reward").IsArray()) {
+      return onFail("loadADRewardJson error:the table has no \"reward\"");
+    }
+    GetModel(ModelName::kAdsConfig).data.Set("mainADRewardConfig", body["reward"]);
+    onDone();
+  };
+  Http::Get({.url = url, .timeout = 30, .maxBytes = kMaxTableBytes}, {kNoOwner, received});
+}
+
+void FailPack(const std::string& text) { Errors::Record("loadADRewardJsonError: " + text); }
+
+void UpdateAdRewards(const Json& reply) {
+  // A reply that names no version leaves the table alone.
+  if (!reply.Has("global_ad_config_version")) return;
+  const std::string version = reply.GetString("global_ad_config_version");
+  if (GetModelData(ModelName::kAdsConfig).GetString(kAdVersionKey) == version) return;
+  Down(reply.GetString("global_ad_config_url"), FailPack, [version] {
+    BaseModel& model = GetModel(ModelName::kAdsConfig);
+    model.data.Set(kAdVersionKey, version);
+    SaveStored(ModelName::kAdsConfig, model.data);
+  });
+}
+
+void PrepareTableFolder() {
+  std::error_code ignored;
+  std::filesystem::create_directories(DataFolder::Resolve(kTableFolder), ignored);
 }
 
 void SetLayer(UserInfoModel& user, const std::string& layer) {
@@ -65,7 +93,7 @@ void SetLayer(UserInfoModel& user, const std::string& layer) {
 void SetCategory(UserInfoModel& user, const std::string& category, const Json& returnScores) {
   if (user.GetString("userCategory") == category) return;
   user.data.Set("userCategory", category);
-  if (category == "returning" && returnScores) DifficultyScoreHelper::SetStartRecurUser(returnScores);
+  if (category == "returning") DifficultyScoreHelper::SetStartRecurUser(returnScores);
 }
 
 }  // namespace
@@ -82,7 +110,9 @@ void ProfileConfig::Apply(const Json& reply) {
   if (const Json category = reply.Find("user_category")) {
     SetCategory(user, category.GetString(), reply.Find("difficult_return_config"));
   }
+  PrepareTableFolder();
   for (const Table& table : kTables) Update(table, reply);
+  UpdateAdRewards(reply);
   if (const Json version = reply.Find("chest_config_version"))
     ChestHelper::CheckChestConfigVersion(version.GetString());
   if (const Json shop = reply.Find("shop_setting")) {

@@ -2,20 +2,27 @@
 
 namespace tovik {
 
-void TaskQueue::DoNext(bool force) {
+bool TaskQueue::DoNext(bool force) {
   if (holds > 0) {
     askedWhileHeld = true;
-    return;
+    return true;
   }
-  if (busy && !force) return;
+  if (busy && !force) return true;
   while (!tasks.empty()) {
     const Callback<> task = std::move(tasks.front());
     tasks.pop_front();
+    if (!task) {
+      busy = false;
+      return true;
+    }
     busy = true;
-    const bool ran = task && Guarded("queued task", task);
-    busy = false;
-    if (ran) return;
+    if (Guarded("queued task", task)) {
+      busy = false;
+      return true;
+    }
+    // The next task runs at once. A failed last task stays the current one, so that only a forced call goes on.
   }
+  return false;
 }
 
 Callback<bool> TaskQueue::Hold() {

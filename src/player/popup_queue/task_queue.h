@@ -11,9 +11,10 @@ namespace tovik {
 class TaskQueue {
  public:
   void AddTask(Callback<> task) { tasks.push_back(std::move(task)); }
-  /// Runs the next task; from inside a task only when forced. One that throws or whose owner is gone is passed over.
-  /// While the queue is held, it only notes that it was asked.
-  void DoNext(bool force);
+  /// Runs the next task; from inside a task only when forced. An empty task ends the call, and the next waits for the
+  /// next call. One that throws is passed over; if it was the last, the queue stays busy until a forced call or a
+  /// clearing. While the queue is held, it only notes that it was asked. False when it found no task to take.
+  bool DoNext(bool force);
   /// Until the result is called (once), the queue runs nothing. If it was asked to meanwhile, it goes on then when the
   /// result is given true; false leaves that to whoever comes next. For a window that shows in the turn of another, so
   /// that the next in the queue waits for it.

@@ -29,8 +29,13 @@ void TopTipWindowTaskHelper::AddTask(Callback<> task) {
 }
 
 void TopTipWindowTaskHelper::DoNext(bool force) {
-  isRunning = !Banners().IsEmpty() && (force || !Banners().IsBusy());
-  Banners().DoNext(force);
+  if (Banners().IsBusy() && !force) {
+    isRunning = false;
+    return;
+  }
+  isRunning = true;
+  // Also after a failed last banner, which leaves the queue waiting for a forced call.
+  if (!Banners().DoNext(true)) isRunning = false;
 }
 
 void TopTipWindowTaskHelper::ClearAllTask() {

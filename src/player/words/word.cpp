@@ -16,18 +16,26 @@ const StringMap<std::string>& Table() {
   return table;
 }
 
-[[maybe_unused]] const bool kServesTemplates = (SetWordSource(&Word::GetWord), true);
+bool isInit = false;
 
-}  // namespace
-
-void Word::Init() { Table(); }
-
-bool Word::Has(std::string_view key) { return Table().contains(key); }
-
-std::string Word::GetWord(std::string_view key) {
+std::string Lookup(std::string_view key) {
   if (const auto word = Table().find(key); word != Table().end()) return word->second;
   Errors::Record(fmt::format("no word \"{}\"", key));
   return "";
 }
+
+// Templates are built before the start-up loads the table, the login screen's among them.
+[[maybe_unused]] const bool kServesTemplates = (SetWordSource(&Lookup), true);
+
+}  // namespace
+
+void Word::Init() {
+  Table();
+  isInit = true;
+}
+
+bool Word::Has(std::string_view key) { return Table().contains(key); }
+
+std::string Word::GetWord(std::string_view key) { return isInit ? Lookup(key) : ""; }
 
 }  // namespace tovik

@@ -13,7 +13,7 @@ class Word {
  public:
   /// Loads the table now rather than at its first use.
   static void Init();
-  /// A missing key is a recorded error and gives the empty text.
+  /// A missing key is a recorded error and gives the empty text; so does every key before `Init`, without an error.
   static std::string GetWord(std::string_view key);
   /// For a key that may well be missing, such as one from the server.
   static bool Has(std::string_view key);

@@ -146,5 +146,22 @@ TEST(Timer, FollowsItsClockAndItsCancelFlag) {
   EXPECT_THAT(calls, ElementsAre("real 6", "game 63"));
 }
 
+TEST(Timer, AnOwnerGoneBeforeItsTimerCountsAsNone) {
+  const Ref<Node> freed = Node::Create("freed"), later = Node::Create("later");
+  const Held<Node> kept = Node::Create("kept");
+  freed->Destroy();
+  kept->Destroy();
+  Loop::Step();
+  ASSERT_FALSE(freed.InMemory());
+  ASSERT_TRUE(kept.InMemory());
+
+  for (const auto& [name, owner] : {std::pair<std::string, Owner>{"freed", freed}, {"kept", kept}, {"later", later}}) {
+    Timer::RegisterOnComplete(0.1f, owner, [name] { calls.push_back(name); });
+  }
+  later->Destroy();
+  Loop::Run(1);
+  EXPECT_THAT(calls, ElementsAre("freed", "kept"));
+}
+
 }  // namespace
 }  // namespace tovik
