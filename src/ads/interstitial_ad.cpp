@@ -3,7 +3,7 @@
 #include "ads/analytics/bi_client_log.h"
 #include "ads/config/insert_ad_config_model.h"
 #include "ads/vexra_controller.h"
-#include "framework/constants/notices.h"
+#include "framework/constants/notices/ads.h"
 #include "framework/framework.h"
 
 namespace tovik {

@@ -1,7 +1,8 @@
 #include "ads/play_state.h"
 
 #include "framework/constants/codes.h"
-#include "framework/constants/kv_const.h"
+#include "framework/constants/level_state.h"
+#include "framework/constants/prop_codes.h"
 #include "framework/models/model_manager.h"
 #include "player/layers/layer_config_model.h"
 #include "player/master_match/master_match_helper.h"

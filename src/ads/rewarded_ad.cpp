@@ -6,7 +6,7 @@
 #include "ads/config/ads_config_model.h"
 #include "ads/play_state.h"
 #include "ads/vexra_controller.h"
-#include "framework/constants/notices.h"
+#include "framework/constants/notices/ads.h"
 #include "framework/facade/unity_facade.h"
 #include "player/words/word.h"
 

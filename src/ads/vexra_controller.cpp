@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "framework/bus/event_manager.h"
-#include "framework/constants/notices.h"
+#include "framework/constants/notices/device.h"
 #include "shell/bridge/sdk_interface.h"
 #include "shell/bridge/unity_sdk_notification_center.h"
 

@@ -3,7 +3,7 @@
 #include "ads/analytics/bi_client_log.h"
 #include "ads/config/ads_config_model.h"
 #include "ads/vexra_controller.h"
-#include "framework/constants/notices.h"
+#include "framework/constants/notices/ads.h"
 #include "shell/bridge/sdk_interface.h"
 #include "shell/bridge/unity_sdk_notification_center.h"
 

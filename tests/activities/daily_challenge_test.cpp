@@ -1,5 +1,5 @@
 #include "activities/local_day.h"
-#include "framework/constants/codes.h"
+#include "framework/constants/prop_codes.h"
 #include "player/props/prop_helper.h"
 #include "tests/support/hall_test.h"
 

@@ -1,6 +1,6 @@
 #include "activities/daily_challenge/daily_collect_cell.h"
 #include "activities/daily_challenge/daily_collect_manager.h"
-#include "framework/constants/codes.h"
+#include "framework/constants/activity_codes.h"
 #include "level_screens/win/win_sequence.h"
 #include "player/activity_info/month_activity_helper.h"
 #include "player/running/game_running_data.h"

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/errors.h"
-#include "framework/constants/codes.h"
+#include "framework/constants/activity_codes.h"
 #include "player/activity_info/crown_helper.h"
 #include "player/activity_info/month_activity_helper.h"
 #include "player/red_paper/red_paper_config_model.h"

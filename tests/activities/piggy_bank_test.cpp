@@ -1,5 +1,6 @@
 #include "engine/storage/store.h"
-#include "framework/constants/codes.h"
+#include "framework/constants/prop_codes.h"
+#include "framework/constants/reward_codes.h"
 #include "player/chests/chest_helper.h"
 #include "player/hall_facade/hall_facade.h"
 #include "player/props/prop_helper.h"

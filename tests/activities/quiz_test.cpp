@@ -1,6 +1,6 @@
 #include "engine/storage/store.h"
 #include "engine/ui/recycling_list.h"
-#include "framework/constants/notices.h"
+#include "framework/constants/notices/activities.h"
 #include "player/hall_facade/hall_facade.h"
 #include "tests/support/spending_test.h"
 

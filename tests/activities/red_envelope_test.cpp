@@ -1,4 +1,5 @@
-#include "framework/constants/codes.h"
+#include "framework/constants/prop_codes.h"
+#include "framework/constants/reward_codes.h"
 #include "platform/analytics_sink.h"
 #include "player/props/prop_helper.h"
 #include "player/red_paper/red_paper_config_model.h"

@@ -1,4 +1,4 @@
-#include "framework/constants/notices.h"
+#include "framework/constants/notices/hall.h"
 #include "platform/analytics_sink.h"
 #include "player/hall_facade/hall_facade.h"
 #include "tests/support/spending_test.h"

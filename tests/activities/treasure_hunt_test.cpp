@@ -1,4 +1,4 @@
-#include "framework/constants/codes.h"
+#include "framework/constants/activity_codes.h"
 #include "player/activity_info/activity_info_model.h"
 #include "player/red_paper/red_paper_config_model.h"
 #include "tests/support/hall_test.h"

@@ -1,7 +1,7 @@
 #include "ads/daily/daily_gift.h"
 
-#include "framework/constants/codes.h"
-#include "framework/constants/notices.h"
+#include "framework/constants/notices/hall.h"
+#include "framework/constants/prop_codes.h"
 #include "player/hall_facade/hall_facade.h"
 #include "player/layers/layer_config_model.h"
 #include "tests/support/spending_test.h"

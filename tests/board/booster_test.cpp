@@ -1,4 +1,4 @@
-#include "framework/constants/notices.h"
+#include "framework/constants/notices/board.h"
 #include "tests/support/level_test.h"
 
 namespace tovik {

@@ -1,4 +1,4 @@
-#include "framework/constants/notices.h"
+#include "framework/constants/notices/board.h"
 #include "level_screens/win/win_sequence.h"
 #include "tests/support/level_test.h"
 

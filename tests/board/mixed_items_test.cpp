@@ -1,5 +1,5 @@
 #include "board/collectors/firecracker.h"
-#include "framework/constants/kv_const.h"
+#include "framework/constants/level_state.h"
 #include "framework/framework.h"
 #include "level_screens/win/win_sequence.h"
 #include "tests/support/level_test.h"

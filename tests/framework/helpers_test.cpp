@@ -1,6 +1,7 @@
 #include "engine/audio/audio.h"
 #include "engine/storage/store.h"
 #include "framework/constants/kv_const.h"
+#include "framework/constants/store_keys.h"
 #include "framework/facade/singleton.h"
 #include "framework/framework.h"
 #include "framework/helpers/aes.h"

@@ -1,6 +1,6 @@
+#include "framework/constants/notices/guide.h"
 #include "engine/net/browser.h"
 #include "engine/storage/settings.h"
-#include "framework/constants/notices.h"
 #include "framework/framework.h"
 #include "tests/support/hall_test.h"
 

@@ -1,6 +1,6 @@
 #include "ads/config/ads_config_model.h"
 #include "framework/constants/codes.h"
-#include "framework/constants/notices.h"
+#include "framework/constants/notices/player.h"
 #include "hall/lives/hall_lives_view.h"
 #include "tests/support/spending_test.h"
 

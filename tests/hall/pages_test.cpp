@@ -1,5 +1,5 @@
 #include "engine/ui/toggle.h"
-#include "framework/constants/notices.h"
+#include "framework/constants/notices/hall.h"
 #include "framework/framework.h"
 #include "tests/support/hall_test.h"
 

@@ -1,6 +1,6 @@
 #include "engine/core/assets.h"
 #include "engine/net/browser.h"
-#include "framework/constants/codes.h"
+#include "framework/constants/prop_codes.h"
 #include "framework/framework.h"
 #include "player/hall_facade/hall_facade.h"
 #include "player/props/prop_helper.h"

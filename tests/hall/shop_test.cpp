@@ -2,7 +2,7 @@
 
 #include "ads/config/ads_config_model.h"
 #include "engine/ui/scroll_view.h"
-#include "framework/constants/codes.h"
+#include "framework/constants/prop_codes.h"
 #include "hall/shop/shop_cell.h"
 #include "tests/support/spending_test.h"
 

@@ -1,4 +1,4 @@
-#include "framework/constants/codes.h"
+#include "framework/constants/prop_codes.h"
 #include "hall/tasks/hall_task_view.h"
 #include "player/props/prop_helper.h"
 #include "player/tasks/hall_task_model.h"

@@ -2,8 +2,8 @@
 
 #include "engine/core/assets.h"
 #include "engine/storage/store.h"
-#include "framework/constants/kv_const.h"
-#include "framework/constants/notices.h"
+#include "framework/constants/notices/login.h"
+#include "framework/constants/store_keys.h"
 #include "framework/framework.h"
 #include "idle/model/idle_data_model.h"
 #include "idle/packs/pack.h"

@@ -1,6 +1,6 @@
 #include "engine/ui/button.h"
-#include "framework/constants/codes.h"
-#include "framework/constants/notices.h"
+#include "framework/constants/notices/idle.h"
+#include "framework/constants/prop_codes.h"
 #include "framework/framework.h"
 #include "idle/model/idle_data_model.h"
 #include "platform/analytics_sink.h"

@@ -1,4 +1,4 @@
-#include "framework/constants/notices.h"
+#include "framework/constants/notices/payments.h"
 #include "framework/framework.h"
 #include "platform/accounts.h"
 #include "player/hall_facade/hall_facade.h"

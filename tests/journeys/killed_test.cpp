@@ -5,7 +5,7 @@
 #include "engine/core/files.h"
 #include "engine/storage/data_folder.h"
 #include "engine/storage/store.h"
-#include "framework/constants/kv_const.h"
+#include "framework/constants/store_keys.h"
 #include "tests/support/mutator.h"
 
 namespace tovik {

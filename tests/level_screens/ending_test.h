@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/constants/codes.h"
+#include "framework/constants/prop_codes.h"
 #include "level_screens/facade/game_facade.h"
 #include "player/layers/layer_config_model.h"
 #include "player/props/prop_helper.h"

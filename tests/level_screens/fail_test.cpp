@@ -1,5 +1,7 @@
 #include "ads/vexra_controller.h"
-#include "framework/constants/notices.h"
+#include "framework/constants/notices/board.h"
+#include "framework/constants/notices/payments.h"
+#include "framework/constants/notices/skill.h"
 #include "level_screens/fail/fail_sequence.h"
 #include "level_screens/level_scene/move_counter.h"
 #include "platform/analytics_sink.h"

@@ -1,5 +1,6 @@
 #include "ads/config/ads_config_model.h"
 #include "engine/audio/audio_source.h"
+#include "framework/constants/notices/player.h"
 #include "framework/framework.h"
 #include "level_screens/ad_plane/ad_plane_btn.h"
 #include "level_screens/level_scene/move_counter.h"

@@ -1,5 +1,5 @@
 #include "engine/ui/toggle.h"
-#include "framework/constants/codes.h"
+#include "framework/constants/prop_codes.h"
 #include "level_screens/facade/game_facade.h"
 #include "level_screens/level_scene/game_level_scene.h"
 #include "player/activity_info/month_activity_helper.h"

@@ -1,5 +1,5 @@
-#include "framework/constants/codes.h"
-#include "framework/constants/notices.h"
+#include "framework/constants/notices/board.h"
+#include "framework/constants/prop_codes.h"
 #include "framework/framework.h"
 #include "level_screens/props/level_props.h"
 #include "player/layers/ab_strategy_model.h"

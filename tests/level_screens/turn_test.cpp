@@ -2,7 +2,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/screen.h"
-#include "framework/constants/notices.h"
+#include "framework/constants/notices/play.h"
 #include "level_screens/level_scene/move_counter.h"
 #include "level_screens/win/win_sequence.h"
 #include "tests/support/level_test.h"

@@ -1,4 +1,4 @@
-#include "framework/constants/codes.h"
+#include "framework/constants/prop_codes.h"
 #include "framework/framework.h"
 #include "level_screens/tutorial/new_hand_guide_window.h"
 #include "player/props/prop_helper.h"

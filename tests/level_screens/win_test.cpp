@@ -1,6 +1,7 @@
 #include "ads/config/ads_config_model.h"
 #include "ads/vexra_controller.h"
-#include "framework/constants/notices.h"
+#include "framework/constants/notices/board.h"
+#include "framework/constants/notices/levels.h"
 #include "level_screens/win/win_sequence.h"
 #include "platform/analytics_sink.h"
 #include "player/activity_info/month_activity_helper.h"

@@ -1,5 +1,5 @@
 #include "framework/constants/kv_const.h"
-#include "framework/constants/notices.h"
+#include "framework/constants/notices/player.h"
 #include "player/hall_facade/hall_facade.h"
 #include "player/popup_queue/queued_window.h"
 #include "player/popup_queue/top_tip_window_task_helper.h"

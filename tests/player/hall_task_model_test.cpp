@@ -1,7 +1,7 @@
 #include "player/tasks/hall_task_model.h"
 
-#include "framework/constants/codes.h"
-#include "framework/constants/notices.h"
+#include "framework/constants/notices/device.h"
+#include "framework/constants/prop_codes.h"
 #include "player/props/prop_helper.h"
 #include "tests/support/player_test.h"
 

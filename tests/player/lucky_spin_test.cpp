@@ -1,8 +1,10 @@
 #include <set>
 
 #include "app/stand_in_server.h"
-#include "framework/constants/codes.h"
-#include "framework/constants/notices.h"
+#include "framework/constants/notices/device.h"
+#include "framework/constants/notices/levels.h"
+#include "framework/constants/notices/play.h"
+#include "framework/constants/prop_codes.h"
 #include "player/lucky_spin/lucky_spin_moves_model.h"
 #include "tests/support/player_test.h"
 

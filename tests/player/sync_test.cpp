@@ -1,6 +1,8 @@
 #include "engine/storage/store.h"
-#include "framework/constants/kv_const.h"
-#include "framework/constants/notices.h"
+#include "framework/constants/notices/levels.h"
+#include "framework/constants/notices/login.h"
+#include "framework/constants/notices/player.h"
+#include "framework/constants/store_keys.h"
 #include "player/running/game_running_data.h"
 #include "tests/support/player_test.h"
 

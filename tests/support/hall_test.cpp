@@ -3,7 +3,7 @@
 #include <fmt/ranges.h>
 
 #include "engine/net/network.h"
-#include "framework/constants/notices.h"
+#include "framework/constants/notices/levels.h"
 #include "framework/framework.h"
 #include "player/hall_facade/hall_facade.h"
 #include "player/master_match/master_match_model.h"

@@ -2,7 +2,7 @@
 
 #include "app/game.h"
 #include "engine/audio/audio.h"
-#include "framework/constants/notices.h"
+#include "framework/constants/notices/board.h"
 #include "level_screens/level_scene/end_of_turn.h"
 #include "rules/goals/collection_manager.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/constants/codes.h"
+#include "framework/constants/prop_codes.h"
 #include "framework/framework.h"
 #include "player/lives/heart_helper.h"
 #include "player/props/prop_helper.h"

@@ -1,6 +1,7 @@
 #include "engine/core/errors.h"
 #include "engine/storage/store.h"
-#include "framework/constants/codes.h"
+#include "framework/constants/prop_codes.h"
+#include "framework/constants/reward_codes.h"
 #include "framework/framework.h"
 #include "player/chests/chest_helper.h"
 #include "player/props/prop_helper.h"

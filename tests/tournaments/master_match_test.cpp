@@ -1,5 +1,5 @@
-#include "framework/constants/codes.h"
-#include "framework/constants/notices.h"
+#include "framework/constants/notices/hall.h"
+#include "framework/constants/prop_codes.h"
 #include "framework/framework.h"
 #include "player/hall_facade/hall_facade.h"
 #include "player/master_match/master_match_model.h"

@@ -1,4 +1,5 @@
-#include "framework/constants/codes.h"
+#include "framework/constants/activity_codes.h"
+#include "framework/constants/prop_codes.h"
 #include "framework/framework.h"
 #include "platform/analytics_sink.h"
 #include "player/activity_info/activity_info_model.h"

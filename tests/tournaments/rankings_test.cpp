@@ -1,5 +1,5 @@
 #include "engine/ui/image.h"
-#include "framework/constants/codes.h"
+#include "framework/constants/reward_codes.h"
 #include "player/props/prop_control.h"
 #include "player/widgets/table_show_self_view.h"
 #include "tests/support/window_test.h"

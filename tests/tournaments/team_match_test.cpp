@@ -1,4 +1,4 @@
-#include "framework/constants/codes.h"
+#include "framework/constants/prop_codes.h"
 #include "framework/framework.h"
 #include "player/activity_info/activity_info_model.h"
 #include "player/props/prop_helper.h"

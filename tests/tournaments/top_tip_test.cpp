@@ -1,4 +1,5 @@
-#include "framework/constants/codes.h"
+#include "framework/constants/activity_codes.h"
+#include "framework/constants/prop_codes.h"
 #include "player/popup_queue/top_tip_window_task_helper.h"
 #include "player/props/prop_helper.h"
 #include "tests/support/player_test.h"

@@ -3,7 +3,7 @@
 #include "board/boosters/rocket.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
-#include "framework/constants/notices.h"
+#include "framework/constants/notices/play.h"
 #include "framework/framework.h"
 #include "level_screens/facade/game_facade.h"
 #include "level_screens/level_scene/end_of_turn.h"

@@ -5,7 +5,7 @@
 #include "engine/input/pointer_target.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
-#include "framework/constants/codes.h"
+#include "framework/constants/prop_codes.h"
 #include "framework/views/view_helper.h"
 #include "level_screens/tutorial/guide_overlay.h"
 #include "player/lives/heart_helper.h"

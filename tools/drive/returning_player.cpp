@@ -1,7 +1,7 @@
 #include "tools/drive/returning_player.h"
 
 #include "engine/storage/store.h"
-#include "framework/constants/kv_const.h"
+#include "framework/constants/store_keys.h"
 #include "player/storage/stored_model.h"
 #include "rules/resources/resource_manager.h"
 #include "server/core/handlers.h"

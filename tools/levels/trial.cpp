@@ -1,7 +1,7 @@
 #include "tools/levels/trial.h"
 
 #include "app/game.h"
-#include "framework/constants/notices.h"
+#include "framework/constants/notices/levels.h"
 #include "player/activity_info/month_activity_helper.h"
 #include "rules/level/level_loader.h"
 #include "tools/drive/board_driver.h"

@@ -1,7 +1,7 @@
 #include "activities/daily_challenge/daily_challenge.h"
 
 #include "activities/local_day.h"
-#include "framework/constants/codes.h"
+#include "framework/constants/activity_codes.h"
 #include "framework/constants/kv_const.h"
 #include "framework/framework.h"
 #include "player/activity_info/activity_info_model.h"

@@ -1,8 +1,9 @@
 #include "activities/daily_challenge/daily_collect_manager.h"
 
 #include "activities/daily_challenge/daily_collect_cell.h"
-#include "framework/constants/codes.h"
-#include "framework/constants/notices.h"
+#include "framework/constants/activity_codes.h"
+#include "framework/constants/notices/board.h"
+#include "framework/constants/notices/play.h"
 #include "framework/framework.h"
 #include "player/activity_info/month_activity_helper.h"
 #include "player/running/game_running_data.h"

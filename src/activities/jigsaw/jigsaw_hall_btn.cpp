@@ -2,8 +2,10 @@
 
 #include "ads/analytics/bi_client_log.h"
 #include "engine/ui/text.h"
-#include "framework/constants/codes.h"
-#include "framework/constants/notices.h"
+#include "framework/constants/activity_codes.h"
+#include "framework/constants/notices/activities.h"
+#include "framework/constants/notices/guide.h"
+#include "framework/constants/notices/levels.h"
 #include "framework/framework.h"
 #include "player/document/user_info_model.h"
 #include "player/hall_facade/hall_facade.h"

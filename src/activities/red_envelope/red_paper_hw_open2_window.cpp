@@ -1,6 +1,6 @@
 #include "activities/red_envelope/red_envelope.h"
 #include "ads/analytics/bi_client_log.h"
-#include "framework/constants/notices.h"
+#include "framework/constants/notices/device.h"
 #include "framework/framework.h"
 #include "player/document/user_info_model.h"
 #include "player/running/game_running_data.h"

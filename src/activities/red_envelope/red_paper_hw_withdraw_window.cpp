@@ -1,7 +1,7 @@
 #include "activities/red_envelope/red_envelope.h"
 #include "ads/analytics/bi_client_log.h"
 #include "engine/ui/input_field.h"
-#include "framework/constants/notices.h"
+#include "framework/constants/notices/activities.h"
 #include "framework/framework.h"
 #include "player/payout/payout.h"
 #include "player/popup_queue/queued_window.h"

@@ -1,8 +1,10 @@
 #include <set>
 
 #include "ads/analytics/bi_client_log.h"
-#include "framework/constants/codes.h"
-#include "framework/constants/notices.h"
+#include "framework/constants/notices/hall.h"
+#include "framework/constants/notices/login.h"
+#include "framework/constants/notices/props.h"
+#include "framework/constants/prop_codes.h"
 #include "framework/framework.h"
 #include "player/document/user_info_model.h"
 #include "player/hall_facade/hall_facade.h"

@@ -1,5 +1,5 @@
 #include "engine/ui/text.h"
-#include "framework/constants/codes.h"
+#include "framework/constants/prop_codes.h"
 #include "framework/framework.h"
 #include "player/popup_queue/queued_window.h"
 #include "player/widgets/count_down_timer.h"

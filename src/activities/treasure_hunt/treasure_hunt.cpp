@@ -1,6 +1,6 @@
 #include "activities/treasure_hunt/treasure_hunt.h"
 
-#include "framework/constants/codes.h"
+#include "framework/constants/activity_codes.h"
 #include "framework/framework.h"
 #include "player/activity_info/activity_info_model.h"
 #include "player/document/user_info_model.h"

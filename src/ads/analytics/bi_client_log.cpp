@@ -2,6 +2,7 @@
 
 #include "ads/play_state.h"
 #include "framework/constants/kv_const.h"
+#include "framework/constants/level_state.h"
 #include "platform/attribution.h"
 #include "shell/bridge/sdk_interface.h"
 

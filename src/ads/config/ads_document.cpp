@@ -1,6 +1,6 @@
 #include "ads/config/ads_document.h"
 
-#include "framework/constants/codes.h"
+#include "framework/constants/ad_codes.h"
 #include "rules/resources/resource_manager.h"
 
 namespace tovik::AdsDocument {

@@ -4,8 +4,10 @@
 
 #include "ads/ad_types.h"
 #include "ads/play_state.h"
+#include "framework/constants/ad_codes.h"
 #include "framework/constants/codes.h"
-#include "framework/constants/notices.h"
+#include "framework/constants/notices/levels.h"
+#include "framework/constants/notices/server.h"
 #include "framework/facade/unity_facade.h"
 #include "framework/helpers/global_func.h"
 #include "player/layers/layer_config_model.h"

@@ -2,7 +2,7 @@
 #include "ads/daily/daily_coins.h"
 #include "ads/rewarded_ad.h"
 #include "engine/ui/text.h"
-#include "framework/constants/codes.h"
+#include "framework/constants/ad_codes.h"
 #include "framework/framework.h"
 
 namespace tovik {

@@ -1,8 +1,9 @@
 #include "ads/analytics/bi_client_log.h"
 #include "ads/daily/daily_coins.h"
 #include "engine/ui/text.h"
-#include "framework/constants/codes.h"
-#include "framework/constants/notices.h"
+#include "framework/constants/notices/player.h"
+#include "framework/constants/notices/props.h"
+#include "framework/constants/prop_codes.h"
 #include "framework/framework.h"
 #include "player/props/prop_info.h"
 

@@ -2,7 +2,7 @@
 
 #include "ads/analytics/bi_client_log.h"
 #include "ads/config/ads_config_model.h"
-#include "framework/constants/codes.h"
+#include "framework/constants/prop_codes.h"
 #include "framework/framework.h"
 #include "player/props/prop_helper.h"
 

@@ -1,6 +1,6 @@
 #include "ads/daily/daily_gift.h"
 
-#include "framework/constants/codes.h"
+#include "framework/constants/reward_codes.h"
 #include "framework/framework.h"
 
 namespace tovik {

@@ -7,7 +7,7 @@
 #include "ads/play_state.h"
 #include "engine/core/strings.h"
 #include "engine/net/network.h"
-#include "framework/constants/codes.h"
+#include "framework/constants/ad_codes.h"
 #include "framework/helpers/global_func.h"
 
 namespace tovik {

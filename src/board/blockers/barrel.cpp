@@ -1,5 +1,5 @@
 #include "board/blockers/layered_item.h"
-#include "framework/constants/notices.h"
+#include "framework/constants/notices/board.h"
 #include "rules/board/level_manager.h"
 #include "rules/level/level.h"
 

@@ -2,7 +2,7 @@
 
 #include "board/boosters/booster_reports.h"
 #include "board/boosters/rocket.h"
-#include "framework/constants/notices.h"
+#include "framework/constants/notices/board.h"
 #include "rules/board/fall_manager.h"
 #include "rules/board/level_manager.h"
 

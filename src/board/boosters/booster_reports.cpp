@@ -1,7 +1,7 @@
 #include "board/boosters/booster_reports.h"
 
 #include "ads/analytics/bi_client_log.h"
-#include "framework/constants/notices.h"
+#include "framework/constants/notices/board.h"
 #include "rules/board/level_manager.h"
 #include "rules/goals/collection_manager.h"
 

@@ -1,7 +1,7 @@
 #include "board/core/collect_item.h"
 #include "board/core/pile_item.h"
 #include "engine/effects/particle_emitter.h"
-#include "framework/constants/notices.h"
+#include "framework/constants/notices/board.h"
 #include "rules/board/fall_manager.h"
 #include "rules/board/level_manager.h"
 #include "rules/collectors/collect_item_manager.h"

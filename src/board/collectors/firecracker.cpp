@@ -2,7 +2,7 @@
 
 #include "engine/effects/particle_emitter.h"
 #include "engine/ui/text.h"
-#include "framework/constants/notices.h"
+#include "framework/constants/notices/board.h"
 #include "rules/board/fall_manager.h"
 #include "rules/collectors/collect_item_manager.h"
 #include "rules/resources/shape_factory.h"

@@ -1,6 +1,6 @@
 #include "board/core/awake_item.h"
 
-#include "framework/constants/notices.h"
+#include "framework/constants/notices/board.h"
 #include "rules/board/level_manager.h"
 
 namespace tovik {

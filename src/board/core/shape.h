@@ -10,7 +10,6 @@
 #include "engine/engine.h"
 #include "engine/render/sprite_renderer.h"
 #include "framework/bus/event_manager.h"
-#include "framework/constants/notices.h"
 #include "rules/constants/item_tables.h"
 #include "rules/level/level_document.h"
 

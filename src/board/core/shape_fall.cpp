@@ -1,5 +1,5 @@
 #include "board/core/shape.h"
-#include "framework/constants/notices.h"
+#include "framework/constants/notices/board.h"
 #include "rules/board/fall_manager.h"
 #include "rules/constants/collect_ani_config.h"
 

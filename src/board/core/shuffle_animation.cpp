@@ -1,6 +1,6 @@
 #include "board/core/shuffle_animation.h"
 
-#include "framework/constants/notices.h"
+#include "framework/constants/notices/board.h"
 
 namespace tovik {
 namespace {

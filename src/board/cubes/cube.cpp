@@ -1,6 +1,6 @@
 #include "board/cubes/cube.h"
 
-#include "framework/constants/notices.h"
+#include "framework/constants/notices/board.h"
 #include "rules/resources/shape_factory.h"
 
 namespace tovik {

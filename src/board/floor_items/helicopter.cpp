@@ -1,7 +1,7 @@
 #include "board/core/awake_item.h"
 #include "board/core/per_level.h"
 #include "board/floor_items/floor_item.h"
-#include "framework/constants/notices.h"
+#include "framework/constants/notices/board.h"
 #include "rules/resources/shape_factory.h"
 
 namespace tovik {

@@ -1,5 +1,5 @@
 #include "board/generators/generator.h"
-#include "framework/constants/notices.h"
+#include "framework/constants/notices/board.h"
 #include "rules/board/level_manager.h"
 #include "rules/resources/shape_factory.h"
 

@@ -1,7 +1,7 @@
 #include "board/mascot_bomb/tovik_bomb.h"
 
 #include "ads/analytics/bi_client_log.h"
-#include "framework/constants/notices.h"
+#include "framework/constants/notices/board.h"
 #include "framework/sound/game_setting.h"
 #include "rules/board/fall_manager.h"
 #include "rules/board/level_manager.h"

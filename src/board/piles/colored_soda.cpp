@@ -1,5 +1,5 @@
 #include "board/piles/docked_pile.h"
-#include "framework/constants/notices.h"
+#include "framework/constants/notices/board.h"
 
 namespace tovik {
 

@@ -1,30 +1,12 @@
 #pragma once
 
-#include <array>
-#include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "framework/constants/name.h"
-
 /// What all subsystems share. Addresses and passwords are `Settings`.
 namespace tovik::KvConst {
-
-// Store keys.
-TOVIK_NAME(KEY_USER_INFO);
-TOVIK_NAME(KEY_GUEST_INFO);
-TOVIK_NAME(KEY_SNS_ID);
-TOVIK_NAME(KEY_TOKEN);
-TOVIK_NAME(KEY_PLATFORM_TYPE);
-TOVIK_NAME(KEY_IS_FIRST_TIME);
-TOVIK_NAME(KEY_IS_FIRST);
-TOVIK_NAME(KEY_IS_FIRST_CERTIFICATION);
-TOVIK_NAME(KEY_GAME_SETTING);
-TOVIK_NAME(ANTIADDICTION_SHOWN);
-TOVIK_NAME(ANTIADDICTION_PAUSE_GUIDE);
-TOVIK_NAME(ANTIADDICTION_LIMIT_TIME);
 
 inline constexpr char Version[] = "1.0.132";
 inline constexpr auto& NowVersion = Version;
@@ -45,22 +27,6 @@ inline constexpr int AskLivesMaxCount = 10;
 inline constexpr int MaxLevel = 450;
 /// Coins for the first login with a social account.
 inline constexpr int FCoins = 100;
-
-// What the hall, the level screens and the rules tell each other about the current level. None of it is saved.
-inline bool isInSideLevel = false;
-/// The day of the side level.
-inline int sideLevelIndex = 0;
-/// 0 at the start, 1 once the surprise box has been offered, 2 once it has been opened.
-inline int MainSurprisedBoxSwitch = 0, SideSurprisedBoxSwitch = 0;
-/// Offers of extra moves made so far.
-inline int OutOfMovesWindowNum = 0;
-inline bool AutoShowTovikSkill = false;
-/// When the free rocket, bomb and disco ball run out, in milliseconds; 0 where none is running.
-inline std::array<int64_t, 3> boosterEndTime{};
-/// The time stamp of the last press of the play button, for analytics.
-inline std::string NowTime = "-1";
-inline std::string ServerLevelDataDir;
-inline bool NeedShowUpdateWindow = false;
 
 /// By rank, 1 to 3.
 extern const std::map<int, std::string> RANK_ICON;

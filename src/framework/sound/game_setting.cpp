@@ -3,6 +3,7 @@
 #include "engine/audio/audio.h"
 #include "engine/storage/store.h"
 #include "framework/constants/kv_const.h"
+#include "framework/constants/store_keys.h"
 
 namespace tovik {
 namespace {

@@ -1,8 +1,9 @@
 #include "hall/lives/gifted_life.h"
 
 #include "ads/analytics/bi_client_log.h"
-#include "framework/constants/codes.h"
-#include "framework/constants/notices.h"
+#include "framework/constants/notices/player.h"
+#include "framework/constants/notices/props.h"
+#include "framework/constants/prop_codes.h"
 #include "framework/framework.h"
 #include "player/document/user_info_model.h"
 #include "player/lives/heart_helper.h"

@@ -2,7 +2,11 @@
 
 #include "ads/analytics/bi_client_log.h"
 #include "framework/constants/codes.h"
-#include "framework/constants/notices.h"
+#include "framework/constants/notices/hall.h"
+#include "framework/constants/notices/login.h"
+#include "framework/constants/notices/player.h"
+#include "framework/constants/notices/props.h"
+#include "framework/constants/notices/teams.h"
 #include "framework/framework.h"
 #include "hall/lives/gifted_life.h"
 #include "hall/lives/hall_lives_cell.h"

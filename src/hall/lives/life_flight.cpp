@@ -1,7 +1,7 @@
 #include "hall/lives/life_flight.h"
 
-#include "framework/constants/codes.h"
 #include "framework/constants/kv_const.h"
+#include "framework/constants/prop_codes.h"
 #include "framework/framework.h"
 
 namespace tovik {

@@ -1,7 +1,10 @@
 #include "hall/popups/hall_home_btn_controller.h"
 
-#include "framework/constants/codes.h"
-#include "framework/constants/notices.h"
+#include "framework/constants/activity_codes.h"
+#include "framework/constants/notices/activities.h"
+#include "framework/constants/notices/hall.h"
+#include "framework/constants/notices/levels.h"
+#include "framework/constants/notices/login.h"
 #include "framework/framework.h"
 #include "hall/popups/queue_steps.h"
 #include "hall/scene/hall_main_scene.h"

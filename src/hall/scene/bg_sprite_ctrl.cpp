@@ -1,6 +1,6 @@
 #include "engine/ui/image.h"
-#include "framework/constants/codes.h"
-#include "framework/constants/notices.h"
+#include "framework/constants/notices/player.h"
+#include "framework/constants/skin_codes.h"
 #include "framework/framework.h"
 #include "player/activity_info/month_activity_helper.h"
 #include "player/master_match/master_match_helper.h"

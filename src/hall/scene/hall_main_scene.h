@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/constants/codes.h"
+#include "framework/constants/code_types.h"
 #include "framework/views/view_component.h"
 #include "hall/scene/page_view.h"
 

@@ -4,7 +4,7 @@
 
 #include "engine/animation/tween.h"
 #include "engine/ui/scroll_view.h"
-#include "framework/constants/codes.h"
+#include "framework/constants/code_types.h"
 
 namespace tovik {
 

@@ -1,6 +1,7 @@
 #include "ads/analytics/bi_client_log.h"
 #include "ads/vexra_controller.h"
-#include "framework/constants/codes.h"
+#include "framework/constants/ad_codes.h"
+#include "framework/constants/prop_codes.h"
 #include "framework/framework.h"
 #include "hall/shop/hall_shop_view.h"
 #include "player/props/prop_helper.h"

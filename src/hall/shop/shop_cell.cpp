@@ -1,7 +1,7 @@
 #include "hall/shop/shop_cell.h"
 
 #include "engine/ui/text.h"
-#include "framework/constants/codes.h"
+#include "framework/constants/prop_codes.h"
 #include "framework/framework.h"
 #include "player/widgets/count_down_timer.h"
 #include "shell/purchases/product_catalogue.h"

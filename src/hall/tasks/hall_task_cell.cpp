@@ -1,7 +1,7 @@
 #include "hall/tasks/hall_task_cell.h"
 
 #include "framework/constants/kv_const.h"
-#include "framework/constants/notices.h"
+#include "framework/constants/notices/tournaments.h"
 #include "framework/framework.h"
 #include "hall/tasks/task_analytics.h"
 #include "player/tasks/hall_task_model.h"

@@ -1,6 +1,6 @@
 #include "hall/tasks/hall_task_gift_window.h"
 
-#include "framework/constants/notices.h"
+#include "framework/constants/notices/tournaments.h"
 #include "framework/framework.h"
 #include "player/props/prop_helper.h"
 #include "player/tasks/hall_task_model.h"

@@ -1,7 +1,9 @@
 #include "hall/tasks/hall_task_view.h"
 
 #include "framework/constants/codes.h"
-#include "framework/constants/notices.h"
+#include "framework/constants/notices/device.h"
+#include "framework/constants/notices/hall.h"
+#include "framework/constants/notices/tournaments.h"
 #include "framework/framework.h"
 #include "hall/tasks/task_analytics.h"
 #include "hall/tasks/task_gift_bar.h"

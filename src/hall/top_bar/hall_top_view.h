@@ -2,7 +2,7 @@
 
 #include <deque>
 
-#include "framework/constants/codes.h"
+#include "framework/constants/code_types.h"
 #include "framework/views/view_component.h"
 #include "player/props/prop_info.h"
 

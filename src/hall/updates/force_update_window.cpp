@@ -1,7 +1,7 @@
 #include "ads/analytics/bi_client_log.h"
 #include "engine/net/browser.h"
 #include "engine/storage/settings.h"
-#include "framework/constants/codes.h"
+#include "framework/constants/skin_codes.h"
 #include "framework/framework.h"
 #include "player/popup_queue/queued_window.h"
 

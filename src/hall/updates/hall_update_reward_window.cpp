@@ -1,6 +1,7 @@
 #include "ads/analytics/bi_client_log.h"
 #include "engine/ui/layout.h"
 #include "framework/constants/codes.h"
+#include "framework/constants/reward_codes.h"
 #include "framework/framework.h"
 #include "player/document/user_info_model.h"
 #include "player/popup_queue/queued_window.h"

@@ -2,8 +2,9 @@
 
 #include "ads/analytics/bi_client_log.h"
 #include "engine/net/browser.h"
-#include "framework/constants/codes.h"
-#include "framework/constants/notices.h"
+#include "framework/constants/notices/hall.h"
+#include "framework/constants/notices/levels.h"
+#include "framework/constants/skin_codes.h"
 #include "framework/framework.h"
 #include "hall/popups/queue_steps.h"
 #include "player/document/user_info_model.h"

@@ -1,5 +1,5 @@
 #include "ads/analytics/bi_client_log.h"
-#include "framework/constants/notices.h"
+#include "framework/constants/notices/idle.h"
 #include "framework/framework.h"
 #include "idle/exchange/idle_exchange_window.h"
 #include "idle/model/idle_data_model.h"

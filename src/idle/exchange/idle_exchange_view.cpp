@@ -1,5 +1,5 @@
 #include "engine/ui/text.h"
-#include "framework/constants/codes.h"
+#include "framework/constants/prop_codes.h"
 #include "framework/framework.h"
 #include "idle/exchange/idle_exchange_window.h"
 #include "idle/model/idle_data_model.h"

@@ -2,7 +2,7 @@
 
 #include "ads/analytics/bi_client_log.h"
 #include "engine/ui/text.h"
-#include "framework/constants/codes.h"
+#include "framework/constants/prop_codes.h"
 #include "framework/framework.h"
 #include "idle/model/idle_data_model.h"
 #include "player/props/prop_helper.h"

@@ -1,6 +1,7 @@
 #include "ads/analytics/bi_client_log.h"
 #include "engine/ui/text.h"
-#include "framework/constants/notices.h"
+#include "framework/constants/notices/guide.h"
+#include "framework/constants/notices/idle.h"
 #include "framework/framework.h"
 #include "hall/popups/queue_steps.h"
 #include "hall/scene/hall_main_scene.h"

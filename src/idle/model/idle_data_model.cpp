@@ -1,8 +1,9 @@
 #include "idle/model/idle_data_model.h"
 
 #include "engine/storage/store.h"
-#include "framework/constants/kv_const.h"
-#include "framework/constants/notices.h"
+#include "framework/constants/notices/idle.h"
+#include "framework/constants/notices/login.h"
+#include "framework/constants/store_keys.h"
 #include "framework/framework.h"
 #include "player/storage/stored_model.h"
 #include "rules/resources/resource_manager.h"

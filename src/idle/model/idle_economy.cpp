@@ -3,7 +3,7 @@
 #include <limits>
 
 #include "ads/analytics/bi_client_log.h"
-#include "framework/constants/codes.h"
+#include "framework/constants/prop_codes.h"
 #include "framework/framework.h"
 #include "idle/model/idle_data_model.h"
 #include "player/master_match/master_match_helper.h"

@@ -4,7 +4,7 @@
 #include "ads/rewarded_ad.h"
 #include "engine/net/network.h"
 #include "engine/ui/text.h"
-#include "framework/constants/notices.h"
+#include "framework/constants/notices/idle.h"
 #include "framework/framework.h"
 #include "idle/model/idle_data_model.h"
 #include "player/words/word.h"

@@ -2,7 +2,7 @@
 
 #include "ads/analytics/bi_client_log.h"
 #include "engine/solid/solid_camera.h"
-#include "framework/constants/notices.h"
+#include "framework/constants/notices/login.h"
 #include "framework/framework.h"
 #include "idle/camera/camera_controller.h"
 #include "idle/model/idle_data_model.h"

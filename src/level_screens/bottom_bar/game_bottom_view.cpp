@@ -2,8 +2,8 @@
 
 #include "ads/analytics/bi_client_log.h"
 #include "engine/ui/text.h"
-#include "framework/constants/codes.h"
-#include "framework/constants/notices.h"
+#include "framework/constants/notices/play.h"
+#include "framework/constants/prop_codes.h"
 #include "framework/framework.h"
 #include "level_screens/level_scene/game_level_scene.h"
 #include "level_screens/props/game_prop_view.h"

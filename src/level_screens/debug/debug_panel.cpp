@@ -1,5 +1,5 @@
 #include "engine/ui/input_field.h"
-#include "framework/constants/notices.h"
+#include "framework/constants/notices/play.h"
 #include "level_screens/debug/ani_adjust_tool.h"
 #include "level_screens/level_scene/end_of_turn.h"
 #include "level_screens/level_scene/move_counter.h"

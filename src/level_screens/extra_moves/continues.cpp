@@ -3,6 +3,7 @@
 #include "ads/analytics/bi_client_log.h"
 #include "framework/constants/codes.h"
 #include "framework/constants/kv_const.h"
+#include "framework/constants/prop_codes.h"
 #include "level_screens/extra_moves/game_add_moves_ani_window.h"
 #include "player/document/user_info_model.h"
 

@@ -1,6 +1,7 @@
 #include "level_screens/extra_moves/extra_moves.h"
 
-#include "framework/constants/notices.h"
+#include "framework/constants/notices/board.h"
+#include "framework/constants/notices/play.h"
 #include "level_screens/extra_moves/booster_placer.h"
 #include "level_screens/extra_moves/continues.h"
 #include "level_screens/fail/fail_sequence.h"

@@ -1,6 +1,7 @@
 #include "level_screens/extra_moves/game_add_moves_ani_window.h"
 
-#include "framework/constants/notices.h"
+#include "framework/constants/notices/board.h"
+#include "framework/constants/notices/play.h"
 #include "framework/helpers/auto_ease.h"
 #include "level_screens/extra_moves/continues.h"
 #include "level_screens/facade/game_facade.h"

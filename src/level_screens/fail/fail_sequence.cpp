@@ -1,8 +1,9 @@
 #include "level_screens/fail/fail_sequence.h"
 
 #include "ads/analytics/bi_client_log.h"
+#include "framework/constants/activity_codes.h"
 #include "framework/constants/codes.h"
-#include "framework/constants/kv_const.h"
+#include "framework/constants/level_state.h"
 #include "level_screens/extra_moves/continues.h"
 #include "level_screens/level_scene/board_taps.h"
 #include "level_screens/level_scene/level_reports.h"

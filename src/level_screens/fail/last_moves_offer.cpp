@@ -1,8 +1,8 @@
 #include "level_screens/fail/last_moves_offer.h"
 
 #include "ads/rewarded_ad.h"
-#include "framework/constants/codes.h"
-#include "framework/constants/kv_const.h"
+#include "framework/constants/ad_codes.h"
+#include "framework/constants/level_state.h"
 #include "level_screens/level_scene/end_of_turn.h"
 #include "rules/goals/collection_manager.h"
 

@@ -1,7 +1,7 @@
 #include "level_screens/info_view/score_panel.h"
 
 #include "engine/ui/image.h"
-#include "framework/constants/notices.h"
+#include "framework/constants/notices/board.h"
 #include "level_screens/info_view/game_info_view.h"
 #include "level_screens/level_scene/move_counter.h"
 #include "rules/board/level_manager.h"

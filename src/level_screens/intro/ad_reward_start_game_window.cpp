@@ -1,6 +1,6 @@
 #include "ads/analytics/bi_client_log.h"
 #include "engine/ui/text.h"
-#include "framework/constants/kv_const.h"
+#include "framework/constants/level_state.h"
 #include "framework/framework.h"
 #include "level_screens/facade/game_facade.h"
 #include "player/activity_info/crown_helper.h"

@@ -1,7 +1,9 @@
 #include "level_screens/level_scene/end_of_turn.h"
 
 #include "ads/analytics/bi_client_log.h"
-#include "framework/constants/notices.h"
+#include "framework/constants/notices/board.h"
+#include "framework/constants/notices/guide.h"
+#include "framework/constants/notices/skill.h"
 #include "level_screens/fail/fail_sequence.h"
 #include "level_screens/win/win_sequence.h"
 #include "rules/board/fall_manager.h"

@@ -1,7 +1,8 @@
 #include "level_screens/level_scene/game_level_scene.h"
 
 #include "framework/constants/kv_const.h"
-#include "framework/constants/notices.h"
+#include "framework/constants/notices/board.h"
+#include "framework/constants/notices/play.h"
 #include "level_screens/info_view/game_info_view.h"
 #include "level_screens/intro/game_start_animation_window.h"
 #include "level_screens/level_scene/board_builder.h"

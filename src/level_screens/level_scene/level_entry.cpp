@@ -2,8 +2,8 @@
 
 #include "ads/analytics/bi_client_log.h"
 #include "ads/config/insert_ad_config_model.h"
-#include "framework/constants/codes.h"
-#include "framework/constants/kv_const.h"
+#include "framework/constants/activity_codes.h"
+#include "framework/constants/level_state.h"
 #include "level_screens/info_view/game_info_view.h"
 #include "player/document/user_info_model.h"
 #include "player/hall_facade/hall_facade.h"

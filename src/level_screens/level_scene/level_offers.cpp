@@ -1,8 +1,8 @@
 #include "level_screens/level_scene/level_offers.h"
 
 #include "ads/rewarded_ad.h"
-#include "framework/constants/codes.h"
-#include "framework/constants/kv_const.h"
+#include "framework/constants/ad_codes.h"
+#include "framework/constants/level_state.h"
 #include "level_screens/ad_plane/ad_plane_btn.h"
 #include "level_screens/surprise_box/surprise_box.h"
 #include "rules/level/level.h"

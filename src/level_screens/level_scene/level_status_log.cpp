@@ -1,7 +1,7 @@
 #include "level_screens/level_scene/level_status_log.h"
 
 #include "ads/analytics/bi_client_log.h"
-#include "framework/constants/codes.h"
+#include "framework/constants/prop_codes.h"
 #include "level_screens/level_scene/board_taps.h"
 #include "player/props/prop_helper.h"
 #include "rules/board/level_manager.h"

@@ -1,7 +1,7 @@
 #include "level_screens/level_scene/move_counter.h"
 
 #include "engine/ui/text.h"
-#include "framework/constants/notices.h"
+#include "framework/constants/notices/play.h"
 #include "level_screens/info_view/game_info_view.h"
 #include "rules/board/fall_manager.h"
 #include "rules/board/level_manager.h"

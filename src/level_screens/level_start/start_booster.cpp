@@ -2,8 +2,8 @@
 
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
-#include "framework/constants/codes.h"
-#include "framework/constants/kv_const.h"
+#include "framework/constants/level_state.h"
+#include "framework/constants/prop_codes.h"
 #include "framework/framework.h"
 #include "player/props/prop_helper.h"
 #include "player/widgets/count_down_timer.h"

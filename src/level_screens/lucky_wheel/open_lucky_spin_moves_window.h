@@ -1,6 +1,7 @@
 #pragma once
 
-#include "framework/constants/codes.h"
+#include "framework/constants/code_types.h"
+#include "framework/constants/skin_codes.h"
 #include "framework/framework.h"
 #include "player/props/prop_info.h"
 

@@ -1,6 +1,7 @@
 #include "level_screens/lucky_wheel/spin_bonus_strip.h"
 
-#include "framework/constants/codes.h"
+#include "framework/constants/prop_codes.h"
+#include "framework/constants/reward_codes.h"
 #include "level_screens/facade/game_facade.h"
 #include "level_screens/level_scene/game_level_scene.h"
 #include "player/lucky_spin/lucky_spin_moves_model.h"

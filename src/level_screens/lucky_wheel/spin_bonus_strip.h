@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/engine.h"
-#include "framework/constants/codes.h"
+#include "framework/constants/code_types.h"
 
 namespace tovik {
 

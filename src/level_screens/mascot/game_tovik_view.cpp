@@ -1,4 +1,6 @@
-#include "framework/constants/notices.h"
+#include "framework/constants/notices/board.h"
+#include "framework/constants/notices/play.h"
+#include "framework/constants/notices/skill.h"
 #include "framework/framework.h"
 #include "level_screens/level_scene/board_taps.h"
 #include "rules/goals/collection_manager.h"

@@ -1,7 +1,7 @@
 #include "ads/analytics/bi_client_log.h"
 #include "ads/rewarded_ad.h"
-#include "framework/constants/codes.h"
-#include "framework/constants/notices.h"
+#include "framework/constants/ad_codes.h"
+#include "framework/constants/notices/skill.h"
 #include "framework/framework.h"
 #include "player/document/user_info_model.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/constants/codes.h"
+#include "framework/constants/code_types.h"
 #include "level_screens/out_of_moves/out_of_moves_window.h"
 
 namespace tovik {

@@ -1,8 +1,9 @@
 #include "level_screens/out_of_moves/game_sale_moves_window.h"
 
 #include "ads/analytics/bi_client_log.h"
-#include "framework/constants/codes.h"
-#include "framework/constants/notices.h"
+#include "framework/constants/notices/login.h"
+#include "framework/constants/notices/payments.h"
+#include "framework/constants/prop_codes.h"
 #include "level_screens/extra_moves/continues.h"
 #include "level_screens/facade/game_facade.h"
 #include "player/props/coin_payment.h"

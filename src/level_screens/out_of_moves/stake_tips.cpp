@@ -1,6 +1,7 @@
 #include "level_screens/out_of_moves/stake_tips.h"
 
 #include "framework/constants/kv_const.h"
+#include "framework/constants/level_state.h"
 #include "framework/framework.h"
 #include "player/activity_info/crown_helper.h"
 #include "player/document/user_info_model.h"

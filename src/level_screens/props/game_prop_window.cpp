@@ -1,6 +1,6 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "framework/constants/codes.h"
+#include "framework/constants/prop_codes.h"
 #include "framework/framework.h"
 #include "level_screens/props/level_props.h"
 #include "player/popup_queue/queued_window.h"

@@ -3,7 +3,7 @@
 #include <array>
 #include <string_view>
 
-#include "framework/constants/codes.h"
+#include "framework/constants/prop_codes.h"
 
 namespace tovik {
 

@@ -1,6 +1,6 @@
 #include "level_screens/props/prop_stock.h"
 
-#include "framework/constants/notices.h"
+#include "framework/constants/notices/props.h"
 #include "framework/framework.h"
 #include "level_screens/props/level_props.h"
 #include "player/props/prop_helper.h"

@@ -3,7 +3,7 @@
 #include "board/core/pile_item.h"
 #include "board/cubes/cube.h"
 #include "engine/effects/particle_emitter.h"
-#include "framework/constants/notices.h"
+#include "framework/constants/notices/board.h"
 #include "framework/screen/camera_helper.h"
 #include "level_screens/level_scene/end_of_turn.h"
 #include "level_screens/props/prop_glove.h"

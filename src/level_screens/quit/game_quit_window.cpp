@@ -2,8 +2,8 @@
 
 #include "ads/analytics/bi_client_log.h"
 #include "engine/scene/loop.h"
-#include "framework/constants/kv_const.h"
-#include "framework/constants/notices.h"
+#include "framework/constants/level_state.h"
+#include "framework/constants/notices/play.h"
 #include "level_screens/facade/game_facade.h"
 #include "level_screens/fail/fail_sequence.h"
 #include "level_screens/out_of_moves/stake_tips.h"

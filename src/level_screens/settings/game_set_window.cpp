@@ -1,4 +1,5 @@
-#include "framework/constants/notices.h"
+#include "framework/constants/notices/levels.h"
+#include "framework/constants/notices/player.h"
 #include "framework/framework.h"
 
 namespace tovik {

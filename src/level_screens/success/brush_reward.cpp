@@ -3,7 +3,7 @@
 #include "ads/analytics/bi_client_log.h"
 #include "ads/rewarded_ad.h"
 #include "engine/net/network.h"
-#include "framework/constants/kv_const.h"
+#include "framework/constants/level_state.h"
 #include "framework/framework.h"
 #include "player/jigsaw/jigsaw_model.h"
 #include "player/words/word.h"

@@ -5,9 +5,9 @@
 #include "ads/vexra_controller.h"
 #include "engine/audio/audio_source.h"
 #include "engine/render/camera.h"
-#include "framework/constants/codes.h"
-#include "framework/constants/kv_const.h"
-#include "framework/constants/notices.h"
+#include "framework/constants/ad_codes.h"
+#include "framework/constants/level_state.h"
+#include "framework/constants/notices/ads.h"
 
 namespace tovik {
 namespace {

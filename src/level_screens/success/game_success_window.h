@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/constants/codes.h"
+#include "framework/constants/skin_codes.h"
 #include "framework/framework.h"
 
 namespace tovik {

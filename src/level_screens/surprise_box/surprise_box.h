@@ -1,7 +1,7 @@
 #pragma once
 
-#include "framework/constants/codes.h"
-#include "framework/constants/kv_const.h"
+#include "framework/constants/ad_codes.h"
+#include "framework/constants/level_state.h"
 
 namespace tovik {
 

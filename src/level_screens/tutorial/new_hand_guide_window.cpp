@@ -2,7 +2,7 @@
 
 #include "ads/analytics/bi_client_log.h"
 #include "engine/input/input.h"
-#include "framework/constants/notices.h"
+#include "framework/constants/notices/guide.h"
 #include "level_screens/extra_moves/booster_placer.h"
 #include "level_screens/info_view/game_info_view.h"
 #include "level_screens/level_scene/board_taps.h"

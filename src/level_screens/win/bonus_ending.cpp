@@ -2,7 +2,7 @@
 
 #include "ads/analytics/bi_client_log.h"
 #include "board/boosters/rocket.h"
-#include "framework/constants/notices.h"
+#include "framework/constants/notices/board.h"
 #include "level_screens/info_view/score_panel.h"
 #include "level_screens/level_scene/move_counter.h"
 #include "rules/board/level_manager.h"

@@ -1,7 +1,9 @@
 #include "player/activity_info/activity_info_model.h"
 
-#include "framework/constants/codes.h"
-#include "framework/constants/notices.h"
+#include "framework/constants/activity_codes.h"
+#include "framework/constants/notices/activities.h"
+#include "framework/constants/notices/levels.h"
+#include "framework/constants/notices/login.h"
 #include "framework/framework.h"
 #include "player/activity_info/crown_helper.h"
 #include "player/activity_info/month_activity_helper.h"

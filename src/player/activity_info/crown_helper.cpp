@@ -1,6 +1,6 @@
 #include "player/activity_info/crown_helper.h"
 
-#include "framework/constants/codes.h"
+#include "framework/constants/activity_codes.h"
 #include "player/activity_info/month_activity_helper.h"
 #include "player/document/user_info_model.h"
 #include "player/running/game_running_data.h"

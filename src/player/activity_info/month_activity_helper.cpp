@@ -1,6 +1,6 @@
 #include "player/activity_info/month_activity_helper.h"
 
-#include "framework/constants/kv_const.h"
+#include "framework/constants/level_state.h"
 #include "framework/helpers/global_func.h"
 #include "player/document/user_info_model.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/constants/kv_const.h"
+#include "framework/constants/level_state.h"
 
 namespace tovik {
 

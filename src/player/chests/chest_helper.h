@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "framework/constants/codes.h"
+#include "framework/constants/code_types.h"
 #include "player/props/prop_info.h"
 
 namespace tovik {

@@ -1,6 +1,7 @@
 // What the player's document makes of finished levels.
 
 #include "ads/analytics/bi_client_log.h"
+#include "framework/constants/activity_codes.h"
 #include "framework/constants/codes.h"
 #include "framework/framework.h"
 #include "player/activity_info/crown_helper.h"

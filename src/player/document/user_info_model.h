@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "framework/constants/codes.h"
+#include "framework/constants/code_types.h"
 #include "framework/models/model_manager.h"
 #include "player/document/user_sync.h"
 #include "player/storage/deferred_write.h"

@@ -2,8 +2,9 @@
 
 #include "engine/storage/store.h"
 #include "framework/constants/codes.h"
-#include "framework/constants/kv_const.h"
-#include "framework/constants/notices.h"
+#include "framework/constants/notices/levels.h"
+#include "framework/constants/notices/login.h"
+#include "framework/constants/store_keys.h"
 #include "framework/framework.h"
 #include "player/document/user_info_model.h"
 #include "player/master_match/master_match_model.h"

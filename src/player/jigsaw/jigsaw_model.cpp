@@ -1,6 +1,6 @@
 #include "player/jigsaw/jigsaw_model.h"
 
-#include "framework/constants/notices.h"
+#include "framework/constants/notices/device.h"
 #include "framework/framework.h"
 #include "player/activity_info/month_activity_helper.h"
 #include "player/document/user_info_model.h"

@@ -1,6 +1,6 @@
 #include "player/layers/ab_strategy_model.h"
 
-#include "framework/constants/codes.h"
+#include "framework/constants/skin_codes.h"
 #include "rules/resources/resource_manager.h"
 
 namespace tovik {

@@ -2,7 +2,9 @@
 
 #include "engine/net/url.h"
 #include "framework/constants/codes.h"
-#include "framework/constants/notices.h"
+#include "framework/constants/notices/levels.h"
+#include "framework/constants/notices/player.h"
+#include "framework/constants/notices/tournaments.h"
 #include "framework/framework.h"
 #include "player/document/user_info_model.h"
 #include "player/layers/layer_config_model.h"

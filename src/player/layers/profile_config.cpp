@@ -3,7 +3,7 @@
 #include "ads/analytics/bi_client_log.h"
 #include "engine/net/http.h"
 #include "engine/storage/data_folder.h"
-#include "framework/constants/notices.h"
+#include "framework/constants/notices/device.h"
 #include "framework/framework.h"
 #include "player/chests/chest_helper.h"
 #include "player/document/user_info_model.h"

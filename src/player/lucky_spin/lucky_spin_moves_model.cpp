@@ -1,8 +1,10 @@
 #include "player/lucky_spin/lucky_spin_moves_model.h"
 
 #include "engine/storage/store.h"
-#include "framework/constants/codes.h"
-#include "framework/constants/notices.h"
+#include "framework/constants/notices/device.h"
+#include "framework/constants/notices/levels.h"
+#include "framework/constants/notices/play.h"
+#include "framework/constants/prop_codes.h"
 #include "framework/framework.h"
 #include "player/document/user_info_model.h"
 #include "rules/download/util_download_zip.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/constants/codes.h"
+#include "framework/constants/reward_codes.h"
 #include "player/lucky_spin/spin_level_config.h"
 #include "player/props/prop_info.h"
 #include "player/storage/stored_model.h"

@@ -1,6 +1,8 @@
 #include "player/master_match/master_match_model.h"
 
-#include "framework/constants/notices.h"
+#include "framework/constants/notices/levels.h"
+#include "framework/constants/notices/login.h"
+#include "framework/constants/notices/player.h"
 #include "framework/framework.h"
 #include "player/activity_info/month_activity_helper.h"
 #include "player/document/user_info_model.h"

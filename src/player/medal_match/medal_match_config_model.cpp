@@ -1,7 +1,7 @@
 #include "player/medal_match/medal_match_config_model.h"
 
-#include "framework/constants/codes.h"
-#include "framework/constants/notices.h"
+#include "framework/constants/activity_codes.h"
+#include "framework/constants/notices/tournaments.h"
 #include "framework/framework.h"
 #include "player/activity_info/activity_info_model.h"
 #include "rules/resources/resource_manager.h"

@@ -1,6 +1,6 @@
 #include "player/props/prop_control.h"
 
-#include "framework/constants/codes.h"
+#include "framework/constants/prop_codes.h"
 #include "framework/framework.h"
 #include "player/personal_info/prop_head_prefab.h"
 

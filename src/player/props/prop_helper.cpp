@@ -3,9 +3,13 @@
 #include <fmt/ranges.h>
 
 #include "ads/analytics/bi_client_log.h"
+#include "framework/constants/activity_codes.h"
 #include "framework/constants/codes.h"
 #include "framework/constants/kv_const.h"
-#include "framework/constants/notices.h"
+#include "framework/constants/notices/props.h"
+#include "framework/constants/prop_codes.h"
+#include "framework/constants/reward_codes.h"
+#include "framework/constants/skin_codes.h"
 #include "framework/framework.h"
 #include "player/document/user_info_model.h"
 #include "player/lives/heart_helper.h"

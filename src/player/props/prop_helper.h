@@ -5,7 +5,7 @@
 
 #include "engine/scene/node.h"
 #include "framework/bus/args.h"
-#include "framework/constants/codes.h"
+#include "framework/constants/code_types.h"
 #include "player/props/prop_info.h"
 
 namespace tovik {

@@ -1,7 +1,8 @@
 #include "player/props/prop_info.h"
 
-#include "framework/constants/codes.h"
 #include "framework/constants/kv_const.h"
+#include "framework/constants/prop_codes.h"
+#include "framework/constants/reward_codes.h"
 
 namespace tovik {
 

@@ -7,7 +7,7 @@
 #include "engine/core/callback.h"
 #include "engine/core/json.h"
 #include "engine/core/math.h"
-#include "framework/constants/codes.h"
+#include "framework/constants/code_types.h"
 
 namespace tovik {
 

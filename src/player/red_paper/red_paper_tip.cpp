@@ -1,6 +1,6 @@
 #include "player/red_paper/red_paper_tip.h"
 
-#include "framework/constants/kv_const.h"
+#include "framework/constants/level_state.h"
 #include "framework/framework.h"
 #include "player/document/user_info_model.h"
 #include "player/red_paper/red_paper_config_model.h"

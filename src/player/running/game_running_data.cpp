@@ -1,6 +1,6 @@
 #include "player/running/game_running_data.h"
 
-#include "framework/constants/codes.h"
+#include "framework/constants/activity_codes.h"
 #include "framework/framework.h"
 
 namespace tovik {

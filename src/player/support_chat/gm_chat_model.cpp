@@ -1,7 +1,7 @@
 #include "player/support_chat/gm_chat_model.h"
 
 #include "engine/storage/store.h"
-#include "framework/constants/notices.h"
+#include "framework/constants/notices/teams.h"
 #include "framework/framework.h"
 #include "player/document/user_info_model.h"
 #include "shell/network/protocol_config.h"

@@ -1,8 +1,9 @@
 #include "player/tasks/hall_task_model.h"
 
 #include "ads/analytics/bi_client_log.h"
-#include "framework/constants/codes.h"
-#include "framework/constants/notices.h"
+#include "framework/constants/activity_codes.h"
+#include "framework/constants/notices/device.h"
+#include "framework/constants/notices/tournaments.h"
 #include "framework/framework.h"
 #include "player/document/user_info_model.h"
 #include "player/popup_queue/top_tip_window_task_helper.h"

@@ -1,6 +1,8 @@
 #include "player/ticket_match/ticket_match_model.h"
 
-#include "framework/constants/notices.h"
+#include "framework/constants/notices/levels.h"
+#include "framework/constants/notices/server.h"
+#include "framework/constants/notices/tournaments.h"
 #include "framework/framework.h"
 
 namespace tovik {

@@ -1,6 +1,6 @@
 #include "player/widgets/count_down_timer.h"
 
-#include "framework/constants/notices.h"
+#include "framework/constants/notices/player.h"
 #include "framework/framework.h"
 #include "player/words/word.h"
 

@@ -1,6 +1,7 @@
 #include "rules/board/fall_manager.h"
 
-#include "framework/constants/notices.h"
+#include "framework/constants/notices/board.h"
+#include "framework/constants/notices/guide.h"
 #include "rules/board/level_manager.h"
 #include "rules/board/refill.h"
 #include "rules/level/level.h"

@@ -1,7 +1,7 @@
 #include "rules/board/level_manager.h"
 
 #include "board/core/per_level.h"
-#include "framework/constants/notices.h"
+#include "framework/constants/notices/board.h"
 #include "rules/goals/collection_manager.h"
 #include "rules/level/level_loader.h"
 

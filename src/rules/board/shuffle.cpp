@@ -1,5 +1,5 @@
 #include "board/core/shuffle_animation.h"
-#include "framework/constants/notices.h"
+#include "framework/constants/notices/board.h"
 #include "rules/board/level_manager.h"
 #include "rules/board/shape_music_manager.h"
 

@@ -2,7 +2,7 @@
 
 #include "board/core/per_level.h"
 #include "board/core/slot.h"
-#include "framework/constants/notices.h"
+#include "framework/constants/notices/board.h"
 #include "framework/framework.h"
 
 namespace tovik {

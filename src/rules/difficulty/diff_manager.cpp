@@ -1,6 +1,6 @@
 #include "rules/difficulty/diff_manager.h"
 
-#include "framework/constants/notices.h"
+#include "framework/constants/notices/play.h"
 #include "framework/framework.h"
 #include "rules/difficulty/difficult_config_model.h"
 #include "rules/difficulty/difficulty_score_helper.h"

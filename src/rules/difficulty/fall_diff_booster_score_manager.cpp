@@ -1,7 +1,7 @@
 #include "rules/difficulty/fall_diff_booster_score_manager.h"
 
 #include "ads/analytics/bi_client_log.h"
-#include "framework/constants/notices.h"
+#include "framework/constants/notices/board.h"
 #include "framework/framework.h"
 #include "rules/difficulty/diff_manager.h"
 #include "rules/difficulty/difficult_config_model.h"

@@ -5,7 +5,7 @@
 #include "engine/net/url.h"
 #include "engine/storage/data_folder.h"
 #include "engine/storage/store.h"
-#include "framework/constants/kv_const.h"
+#include "framework/constants/level_state.h"
 #include "player/document/user_info_model.h"
 #include "player/red_paper/red_paper_config_model.h"
 #include "rules/download/level_package.h"

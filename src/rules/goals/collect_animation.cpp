@@ -1,7 +1,8 @@
 #include "rules/goals/collect_animation.h"
 
 #include "engine/render/sorting_group.h"
-#include "framework/constants/notices.h"
+#include "framework/constants/notices/board.h"
+#include "framework/constants/notices/guide.h"
 #include "framework/framework.h"
 #include "rules/board/level_manager.h"
 #include "rules/constants/item_tables.h"

@@ -2,7 +2,8 @@
 
 #include "board/core/per_level.h"
 #include "board/core/shape.h"
-#include "framework/constants/notices.h"
+#include "framework/constants/notices/board.h"
+#include "framework/constants/notices/skill.h"
 #include "rules/board/level_play.h"
 #include "rules/collectors/collect_item_manager.h"
 #include "rules/constants/item_tables.h"

@@ -1,6 +1,7 @@
 #include "rules/goals/dropping_flights.h"
 
-#include "framework/constants/notices.h"
+#include "framework/constants/notices/board.h"
+#include "framework/constants/notices/skill.h"
 #include "framework/framework.h"
 #include "rules/constants/collect_ani_config.h"
 #include "rules/mascot/tovik_skill_collect.h"

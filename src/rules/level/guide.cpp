@@ -1,7 +1,7 @@
 #include "rules/level/guide.h"
 
 #include "engine/core/files.h"
-#include "framework/constants/kv_const.h"
+#include "framework/constants/level_state.h"
 #include "rules/resources/resource_manager.h"
 
 namespace tovik {

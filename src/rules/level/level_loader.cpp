@@ -2,8 +2,8 @@
 
 #include "engine/core/assets.h"
 #include "engine/core/files.h"
-#include "framework/constants/kv_const.h"
-#include "framework/constants/notices.h"
+#include "framework/constants/level_state.h"
+#include "framework/constants/notices/levels.h"
 #include "framework/framework.h"
 #include "framework/helpers/aes.h"
 #include "player/activity_info/month_activity_helper.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "framework/constants/codes.h"
+#include "framework/constants/code_types.h"
 #include "framework/views/base_window.h"
 
 namespace tovik {

@@ -1,5 +1,5 @@
 #include "framework/constants/codes.h"
-#include "framework/constants/notices.h"
+#include "framework/constants/notices/login.h"
 #include "framework/framework.h"
 #include "player/words/word.h"
 #include "shell/login/shell_facade.h"

@@ -1,8 +1,8 @@
 #include "shell/account/account_switch.h"
 
 #include "framework/constants/codes.h"
-#include "framework/constants/kv_const.h"
-#include "framework/constants/notices.h"
+#include "framework/constants/notices/login.h"
+#include "framework/constants/store_keys.h"
 #include "framework/framework.h"
 #include "player/document/user_info_model.h"
 #include "player/running/game_running_data.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/storage/store.h"
-#include "framework/constants/kv_const.h"
+#include "framework/constants/store_keys.h"
 
 namespace tovik {
 

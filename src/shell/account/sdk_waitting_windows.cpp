@@ -1,7 +1,7 @@
 #include "shell/account/sdk_waitting_windows.h"
 
 #include "framework/constants/codes.h"
-#include "framework/constants/notices.h"
+#include "framework/constants/notices/login.h"
 #include "framework/framework.h"
 #include "player/hall_facade/hall_facade.h"
 #include "player/running/game_running_data.h"

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "framework/constants/codes.h"
+#include "framework/constants/code_types.h"
 #include "framework/views/view_component.h"
 
 namespace tovik {

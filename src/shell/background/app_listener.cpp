@@ -2,7 +2,7 @@
 
 #include "ads/analytics/bi_client_log.h"
 #include "engine/storage/store.h"
-#include "framework/constants/notices.h"
+#include "framework/constants/notices/device.h"
 #include "framework/framework.h"
 #include "shell/background/local_reminders.h"
 

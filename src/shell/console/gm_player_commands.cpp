@@ -1,7 +1,9 @@
 #include "shell/console/gm_player_commands.h"
 
-#include "framework/constants/codes.h"
-#include "framework/constants/notices.h"
+#include "framework/constants/notices/activities.h"
+#include "framework/constants/notices/levels.h"
+#include "framework/constants/notices/player.h"
+#include "framework/constants/reward_codes.h"
 #include "framework/framework.h"
 #include "player/activity_info/crown_helper.h"
 #include "player/chests/chest_helper.h"

@@ -1,6 +1,6 @@
 #include "engine/ui/input_field.h"
 #include "engine/ui/recycling_list.h"
-#include "framework/constants/notices.h"
+#include "framework/constants/notices/login.h"
 #include "framework/framework.h"
 #include "player/activity_info/activity_info_model.h"
 #include "player/words/word.h"

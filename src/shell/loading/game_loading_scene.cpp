@@ -1,6 +1,6 @@
 #include "shell/loading/game_loading_scene.h"
 
-#include "framework/constants/notices.h"
+#include "framework/constants/notices/login.h"
 #include "framework/framework.h"
 #include "level_screens/facade/game_facade.h"
 #include "player/activity_info/activity_info_model.h"

@@ -7,7 +7,7 @@
 #include "engine/net/network.h"
 #include "engine/net/url.h"
 #include "framework/constants/codes.h"
-#include "framework/constants/notices.h"
+#include "framework/constants/notices/login.h"
 #include "framework/framework.h"
 #include "platform/attribution.h"
 #include "platform/crash_reporter.h"

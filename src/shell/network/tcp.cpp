@@ -3,7 +3,7 @@
 #include "engine/core/clock.h"
 #include "engine/net/network.h"
 #include "engine/net/web_socket.h"
-#include "framework/constants/notices.h"
+#include "framework/constants/notices/login.h"
 #include "shell/network/network_manager.h"
 #include "shell/network/sdk_base_info.h"
 

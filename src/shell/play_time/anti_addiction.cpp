@@ -1,8 +1,8 @@
 #include "shell/play_time/anti_addiction.h"
 
 #include "engine/storage/store.h"
-#include "framework/constants/kv_const.h"
-#include "framework/constants/notices.h"
+#include "framework/constants/notices/device.h"
+#include "framework/constants/store_keys.h"
 #include "framework/framework.h"
 #include "level_screens/intro/game_start_animation_window.h"
 #include "player/words/word.h"

@@ -1,6 +1,6 @@
 #include "engine/storage/store.h"
-#include "framework/constants/codes.h"
-#include "framework/constants/kv_const.h"
+#include "framework/constants/skin_codes.h"
+#include "framework/constants/store_keys.h"
 #include "framework/framework.h"
 #include "player/words/word.h"
 #include "shell/bridge/sdk_interface.h"

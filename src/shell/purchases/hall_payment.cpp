@@ -1,4 +1,4 @@
-#include "framework/constants/notices.h"
+#include "framework/constants/notices/payments.h"
 #include "framework/framework.h"
 #include "shell/purchases/charge_helper.h"
 

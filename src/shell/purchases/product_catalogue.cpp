@@ -1,7 +1,7 @@
 #include "shell/purchases/product_catalogue.h"
 
 #include "ads/analytics/bi_client_log.h"
-#include "framework/constants/codes.h"
+#include "framework/constants/prop_codes.h"
 #include "framework/framework.h"
 
 namespace tovik {

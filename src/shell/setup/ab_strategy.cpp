@@ -1,7 +1,7 @@
 #include "shell/setup/ab_strategy.h"
 
 #include "framework/constants/kv_const.h"
-#include "framework/constants/notices.h"
+#include "framework/constants/notices/login.h"
 #include "framework/framework.h"
 #include "player/layers/ab_strategy_model.h"
 #include "rules/resources/resource_manager.h"

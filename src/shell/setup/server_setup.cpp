@@ -2,7 +2,7 @@
 
 #include "ads/analytics/bi_client_log.h"
 #include "framework/constants/codes.h"
-#include "framework/constants/notices.h"
+#include "framework/constants/notices/device.h"
 #include "framework/framework.h"
 #include "player/document/user_info_model.h"
 #include "player/jigsaw/jigsaw_model.h"

@@ -1,7 +1,7 @@
 #include "shell/setup/skin_location.h"
 
-#include "framework/constants/codes.h"
 #include "framework/constants/kv_const.h"
+#include "framework/constants/skin_codes.h"
 #include "framework/framework.h"
 
 namespace tovik {

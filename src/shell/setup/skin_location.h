@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "framework/constants/codes.h"
+#include "framework/constants/skin_codes.h"
 
 namespace tovik {
 

@@ -1,7 +1,10 @@
 #include "teams/chat/hall_team_chat_view.h"
 
 #include "engine/ui/input_field.h"
-#include "framework/constants/notices.h"
+#include "framework/constants/notices/hall.h"
+#include "framework/constants/notices/login.h"
+#include "framework/constants/notices/player.h"
+#include "framework/constants/notices/teams.h"
 #include "framework/framework.h"
 #include "framework/text/filter_sensitive_words.h"
 #include "player/widgets/count_down_timer.h"

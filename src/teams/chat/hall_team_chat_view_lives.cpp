@@ -1,8 +1,11 @@
 // The chat's lives: asking for them, sending them, and the inbox.
 
 #include "ads/analytics/bi_client_log.h"
+#include "framework/constants/activity_codes.h"
 #include "framework/constants/codes.h"
-#include "framework/constants/notices.h"
+#include "framework/constants/notices/player.h"
+#include "framework/constants/notices/teams.h"
+#include "framework/constants/prop_codes.h"
 #include "framework/framework.h"
 #include "player/document/user_info_model.h"
 #include "player/layers/layer_config_model.h"

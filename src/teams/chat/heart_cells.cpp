@@ -1,6 +1,6 @@
 #include "teams/chat/heart_cells.h"
 
-#include "framework/constants/notices.h"
+#include "framework/constants/notices/teams.h"
 #include "framework/framework.h"
 #include "teams/chat/hall_team_chat_view.h"
 #include "teams/shared/team_helper.h"

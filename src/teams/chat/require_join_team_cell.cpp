@@ -1,5 +1,5 @@
 #include "engine/ui/text.h"
-#include "framework/constants/notices.h"
+#include "framework/constants/notices/teams.h"
 #include "framework/framework.h"
 #include "teams/chat/chat_cell_base.h"
 #include "teams/shared/team_helper.h"

@@ -1,6 +1,6 @@
 #include "engine/ui/button.h"
 #include "engine/ui/scroll_view.h"
-#include "framework/constants/notices.h"
+#include "framework/constants/notices/teams.h"
 #include "framework/framework.h"
 #include "teams/shared/team_badge.h"
 

@@ -1,5 +1,6 @@
 #include "ads/analytics/bi_client_log.h"
-#include "framework/constants/notices.h"
+#include "framework/constants/notices/hall.h"
+#include "framework/constants/notices/teams.h"
 #include "framework/framework.h"
 #include "player/document/user_info_model.h"
 #include "player/layers/ab_strategy_model.h"

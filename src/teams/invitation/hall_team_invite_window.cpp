@@ -1,5 +1,5 @@
 #include "ads/analytics/bi_client_log.h"
-#include "framework/constants/notices.h"
+#include "framework/constants/notices/teams.h"
 #include "framework/framework.h"
 #include "player/document/user_info_model.h"
 #include "player/popup_queue/queued_window.h"

@@ -1,6 +1,7 @@
 #include "ads/analytics/bi_client_log.h"
 #include "engine/ui/recycling_list.h"
-#include "framework/constants/notices.h"
+#include "framework/constants/notices/login.h"
+#include "framework/constants/notices/teams.h"
 #include "framework/framework.h"
 #include "hall/waiting/network_waiting.h"
 #include "player/document/user_info_model.h"

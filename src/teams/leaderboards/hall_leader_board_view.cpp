@@ -2,7 +2,10 @@
 
 #include "framework/constants/codes.h"
 #include "framework/constants/kv_const.h"
-#include "framework/constants/notices.h"
+#include "framework/constants/notices/hall.h"
+#include "framework/constants/notices/login.h"
+#include "framework/constants/notices/player.h"
+#include "framework/constants/notices/teams.h"
 #include "framework/framework.h"
 #include "player/document/user_info_model.h"
 #include "player/master_match/master_match_model.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/ui/toggle.h"
-#include "framework/constants/codes.h"
+#include "framework/constants/code_types.h"
 #include "framework/views/view_component.h"
 #include "player/widgets/table_show_self_view.h"
 #include "teams/shared/team_labels.h"

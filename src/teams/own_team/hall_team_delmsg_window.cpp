@@ -1,5 +1,6 @@
 #include "engine/ui/text.h"
-#include "framework/constants/notices.h"
+#include "framework/constants/notices/login.h"
+#include "framework/constants/notices/teams.h"
 #include "framework/framework.h"
 #include "player/words/word.h"
 #include "teams/shared/team_helper.h"

@@ -1,5 +1,5 @@
 #include "engine/ui/input_field.h"
-#include "framework/constants/notices.h"
+#include "framework/constants/notices/teams.h"
 #include "framework/framework.h"
 #include "framework/text/filter_sensitive_words.h"
 #include "player/document/user_info_model.h"

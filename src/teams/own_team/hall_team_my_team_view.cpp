@@ -1,4 +1,4 @@
-#include "framework/constants/notices.h"
+#include "framework/constants/notices/teams.h"
 #include "framework/framework.h"
 #include "teams/shared/ranked_cell.h"
 #include "teams/shared/tabbed_view.h"

@@ -1,7 +1,9 @@
 #include "teams/page/hall_team_view.h"
 
 #include "framework/constants/codes.h"
-#include "framework/constants/notices.h"
+#include "framework/constants/notices/hall.h"
+#include "framework/constants/notices/login.h"
+#include "framework/constants/notices/teams.h"
 #include "framework/framework.h"
 #include "hall/scene/hall_main_scene.h"
 #include "player/document/user_info_model.h"

@@ -1,7 +1,7 @@
 #include "ads/analytics/bi_client_log.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/recycling_list.h"
-#include "framework/constants/notices.h"
+#include "framework/constants/notices/teams.h"
 #include "framework/framework.h"
 #include "player/support_chat/gm_chat_model.h"
 #include "teams/shared/team_helper.h"

@@ -1,7 +1,7 @@
 #include "tournaments/chests/chest_btn_base.h"
 
 #include "ads/analytics/bi_client_log.h"
-#include "framework/constants/notices.h"
+#include "framework/constants/notices/guide.h"
 #include "framework/framework.h"
 
 namespace tovik {

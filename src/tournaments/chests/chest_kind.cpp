@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "framework/constants/codes.h"
+#include "framework/constants/reward_codes.h"
 
 namespace tovik {
 

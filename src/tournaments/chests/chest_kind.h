@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "framework/constants/codes.h"
+#include "framework/constants/code_types.h"
 
 namespace tovik {
 

@@ -1,6 +1,6 @@
 #include "tournaments/chests/chest_prop_tip_cell.h"
 
-#include "framework/constants/codes.h"
+#include "framework/constants/prop_codes.h"
 #include "framework/framework.h"
 #include "player/props/prop_helper.h"
 #include "player/words/word.h"

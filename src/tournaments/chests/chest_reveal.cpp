@@ -1,6 +1,6 @@
 #include "tournaments/chests/chest_reveal.h"
 
-#include "framework/constants/codes.h"
+#include "framework/constants/reward_codes.h"
 #include "framework/framework.h"
 #include "player/words/word.h"
 

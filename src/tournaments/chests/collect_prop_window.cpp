@@ -1,8 +1,9 @@
 #include <numeric>
 
-#include "framework/constants/codes.h"
 #include "framework/constants/kv_const.h"
-#include "framework/constants/notices.h"
+#include "framework/constants/notices/props.h"
+#include "framework/constants/prop_codes.h"
+#include "framework/constants/reward_codes.h"
 #include "framework/framework.h"
 #include "player/props/prop_helper.h"
 

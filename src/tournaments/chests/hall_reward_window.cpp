@@ -1,5 +1,6 @@
 #include "ads/analytics/bi_client_log.h"
-#include "framework/constants/codes.h"
+#include "framework/constants/reward_codes.h"
+#include "framework/constants/skin_codes.h"
 #include "framework/framework.h"
 #include "hall/home/home_gifts.h"
 #include "player/chests/chest_helper.h"

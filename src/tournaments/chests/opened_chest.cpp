@@ -1,8 +1,11 @@
 #include "tournaments/chests/opened_chest.h"
 
 #include "ads/analytics/bi_client_log.h"
-#include "framework/constants/codes.h"
-#include "framework/constants/notices.h"
+#include "framework/constants/activity_codes.h"
+#include "framework/constants/notices/activities.h"
+#include "framework/constants/notices/player.h"
+#include "framework/constants/prop_codes.h"
+#include "framework/constants/reward_codes.h"
 #include "framework/framework.h"
 #include "player/activity_info/activity_info_model.h"
 #include "player/activity_info/month_activity_helper.h"

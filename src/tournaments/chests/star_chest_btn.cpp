@@ -1,7 +1,9 @@
 #include "tournaments/chests/star_chest_btn.h"
 
-#include "framework/constants/codes.h"
-#include "framework/constants/notices.h"
+#include "framework/constants/notices/hall.h"
+#include "framework/constants/notices/levels.h"
+#include "framework/constants/notices/player.h"
+#include "framework/constants/reward_codes.h"
 #include "framework/framework.h"
 #include "hall/scene/hall_main_scene.h"
 #include "player/document/user_info_model.h"

@@ -1,4 +1,4 @@
-#include "framework/constants/notices.h"
+#include "framework/constants/notices/hall.h"
 #include "framework/framework.h"
 #include "player/popup_queue/queued_window.h"
 #include "player/running/game_running_data.h"

@@ -1,5 +1,7 @@
 #include "ads/analytics/bi_client_log.h"
-#include "framework/constants/notices.h"
+#include "framework/constants/notices/hall.h"
+#include "framework/constants/notices/levels.h"
+#include "framework/constants/notices/player.h"
 #include "framework/framework.h"
 #include "player/hall_facade/hall_facade.h"
 #include "player/master_match/master_match_helper.h"

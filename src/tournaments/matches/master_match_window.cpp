@@ -1,5 +1,7 @@
 #include "ads/analytics/bi_client_log.h"
-#include "framework/constants/codes.h"
+#include "framework/constants/prop_codes.h"
+#include "framework/constants/reward_codes.h"
+#include "framework/constants/skin_codes.h"
 #include "framework/framework.h"
 #include "player/activity_info/activity_info_model.h"
 #include "player/master_match/master_match_model.h"

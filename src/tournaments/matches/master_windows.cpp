@@ -1,6 +1,6 @@
 // The master match's windows that show no figures.
 
-#include "framework/constants/codes.h"
+#include "framework/constants/skin_codes.h"
 #include "framework/framework.h"
 #include "player/master_match/master_match_model.h"
 #include "player/popup_queue/queued_window.h"

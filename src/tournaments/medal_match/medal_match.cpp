@@ -1,8 +1,9 @@
 #include "tournaments/medal_match/medal_match.h"
 
 #include "ads/analytics/bi_client_log.h"
-#include "framework/constants/codes.h"
+#include "framework/constants/activity_codes.h"
 #include "framework/constants/kv_const.h"
+#include "framework/constants/reward_codes.h"
 #include "framework/framework.h"
 #include "player/activity_info/activity_info_model.h"
 #include "player/document/user_info_model.h"

@@ -1,4 +1,4 @@
-#include "framework/constants/notices.h"
+#include "framework/constants/notices/tournaments.h"
 #include "framework/framework.h"
 #include "framework/views/gift_box_window.h"
 #include "player/document/user_info_model.h"

@@ -1,7 +1,7 @@
 #include "tournaments/medal_match/medal_match_scroll_view.h"
 
 #include "framework/constants/kv_const.h"
-#include "framework/constants/notices.h"
+#include "framework/constants/notices/tournaments.h"
 #include "framework/framework.h"
 #include "player/personal_info/personal_info_model.h"
 

@@ -2,7 +2,8 @@
 
 #include <map>
 
-#include "framework/constants/codes.h"
+#include "framework/constants/prop_codes.h"
+#include "framework/constants/reward_codes.h"
 #include "framework/framework.h"
 #include "player/props/prop_helper.h"
 #include "shell/network/protocol_config.h"

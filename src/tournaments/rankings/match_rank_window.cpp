@@ -1,6 +1,6 @@
 #include "tournaments/rankings/match_rank_window.h"
 
-#include "framework/constants/notices.h"
+#include "framework/constants/notices/player.h"
 #include "framework/framework.h"
 #include "player/words/word.h"
 #include "shell/network/protocol_config.h"

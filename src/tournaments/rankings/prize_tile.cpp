@@ -1,7 +1,7 @@
 #include "tournaments/rankings/prize_tile.h"
 
-#include "framework/constants/codes.h"
 #include "framework/constants/kv_const.h"
+#include "framework/constants/prop_codes.h"
 #include "framework/framework.h"
 #include "player/props/prop_control.h"
 #include "player/props/prop_helper.h"

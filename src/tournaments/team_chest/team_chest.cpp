@@ -1,6 +1,6 @@
 #include "tournaments/team_chest/team_chest.h"
 
-#include "framework/constants/codes.h"
+#include "framework/constants/activity_codes.h"
 #include "framework/framework.h"
 #include "player/activity_info/activity_info_model.h"
 #include "player/words/word.h"

@@ -1,5 +1,6 @@
 #include "engine/ui/image.h"
 #include "framework/constants/codes.h"
+#include "framework/constants/reward_codes.h"
 #include "framework/framework.h"
 #include "hall/scene/hall_main_scene.h"
 #include "player/document/user_info_model.h"

@@ -1,5 +1,5 @@
 #include "engine/ui/input_field.h"
-#include "framework/constants/notices.h"
+#include "framework/constants/notices/tournaments.h"
 #include "framework/framework.h"
 #include "player/payout/payout.h"
 #include "player/words/word.h"

@@ -1,4 +1,4 @@
-#include "framework/constants/notices.h"
+#include "framework/constants/notices/tournaments.h"
 #include "framework/framework.h"
 #include "player/popup_queue/queued_window.h"
 #include "shell/network/protocol_config.h"

@@ -1,5 +1,5 @@
-#include "framework/constants/codes.h"
-#include "framework/constants/notices.h"
+#include "framework/constants/activity_codes.h"
+#include "framework/constants/notices/tournaments.h"
 #include "framework/framework.h"
 #include "hall/home/hall_home_view.h"
 #include "hall/scene/hall_main_scene.h"

@@ -1,7 +1,7 @@
 #include "tournaments/top_tip/top_tip_window.h"
 
 #include "ads/analytics/bi_client_log.h"
-#include "framework/constants/codes.h"
+#include "framework/constants/activity_codes.h"
 #include "framework/constants/kv_const.h"
 #include "framework/framework.h"
 #include "player/activity_info/activity_info_model.h"

@@ -1,4 +1,4 @@
-#include "framework/constants/notices.h"
+#include "framework/constants/notices/board.h"
 #include "rules/board/refill.h"
 #include "rules/resources/shape_factory.h"
 #include "tests/support/level_test.h"

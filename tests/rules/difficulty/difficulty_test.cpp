@@ -1,4 +1,5 @@
-#include "framework/constants/notices.h"
+#include "framework/constants/notices/board.h"
+#include "framework/constants/notices/play.h"
 #include "rules/difficulty/diff_manager.h"
 #include "rules/difficulty/difficult_config_model.h"
 #include "rules/difficulty/difficulty_score_helper.h"

@@ -1,5 +1,5 @@
 #include "board/core/collect_item.h"
-#include "framework/constants/notices.h"
+#include "framework/constants/notices/board.h"
 #include "rules/collectors/collect_item_manager.h"
 #include "rules/goals/collect_animation.h"
 #include "rules/goals/collection_manager.h"

@@ -1,7 +1,7 @@
 #include "rules/level/level_loader.h"
 
 #include "engine/storage/data_folder.h"
-#include "framework/constants/kv_const.h"
+#include "framework/constants/level_state.h"
 #include "framework/helpers/aes.h"
 #include "player/activity_info/month_activity_helper.h"
 #include "rules/level/level_source.h"

@@ -1,5 +1,5 @@
 #include "engine/storage/store.h"
-#include "framework/constants/kv_const.h"
+#include "framework/constants/store_keys.h"
 #include "framework/framework.h"
 #include "platform/accounts.h"
 #include "player/words/word.h"

@@ -1,5 +1,5 @@
 #include "engine/ui/input_field.h"
-#include "framework/constants/codes.h"
+#include "framework/constants/prop_codes.h"
 #include "framework/framework.h"
 #include "player/jigsaw/jigsaw_model.h"
 #include "player/props/prop_helper.h"

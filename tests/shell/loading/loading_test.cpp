@@ -1,4 +1,4 @@
-#include "framework/constants/notices.h"
+#include "framework/constants/notices/login.h"
 #include "shell/loading/game_loading_scene.h"
 #include "tests/support/player_test.h"
 #include "tools/drive/driver.h"

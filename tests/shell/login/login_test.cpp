@@ -1,6 +1,6 @@
 #include "engine/net/network.h"
 #include "engine/storage/store.h"
-#include "framework/constants/kv_const.h"
+#include "framework/constants/store_keys.h"
 #include "framework/framework.h"
 #include "platform/accounts.h"
 #include "platform/analytics_sink.h"

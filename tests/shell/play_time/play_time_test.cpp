@@ -1,6 +1,6 @@
 #include "engine/storage/store.h"
 #include "engine/ui/input_field.h"
-#include "framework/constants/kv_const.h"
+#include "framework/constants/store_keys.h"
 #include "platform/analytics_sink.h"
 #include "platform/native_layer.h"
 #include "platform/native_script.h"

@@ -1,4 +1,4 @@
-#include "framework/constants/kv_const.h"
+#include "framework/constants/level_state.h"
 #include "framework/framework.h"
 #include "idle/model/idle_data_model.h"
 #include "player/layers/ab_strategy_model.h"

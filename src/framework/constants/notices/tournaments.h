@@ -1,0 +1,29 @@
+#pragma once
+
+#include "framework/constants/name.h"
+
+namespace tovik {
+
+/// The notices of daily tasks and tournaments. Always use the constant: a few values differ from their names.
+namespace KvConst::Event {
+
+TOVIK_NAME(NOTICE_TASK_ADD_ACTIVE);
+TOVIK_NAME(NOTICE_TASK_UPDATE_GIFT);
+TOVIK_NAME(NOTICE_TASK_CHANGE);
+TOVIK_NAME(NOTICE_MEDAL_MATCH_CONFIG_BACK);
+TOVIK_NAME(NOTICE_MEDAL_MATCH_UPDATE_GIFT);
+TOVIK_NAME(NOTICE_MEDAL_MATCH_CLICK_CELL_GIFT);
+TOVIK_NAME(NOTICE_MEDAL_MATCH_RECEIVE_REWARD_FINISH);
+TOVIK_NAME(NOTICE_SHOW_MEDAL_MATCH_COLLECT_ANI);
+TOVIK_NAME(NOTICE_TICKET_MATCH_UPDATE_UI);
+TOVIK_NAME(NOTICE_TICKET_MATCH_RANK_SHOW);
+TOVIK_NAME(NOTICE_TICKET_MATCH_COMPLETE_SHOW);
+TOVIK_NAME(NOTICE_TICKET_MATCH_REWARD_SHOW);
+TOVIK_NAME(NOTICE_TICKET_MATCH_FAIL_SHOW);
+
+}  // namespace KvConst::Event
+
+// The prefix already says what they are.
+using namespace KvConst::Event;
+
+}  // namespace tovik
