@@ -29,6 +29,8 @@ class Potion final : public AwakeItem {
     // No count of moves, so that it changes after the last one too.
     moveCount = -1;
     nowColor = setup.ColorNumber() - 1;
+    // The colour it was made with, as `bit` keeps it.
+    thick = bit - typeBit;
     EndFade();
     PlayIdle(ani, "idle");
   }

@@ -65,7 +65,8 @@ class ColoredSoda final : public DockedPile {
   void OnRemoved() override {
     DockedPile::OnRemoved();
     PlayFeedback("item_cantoss_clear", "effect_sudashui_baozha");
-    while (!bottles.empty()) Take(bottles.begin());
+    // In the order in which hits take them.
+    while (!bottles.empty()) Take(color == 0 ? bottles.begin() : bottles.end() - 1);
   }
 
   Bottles::iterator MixedBottleFor(const Hit& hit) {
