@@ -11,6 +11,14 @@ class Blockers : public LevelTest {
   void StartAmongRed(std::string_view token, std::string_view goal) {
     Start(fmt::format("colors r\ngoals {}=5\n| r r\n| r {}", goal, token));
   }
+
+  /// A quarter of a formation's tile: 0 upper left, then clockwise.
+  static Ref<Node> Quarter(int column, int row, int index) {
+    return Cell(column, row)->shape->node->FindDeep("quarters")->Children().at(index);
+  }
+  static std::string Piece(int column, int row, int index) {
+    return Quarter(column, row, index)->Get<SpriteRenderer>()->GetSprite().Path();
+  }
 };
 
 constexpr Hit kBlast{HitKind::ITEM};
@@ -164,6 +172,7 @@ TEST_F(Blockers, ABillboardCountsEachTileOnceAndLeavesWithTheLast) {
     EXPECT_EQ(Count(Const::ITEM_BOARD), 7);
     for (int hit = 0; hit < 2; ++hit) Strike(tile % 3, tile / 3, {HitKind::DISCO});
     EXPECT_EQ(GoalLeft("Billboard"), 8 - tile);
+    if (tile < 5) EXPECT_EQ(State(tile % 3, tile / 3), 1);
   }
   EXPECT_EQ(Count(Const::ITEM_BOARD), 1);
   EXPECT_EQ(score, 3000);
@@ -179,25 +188,42 @@ TEST_F(Blockers, AFormationTurnsAtItsInnerCornersAndSetsItsUpperQuartersLower) {
     SCOPED_TRACE(kind.token);
     Start(fmt::format("| r  {0}\n| {0} {0}\n| r  {0}", kind.token));
     Loop::Run(0.1);
-    const auto quarter = [](int column, int row, int index) {
-      return Cell(column, row)->shape->node->FindDeep("quarters")->Children().at(index);
-    };
-    const auto piece = [&](int column, int row, int index) {
-      return quarter(column, row, index)->Get<SpriteRenderer>()->GetSprite().Path();
-    };
-    EXPECT_THAT(piece(1, 1, 0), testing::EndsWith(ToLower(kind.upperCorner)));
-    EXPECT_EQ(quarter(1, 1, 0)->LocalPosition(), Vec3(-0.5f, 0.4f));
-    EXPECT_FALSE(quarter(1, 2, 3)->IsActiveSelf()) << "under the upper corner";
-    EXPECT_THAT(piece(1, 1, 3), testing::EndsWith(ToLower(kind.lowerCorner)));
-    EXPECT_EQ(quarter(1, 1, 3)->LocalPosition(), Vec3(-0.5f, -0.6f));
-    EXPECT_FALSE(quarter(0, 1, 2)->IsActiveSelf()) << "under the lower corner";
+    EXPECT_THAT(Piece(1, 1, 0), testing::EndsWith(ToLower(kind.upperCorner)));
+    EXPECT_EQ(Quarter(1, 1, 0)->LocalPosition(), Vec3(-0.5f, 0.4f));
+    EXPECT_FALSE(Quarter(1, 2, 3)->IsActiveSelf()) << "under the upper corner";
+    EXPECT_THAT(Piece(1, 1, 3), testing::EndsWith(ToLower(kind.lowerCorner)));
+    EXPECT_EQ(Quarter(1, 1, 3)->LocalPosition(), Vec3(-0.5f, -0.6f));
+    EXPECT_FALSE(Quarter(0, 1, 2)->IsActiveSelf()) << "under the lower corner";
     if (kind.token == "bb") {
       EXPECT_EQ(Cell(1, 1)->shape->node->FindDeep("bottomSprite")->LocalPosition(), Vec3(0, 0.48f));
     }
 
-    EXPECT_NEAR(quarter(1, 1, 1)->LocalPosition().y, 0.15f, 1e-5) << "the formation goes on above";
-    EXPECT_NEAR(quarter(1, 2, 0)->LocalPosition().y, 0.25f, 1e-5) << "nothing above";
-    EXPECT_NEAR(quarter(1, 0, 1)->LocalPosition().y, 0.15f, 1e-5) << "nothing beside";
+    EXPECT_NEAR(Quarter(1, 1, 1)->LocalPosition().y, 0.15f, 1e-5) << "the formation goes on above";
+    EXPECT_NEAR(Quarter(1, 2, 0)->LocalPosition().y, 0.25f, 1e-5) << "nothing above";
+    EXPECT_NEAR(Quarter(1, 0, 1)->LocalPosition().y, 0.15f, 1e-5) << "nothing beside";
+  }
+}
+
+TEST_F(Blockers, ALoneStoneShowsItsOuterCornersAndATileUnderALeftCornerGivesWay) {
+  Start("| st");
+  Loop::Run(0.1);
+  const std::pair<std::string_view, bool> corners[] = {
+      {"stone_t_l", false}, {"stone_t_r", false}, {"stone_d_l", true}, {"stone_d_l", false}};
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_THAT(Piece(0, 0, i), testing::EndsWith(corners[i].first)) << i;
+    EXPECT_EQ(Quarter(0, 0, i)->Get<SpriteRenderer>()->FlipX(), corners[i].second) << i;
+  }
+
+  // The upper left quarter of the tile at (1, 0) lies under the inner corner of the tile to its left.
+  for (const std::string_view token : {"bb", "st"}) {
+    Start(fmt::format("| {0} r\n| {0} {0}", token));
+    Loop::Run(0.1);
+    EXPECT_EQ(Quarter(0, 0, 1)->LocalPosition(), Vec3(0.5f, 0.4f)) << token;
+    if (token == "bb") {
+      EXPECT_FALSE(Quarter(1, 0, 0)->IsActiveSelf());
+    } else {
+      EXPECT_NEAR(Quarter(1, 0, 0)->LocalPosition().y, 0.15f, 1e-5);
+    }
   }
 }
 
