@@ -1,7 +1,7 @@
 // Damaged inputs for each reader of outside data. A reader may refuse an input, but must not crash, hang, break its
 // own promises, or leave the game unable to go on. Each run starts from real samples and is seeded, so a failure
 // names the seed and input that reproduce it; what a run finds is kept in the table of its test. Longer runs:
-// TOVIK_FUZZ_RUNS=100000 TOVIK_FUZZ_SEED=7 build/bin/tovik-tests --gtest_filter='Fuzz*'
+// TOVIK_FUZZ_RUNS=100000 TOVIK_FUZZ_SEED=7 ctest --preset release -R Fuzz, which gives each test its process.
 
 #include "app/game.h"
 #include "engine/core/assets.h"
