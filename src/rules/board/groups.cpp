@@ -109,10 +109,14 @@ int HintForCubes(int count) {
 
 }  // namespace
 
-bool LevelManager::UpdateGroups() {
+bool LevelManager::UpdateGroups(bool isDo) {
+  if (!isDo) return false;
   static GroupSearch search;
   search.Run(groups);
+  return UpdateSlotGroupType();
+}
 
+bool LevelManager::UpdateSlotGroupType() {
   const bool cubesWait = FallManager::IsBusy() && !FallManager::IsUsingItem();
   bool hasMove = false;
   for (const Slots& group : groups) {
@@ -124,7 +128,8 @@ bool LevelManager::UpdateGroups() {
     for (const Ref<Slot>& cell : group) cell->shape->SetGroupType(hint);
     hasMove |= !boosters;
   }
-  return !hasMove;
+  canShuffle = !hasMove;
+  return canShuffle;
 }
 
 Slots LevelManager::GetGroupBySlot(Ref<Slot> slot) {

@@ -20,7 +20,7 @@ void LevelManager::Clear() {
   groups.clear();
   currentTouchSlot = nullptr;
   lockedSlots.clear();
-  isFinish = isWin = isInShuffle = false;
+  isFinish = isWin = isInShuffle = canShuffle = false;
 }
 
 Level& LevelManager::CurrentLevel() { return LevelLoader::level; }

@@ -55,8 +55,10 @@ class LevelManager {
   static void AddScore(int points);
 
   // Groups (groups.cpp).
-  /// Finds the groups and sets their hints. True when no group of cubes could be tapped.
-  static bool UpdateGroups();
+  /// Finds the groups and sets their hints, unless `isDo` is false. True when no group of cubes could be tapped.
+  static bool UpdateGroups(bool isDo = true);
+  /// Sets the hints of the groups that the last search found. True when none of them is of cubes that could be tapped.
+  static bool UpdateSlotGroupType();
   /// As of the last search; empty for a cell that was in none.
   static Slots GetGroupBySlot(Ref<Slot> slot);
   /// Forgets the groups and takes all hints away.
@@ -119,6 +121,8 @@ class LevelManager {
  private:
   static inline std::vector<Slots> groups;
   static inline bool isInShuffle = false;
+  /// The last search found no group of cubes that could be tapped.
+  static inline bool canShuffle = false;
 };
 
 }  // namespace tovik
