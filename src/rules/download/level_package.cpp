@@ -2,8 +2,9 @@
 
 #include "engine/core/files.h"
 #include "engine/storage/data_folder.h"
-#include "engine/storage/settings.h"
 #include "engine/storage/zip.h"
+#include "rules/download/util_download_zip.h"
+#include "rules/download/util_zip.h"
 #include "rules/level/guide.h"
 #include "rules/level/level_document.h"
 #include "rules/level/level_loader.h"
@@ -13,10 +14,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr char kGuideFile[] = "Guide.json", kArchiveFile[] = "Leveldata.zip";
+constexpr char kGuideFile[] = "Guide.json";
 constexpr size_t kMaxUnpackedBytes = size_t{64} << 20;
 
-std::string Password() { return Settings::Get("package_password"); }
+std::string Password() { return Util_Zip::Pd(); }
 
 bool IsLevelFile(std::string_view name) {
   if (!name.ends_with(".txt")) return false;
@@ -39,7 +40,7 @@ Zip::Files Inspect(std::string_view archive) {
     files.erase(kGuideFile);
     if (auto old = ReadFile(LevelPackage::Folder() / kGuideFile)) files[kGuideFile] = std::move(*old);
   }
-  files[kArchiveFile] = archive;
+  files[std::string(Util_DownloadZip::downloadFileName)] = archive;
   return files;
 }
 

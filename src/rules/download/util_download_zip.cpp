@@ -9,13 +9,13 @@
 #include "player/document/user_info_model.h"
 #include "player/red_paper/red_paper_config_model.h"
 #include "rules/download/level_package.h"
+#include "rules/download/util_zip.h"
 
 namespace tovik {
 namespace {
 
 constexpr size_t kMaxFileBytes = size_t{8} << 20, kMaxPackageBytes = size_t{32} << 20;
 
-bool hasNetworkFailed = false;
 bool isFetchingPackage = false;
 Json nextPackage;
 
@@ -26,9 +26,9 @@ bool IsPlainName(std::string_view name) {
 /// Gives the body, or the empty text after a failure.
 void FetchUnlessFailedBefore(const std::string& url, size_t maxBytes, std::function<void(const std::string&)> done) {
   const std::optional<Url> address = Url::Parse(url);
-  if (hasNetworkFailed || !address || !address->IsWeb()) return done("");
+  if (Util_DownloadZip::tryCount >= Util_DownloadZip::MaxTryCount || !address || !address->IsWeb()) return done("");
   Http::Get({.url = url, .maxBytes = maxBytes}, {kNoOwner, [done = std::move(done)](const HttpResponse& response) {
-                                                   hasNetworkFailed |= response.IsNetworkError();
+                                                   if (response.IsNetworkError()) ++Util_DownloadZip::tryCount;
                                                    done(response.IsSuccess() ? response.body : "");
                                                  }});
 }
@@ -82,6 +82,26 @@ void Util_DownloadZip::DownLoadImage(const std::string& url, Callback<Sprite> on
     onPicture(picture);
   });
 }
+
+void Util_DownloadZip::DownLoadFileTo(const std::string& url, const std::string& file,
+                                      Callback<const std::string&> onFail, Callback<> onDone) {
+  if (file.empty() || !IsPlainName(file)) return onFail("file down error: not a plain file name");
+  FetchUnlessFailedBefore(url, kMaxFileBytes, [file, onFail, onDone](const std::string& bytes) {
+    if (bytes.empty()) return onFail("file down error: nothing was received");
+    DataFolder::Write(file, bytes);
+    onDone();
+  });
+}
+
+void Util_DownloadZip::DownloadTo(const std::string& url, const std::string&, Callback<const std::string&> onFail,
+                                  Callback<> onDone) {
+  FetchUnlessFailedBefore(url, kMaxPackageBytes, [onFail, onDone](const std::string& archive) {
+    if (LevelPackage::Install(archive)) return onDone();
+    onFail("Util_Zip.ExtractZip error: the package was not installed");
+  });
+}
+
+void Util_DownloadZip::OnClickPackBtn() { Util_Zip::CreateZip(dir, packDir); }
 
 void Util_DownloadZip::CheckServerLevelData(const Json& offer, std::string_view versionKey) {
   const std::string version = offer.GetString("version"), url = offer.GetString("url");

@@ -15,6 +15,15 @@ class Util_DownloadZip {
   /// The store keys of the versions in use.
   static constexpr std::string_view kLevelVersion = "LevelDataSn", kRedPaperVersion = "redbagLevelConfigVersion";
 
+  /// The package's archive, as it is kept in the package folder.
+  static constexpr std::string_view downloadFileName = "Leveldata.zip";
+  /// A network failure of a package, file or picture download raises `tryCount`; at `MaxTryCount` no more of those
+  /// are tried in this run.
+  static constexpr int MaxTryCount = 1;
+  static inline int tryCount = 0;
+  /// The archive and the folder of `OnClickPackBtn`.
+  static inline std::string dir, packDir;
+
   /// Makes the levels that were downloaded earlier known to the loader.
   static void Init();
 
@@ -22,6 +31,15 @@ class Util_DownloadZip {
   static void DownConfigData(const std::string& url, Callback<const std::string&> onText);
   /// A picture that decodes is also kept as `file`, a plain name in the data folder, if one is given.
   static void DownLoadImage(const std::string& url, Callback<Sprite> onPicture, std::string file = {});
+  /// Keeps what `url` gives as `file`, a plain name in the data folder, then calls `onDone`; `onFail` hears why not.
+  static void DownLoadFileTo(const std::string& url, const std::string& file, Callback<const std::string&> onFail,
+                             Callback<> onDone);
+  /// Installs the level package at `url` as its version would be, without recording a version; then calls `onDone`,
+  /// or `onFail` with the reason. The package always goes to its own folder.
+  static void DownloadTo(const std::string& url, const std::string& targetDirectory,
+                         Callback<const std::string&> onFail, Callback<> onDone);
+  /// Packs the folder `packDir` into the archive `dir`, for preparing a package.
+  static void OnClickPackBtn();
   /// Downloads what {"version", "url"} names, unless that version is stored under `versionKey`, and stores the version
   /// once it is installed. An offer of levels that comes while another is being fetched waits for that.
   static void CheckServerLevelData(const Json& offer, std::string_view versionKey);

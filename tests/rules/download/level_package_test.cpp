@@ -94,13 +94,41 @@ TEST_F(LevelPackageTest, OverlappingOffersEndWithTheLastOnesLevelsAndVersion) {
   EXPECT_EQ(DataFolder::Read("LevelData/0012.txt"), LevelWithMoves(2));
 }
 
+TEST_F(LevelPackageTest, APackageOrAFileFetchedByAddressCallsBackAndRecordsNoVersion) {
+  ShellFacade::Init();
+  std::vector<std::string> heard;
+  const Callback<const std::string&> failed{kNoOwner, [&](const std::string& why) { heard.push_back(why); }};
+  const auto done = [&](std::string what) { return Callback<>{kNoOwner, [&heard, what] { heard.push_back(what); }}; };
+  Util_DownloadZip::DownloadTo(Server().config.SetDownload("p.zip", Archive({{"0012.txt", LevelWithMoves(5)}})), "",
+                               failed, done("package"));
+  Util_DownloadZip::DownloadTo(Server().config.SetDownload("bad.zip", "not an archive"), "", failed, done("bad"));
+  Util_DownloadZip::DownLoadFileTo(Server().config.SetDownload("note", "hello"), "note", failed, done("file"));
+  Util_DownloadZip::DownLoadFileTo(Server().config.SetDownload("note", "hello"), "../note", failed, done("escape"));
+  Loop::Run(0.1);
+  std::ranges::sort(heard);
+  ASSERT_EQ(heard.size(), 4u);
+  EXPECT_EQ(heard[0], "Util_Zip.ExtractZip error: the package was not installed");
+  EXPECT_EQ(heard[1], "file");
+  EXPECT_EQ(heard[2], "file down error: not a plain file name");
+  EXPECT_EQ(heard[3], "package");
+  EXPECT_EQ(DataFolder::Read("note"), "hello");
+  EXPECT_EQ(DataFolder::Read("LevelData/0012.txt"), LevelWithMoves(5));
+  EXPECT_EQ(Version(), "");
+}
+
 TEST_F(LevelPackageTest, ANetworkFailureEndsTheTriesForThisRun) {
   ShellFacade::Init();
   Run("net off");
   Fetch("1", Archive({{"0012.txt", LevelWithMoves(1)}}));
+  EXPECT_EQ(Util_DownloadZip::tryCount, 1);
   Run("net on");
   Fetch("1", Archive({{"0012.txt", LevelWithMoves(1)}}));
   EXPECT_EQ(Version(), "");
+  bool failed = false;
+  Util_DownloadZip::DownLoadFileTo(Server().config.SetDownload("note", "hello"), "note",
+                                   {kNoOwner, [&](const std::string&) { failed = true; }}, {});
+  EXPECT_TRUE(failed);
+  EXPECT_TRUE(Server().Received("/files/note").empty());
 }
 
 }  // namespace

@@ -1,0 +1,23 @@
+#include "rules/download/util_zip.h"
+
+#include "engine/core/files.h"
+#include "engine/storage/settings.h"
+#include "engine/storage/zip.h"
+
+namespace tovik {
+
+std::filesystem::path Util_Zip::ExtractZip(const std::filesystem::path& zipPath, const std::filesystem::path& dirPath) {
+  const std::optional<std::string> archive = ReadFile(zipPath);
+  if (!archive) throw std::runtime_error("no archive at " + zipPath.string());
+  Zip::Extract(*archive, dirPath, Pd());
+  return dirPath;
+}
+
+std::filesystem::path Util_Zip::CreateZip(const std::filesystem::path& zipPath, const std::filesystem::path& dirPath) {
+  WriteFile(zipPath, Zip::PackFolder(dirPath, Pd()));
+  return zipPath;
+}
+
+std::string Util_Zip::Pd() { return Settings::Get("package_password"); }
+
+}  // namespace tovik

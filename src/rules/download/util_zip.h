@@ -1,0 +1,20 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace tovik {
+
+/// The level packages' zip archives, under the password of the setting "package_password". Each throws on failure.
+class Util_Zip {
+ public:
+  /// Unpacks the archive at `zipPath` into `dirPath`, replacing files of the same name; an archive that is refused
+  /// writes nothing. Gives `dirPath`.
+  static std::filesystem::path ExtractZip(const std::filesystem::path& zipPath, const std::filesystem::path& dirPath);
+  /// Packs every file under `dirPath` into the archive `zipPath`. Gives `zipPath`.
+  static std::filesystem::path CreateZip(const std::filesystem::path& zipPath, const std::filesystem::path& dirPath);
+  /// The password.
+  static std::string Pd();
+};
+
+}  // namespace tovik
