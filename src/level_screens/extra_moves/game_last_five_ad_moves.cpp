@@ -38,16 +38,22 @@ class GameLastFiveADMoves final : public BaseWindow {
 
   Tween Shrink() { return tween::Scale(content, 0.f, kHideTime).SetEase(Ease::InBack); }
   void OnADClick();
-  void OnAdClose(bool isCompleted);
+  void OnAdClose();
   void OncloseBtnClick();
 
   Ref<Node> content, BoxAnimator;
   Ref<Animator> tovikAnimation;
   Ref<Text> As_3Movesleft, Ads_3moves, Ads_add3moves;
   Tween action;
+  /// An advertisement is playing, so the window waits for its end.
+  bool isAdPlay = false;
+  int stayTime = 0;
+  std::map<int, int> rewardInfo;
   int AddMoves = 0;
-  /// The close button has been pressed, or an advertisement is playing.
-  bool isAnswered = false;
+  /// The advertisement was watched to its end.
+  bool isCompleted = false;
+  /// The close button has been pressed.
+  bool isClosing = false;
 };
 
 TOVIK_WINDOW(GameLastFiveADMoves);
@@ -65,52 +71,61 @@ void GameLastFiveADMoves::Bind(Binder& bind) {
 }
 
 void GameLastFiveADMoves::OnShow(const Args& args) {
-  AddMoves = GlobalFunc::GetAdReward(Placement())[KvConst::PROP_ID::MOVES];
+  rewardInfo = GlobalFunc::GetAdReward(Placement());
+  AddMoves = rewardInfo[KvConst::PROP_ID::MOVES];
   As_3Movesleft->SetText(fmt::format("+{}", AddMoves));
   Ads_3moves->SetText(Word::Format("Ads_3moves", AddMoves));
   Ads_add3moves->SetText(Word::Format("Ads_add3moves", AddMoves));
 
+  stayTime = args.GetOr(0, stayTime);
   content->SetScale(0);
   action.Kill();
   action = tween::Sequence()
                .Append(tween::Scale(content, 1.f, kShowTime).SetEase(Ease::OutBack))
                .AppendCallback(this, [] { GameSetting::PlayEffect("UI_pupop_appear_01"); })
-               .AppendInterval(args.GetOr(0, 0))
+               .AppendInterval(static_cast<float>(stayTime))
                .Append(Shrink())
-               .OnComplete(this, [this] { Close(); });
+               .OnComplete(this, [this] {
+                 if (!isAdPlay) Close();
+               });
   After(kMascotDelay, [this] { tovikAnimation->Play("Animation_lastfive2"); });
   After(kBoxDelay, [this] { BoxAnimator->SetActive(true); });
   BIClientLog::REWARD_AD_BUTTON_SHOW(kBIName);
 }
 
 void GameLastFiveADMoves::OnADClick() {
-  if (isAnswered) return;
+  if (isAdPlay || isClosing) return;
   action.Kill();
   // It may have been caught on its way in or out.
   content->SetScale(1);
-  isAnswered = RewardedAd{.window = kBIName,
-                          .onReward = [this] { OnAdClose(true); },
-                          .onSkip = [this] { OnAdClose(false); },
-                          .onFail = [this] { Close(); }}
-                   .Play(this);
+  isAdPlay = RewardedAd{.window = kBIName,
+                        .onReward =
+                            [this] {
+                              isCompleted = true;
+                              OnAdClose();
+                            },
+                        .onSkip = [this] { OnAdClose(); },
+                        .onFail = [this] { Close(); }}
+                 .Play(this);
   BIClientLog::REWARD_AD_BUTTON_CLICK(kBIName, openTime);
 }
 
-void GameLastFiveADMoves::OnAdClose(bool isCompleted) {
+void GameLastFiveADMoves::OnAdClose() {
   // Watched or not, it counts against the day's cap.
   GetModel<AdsConfigModel>().AddIncentiveUseTime(Placement());
   Close();
-  if (isCompleted) Continues::Resume({AddMoves, false});
+  if (std::exchange(isCompleted, false)) Continues::Resume({AddMoves, false});
 }
 
 void GameLastFiveADMoves::OncloseBtnClick() {
-  if (std::exchange(isAnswered, true)) return;
+  if (isAdPlay || std::exchange(isClosing, true)) return;
   action.Kill();
   action = Shrink().OnComplete(this, [this] { Close(); });
 }
 
 void GameLastFiveADMoves::OnClose() {
   action.Kill();
+  isAdPlay = isClosing = false;
   BIClientLog::REWARD_NOAD_BUTTON_CLICK(kBIName, "close_btn");
 }
 
