@@ -10,6 +10,7 @@
 #include "player/master_match/master_match_helper.h"
 #include "rules/board/fall_manager.h"
 #include "rules/board/level_manager.h"
+#include "rules/collectors/collect_item_manager.h"
 #include "rules/difficulty/diff_manager.h"
 #include "rules/difficulty/fall_diff_booster_score_manager.h"
 #include "rules/goals/collection_manager.h"
@@ -87,6 +88,7 @@ void GameLevelScene::OnDisable() {
   if (!level) return;
   LevelManager::Clear();
   FallManager::Clear();
+  if (const Ref<CollectItemManager> collectors = CollectItemManager::Instance()) collectors->Reset();
   ResourceManager::Release();
 }
 
@@ -105,6 +107,7 @@ void GameLevelScene::GameStart(std::optional<SwitchSceneData> data) {
   moveCount = allMove = level->GetMoveCount();
   intro->Open(level->GetGoalList());
   Topic<CollectionManager>().Init(level->GetGoalList(), infoView->GoalRoot);
+  if (const Ref<CollectItemManager> collectors = CollectItemManager::Instance()) collectors->Init();
 
   BoardBuilder(ballRoot, borderRoot).Build(*level);
   FallManager::Init(infoView->fallStartPosTrans->Position().y + kFallStartMargin);

@@ -136,8 +136,10 @@ Slots LevelManager::GetGroupBySlot(Ref<Slot> slot) {
   if (!slot->IsBall() && !slot->IsNormalItem()) return {};
   for (const Slots& group : groups) {
     if (std::ranges::find(group, slot) == group.end()) continue;
-    // While the search is switched off, the cells may have come to hold other things.
+    // While the search is switched off, the cells may have come to hold other things. A cell that has been emptied,
+    // as by the tap that clears the group, still counts as the group's.
     const bool alike = std::ranges::all_of(group, [&](Ref<Slot> cell) {
+      if (cell->IsEmpty()) return true;
       return slot->IsNormalItem() ? cell->IsNormalItem() : cell->ShapeBit() == slot->ShapeBit();
     });
     return alike ? group : Slots();

@@ -9,6 +9,7 @@ namespace tovik {
 namespace {
 
 struct Registry {
+  int collecterIdCounter = 0;
   CollectorItems blasters, firecrackers;
   std::vector<AnyRef> collecting;
 };
@@ -17,10 +18,12 @@ struct Registry {
 
 TOVIK_COMPONENT(CollectItemManager);
 
-void CollectorItems::Register(Ref<CollectItem> item) {
+int CollectorItems::Register(Ref<CollectItem> item) {
   auto& list = items[item->MatchType];
   list.insert(
       std::find_if(list.begin(), list.end(), [&](Ref<CollectItem> other) { return other->Order > item->Order; }), item);
+  const Ref<CollectItemManager> manager = CollectItemManager::Instance();
+  return manager ? manager->CollectorIdCounter() : 0;
 }
 
 void CollectorItems::UnRegister(Ref<CollectItem> item) {
@@ -33,7 +36,8 @@ void CollectorItems::UnRegister(Ref<CollectItem> item) {
 Ref<CollectItem> CollectorItems::GetActiveItem(int color) {
   if (!CanBeCollected(color)) return {};
   auto& list = items.at(color);
-  while (list.size() > 1 && !(list.front() && list.front()->IsAvailable())) list.erase(list.begin());
+  // A full one gives way to the next; the one given is not asked again.
+  if (list.size() > 1 && !(list.front() && list.front()->IsAvailable())) list.erase(list.begin());
   return list.front();
 }
 
@@ -56,7 +60,14 @@ void CollectItemManager::SubCollecting(AnyRef collector) { std::erase(PerLevel<R
 
 bool CollectItemManager::IsCollecting() { return !PerLevel<Registry>().collecting.empty(); }
 
-void CollectItemManager::OnCreate() {
+int CollectItemManager::CollectorIdCounter() { return PerLevel<Registry>().collecterIdCounter++; }
+
+void CollectItemManager::Reset() {
+  PerLevel<Registry>().collecterIdCounter = 0;
+  GetChampgnes().Reset();
+}
+
+void CollectItemManager::Init() {
   RegisterListener(NOTICE_COLLECTITEM_ANI_START, this, [](int color) {
     if (const Ref<CollectItem> collector = GetActiveItem(color)) collector->OnCollectItemStart();
   });

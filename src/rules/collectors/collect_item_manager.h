@@ -10,12 +10,14 @@ namespace tovik {
 /// The collectors of one kind that can still take cubes, by colour (`CollectItem::MatchType`).
 class CollectorItems {
  public:
-  void Register(Ref<CollectItem> item);
+  /// Files the collector under its order and returns a new collector id.
+  int Register(Ref<CollectItem> item);
   /// A collector leaves for good when it is full or leaves the board.
   void UnRegister(Ref<CollectItem> item);
-  /// The one of the lowest order that has room, else the last one registered for the colour, else none.
+  /// The one of the lowest order, unless it is full and another waits behind it; none when the colour has none.
   Ref<CollectItem> GetActiveItem(int color);
   bool CanBeCollected(int color) const { return items.contains(color); }
+  void Reset() { items.clear(); }
 
  private:
   /// No list is empty, and each is in rising order.
@@ -26,6 +28,16 @@ class CollectorItems {
 /// keeps the level from ending while a full one is about to act. Everything is forgotten when a game starts.
 class CollectItemManager final : public Component {
  public:
+  /// None outside a level.
+  static Ref<CollectItemManager> Instance() { return instance; }
+
+  /// Starts listening for the cubes that set off to a collector and arrive there; the scene calls it at each start.
+  void Init();
+  /// Gives out the collector ids: 0, 1, 2 and so on, over both kinds, until `Reset`.
+  int CollectorIdCounter();
+  /// The ids start again from 0 and the blasters are forgotten; the scene calls it when its level ends.
+  void Reset();
+
   /// The blasters, and the firecrackers.
   static CollectorItems& GetChampgnes();
   static CollectorItems& GetFirecracker();
@@ -40,7 +52,9 @@ class CollectItemManager final : public Component {
   static bool IsCollecting();
 
  private:
-  void OnCreate() override;
+  void OnCreate() override { instance = this; }
+
+  static inline Ref<CollectItemManager> instance;
 };
 
 }  // namespace tovik

@@ -1,4 +1,5 @@
 #include "board/core/collect_item.h"
+#include "engine/render/sorting_group.h"
 #include "framework/constants/notices/board.h"
 #include "rules/collectors/collect_item_manager.h"
 #include "rules/goals/collect_animation.h"
@@ -48,11 +49,12 @@ class GoalsTest : public LevelTest {
     piece->node->SetPosition(piece->slot->Position());
     Goals().Collect(piece, flies);
   }
-  static Ref<Collector> AddCollector(CollectorItems& registry, int order, int capacity) {
+  static Ref<Collector> AddCollector(CollectorItems& registry, int order, int capacity, int* id = nullptr) {
     const Ref<Collector> item = Node::Create("collector")->Add<Collector>();
     item->Prepare({0, {{"matchType", "1"}, {"order", std::to_string(order)}, {"capacity", std::to_string(capacity)}}});
     item->registry = &registry;
-    registry.Register(item);
+    const int given = registry.Register(item);
+    if (id) *id = given;
     return item;
   }
 };
@@ -93,6 +95,18 @@ TEST_F(GoalsTest, TheWaveStartsOnTheSideNearerToTheGoal) {
       waiting[column] = waiting[column] || position == Cell(column, 1)->Position();
   }
   EXPECT_EQ(waiting, std::vector<bool>({false, false, true, true}));
+}
+
+TEST_F(GoalsTest, CubesOfAColumnSetOffJustInFrontOfTheRowBeneathTheirGroup) {
+  Start("goals redcube=20\n| r b\n| r g\n| r b\n| g y");
+  NoShuffles();
+  Tap(0, 2);
+  std::map<int, int> orderByRow;
+  for (const auto flight : Flights()) {
+    const auto row = static_cast<int>(std::lround(flight->node->Position().y - Cell(0, 0)->Position().y));
+    orderByRow[row] = flight->node->GetOrAdd<SortingGroup>()->SortingOrder();
+  }
+  EXPECT_EQ(orderByRow, (std::map<int, int>{{1, 12}, {2, 13}, {3, 14}}));
 }
 
 TEST_F(GoalsTest, EveryKindOfFlightArrivesAtItsGoalAndCountsOnce) {
@@ -171,6 +185,24 @@ TEST_F(GoalsTest, SpareCubesFillBlastersInTheirOrderAndThenFirecrackers) {
   Loop::Run(2);
   EXPECT_EQ(std::tuple(first->arrived, second->arrived, firecracker->arrived), std::tuple(2, 3, 1));
   EXPECT_EQ(GoalLeft("SolidColor3"), 9);
+}
+
+TEST_F(GoalsTest, CollectorsAreNumberedOverBothKindsAndAFullOneGivesWayOnlyOnce) {
+  StartWith("bluecube=9");
+  CollectorItems &blasters = CollectItemManager::GetChampgnes(), &firecrackers = CollectItemManager::GetFirecracker();
+  std::vector<int> ids(4);
+  const Ref<Collector> full = AddCollector(blasters, 1, 0, &ids[0]);
+  const Ref<Collector> alsoFull = AddCollector(blasters, 2, 0, &ids[1]);
+  const Ref<Collector> roomy = AddCollector(blasters, 3, 5, &ids[2]);
+  AddCollector(firecrackers, 1, 5, &ids[3]);
+  EXPECT_EQ(ids, std::vector<int>({0, 1, 2, 3}));
+  EXPECT_EQ(blasters.GetActiveItem(1), alsoFull);
+  EXPECT_EQ(blasters.GetActiveItem(1), roomy);
+
+  CollectItemManager::Instance()->Reset();
+  EXPECT_FALSE(blasters.CanBeCollected(1));
+  EXPECT_TRUE(firecrackers.CanBeCollected(1));
+  EXPECT_EQ(blasters.Register(full), 0);
 }
 
 }  // namespace
