@@ -1,6 +1,8 @@
 #include "engine/storage/data_folder.h"
 #include "engine/ui/dropdown.h"
 #include "framework/framework.h"
+#include "level_screens/facade/game_facade.h"
+#include "level_screens/robot/regular_robot_tester.h"
 #include "player/document/user_info_model.h"
 #include "rules/constants/collect_ani_config.h"
 #include "rules/level/level.h"
@@ -118,6 +120,33 @@ TEST_F(TesterToolsTest, TheRobotPlaysTwentyGamesAndGoesOnWithoutThePlayersProgre
   driver.Run("tap robot");
   EXPECT_EQ(Clock::TimeScale(), 1);
   EXPECT_EQ(PlayerLevel(), 2);
+}
+
+TEST_F(TesterToolsTest, TheRobotDrawsAmongTheCubesColourByColourAndThenTheBoosters) {
+  ShellFacade::IsDebug = true;
+  Start(R"(goals redcube=9
+           | r b y
+           | r g y
+           | rh b y)",
+        2);
+  Game().Topic<RegularRobotTester>().ChangeRobotStatus();
+  // It plays on a scene of its own.
+  const auto result = [] {
+    const Ref<GameLevelScene> scene = GameFacade::InstanceScene;
+    return scene ? scene->Topic<RegularRobotTester>().Result() : std::string();
+  };
+  ASSERT_TRUE(Loop::RunUntil([&] { return !result().empty(); }, 20));
+  const std::string line = result();
+  int count = -1, index = -1;
+  char name[16] = {};
+  ASSERT_EQ(std::sscanf(line.c_str(), "%d targets and select %d %15s", &count, &index, name), 3) << line;
+  EXPECT_EQ(count, 6);
+  ASSERT_TRUE(index >= 0 && index < 6) << line;
+  // The yellow column, the red pair above the rocket, the rocket.
+  const std::set<std::string> yellow{"Slot_6", "Slot_7", "Slot_8"}, red{"Slot_1", "Slot_2"};
+  const std::set<std::string>& expected = index < 3 ? yellow : index < 5 ? red : std::set<std::string>{"Slot_0"};
+  EXPECT_TRUE(expected.contains(name)) << line;
+  GameFacade::InstanceScene->Topic<RegularRobotTester>().ChangeRobotStatus();
 }
 
 using GlimmerTest = TesterToolsTest;

@@ -16,6 +16,8 @@ namespace {
 constexpr int kGamesPerLevel = 20;
 constexpr float kSpeed = 50;
 constexpr int kFramesBeforeFirstMove = 60, kFramesBetweenMoves = 10;
+/// Group keys 1 to 6 are the cube colours.
+constexpr int kCubeColors = 6;
 
 /// What lasts from game to game while the robot runs.
 struct Series {
@@ -73,6 +75,7 @@ void RegularRobotTester::OnGameStart() {
 void RegularRobotTester::OnPlayStart(const Args&) {
   isPlaying = Game().isRobotPlaying;
   delta = -kFramesBeforeFirstMove;
+  result.clear();
 }
 
 void RegularRobotTester::OnUpdate() {
@@ -86,11 +89,21 @@ void RegularRobotTester::OnUpdate() {
 
 void RegularRobotTester::Move() {
   LevelManager::UpdateGroups();
+  // Every cell of a group has its chance, colour by colour, and then every booster has one.
   Slots candidates;
-  std::ranges::copy_if(LevelManager::slots, std::back_inserter(candidates), [](Ref<Slot> cell) {
-    return cell->IsNormalItem() || !LevelManager::GetGroupBySlot(cell).empty();
-  });
-  if (!candidates.empty()) Game().Topic<BoardTaps>().OnTouchEnd(Random().Pick(candidates));
+  for (int color = 1; color <= kCubeColors; ++color) {
+    for (const Slots& group : LevelManager::Groups()) {
+      if (group.size() < 2 || group.front()->IsNormalItem() || group.front()->ShapeBit() >> 8 != color) continue;
+      candidates.insert(candidates.end(), group.begin(), group.end());
+    }
+  }
+  for (const Ref<Shape> booster : LevelManager::GetAllItemsInMap()) candidates.push_back(booster->slot);
+  if (candidates.empty()) return;
+
+  const int index = Random().Int(static_cast<int>(candidates.size()));
+  const Ref<Slot> target = candidates[index];
+  result += fmt::format("{} targets and select {} {}\n", candidates.size(), index, target->node->name);
+  Game().Topic<BoardTaps>().OnTouchEnd(target);
 }
 
 void RegularRobotTester::OnGameFinish() {

@@ -14,6 +14,8 @@ class RegularRobotTester final : public LevelTopic {
   void ChangeRobotStatus();
   /// Records the board and starts the next game. Only the first call of a game counts.
   void OnGameFinish();
+  /// The moves of the game so far, a line each: how many targets there were, and which was tapped.
+  const std::string& Result() const { return result; }
 
  private:
   void OnSceneInit() override;
@@ -27,6 +29,7 @@ class RegularRobotTester final : public LevelTopic {
   bool isPlaying = false;
   /// Frames since the last move.
   int delta = 0;
+  std::string result;
 };
 
 }  // namespace tovik

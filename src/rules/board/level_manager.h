@@ -61,6 +61,8 @@ class LevelManager {
   static bool UpdateSlotGroupType();
   /// As of the last search; empty for a cell that was in none.
   static Slots GetGroupBySlot(Ref<Slot> slot);
+  /// The groups of the last search, each of two cells or more, in the order found.
+  static const std::vector<Slots>& Groups() { return groups; }
   /// Forgets the groups and takes all hints away.
   static void ClearGroup();
 
