@@ -53,8 +53,8 @@ void GoalItem::SetCount(int value, bool canPlay) {
 
 bool GoalItem::MayBeTicked() const {
   const Ref<CollectionManager> goals = CollectionManager::Instance();
-  if (!goals || (LevelPlay::running && LevelPlay::running->IsIntroShowing())) return false;
-  return itemType != Const::GOAL_TYPE.at("Bubble") || goals->CheckCreateBubbleItemFinish();
+  if (!LevelPlay::running || LevelPlay::running->IsIntroShowing()) return false;
+  return itemType != Const::GOAL_TYPE.at("Bubble") || (goals && goals->CheckCreateBubbleItemFinish());
 }
 
 void GoalItem::UpdateUI(bool canPlay) {

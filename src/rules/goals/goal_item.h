@@ -24,6 +24,8 @@ class GoalItem final : public Component {
   void PlayGoalCollectHit();
 
   int ItemType() const { return itemType; }
+  /// Its place in the goal row, from 0.
+  int goalIndex = 0;
   /// Below 0 only for bubbles, while soap is left.
   int Count() const { return count; }
   bool IsOk() const { return isOk; }

@@ -19,6 +19,7 @@ void GoalRow::Show(const std::vector<LevelGoal>& goals) {
   for (const LevelGoal& goal : goals) {
     const Ref<GoalItem> item = shown.emplace_back(places.at(shown.size()));
     item->SetActive(true);
+    item->goalIndex = static_cast<int>(shown.size()) - 1;
     item->SetItemType(goal.itemName);
     item->SetCount(goal.count, false);
   }
