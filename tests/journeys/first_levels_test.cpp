@@ -1,16 +1,26 @@
 #include "engine/net/network.h"
+#include "rules/resources/resource_manager.h"
 #include "tests/support/hall_test.h"
 
 namespace tovik {
 namespace {
 
 /// The parameter is whether there is a network.
-class FirstLevelsJourney : public HallTest, public testing::WithParamInterface<bool> {};
+class FirstLevelsJourney : public HallTest, public testing::WithParamInterface<bool> {
+ protected:
+  /// Each scene loads its own.
+  static std::string Atlases() {
+    std::string names;
+    for (const auto& [path, atlas] : ResourceManager::atlasAsset) names += atlas->Name() + " ";
+    return names;
+  }
+};
 
 TEST_P(FirstLevelsJourney, ANewPlayerWinsTenLevelsAndFindsEveryPageInBetween) {
   Network::SetReachable(GetParam());
   Launch(0);
   Run("tap native_accept\nuntil GameLevelScene");
+  EXPECT_EQ(Atlases(), "game game_ui goal ");
   ASSERT_NO_FATAL_FAILURE(WinAndLeave());
 
   for (int level = 2; level <= 10; ++level) {
@@ -18,6 +28,7 @@ TEST_P(FirstLevelsJourney, ANewPlayerWinsTenLevelsAndFindsEveryPageInBetween) {
     ASSERT_NO_FATAL_FAILURE(WinAndLeave());
     ASSERT_EQ(User().currentLevel(), level + 1);
     Run("until HallHomeView\ngone GameLoadingScene");
+    EXPECT_EQ(Atlases(), "medal_match team_leader ");
     DismissPopups();
     Run("tap leaderboardTab\ntap teamTab\ntap shopTab\ntap tasksTab\ntap homeTab\nwait 1\ntap levelBtn\nwait 1");
     if (IsShowing("HallGuideWindow")) Run("tap selectboosters/booster[0]\ngone HallGuideWindow");
