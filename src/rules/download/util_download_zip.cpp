@@ -23,14 +23,19 @@ bool IsPlainName(std::string_view name) {
   return std::ranges::all_of(name, [](unsigned char letter) { return std::isalnum(letter) || letter == '_'; });
 }
 
-/// Gives the body, or the empty text after a failure.
-void FetchUnlessFailedBefore(const std::string& url, size_t maxBytes, std::function<void(const std::string&)> done) {
+/// Gives the body, or the empty text after a failure. The result follows the download; none when it was not tried.
+std::shared_ptr<const HttpProgress> FetchUnlessFailedBefore(const std::string& url, size_t maxBytes,
+                                                            std::function<void(const std::string&)> done) {
   const std::optional<Url> address = Url::Parse(url);
-  if (Util_DownloadZip::tryCount >= Util_DownloadZip::MaxTryCount || !address || !address->IsWeb()) return done("");
-  Http::Get({.url = url, .maxBytes = maxBytes}, {kNoOwner, [done = std::move(done)](const HttpResponse& response) {
-                                                   if (response.IsNetworkError()) ++Util_DownloadZip::tryCount;
-                                                   done(response.IsSuccess() ? response.body : "");
-                                                 }});
+  if (Util_DownloadZip::tryCount >= Util_DownloadZip::MaxTryCount || !address || !address->IsWeb()) {
+    done("");
+    return nullptr;
+  }
+  return Http::Get({.url = url, .maxBytes = maxBytes},
+                   {kNoOwner, [done = std::move(done)](const HttpResponse& response) {
+                      if (response.IsNetworkError()) ++Util_DownloadZip::tryCount;
+                      done(response.IsSuccess() ? response.body : "");
+                    }});
 }
 
 void StoreVersion(std::string_view versionKey, const std::string& version) {
@@ -40,7 +45,7 @@ void StoreVersion(std::string_view versionKey, const std::string& version) {
 
 void DownloadLevelData(const std::string& url, const std::string& version) {
   isFetchingPackage = true;
-  FetchUnlessFailedBefore(url, kMaxPackageBytes, [version](const std::string& archive) {
+  Util_DownloadZip::webRequest = FetchUnlessFailedBefore(url, kMaxPackageBytes, [version](const std::string& archive) {
     isFetchingPackage = false;
     if (LevelPackage::Install(archive)) {
       BIClientLog::DOWN_LEVEL_SUCCESS(version);
@@ -95,11 +100,15 @@ void Util_DownloadZip::DownLoadFileTo(const std::string& url, const std::string&
 
 void Util_DownloadZip::DownloadTo(const std::string& url, const std::string&, Callback<const std::string&> onFail,
                                   Callback<> onDone) {
-  FetchUnlessFailedBefore(url, kMaxPackageBytes, [onFail, onDone](const std::string& archive) {
+  webRequest = FetchUnlessFailedBefore(url, kMaxPackageBytes, [onFail, onDone](const std::string& archive) {
     if (LevelPackage::Install(archive)) return onDone();
     onFail("Util_Zip.ExtractZip error: the package was not installed");
   });
 }
+
+float Util_DownloadZip::GetProcess() { return webRequest ? webRequest->Fraction() : 0; }
+
+int64_t Util_DownloadZip::GetCurrentLength() { return webRequest ? static_cast<int64_t>(webRequest->received) : 0; }
 
 void Util_DownloadZip::OnClickPackBtn() { Util_Zip::CreateZip(dir, packDir); }
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/callback.h"
 #include "engine/core/json.h"
+#include "engine/net/transport.h"
 #include "engine/render/sprite.h"
 
 namespace tovik {
@@ -40,6 +41,13 @@ class Util_DownloadZip {
                          Callback<const std::string&> onFail, Callback<> onDone);
   /// Packs the folder `packDir` into the archive `dir`, for preparing a package.
   static void OnClickPackBtn();
+  /// How far the latest package download has come, from 0 to 1; 0 before the size is known or without one.
+  static float GetProcess();
+  /// The bytes that the latest package download has received; 0 without one.
+  static int64_t GetCurrentLength();
+
+  /// The latest package download.
+  static inline std::shared_ptr<const HttpProgress> webRequest;
   /// Downloads what {"version", "url"} names, unless that version is stored under `versionKey`, and stores the version
   /// once it is installed. An offer of levels that comes while another is being fetched waits for that.
   static void CheckServerLevelData(const Json& offer, std::string_view versionKey);

@@ -113,6 +113,9 @@ TEST_F(LevelPackageTest, APackageOrAFileFetchedByAddressCallsBackAndRecordsNoVer
   EXPECT_EQ(heard[3], "package");
   EXPECT_EQ(DataFolder::Read("note"), "hello");
   EXPECT_EQ(DataFolder::Read("LevelData/0012.txt"), LevelWithMoves(5));
+  // The latest package download was the one that is not an archive.
+  EXPECT_EQ(Util_DownloadZip::GetCurrentLength(), 14);
+  EXPECT_FLOAT_EQ(Util_DownloadZip::GetProcess(), 1);
   EXPECT_EQ(Version(), "");
 }
 
