@@ -45,6 +45,8 @@ class GameFailedWindow final : public HallGameTipWindow {
   void OnShow(const Args& args) override;
   void TryShowBannerAd() override;
   void OnClickPlayBtn() override;
+  /// Does not hold the replay up.
+  void PlayInsertVideo();
   void OnClickExitBtn();
 
   /// Under `heartObj`: a broken heart for the life that the try took, or none was taken during unlimited lives.
@@ -94,7 +96,10 @@ void GameFailedWindow::TryShowBannerAd() {
 void GameFailedWindow::OnClickPlayBtn() {
   SendNotification(NOTICE_TRY_AGAIN);
   Play(LoadingType::none);
-  if (MonthActivityHelper::IsInSideLevel()) return;
+  if (!MonthActivityHelper::IsInSideLevel()) PlayInsertVideo();
+}
+
+void GameFailedWindow::PlayInsertVideo() {
   const InterstitialAd ad{
       .placement = KvConst::ADBtnPos::MainFailInsert, .window = "GameFailedWindow", .closeWindow = "GameFailWindow"};
   // It plays over the loading screen, long after this window has gone.

@@ -121,10 +121,16 @@ void GameSuccessWindow::StartShowContent() {
   SetFinishState();
   brushes->TryShowPuzzleIcon(names.jigsawPrefix);
   if (!KvConst::isInSideLevel) CountDailyTasks(brushes->IsFirstLevel());
+  TryShowBannerAd();
+  TryShowRedpaperTip();
+}
+
+void GameSuccessWindow::TryShowBannerAd() {
   VexraController::Instance().CheckAndShowBannerAd("bottom",
                                                    KvConst::isInSideLevel ? SideBannerSuccess : MainBannerSuccess);
-  redpaperTip->ShowAfterWin();
 }
+
+void GameSuccessWindow::TryShowRedpaperTip() { redpaperTip->ShowAfterWin(); }
 
 void GameSuccessWindow::SetFinishState() {
   scoreLabel->SetText(Word::Format("Success_score", static_cast<int>(Result().score)));
@@ -183,9 +189,13 @@ void GameSuccessWindow::OnClickContinueBtn() {
   if (std::exchange(hasPressedContinue, true)) return Continue();
   brushes->Collect();
   const bool isAdDueHere = InsertAdConfigModel::Instance().InsertPlayAfterSuccess() && !KvConst::isInSideLevel;
+  isAdDueHere ? PlayInsertVideo() : Continue();
+}
+
+void GameSuccessWindow::PlayInsertVideo() {
   const InterstitialAd ad{
       .placement = MainSuccesInsert, .window = "GameSuccessWindow", .onAnswer = [this] { Continue(); }};
-  if (!isAdDueHere || ad.Play(this) != InterstitialAd::Outcome::Playing) Continue();
+  if (ad.Play(this) != InterstitialAd::Outcome::Playing) Continue();
 }
 
 void GameSuccessWindow::Continue() {

@@ -49,7 +49,11 @@ class GameSuccessWindow : public BaseWindow {
   void CheckMianAdCanShow(int starCount);
   void OnClickAdsBtn();
   void AddExtraStar();
+  void PlayInsertVideo();
   void Continue();
+  /// At the bottom, once the content shows.
+  void TryShowBannerAd();
+  void TryShowRedpaperTip();
 
   Names names;
   Ref<Node> bgImage, content, cheer, startTrans, midTrans, mainAdObj;
