@@ -88,7 +88,7 @@ void OpenLuckySpinMovesWindow::SetBtn() {
 void OpenLuckySpinMovesWindow::OnClickAdBtn() {
   if (state != State::Offer) return;
   const auto onReward = [this] {
-    if (state == State::Offer && type == LuckySpinType::ad) Spin();
+    if (state == State::Offer && type == LuckySpinType::ad) PlaySpinRotateAni();
   };
   RewardedAd{.window = WINDOWNAME, .onReward = onReward, .log = AdRewardLog::Success}.Play(this);
   BIClientLog::REWARD_AD_BUTTON_CLICK(WINDOWNAME, openTime, Model().BIRewardLog());
@@ -99,14 +99,14 @@ void OpenLuckySpinMovesWindow::OnClickCoinBtn() {
   Report(kCoinPressed);
   const int price = Model().CoinCost();
   const auto onPaid = [this, price](bool) {
-    Spin();
+    PlaySpinRotateAni();
     BIClientLog::LIVE_COIN_DETAIL("cons_coins", "buy_luck_spin", price);
   };
   CoinPayment{.window = "luckySpin", .price = price, .shopReason = KvConst::TO_SHOP::OUTOFMOVE, .onPaid = onPaid}.Pay(
       this);
 }
 
-void OpenLuckySpinMovesWindow::Spin() {
+void OpenLuckySpinMovesWindow::PlaySpinRotateAni() {
   state = State::Spinning;
   for (const Ref<Node> button : {adBtn, coinBtn, closeBtn}) button->SetActive(false);
   wheel->Spin([this] { ShowReward(); });

@@ -31,7 +31,7 @@ class OpenLuckySpinMovesWindow final : public BaseWindow {
   void SetBtn();
   void OnClickAdBtn();
   void OnClickCoinBtn();
-  void Spin();
+  void PlaySpinRotateAni();
   void ShowReward();
   void OnClickOpenBtn();
   void OnCLickClaimBtn();
