@@ -4,6 +4,7 @@
 #include "engine/ui/text.h"
 #include "level_screens/info_view/game_info_view.h"
 #include "level_screens/level_scene/board_taps.h"
+#include "player/document/user_info_model.h"
 #include "player/hall_facade/hall_facade.h"
 #include "player/words/word.h"
 #include "rules/board/fall_manager.h"
@@ -22,7 +23,9 @@ constexpr int kCubeColors = 6;
 /// What lasts from game to game while the robot runs.
 struct Series {
   int level = 0;
-  int games = 0;
+  /// The game being played on the level, from 1.
+  int count = 1;
+  /// A board line for each game played on the level.
   std::string values;
 };
 std::optional<Series> series;
@@ -49,7 +52,7 @@ bool RegularRobotTester::IsRunning() { return series.has_value(); }
 
 void RegularRobotTester::ChangeRobotStatus() {
   if (series) return Stop();
-  series = {.level = Game().level->GetLevelIndex()};
+  series = {.level = UserInfoModel::Instance().currentLevel()};
   Clock::SetTimeScale(kSpeed);
   EnterNextGame();
 }
@@ -62,7 +65,10 @@ void RegularRobotTester::Stop() {
 }
 
 void RegularRobotTester::OnSceneInit() {
-  if (!series) return;
+  if (series) InitRobot();
+}
+
+void RegularRobotTester::InitRobot() {
   Game().isRobotPlaying = true;
   Game().currentLevel = series->level;
   SeedRandom(1);
@@ -73,10 +79,16 @@ void RegularRobotTester::OnGameStart() {
 }
 
 void RegularRobotTester::OnPlayStart(const Args&) {
-  isPlaying = Game().isRobotPlaying;
+  if (Game().isRobotPlaying) StartRobot();
+}
+
+void RegularRobotTester::StartRobot() {
+  isPlaying = true;
   delta = -kFramesBeforeFirstMove;
   result.clear();
 }
+
+void RegularRobotTester::StopRobot() { isPlaying = false; }
 
 void RegularRobotTester::OnUpdate() {
   const GameLevelScene& game = Game();
@@ -107,9 +119,10 @@ void RegularRobotTester::Move() {
 }
 
 void RegularRobotTester::OnGameFinish() {
-  if (!std::exchange(isPlaying, false)) return;
+  if (!isPlaying) return;
   series->values += BoardLine();
-  if (++series->games < kGamesPerLevel) return EnterNextGame();
+  StopRobot();
+  if (++series->count <= kGamesPerLevel) return EnterNextGame();
 
   Guarded("the robot's results", [] {
     DataFolder::Write(fmt::format("regularRobotResult/{}_results", series->level), series->values + '\n');

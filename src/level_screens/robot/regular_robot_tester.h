@@ -12,6 +12,12 @@ class RegularRobotTester final : public LevelTopic {
   static bool IsRunning();
   /// Switching it on starts the level anew; switching it off leaves the running game to the player.
   void ChangeRobotStatus();
+  /// Takes the level that is starting as one of its games: the same draws every time, and no windows.
+  void InitRobot();
+  /// Starts tapping, a little after the board has come in.
+  void StartRobot();
+  /// Stops tapping in this game.
+  void StopRobot();
   /// Records the board and starts the next game. Only the first call of a game counts.
   void OnGameFinish();
   /// The moves of the game so far, a line each: how many targets there were, and which was tapped.

@@ -8,8 +8,21 @@ namespace tovik {
 /// What the level's ending needs of the automatic player.
 class RobotHelper {
  public:
+  static bool IsInRobotState() { return RegularRobotTester::IsRunning(); }
+  /// These pass on to the level's robot while it runs. The level scene's own steps call the first two.
+  static void InitRobot() {
+    if (IsInRobotState()) Robot().InitRobot();
+  }
+  static void StartRobot() {
+    if (IsInRobotState()) Robot().StartRobot();
+  }
   /// Once for each of its games, won or lost, in place of the level's ending.
-  static void OnGameFinish() { GameFacade::InstanceScene->Topic<RegularRobotTester>().OnGameFinish(); }
+  static void OnGameFinish() {
+    if (IsInRobotState()) Robot().OnGameFinish();
+  }
+
+ private:
+  static RegularRobotTester& Robot() { return GameFacade::InstanceScene->Topic<RegularRobotTester>(); }
 };
 
 }  // namespace tovik

@@ -11,7 +11,9 @@ void ShapeMusicManager::PlayEffect(std::string_view name) {
 }
 
 void ShapeMusicManager::OnLateUpdate() {
-  for (const std::string& name : std::exchange(waitPlayQueue, {})) GameSetting::PlayEffect(name);
+  // The queue keeps its room from frame to frame.
+  for (const std::string& name : waitPlayQueue) GameSetting::PlayEffect(name);
+  waitPlayQueue.clear();
 }
 
 }  // namespace tovik

@@ -12,13 +12,19 @@ namespace tovik {
 /// Plays each sound that the board asks for once in a frame, however many items ask. A component of the level scene.
 class ShapeMusicManager final : public Component {
  public:
+  /// None outside a level.
+  static Ref<ShapeMusicManager> Instance() { return instance; }
+  /// Queues the name unless it waits already.
   static void PlayEffect(std::string_view name);
 
  private:
+  void OnCreate() override { instance = this; }
   void OnLateUpdate() override;
   void OnDestroy() override { waitPlayQueue.clear(); }
   int LateOrder() const override { return LevelLateOrder::kSounds; }
 
+  static inline Ref<ShapeMusicManager> instance;
+  /// First in, first out.
   static inline std::vector<std::string> waitPlayQueue;
 };
 

@@ -1,5 +1,7 @@
+#include "engine/audio/audio.h"
 #include "framework/constants/notices/board.h"
 #include "rules/board/refill.h"
+#include "rules/board/shape_music_manager.h"
 #include "rules/resources/shape_factory.h"
 #include "tests/support/level_test.h"
 
@@ -135,6 +137,28 @@ TEST_F(BoardRules, WhatWasMeantForOneUseOfAPooledThingSparesTheNext) {
   Loop::Run(0.5);
   EXPECT_TRUE(first->IsActiveInHierarchy());
   EXPECT_FALSE(lease);
+}
+
+TEST_F(BoardRules, ASoundThatManyItemsAskForInOneFramePlaysOnceInThatFrame) {
+  Start("| r g");
+  Loop::Step();
+  const auto plays = [] {
+    std::vector<std::string> names;
+    for (const std::string& name : Audio::RecentEffects())
+      if (name.starts_with("item_")) names.push_back(name);
+    Audio::ClearRecentEffects();
+    return names;
+  };
+  plays();
+  for (int item = 0; item < 20; ++item) ShapeMusicManager::PlayEffect("item_balloon");
+  ShapeMusicManager::PlayEffect("item_wall_collect");
+  ShapeMusicManager::PlayEffect("item_balloon");
+  EXPECT_TRUE(plays().empty());
+  Loop::Step();
+  EXPECT_EQ(plays(), (std::vector<std::string>{"item_balloon", "item_wall_collect"}));
+  ShapeMusicManager::PlayEffect("item_balloon");
+  Loop::Step();
+  EXPECT_EQ(plays(), std::vector<std::string>{"item_balloon"});
 }
 
 TEST_F(BoardRules, AnItemBitThatNamesNoItemLeavesTheCellEmptyAndIsRecorded) {
