@@ -2,6 +2,7 @@
 #include "ads/vexra_controller.h"
 #include "framework/constants/notices/board.h"
 #include "framework/constants/notices/levels.h"
+#include "level_screens/level_scene/move_counter.h"
 #include "level_screens/win/win_sequence.h"
 #include "platform/analytics_sink.h"
 #include "player/activity_info/month_activity_helper.h"
@@ -62,6 +63,8 @@ TEST_F(Win, EachMoveIsCreditedOnceHoweverTheBonusEnds) {
       if (IsShowing("skipTip")) driver.Tap(Vec2(360, 640));
       driver.Run("until continueBtn\nwait 3");
       EXPECT_EQ(paidAt.size(), 8u) << skipAt << board;
+      // Only a move that becomes a bomb counts down.
+      if (board == kNoCubeLeft) EXPECT_EQ(Game().Topic<MoveCounter>().MoveText()->GetText(), "8") << skipAt;
       EXPECT_GE(Result().score, 16000);
       EXPECT_EQ(Result().star, 3);
     }

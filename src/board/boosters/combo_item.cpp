@@ -32,6 +32,7 @@ constexpr PairRule kPairRules[] = {
 void ComboItem::Init(const ShapeSetup&) {
   score = Const::SCORE_CONFIG.at(typeBit);
   exScore = 0;
+  isBooster = false;
 }
 
 bool ComboItem::Use(const Hit& hit) {

@@ -17,6 +17,9 @@ class ComboItem : public Shape {
   /// Combines with `partner`, which is no stronger, around `target`. Falls have been stopped; this restarts them.
   virtual void Mix(Ref<ComboItem> partner, Ref<Slot> target) = 0;
 
+  /// It was given to the player in place of a cube, not made by a group.
+  bool isBooster = false;
+
  protected:
   /// The pairs as the analytics number them.
   enum class Pair { RocketRocket, BombRocket, BombBomb, DiscoRocket, DiscoBomb, DiscoDisco };

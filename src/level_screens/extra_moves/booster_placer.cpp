@@ -1,5 +1,6 @@
 #include "level_screens/extra_moves/booster_placer.h"
 
+#include "board/boosters/combo_item.h"
 #include "player/document/user_info_model.h"
 #include "rules/board/level_manager.h"
 #include "rules/level/level.h"
@@ -34,6 +35,7 @@ void BoosterPlacer::ChangeShape(Ref<Slot> cell, int bit, bool alwaysAnimates) {
     return;
   }
   const Ref<Shape> booster = ShapeFactory::GetShape(bit | cell->ShapeBit());
+  booster.As<ComboItem>()->isBooster = true;
   if (!alwaysAnimates && LevelManager::isGuide && Game().level->data.Has("Guide")) {
     PlaceForTutorial(cell, booster);
   } else {

@@ -37,13 +37,13 @@ void ExtraMoves::OnSceneInit() {
 
 void ExtraMoves::AddMovesCount(int count) {
   const int before = Game().resurgentCount;
-  if (!Reopen(count)) return;
+  if (!RestartFalls() || !Reopen(count)) return;
   ++coinCount;
   AddBooster(Continues::Boosters(before));
 }
 
 void ExtraMoves::AddMovesCountBySale() {
-  if (Reopen(Continues::kMoves)) AddBooster(Continues::Boosters(kSaleStep));
+  if (RestartFalls() && Reopen(Continues::kMoves)) AddBooster(Continues::Boosters(kSaleStep));
 }
 
 void ExtraMoves::AddMovesCountOnly(const Json& grant) {
@@ -53,11 +53,17 @@ void ExtraMoves::AddMovesCountOnly(const Json& grant) {
   if (grant.GetBool("addSpinBooster")) AddBooster({});
 }
 
+bool ExtraMoves::RestartFalls() {
+  if (Game().Topic<FailSequence>().HasGivenUp()) return false;
+  UserInfoModel::Instance().Game().Set("iswin", false);
+  FallManager::StopFall();
+  FallManager::StartRunning();
+  return true;
+}
+
 bool ExtraMoves::Reopen(int moves) {
   GameLevelScene& game = Game();
   if (game.Topic<FailSequence>().HasGivenUp()) return false;
-  UserInfoModel::Instance().Game().Set("iswin", false);
-  FallManager::StartRunning();
   game.resurgentCount = std::min(game.resurgentCount + 1, Continues::kLastStep + 1);
   game.isBusy = game.isFinish = false;
   game.Topic<BoosterPlacer>().ReleaseBoard();

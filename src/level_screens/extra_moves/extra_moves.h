@@ -18,6 +18,9 @@ class ExtraMoves final : public LevelTopic {
   void AddMovesCount(int count);
   void AddMovesCountBySale();
   void AddMovesCountOnly(const Json& grant);
+  /// What a bought continue does first: the level is not won, and items may fall again. False for a level that the
+  /// player has left meanwhile.
+  bool RestartFalls();
   /// False for a level that the player has left meanwhile.
   bool Reopen(int moves);
   /// Places these and what the wheel has guaranteed.

@@ -11,10 +11,14 @@ namespace tovik {
 TOVIK_COMPONENT(LastMovesOffer);
 
 void LastMovesOffer::OnFallFinish() {
+  if (!Game().isFinish) OnCheckLastFiveMovesShow();
+}
+
+void LastMovesOffer::OnCheckLastFiveMovesShow() {
   const bool isSide = KvConst::isInSideLevel;
   const std::string_view placement = isSide ? KvConst::ADBtnPos::SideLevelLastFive : KvConst::ADBtnPos::MainLastFive;
   const Json config = GetModelData(ModelName::kAdsConfig).Find("displayConfig", "LastFiveConfig", placement);
-  if (!isShow || Game().isFinish || Game().moveCount != config.GetInt("last_moves")) return;
+  if (!isShow || Game().moveCount != config.GetInt("last_moves")) return;
   if (CollectionManager::Instance()->CheckSuccess() || EndOfTurn::CheckHasFlyObject()) return;
   if (!RewardedAd::IsOffered(placement)) return;
 

@@ -10,7 +10,7 @@ namespace tovik {
 
 TOVIK_COMPONENT(LevelStatusLog);
 
-void LevelStatusLog::OnTouchSuccessful() {
+void LevelStatusLog::BILevelStatus() const {
   std::vector<int> shapeBits, shapeStates;
   for (const Ref<Slot> cell : LevelManager::slots) {
     shapeBits.push_back((cell->lockNode ? cell->lockNode->bit : 0) | (cell->shape ? cell->shape->bit : 0));

@@ -6,8 +6,12 @@ namespace tovik {
 
 /// Records the whole board for the analytics before each move.
 class LevelStatusLog final : public LevelTopic {
+ public:
+  /// Each cell as its lock's and its item's bits together, with the item's state, and the props owned.
+  void BILevelStatus() const;
+
  private:
-  void OnTouchSuccessful() override;
+  void OnTouchSuccessful() override { BILevelStatus(); }
 };
 
 }  // namespace tovik

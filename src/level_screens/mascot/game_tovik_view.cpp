@@ -23,6 +23,8 @@ class GameTovikView final : public ViewComponent {
   bool IsPlaying(std::string_view clip) const { return ske->CurrentClip() == clip; }
   void PlayInTurn(std::initializer_list<std::string_view> clips);
   void TovikAni();
+  /// Once through: "idle" four times in ten, "idle2" five times, and the cheer once.
+  void RandomIdleAni();
   void OnClipEnd();
   void OnChangeMove(int movesLeft);
   void OnFallFinish();
@@ -76,6 +78,10 @@ void GameTovikView::TovikAni() { ske->Play("idle", {.loop = isFinish}); }
 void GameTovikView::OnClipEnd() {
   if (isTovikSkill || isSucced || isFinish || ske->IsPlaying()) return;
   if (moveCount > kWorryingMoves && std::exchange(MixItem, false)) return ske->Play("jing");
+  RandomIdleAni();
+}
+
+void GameTovikView::RandomIdleAni() {
   const int draw = CosmeticRandom().Int(10);
   ske->Play(draw <= 3 ? "idle" : draw <= 8 ? "idle2" : "cheer_up_tian", kOnce);
 }

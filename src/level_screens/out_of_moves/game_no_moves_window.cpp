@@ -33,11 +33,6 @@ LuckySpinMovesModel& Wheel() { return LuckySpinMovesModel::Instance(); }
 
 void AllowWheelAgain() { Wheel().hasShowAd = Wheel().hasShowCoin = false; }
 
-void Continue() {
-  AllowWheelAgain();
-  Continues::Resume();
-}
-
 }  // namespace
 
 TOVIK_WINDOW(GameNoMovesWindow);
@@ -73,7 +68,7 @@ void GameNoMovesWindow::OnShow(const Args& args) {
   if (args.GetOr(1, true)) GameSetting::PlayEffect("stg_kel_vorin_end_game_offer_intro");
 
   ShowOffer();
-  countDown->Start(num + KvConst::OutOfMovesWindowNum + 1, [this] { Leave(); });
+  ShowCountDown();
   OfferSideAd();
   OfferWheel();
   redpaperTip->ShowBeforeWin();
@@ -90,7 +85,13 @@ void GameNoMovesWindow::OnClose() {
 
 void GameNoMovesWindow::ShowOffer() {
   cost->SetText(Continues::Price(num));
-  for (const Ref<Node> offer : movesNodes) offer->SetActive(offer == movesNodes.at(num));
+  for (const Ref<Node> offer : movesNodes) offer->SetActive(false);
+  movesNodes.at(num)->SetActive(true);
+  movesNodes.at(num)->SetLocalX(0);
+}
+
+void GameNoMovesWindow::ShowCountDown() {
+  countDown->Start(num + KvConst::OutOfMovesWindowNum + 1, [this] { Leave(); });
 }
 
 void GameNoMovesWindow::OfferSideAd() {
@@ -107,8 +108,15 @@ void GameNoMovesWindow::OfferWheel() {
   }
   luckySpinBtn->SetActive(spinKind != LuckySpinType::none);
   if (spinKind == LuckySpinType::none) return spinBonus->SetActive(false);
-  spinBonus->Show(spinKind);
+  SetDefaultReward(spinKind);
   BIClientLog::BI_COMMON(kWheelOfferedEvent, {LuckySpinMovesModel::NameOf(spinKind), Wheel().BIRewardLog()});
+}
+
+void GameNoMovesWindow::SetDefaultReward(LuckySpinType kind) { spinBonus->Show(kind); }
+
+void GameNoMovesWindow::Continue() {
+  AllowWheelAgain();
+  Continues::Resume();
 }
 
 void GameNoMovesWindow::SetButtonsEnabled(bool enabled) {
@@ -178,7 +186,7 @@ void GameNoMovesWindow::OnClickAdsBtn() {
 void GameNoMovesWindow::OnPlayAdSuccess() {
   if (IsLeaving()) return;
   BIClientLog::LEVEL_OUTOFMOVES_RETRY_SUCCESS("adBtn");
-  SlideOut(Continue);
+  SlideOut([] { Continue(); });
   Continues::Count(Continues::PaidWith::Ad);
   Close();
 }

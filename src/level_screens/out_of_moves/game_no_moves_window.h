@@ -18,6 +18,8 @@ class GameNoMovesWindow final : public OutOfMovesWindow {
   static constexpr std::string_view resourceFile = "prefabs/hall_prefabs/pupop_outofmove";
 
   void OnBackKey() override { OnClickExitBtn(); }
+  /// The end of every way of playing on: cheers, and opens the window that adds the moves. Its caller closes this.
+  static void Continue();
 
  private:
   void Bind(Binder& bind) override;
@@ -26,8 +28,12 @@ class GameNoMovesWindow final : public OutOfMovesWindow {
   void MoveFromLeft() override;
 
   void ShowOffer();
+  /// Runs when the player's layer asks for it, and may end the offer.
+  void ShowCountDown();
   void OfferSideAd();
   void OfferWheel();
+  /// What a spin of that kind brings whatever it wins.
+  void SetDefaultReward(KvConst::LuckySpinType kind);
   void SetButtonsEnabled(bool enabled);
 
   void OnClickPlayOnBtn();

@@ -3,7 +3,6 @@
 #include "board/core/shape.h"
 #include "framework/framework.h"
 #include "rules/goals/collection_manager.h"
-#include "rules/level/level_goal.h"
 
 namespace tovik {
 namespace {
@@ -13,15 +12,15 @@ struct Progress {
 };
 
 /// Bubbles and jelly multiply, so their totals are not the level's.
-Progress ProgressOf(const LevelGoal& goal, int remaining) {
-  if (goal.itemType == GoalTypeOf("Bubble") && goal.count == 0) {
+Progress ProgressOf(int type, int total, int remaining) {
+  if (type == GoalTypeOf("Bubble") && total == 0) {
     return {CollectionManager::eliminateBubbleCount, CollectionManager::eliminateBubbleCount + remaining};
   }
-  if (goal.itemType == GoalTypeOf("Jelly")) {
-    const int removed = goal.count + CollectionManager::eliminateJellyCount;
+  if (type == GoalTypeOf("Jelly")) {
+    const int removed = total + CollectionManager::eliminateJellyCount;
     return remaining != 0 ? Progress{0, remaining} : Progress{removed, removed};
   }
-  return {goal.count - remaining, goal.count};
+  return {total - remaining, total};
 }
 
 }  // namespace
@@ -35,20 +34,35 @@ void NoMovesGoalItem::Bind(Binder& bind) {
   bind("no_image", noImage);
 }
 
-void NoMovesGoalItem::Show(const LevelGoal& goal) {
-  SetActive(true);
-  if (!Const::GOAL_TYPE.contains(goal.itemName)) return;
-  if (Const::GOAL_RES.contains(goal.itemName)) {
-    goalSpr->SetSprite(GetSkinLocation() + Const::GOAL_RES.at(goal.itemName));
-    goalSpr->SetActive(true);
-  }
-  const int remaining = CollectionManager::Instance()->GetGoalCount(goal.itemType);
-  const auto [collected, total] = ProgressOf(goal, remaining);
+void NoMovesGoalItem::Reset() {
+  SetActive(false);
+  numLabel->SetText("");
+  numLabel->SetActive(true);
+}
+
+void NoMovesGoalItem::SetItemType(const std::string& goalName) {
+  const auto type = Const::GOAL_TYPE.find(goalName);
+  if (type == Const::GOAL_TYPE.end()) return;
+  itemType = type->second;
+  const auto picture = Const::GOAL_RES.find(goalName);
+  if (picture == Const::GOAL_RES.end()) return;
+  goalSpr->SetSprite(GetSkinLocation() + picture->second);
+  goalSpr->SetNativeSize();
+  goalSpr->SetActive(true);
+}
+
+void NoMovesGoalItem::SetCount(int total, const std::string& goalName) {
+  count = total;
+  const auto type = Const::GOAL_TYPE.find(goalName);
+  if (type == Const::GOAL_TYPE.end()) return;
+  itemType = type->second;
+  const int remaining = CollectionManager::Instance()->GetGoalCount(itemType);
+  const auto [collected, all] = ProgressOf(itemType, count, remaining);
   okImage->SetActive(remaining == 0);
   noImage->SetActive(remaining != 0);
   numLabel->SetText(remaining == 0
-                        ? fmt::format("<color=#4E1D0F>{}/{}</color>", collected, total)
-                        : fmt::format("<color=#B6250D>{}</color><color=#4E1D0F>/{}</color>", collected, total));
+                        ? fmt::format("<color=#4E1D0F>{}/{}</color>", collected, all)
+                        : fmt::format("<color=#B6250D>{}</color><color=#4E1D0F>/{}</color>", collected, all));
 }
 
 }  // namespace tovik

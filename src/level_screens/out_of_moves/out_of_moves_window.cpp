@@ -2,10 +2,12 @@
 
 #include "ads/analytics/bi_client_log.h"
 #include "engine/render/screen.h"
+#include "engine/ui/layout.h"
 #include "level_screens/facade/game_facade.h"
 #include "level_screens/fail/fail_sequence.h"
 #include "level_screens/out_of_moves/no_moves_goal_item.h"
 #include "level_screens/out_of_moves/stake_tips.h"
+#include "rules/constants/item_tables.h"
 #include "rules/goals/collection_manager.h"
 #include "rules/level/level.h"
 
@@ -18,6 +20,7 @@ constexpr float kSlideOutTime = 0.6f, kWarningTime = 0.5f;
 
 void OutOfMovesWindow::Bind(Binder& bind) {
   BaseWindow::Bind(bind);
+  bind("goal", goalLayout);
   bind.Children("goal", goalItems);
   bind("moveContent", moveContent);
   bind("pinkBg", pinkBg);
@@ -26,14 +29,32 @@ void OutOfMovesWindow::Bind(Binder& bind) {
   bind("warningY", warningY);
 }
 
+void OutOfMovesWindow::Init(const Args& args) {
+  BaseWindow::Init(args);
+  if (!GameFacade::InstanceScene) return;
+  goalData = GameFacade::InstanceScene->level->GetGoalList();
+  const auto spacing = Const::GOAL_SPACE.find(fmt::format("SPACE_{}", goalData.size()));
+  if (goalData.size() > 1 && spacing != Const::GOAL_SPACE.end()) goalLayout->SetSpacing({spacing->second * 1.f, 0});
+  ShowGoals();
+  for (size_t i = 0; i < goalItems.size() && i < goalData.size(); ++i) goalItems[i]->SetItemType(goalData[i].itemName);
+}
+
 void OutOfMovesWindow::OnShow(const Args&) {
   if (isLeaving) SlideIn(kSlideOutTime, Ease::OutBack);
   isWarn = false;
   tween::Kill(pinkBg);
   pinkBg->SetActive(false);
   pinkBg->SetLocalY(warningTopY);
-  const std::vector<LevelGoal>& goals = GameFacade::InstanceScene->level->GetGoalList();
-  for (size_t i = 0; i < goals.size() && i < goalItems.size(); ++i) goalItems[i]->Show(goals[i]);
+  ShowGoals();
+}
+
+void OutOfMovesWindow::ShowGoals() {
+  for (size_t i = 0; i < goalItems.size(); ++i) {
+    goalItems[i]->Reset();
+    if (i >= goalData.size()) continue;
+    goalItems[i]->SetActive(true);
+    goalItems[i]->SetCount(goalData[i].count, goalData[i].itemName);
+  }
 }
 
 void OutOfMovesWindow::SlideIn(float seconds, Ease ease) {

@@ -3,9 +3,11 @@
 #include <map>
 
 #include "framework/framework.h"
+#include "rules/level/level_goal.h"
 
 namespace tovik {
 
+class Layout;
 class NoMovesGoalItem;
 class StakeTips;
 
@@ -14,6 +16,8 @@ class StakeTips;
 class OutOfMovesWindow : public BaseWindow {
  protected:
   void Bind(Binder& bind) override;
+  /// Lays out the goals of the level. Call it first from an override.
+  void Init(const Args& args) override;
   /// Call it first from an override.
   void OnShow(const Args& args) override;
   void OnClose() override { RemoveAllLister(); }
@@ -37,7 +41,12 @@ class OutOfMovesWindow : public BaseWindow {
   bool isWarn = false;
 
  private:
+  /// What is still open of each goal; the pictures stay as `Init` set them.
+  void ShowGoals();
+
   std::vector<Ref<NoMovesGoalItem>> goalItems;
+  std::vector<LevelGoal> goalData;
+  Ref<Layout> goalLayout;
   Ref<Node> moveContent, pinkBg;
   Ref<StakeTips> stakes;
   /// Where the warning waits, and where it comes to rest.

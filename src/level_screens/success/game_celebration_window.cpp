@@ -38,7 +38,12 @@ class GameCelebrationWindow final : public BaseWindow {
     if (GameFacade::InstanceScene) GameFacade::InstanceScene->Topic<FinishRecord>().GameFinish();
   }
 
-  void OnClose() override { GameSetting::StopSound(kSound); }
+  void OnClose() override {
+    tween::Kill(image);
+    image->SetAlpha(0);
+    ske->Stop();
+    GameSetting::StopSound(kSound);
+  }
 
   Ref<Node> fireworks, image;
   Ref<Animator> ske;

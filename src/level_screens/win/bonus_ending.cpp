@@ -73,11 +73,12 @@ void BonusEnding::Start(Milestones actions) {
 void BonusEnding::PayMoves(int count) {
   unpaidMoves -= count;
   if (count > 0) LevelManager::AddScore(count * kMoveScore);
-  Game().Topic<MoveCounter>().MoveText()->SetText(unpaidMoves);
 }
 
 void BonusEnding::Convert(Ref<Slot> cell) {
   PayMoves(1);
+  // Moves that found no cube are paid without counting down.
+  Game().Topic<MoveCounter>().MoveText()->SetText(unpaidMoves);
   GameSetting::PlayEffect("remaining_throw");
   const ShapeLease cube = cell->IsBall() ? cell->shape : nullptr;
   if (cube) tween::Scale(cube->node, kSmallScale, kShrinkTime);
