@@ -15,7 +15,7 @@ namespace tovik {
 namespace {
 
 /// The sale brings the boosters of the third continue.
-constexpr int kSaleStep = 2;
+constexpr int kSaleStep = 3;
 
 /// The table is the server's, so neither its ids nor its counts are trusted.
 void TakeWheelBoosters(std::vector<int>& boosters) {
@@ -36,21 +36,20 @@ void ExtraMoves::OnSceneInit() {
 }
 
 void ExtraMoves::AddMovesCount(int count) {
-  const int before = Game().resurgentCount;
   if (!RestartFalls() || !Reopen(count)) return;
   ++coinCount;
-  AddBooster(Continues::Boosters(before));
+  AddBooster(Game().resurgentCount);
 }
 
 void ExtraMoves::AddMovesCountBySale() {
-  if (RestartFalls() && Reopen(Continues::kMoves)) AddBooster(Continues::Boosters(kSaleStep));
+  if (RestartFalls() && Reopen(Continues::kMoves)) AddBooster(kSaleStep);
 }
 
 void ExtraMoves::AddMovesCountOnly(const Json& grant) {
   if (!grant.GetBool("addFailNum")) return Game().Topic<MoveCounter>().UpdateMoves(grant.GetInt("count"), true);
   if (!Reopen(grant.GetInt("count"))) return;
   ++adCount;
-  if (grant.GetBool("addSpinBooster")) AddBooster({});
+  if (grant.GetBool("addSpinBooster")) AddBooster(0);
 }
 
 bool ExtraMoves::RestartFalls() {
@@ -72,8 +71,10 @@ bool ExtraMoves::Reopen(int moves) {
   return true;
 }
 
-void ExtraMoves::AddBooster(std::vector<int> boosters) {
+void ExtraMoves::AddBooster(int resurgentCount) {
   if (Game().isRobotPlaying) return;
+  // The count includes this continue, and the table counts those before it.
+  std::vector<int> boosters = Continues::Boosters(resurgentCount - 1);
   TakeWheelBoosters(boosters);
   if (!boosters.empty()) {
     Game().SetSwallow(true);

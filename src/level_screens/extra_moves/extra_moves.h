@@ -23,8 +23,8 @@ class ExtraMoves final : public LevelTopic {
   bool RestartFalls();
   /// False for a level that the player has left meanwhile.
   bool Reopen(int moves);
-  /// Places these and what the wheel has guaranteed.
-  void AddBooster(std::vector<int> boosters);
+  /// Places the boosters of the continue that made the count this, and what the wheel has guaranteed.
+  void AddBooster(int resurgentCount);
   void Place(int booster, bool isLast);
 
   int coinCount = 0, adCount = 0;

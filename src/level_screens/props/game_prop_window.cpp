@@ -17,6 +17,8 @@ class GamePropWindow final : public QueuedWindow {
 
   /// The gift is not lost by leaving this way.
   void OnBackKey() override { OnChangeProp(); }
+  /// Gives 4 of the prop of that name, once for each opening. Another name gives nothing.
+  void OnChangeProp(std::string_view name);
 
  private:
   static constexpr int kGift = 4;
@@ -24,12 +26,14 @@ class GamePropWindow final : public QueuedWindow {
 
   void Bind(Binder& bind) override;
   void OnShow(const Args& args) override;
+  /// The claim: gives the prop shown and closes.
   void OnChangeProp();
 
   Ref<Image> hammerSpr;
   Ref<Text> propName, content;
-  /// Null once it has been given.
+  /// The prop shown, if any.
   const LevelProp* gift = nullptr;
+  bool isGiven = false;
 };
 
 TOVIK_WINDOW(GamePropWindow);
@@ -39,12 +43,13 @@ void GamePropWindow::Bind(Binder& bind) {
   bind("hammerSpr", hammerSpr);
   bind("propName", propName);
   bind("content", content);
-  bind("OnChangeProp", &GamePropWindow::OnChangeProp);
+  bind("OnChangeProp", static_cast<void (GamePropWindow::*)()>(&GamePropWindow::OnChangeProp));
 }
 
 void GamePropWindow::OnShow(const Args& args) {
   const auto prop = std::ranges::find(kLevelProps, args.GetOr<std::string>(0, ""), &LevelProp::name);
   gift = prop != kLevelProps.end() ? &*prop : nullptr;
+  isGiven = false;
   hammerSpr->node->SetScale(kPictureScale);
   if (gift) {
     propName->SetText(Word::GetWord(gift->nameWord));
@@ -56,8 +61,14 @@ void GamePropWindow::OnShow(const Args& args) {
   hammerSpr->SetNativeSize();
 }
 
+void GamePropWindow::OnChangeProp(std::string_view name) {
+  const auto prop = std::ranges::find(kLevelProps, name, &LevelProp::name);
+  if (prop == kLevelProps.end() || std::exchange(isGiven, true)) return;
+  PropHelper::CheckAndChangePropCount(prop->id, kGift);
+}
+
 void GamePropWindow::OnChangeProp() {
-  if (gift) PropHelper::CheckAndChangePropCount(std::exchange(gift, nullptr)->id, kGift);
+  if (gift) OnChangeProp(gift->name);
   Close();
 }
 

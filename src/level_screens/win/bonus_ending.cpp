@@ -53,12 +53,12 @@ void BonusEnding::CancelTimers() {
   for (const Timer& timer : std::exchange(timers, {})) timer.Cancel();
 }
 
-void BonusEnding::Start(Milestones actions) {
+void BonusEnding::AwareStep(int num, Milestones actions) {
   milestones = std::move(actions);
   isRunning = true;
   LevelManager::ClearGroup();
-  const int moves = finalMove = unpaidMoves = Game().moveCount;
-  for (conversions = 0; conversions < moves; ++conversions) {
+  finalMove = unpaidMoves = num;
+  for (conversions = 0; conversions < num; ++conversions) {
     const float delay = static_cast<float>(conversions) * kConversionInterval;
     const Ref<Slot> cell = LevelManager::GetRandomNormalCubeInMap();
     if (!cell) {

@@ -20,8 +20,9 @@ class BonusEnding final : public LevelTopic {
     Action onNothingToFire;
   };
 
-  /// Sends "NOTICE_FALL_FINISH" some time after the last booster, in case no fall has.
-  void Start(Milestones actions);
+  /// Turns that many moves into bombs, then fires every booster. Sends "NOTICE_FALL_FINISH" some time after the last
+  /// booster, in case no fall has.
+  void AwareStep(int num, Milestones actions);
   void Stop();
   /// After `Stop`: credits an estimate of what the rest would have scored, and closes the board to hits.
   void CalScoreWhenForceEndAni();

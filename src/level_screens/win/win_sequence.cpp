@@ -78,14 +78,14 @@ void WinSequence::Announce() const {
 void WinSequence::StartEnding() {
   if (GameSetting::isEffect) GameSetting::fadeOutClip();
   offer = After(kOfferDelay, [this] { ShowTapToSkip(); });
-  Game().Topic<BonusEnding>().Start({
-      .onAllPlaced = [this] { TryPopSuccessWindow(true); },
-      .onNothingToFire =
-          [this] {
-            StopEndingAni();
-            TryPopSuccessWindow(false);
-          },
-  });
+  Game().Topic<BonusEnding>().AwareStep(Game().moveCount, {
+                                                              .onAllPlaced = [this] { TryPopSuccessWindow(true); },
+                                                              .onNothingToFire =
+                                                                  [this] {
+                                                                    StopEndingAni();
+                                                                    TryPopSuccessWindow(false);
+                                                                  },
+                                                          });
   Game().level->SetCurrentMoves(0);
 }
 
