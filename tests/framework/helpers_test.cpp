@@ -73,11 +73,13 @@ TEST(GlobalFuncTest, WritesDurations) {
       {ShowFormat::hms, 2, 5400, false, "01:30:00"},
       {ShowFormat::hms, 2, 65, false, "01:05"},
       {ShowFormat::ms, 2, 5400, false, "90:00"},
-      {ShowFormat::dh_m, 1, 90061, false, "1d1h1m1s"},
-      {ShowFormat::dh_m, 1, 3570, false, "59m30s"},
+      {ShowFormat::dh_m, 1, 90061, false, "1d1h2m1s"},
+      {ShowFormat::dh_m, 1, 3570, false, "30s"},
       {ShowFormat::dh_m, 1, 0.5, false, ""},
-      {ShowFormat::d_h_m, 2, 3570, false, "01h"},
+      {ShowFormat::d_h_m, 2, 3570, false, "30s"},
       {ShowFormat::d_h_m, 2, 61, false, "02m"},
+      {ShowFormat::d_h_m, 2, 5400, false, "01h"},
+      {ShowFormat::dh_m, 1, 1800, false, "30m"},
       {ShowFormat::d_h_m, 2, 59, false, "59s"},
       {ShowFormat::d_h_m, 2, 180000, false, "02d"},
       {ShowFormat::d_h_m, 2, -70, false, ""},
@@ -138,6 +140,7 @@ TEST(GlobalFuncTest, AdRewardsComeFromTodaysListOrTheDefault) {
   EXPECT_THAT(GetAdReward("P"), ElementsAre(std::pair(1, 20)));
   EXPECT_EQ(GetAdRewardJson("P").Size(), 2);
   EXPECT_TRUE(GetAdReward("other").empty());
+  EXPECT_THAT(Errors::Take(), ElementsAre("GetAdReward: No reward!! --other"));
   EXPECT_FALSE(GetAdRewardJson("other"));
 }
 

@@ -184,16 +184,18 @@ TEST_F(WindowsTest, ControlsLoseTheHandlersThatCodeGaveThemBeforeTheirViewWasSet
 }
 
 TEST_F(WindowsTest, NothingOfTheOldSceneSurvivesASwitch) {
-  Template::Define("probe_scene", R"(<Node><ProbeScene active="false"/></Node>)");
+  Template::Define("probe_scene", R"(
+    <Node><ProbeScene active="false"/><Node name="Canvas"><ProbeScene active="false"/></Node></Node>)");
   const Ref<ProbeWindow> window = Open("");
   Timer::RegisterOnComplete(0.1f, kNoOwner, [] { trace += "cancellable "; });
   Timer::Register({.duration = 0.1f, .onComplete = [] { trace += "lasting "; }, .canCancelByAll = false});
   Hooks().releaseResources = [] { trace += "release "; };
-  UnityFacade::RunToEmptyScene(
-      [] { UnityFacade::RunScene<ProbeScene>([](Ref<ProbeScene> scene) { trace += scene ? "scene " : "none "; }); });
+  UnityFacade::RunToEmptyScene([] {
+    UnityFacade::RunScene<ProbeScene>([](Ref<ProbeScene> scene) { trace += scene->node->Parent()->name + " "; });
+  });
   Loop::Run(1);
   SendNotification("ping");
-  EXPECT_EQ(Trace(), "init show release scene lasting ");
+  EXPECT_EQ(Trace(), "init show release Canvas lasting ");
   EXPECT_FALSE(window.InMemory());
 }
 

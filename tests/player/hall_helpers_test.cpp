@@ -49,10 +49,11 @@ TEST_F(HallHelpers, TheQueueRunsOneTaskAtATimeAndStopsAtAnEmptyOne) {
 
 TEST_F(HallHelpers, AFailedLastTaskHoldsTheQueueUntilAForcedCall) {
   HallFacade::AddTodoTask(Note("a", [] { throw std::runtime_error("broken"); }));
-  HallFacade::AddTodoTask(Note("b"));
+  HallFacade::AddTodoTask({Note("b"), Note("-")});
   EXPECT_EQ(log, "a");
   HallFacade::DoNextTask(true);
   EXPECT_EQ(log, "ab");
+  HallFacade::ClearTodoTask();
   HallFacade::AddTodoTask(Note("c", [] { throw std::runtime_error("broken"); }));
   HallFacade::ClearTodoTask();
   HallFacade::AddTodoTask(Note("d"));
@@ -127,8 +128,10 @@ TEST_F(HallHelpers, BannersWaitForTheOneThatIsUp) {
 TEST(WordTest, EveryWordIsEmptyUntilTheTableIsLoaded) {
   EXPECT_EQ(Word::GetWord("Rocket"), "");
   EXPECT_THAT(Errors::All(), testing::IsEmpty());
+  EXPECT_EQ(Word::data.Size(), 0);
   Word::Init();
   EXPECT_NE(Word::GetWord("Rocket"), "");
+  EXPECT_EQ(Word::data.GetString("Tips_TT_50reward"), Word::GetWord("Tips_TT_50reward"));
 }
 
 TEST_F(HallHelpers, AMissingWordIsARecordedError) {

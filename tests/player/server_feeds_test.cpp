@@ -99,9 +99,11 @@ TEST_F(PlayerFeeds, TheDailyAdvertisementIsCappedUntilTheNextDay) {
 
 TEST_F(PlayerFeeds, AChangeOfLayerIsAnnouncedOnce) {
   const NoticeCount changes(NOTICE_USERLAYER_CHANGE);
-  ProfileConfig::Refresh(canvas);
+  Json lastReply;
+  ProfileConfig::Refresh(canvas, lastReply);
   for (const char* layer : {"easy", "easy", "hard"})
     Reply("profile_config", fmt::format(R"({{"difficult_group": "{}"}})", layer));
+  EXPECT_EQ(lastReply.GetString("difficult_group"), "hard");
   EXPECT_EQ(changes.count, 2);
   EXPECT_EQ(User().data["userStartLayer"], "easy");
   EXPECT_EQ(User().data["changeLayerLevel"], 20);
@@ -220,7 +222,8 @@ TEST_F(PlayerFeeds, NoLevelStartsBeyondTheLastWithoutTheServer) {
 
 TEST_F(PlayerFeeds, TheStandInServerAnswersWhatTheModelsAsk) {
   ServerClient client(StandInServer::Start(), 2);
-  ProfileConfig::Refresh(canvas);
+  Json lastReply;
+  ProfileConfig::Refresh(canvas, lastReply);
   SendNotification(NOTICE_GAME_FINISH, LastGameData{.winFlag = true, .star = 1});
   User().SyncLocalDataToServer();
   Reply("chat_help_lives_notice");

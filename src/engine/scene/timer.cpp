@@ -94,6 +94,12 @@ bool Timer::IsDone() const { return !state || state->IsDone(); }
 bool Timer::IsCompleted() const { return state && state->completed; }
 bool Timer::IsCancelled() const { return state && state->elapsedAtCancel; }
 float Timer::Duration() const { return state ? state->options.duration : 0; }
+bool Timer::UsesRealTime() const { return state && state->options.usesRealTime; }
+bool Timer::IsLooped() const { return state && state->options.isLooped; }
+
+void Timer::SetLooped(bool value) const {
+  if (state) state->options.isLooped = value;
+}
 float Timer::GetTimeElapsed() const { return state ? state->Elapsed() : 0; }
 
 }  // namespace tovik

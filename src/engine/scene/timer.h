@@ -45,6 +45,10 @@ class Timer {
   bool IsCompleted() const;
   bool IsCancelled() const;
   float Duration() const;
+  bool UsesRealTime() const;
+  bool IsLooped() const;
+  /// A looping timer that is made one-shot ends at the end of its present period.
+  void SetLooped(bool value) const;
   float GetTimeElapsed() const;
 
  private:

@@ -44,9 +44,9 @@ enum class ShowFormat {
   hms,
   /// "90:00".
   ms,
-  /// Every unit that is not 0: "1d1h1m1s".
+  /// Every unit that is not 0, with minutes counted upward: "1d1h2m1s".
   dh_m,
-  /// The largest unit only, with minutes counted upward: "02h".
+  /// The first of those that is not 0: "02h".
   d_h_m,
 };
 
@@ -98,10 +98,21 @@ std::vector<int> GetAdRewardIDList(std::string_view placement);
 
 // Display. Local coordinates, rotation, colour and active state are set on the node or drawable itself.
 
+void SetLocalPositionX(Ref<Node> node, float x);
+void SetLocalPositionY(Ref<Node> node, float y);
 void SetPositionX(Ref<Node> node, float x);
 void SetPositionY(Ref<Node> node, float y);
+/// Writes `z` over the third component of the quaternion of the node's turn about z, keeping its fourth.
+void SetRotation(Ref<Node> node, float z);
 /// Of every drawable on the node and its active descendants.
 void SetOpacity(Ref<Node> node, float alpha);
+/// Of one image or text.
+template <class T>
+void SetOpacity(Ref<T> graphic, float alpha) {
+  graphic->SetAlpha(alpha);
+}
+/// Shows or hides the node only if it is not so already.
+void CheckAndSetActivite(Ref<Node> node, bool show);
 /// Moves `node` under `parent`, with the rectangle and scale of `like`, or else at scale 1.
 void SetParentTrans(Ref<Node> node, Ref<Node> parent, Ref<Node> like = {});
 

@@ -28,6 +28,10 @@ Json Draw(const Json& list) {
 }  // namespace
 
 std::map<int, int> GetAdReward(std::string_view placement) {
+  if (!GetModelData(ModelName::kAdsConfig).Find("mainADRewardConfig", placement)) {
+    Errors::Record(fmt::format("GetAdReward: No reward!! --{}", placement));
+    return {};
+  }
   const Json entry = Draw(RewardList(placement));
   if (!entry) return {};
   return {{entry.GetInt("id"), entry.GetInt("count")}};

@@ -1,8 +1,25 @@
+#include <cmath>
+#include <numbers>
+
 #include "engine/effects/particle_emitter.h"
 #include "engine/render/drawable.h"
 #include "framework/helpers/global_func.h"
 
 namespace tovik::GlobalFunc {
+
+void SetLocalPositionX(Ref<Node> node, float x) { node->SetLocalX(x); }
+
+void SetLocalPositionY(Ref<Node> node, float y) { node->SetLocalY(y); }
+
+void SetRotation(Ref<Node> node, float z) {
+  const float halfTurn = node->Rotation().z * std::numbers::pi_v<float> / 360;
+  const float degrees = 2 * std::atan2(z, std::cos(halfTurn)) * 180 / std::numbers::pi_v<float>;
+  node->SetRotation({node->Rotation().x, node->Rotation().y, degrees});
+}
+
+void CheckAndSetActivite(Ref<Node> node, bool show) {
+  if (node->IsActiveSelf() != show) node->SetActive(show);
+}
 
 void SetPositionX(Ref<Node> node, float x) { node->SetPosition({x, node->Position().y, node->Position().z}); }
 

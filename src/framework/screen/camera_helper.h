@@ -9,6 +9,10 @@ inline constexpr float BaseWidth = 720, BaseHeight = 1280;
 
 /// Width over height.
 float Aspect();
+/// The view never turns.
+inline bool IsPortrait() { return true; }
+/// No screen is told apart by its notch.
+inline bool IsIphoneX() { return false; }
 bool IsIpad();
 bool IsIphone4();
 /// Exactly 9:16 is neither shorter nor longer.

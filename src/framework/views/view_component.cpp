@@ -70,4 +70,8 @@ Ref<Node> ViewComponent::LoadPrefab(std::string_view skinKind, std::string_view 
   return copy;
 }
 
+Sprite ViewComponent::LoadSprite(std::string_view skinKind, std::string_view spriteName) {
+  return Sprite::Load(GetSkinLocation(skinKind).append(spriteName));
+}
+
 }  // namespace tovik

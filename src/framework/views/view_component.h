@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/render/sprite.h"
 #include "engine/scene/component.h"
 #include "framework/bus/event_manager.h"
 
@@ -37,6 +38,8 @@ class ViewComponent : public Component {
   /// A copy of the template at a local position; none, and a recorded error, when there is no such template.
   static Ref<Node> LoadPrefab(std::string_view skinKind, std::string_view prefabName, Vec3 position = {},
                               Ref<Node> parent = {}, int index = kLastSibling);
+  /// The picture of that name in the skin's folder; a missing one is a recorded error.
+  static Sprite LoadSprite(std::string_view skinKind, std::string_view spriteName);
 
  protected:
   void OnSetUp() override;

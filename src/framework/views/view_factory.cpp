@@ -39,12 +39,16 @@ Ref<ViewComponent> ViewOn(const Node& node, std::string_view className) {
   return {};
 }
 
+Ref<ViewComponent> FindIn(Ref<Node> root, std::string_view className, Search search) {
+  const Ref<Node> host = root->FindIf([&](Node& node) { return !!ViewOn(node, className); }, search);
+  return host ? ViewOn(*host, className) : nullptr;
+}
+
+/// The first active view of the class, else an inactive one under the scene's canvas.
 Ref<ViewComponent> FindInScene(std::string_view className) {
-  for (const Search search : {Search::Active, Search::All}) {
-    const Ref<Node> host = Scene::Root()->FindIf([&](Node& node) { return !!ViewOn(node, className); }, search);
-    if (host) return ViewOn(*host, className);
-  }
-  return {};
+  if (const Ref<ViewComponent> view = FindIn(Scene::Root(), className, Search::Active)) return view;
+  const Ref<Node> canvas = Scene::Find("Canvas");
+  return canvas ? FindIn(canvas, className, Search::All) : nullptr;
 }
 
 Ref<BaseWindow> FindOrMake(std::string_view className) {

@@ -118,7 +118,7 @@ void HallHomeView::Init(const Args& args) {
             HallFacade::instanceScene->HallTopView->collectTrans};
   controller->Init();
   ShellFacade::SendABStrategy();
-  ProfileConfig::Refresh(this);
+  ProfileConfig::Refresh(this, ProfileConfigData);
   gifts->Init();
   ChangeSprite();
 }

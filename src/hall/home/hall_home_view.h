@@ -16,6 +16,9 @@ class HallHomeView final : public ViewComponent {
   /// Opens the level-start window for the next main level, or whatever stands in its way.
   void OnClickPlayLevel();
 
+  /// The server's last word on the player's groups and tables.
+  Json ProfileConfigData;
+
  private:
   void Bind(Binder& bind) override;
   void OnBackToHall(const Args& body);

@@ -86,6 +86,10 @@ void HallFacade::TrySendAdBILog() {
 
 void HallFacade::AddTask(Callback<> task) { Popups().AddTask(std::move(task)); }
 
+void HallFacade::AddTask(std::vector<Callback<>> tasks) {
+  for (Callback<>& task : tasks) AddTask(std::move(task));
+}
+
 void HallFacade::AddNoticeTask(std::string notice, Args body) {
   AddTask({kNoOwner, [notice = std::move(notice), body = std::move(body)] { SendOrSkip(notice, body); }});
 }
@@ -100,6 +104,11 @@ void HallFacade::SendOrSkip(std::string_view notice, const Args& body) {
 
 void HallFacade::AddTodoTask(Callback<> task) {
   AddTask(std::move(task));
+  DoNextTask(false);
+}
+
+void HallFacade::AddTodoTask(std::vector<Callback<>> tasks) {
+  AddTask(std::move(tasks));
   DoNextTask(false);
 }
 

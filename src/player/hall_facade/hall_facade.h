@@ -31,12 +31,15 @@ class HallFacade final : public UnityFacade, public Singleton<HallFacade> {
   // The popup queue; see `TaskQueue` and `QueuedWindow`.
 
   static void AddTask(Callback<> task);
+  /// In their order.
+  static void AddTask(std::vector<Callback<>> tasks);
   /// A task that sends a notice, whose listener releases the queue. It is passed over if nobody listens.
   static void AddNoticeTask(std::string notice, Args body = {});
   /// For a task's own code: sends the notice, or releases the queue if nobody listens.
   static void SendOrSkip(std::string_view notice, const Args& body = {});
   /// Adds the task and starts the queue.
   static void AddTodoTask(Callback<> task);
+  static void AddTodoTask(std::vector<Callback<>> tasks);
   static void DoNextTask(bool isForce);
   /// Releases the queue at its first call only.
   static Callback<> ReleaseOnce();

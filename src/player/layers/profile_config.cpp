@@ -98,8 +98,11 @@ void SetCategory(UserInfoModel& user, const std::string& category, const Json& r
 
 }  // namespace
 
-void ProfileConfig::Refresh(Owner owner) {
-  RegisterListener(ProtocolConfig::NoticeOf("profile_config"), owner, &ProfileConfig::Apply);
+void ProfileConfig::Refresh(Owner owner, Json& lastReply) {
+  RegisterListener(ProtocolConfig::NoticeOf("profile_config"), owner, [&lastReply](const Json& reply) {
+    lastReply = reply;
+    Apply(reply);
+  });
   Request("profile_config");
 }
 

@@ -9,8 +9,8 @@ namespace tovik {
 /// the tables that can be downloaded. A download replaces a table only if it has the table's shape.
 class ProfileConfig {
  public:
-  /// Asks, and applies the replies for as long as `owner` exists. For the home page.
-  static void Refresh(Owner owner);
+  /// Asks, and applies the replies for as long as `owner` exists, keeping the last in `lastReply`. For the home page.
+  static void Refresh(Owner owner, Json& lastReply);
   /// A step whose keys the reply lacks is left out.
   static void Apply(const Json& reply);
 };

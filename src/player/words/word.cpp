@@ -6,11 +6,15 @@
 namespace tovik {
 namespace {
 
+const Json& Document() {
+  static const Json document = ResourceManager::LoadConfig("Configs/Word");
+  return document;
+}
+
 const StringMap<std::string>& Table() {
   static const StringMap<std::string> table = [] {
     StringMap<std::string> words;
-    for (const auto& [key, text] : ResourceManager::LoadConfig("Configs/Word").Members())
-      words.emplace(key, text.AsString());
+    for (const auto& [key, text] : Document().Members()) words.emplace(key, text.AsString());
     return words;
   }();
   return table;
@@ -31,6 +35,7 @@ std::string Lookup(std::string_view key) {
 
 void Word::Init() {
   Table();
+  data = Document();
   isInit = true;
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/json.h"
 #include "engine/text/format.h"
 
 namespace tovik {
@@ -13,6 +14,8 @@ class Word {
  public:
   /// Loads the table now rather than at its first use.
   static void Init();
+  /// The table as one object from key to text; empty until `Init`.
+  static inline Json data;
   /// A missing key is a recorded error and gives the empty text; so does every key before `Init`, without an error.
   static std::string GetWord(std::string_view key);
   /// For a key that may well be missing, such as one from the server.

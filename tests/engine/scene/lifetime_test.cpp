@@ -163,5 +163,16 @@ TEST(Timer, AnOwnerGoneBeforeItsTimerCountsAsNone) {
   EXPECT_THAT(calls, ElementsAre("freed", "kept"));
 }
 
+TEST(Timer, ALoopMadeOneShotEndsWithItsPeriod) {
+  const Timer timer =
+      Timer::Register({.duration = 0.5f, .onComplete = [] { calls.push_back("period"); }, .isLooped = true});
+  Loop::Run(1.2);
+  EXPECT_TRUE(timer.IsLooped());
+  timer.SetLooped(false);
+  Loop::Run(1);
+  EXPECT_THAT(calls, ElementsAre("period", "period", "period"));
+  EXPECT_TRUE(timer.IsCompleted());
+}
+
 }  // namespace
 }  // namespace tovik
