@@ -5,6 +5,7 @@
 #include "engine/core/strings.h"
 #include "engine/render/sprite.h"
 #include "engine/templates/template.h"
+#include "player/words/word.h"
 #include "tools/gallery/exhibits.h"
 
 namespace tovik::gallery {
@@ -23,6 +24,8 @@ std::vector<std::string> Matching(std::vector<std::string> paths, std::string_vi
 int DrawAll(const std::filesystem::path& folder, std::string_view filter) {
   Errors::SetEcho(true);
   Game::Prepare({.offline = true});
+  // As the start-up does before anything shows.
+  Word::Init();
   std::filesystem::create_directories(folder);
   const std::vector<std::string> templates = Template::AllPaths();
   Template::Define("gallery_backdrop", R"(<Canvas order="-1000000"><Image stretch="both" color="#46608f"/></Canvas>)");
