@@ -70,7 +70,12 @@ void CollectAnimation::RestAnimation(const Shape& shape) {
   cellX = cell->Position().x;
   column = cell->X;
   row = cell->Y;
-  if (CubeColorIndex(itemType)) DrawAt(RenderLayer::Default, CubeOrder(cell));
+  if (CubeColorIndex(itemType)) SetCubeLayer(node, shape);
+}
+
+void CollectAnimation::SetCubeLayer(Ref<Node> picture, const Shape& shape) {
+  picture->SetLayerDeep(RenderLayer::Default);
+  picture->GetOrAdd<SortingGroup>()->SetSortingOrder(CubeOrder(shape.slot));
 }
 
 void CollectAnimation::DrawAt(RenderLayer layer, int order) {

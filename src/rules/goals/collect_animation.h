@@ -51,6 +51,8 @@ class CollectAnimation : public Component {
   /// How far to the left of the piece its curve bends: a share of the way to the target, but never less than `least`.
   float Bend(float divisor, float least) const;
 
+  /// A cube's picture drops just in front of the row beneath its group.
+  static void SetCubeLayer(Ref<Node> picture, const Shape& shape);
   Vec2 Here() const { return node->Position().Xy(); }
   void DrawAt(RenderLayer layer, int order);
   static void NewHandGuide();

@@ -1,5 +1,6 @@
 #include "rules/goals/collection_manager.h"
 
+#include "board/collectors/firecracker.h"
 #include "board/core/per_level.h"
 #include "board/core/shape.h"
 #include "framework/constants/notices/board.h"
@@ -73,7 +74,9 @@ void CollectionManager::FeedCollector(Ref<Shape> cube, int goalType) {
   const std::optional<int> color = CubeColorIndex(goalType);
   const Ref<CollectItem> collector = color ? CollectItemManager::GetActiveItem(*color) : nullptr;
   if (!collector) return;
-  const Ref<CollectorFeedStrategy> flight = CollectAnimation::Create<CollectorFeedStrategy>(*cube);
+  const Ref<CollectorFeedStrategy> flight =
+      collector.As<Firecracker>() ? Ref<CollectorFeedStrategy>(CollectAnimation::Create<WallCollectStrategy>(*cube))
+                                  : CollectAnimation::Create<ChampagneCollectStrategy>(*cube);
   flight->SetCollector(collector);
   collects[kCollectorBatch].push_back(flight);
   SendNotification(NOTICE_COLLECTITEM_ANI_START, *color);

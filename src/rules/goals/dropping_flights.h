@@ -32,7 +32,7 @@ class MascotCollectStrategy final : public SolidColorCollectStrategy {
 };
 
 /// A cube on its way to a blaster or a firecracker.
-class CollectorFeedStrategy final : public SolidColorCollectStrategy {
+class CollectorFeedStrategy : public SolidColorCollectStrategy {
  public:
   bool IsForGoal() const override { return false; }
   void SetCollector(Ref<CollectItem> collector);
@@ -45,5 +45,10 @@ class CollectorFeedStrategy final : public SolidColorCollectStrategy {
   ShapeLease item;
   Vec2 collectPos, curveStart;
 };
+
+/// To a blaster.
+class ChampagneCollectStrategy final : public CollectorFeedStrategy {};
+/// To a firecracker.
+class WallCollectStrategy final : public CollectorFeedStrategy {};
 
 }  // namespace tovik

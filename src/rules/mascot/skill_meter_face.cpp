@@ -33,6 +33,8 @@ void SkillMeterFace::Dress(const LevelGoal& kind, bool withHelp) {
     goal->SetSprite(icon);
     goal->SetNativeSize();
   }
+  startColor = goal->GetColor();
+  startScale = goal->node->Scale().x;
   const std::optional<int> color = CubeColorIndex(kind.itemType);
   progress->SetSprite(color ? kProgressRes.at(*color) : "ad_tovik_Progress");
   helpBtn->SetActive(withHelp);
@@ -48,13 +50,15 @@ void SkillMeterFace::UpdateUI(int count, int releaseCount) {
 
 void SkillMeterFace::Highlight() {
   const auto brighten = [this](float factor) {
-    for (const Ref<Image> lit : {goal, progress}) lit->SetColor({factor, factor, factor});
+    const Color lit{startColor.r * factor, startColor.g * factor, startColor.b * factor, startColor.a};
+    for (const Ref<Image> image : {goal, progress}) image->SetColor(lit);
   };
   flash.Kill();
   flash = tween::Sequence()
               .Append(tween::Value(1, kHighlight, kHighlightTime, this, brighten))
               .Append(tween::Value(kHighlight, 1, kHighlightTime, this, brighten));
-  ScaleThrough(goal->node, {{{2, 2}, 0.1f}, {{0.5, 0.5}, 0.1f}, {{1, 1}, 0.1f}});
+  const float from = startScale;
+  ScaleThrough(goal->node, {{{2 * from, 2 * from}, 0.1f}, {{0.5f * from, 0.5f * from}, 0.1f}, {{from, from}, 0.1f}});
 }
 
 void SkillMeterFace::PlayBtnAni() {

@@ -30,6 +30,9 @@ class SkillMeterFace final : public Component {
   Ref<Node> helpBtn;
   Ref<Animator> adBtn;
   Tween flash;
+  /// The icon's as the meter was set up, which each flash comes back to.
+  Color startColor;
+  float startScale = 1;
 };
 
 }  // namespace tovik

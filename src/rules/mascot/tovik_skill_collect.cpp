@@ -99,7 +99,7 @@ Vec3 TovikSkillCollect::GoalPosition() { return instance->face->GoalPosition(); 
 bool TovikSkillCollect::IsPending() {
   if (!instance) return false;
   const TovikSkillCollect& meter = *instance;
-  return meter.collectingCount > 0 || meter.isThrow || (meter.isReady && meter.canRelease);
+  return !CheckTovikCollectFinish() || meter.isThrow || (meter.isReady && meter.canRelease);
 }
 
 void TovikSkillCollect::Collect() {

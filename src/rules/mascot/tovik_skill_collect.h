@@ -18,6 +18,8 @@ class TovikSkillCollect final : public Component {
   static bool MatchCollect(int goalType);
   static Vec3 GoalPosition();
   static bool IsBombInAir() { return instance && instance->isThrow; }
+  /// No piece is on its way to the meter.
+  static bool CheckTovikCollectFinish() { return !instance || instance->collectingCount <= 0; }
   /// The level must not be decided yet: pieces fly to the meter, the bomb is in the air, or it is about to be thrown.
   static bool IsPending();
 
