@@ -69,7 +69,10 @@ class LocalTransport final : public Transport {
   std::unique_ptr<HttpTransfer> Get(const HttpRequest& request) override {
     return std::make_unique<LocalTransfer>(server, request);
   }
-  std::unique_ptr<SocketLink> Connect(const std::string&) override { return std::make_unique<LocalLink>(server); }
+  /// The server is in this process, and never falls silent.
+  std::unique_ptr<SocketLink> Connect(const std::string&, float) override {
+    return std::make_unique<LocalLink>(server);
+  }
   void Pump() override {}
   double Seconds() const override { return Clock::RealTime(); }
 

@@ -22,9 +22,26 @@ void Notice(Driver&, Words& words) {
   SendNotification(name, ReadArgs(words));
 }
 
+/// From now on, prints each notice of those names as a line: its name and the JSON of each part of its body.
+void PrintNotices(Driver& driver, Words& words) {
+  static const char owner = 0;
+  while (!words.IsEmpty()) {
+    const std::string name = words.Word();
+    RegisterListener(name, &owner, [&out = driver.out, name](const Args& body) {
+      out << name;
+      for (int index = 0; index < body.Size(); ++index) {
+        const std::optional<Json> part = body[index].TryGet<Json>();
+        out << ' ' << (part ? part->Dump() : "(an object)");
+      }
+      out << std::endl;
+    });
+  }
+}
+
 const bool kRegistered = Driver::Register({
     {"popup CLASS [JSON, …]", Popup},
     {"notice NAME [JSON, …]", Notice},
+    {"print-notices NAME…", PrintNotices},
 });
 
 }  // namespace

@@ -23,7 +23,10 @@ struct SocketClient::Context {
   asio::ssl::context& Tls() {
     if (!tls) {
       tls.emplace(asio::ssl::context::tls_client);
-      tls->set_default_verify_paths();
+      const TrustedCertificates trusted = TrustedCertificates::Find();
+      error_code ignored;
+      if (!trusted.file.empty()) tls->load_verify_file(trusted.file, ignored);
+      if (!trusted.folder.empty()) tls->add_verify_path(trusted.folder, ignored);
       tls->set_verify_mode(asio::ssl::verify_peer);
     }
     return *tls;
@@ -38,15 +41,23 @@ namespace {
 /// Bounds the work of one frame, however fast a peer sends.
 constexpr int kMaxStepsPerPump = 256;
 constexpr std::chrono::seconds kClosingTime{2};
+/// How often a quiet connection is looked at, as a part of the silence that ends it.
+constexpr int kLooksPerSilence = 4;
 
 /// A connection from look-up to close. Its pending operations keep it alive after its link is gone.
 template <class Layer>
 class Connection : public std::enable_shared_from_this<Connection<Layer>> {
  public:
   template <class... Tls>
-  Connection(Url url, asio::io_context& io, Tls&... tls)
-      : url(std::move(url)), resolver(io), closing(io), stream(io, tls...) {
+  Connection(Url url, float silence, asio::io_context& io, Tls&... tls)
+      : url(std::move(url)),
+        silence(std::chrono::milliseconds(std::lround(silence * 1000))),
+        resolver(io),
+        closing(io),
+        quiet(io),
+        stream(io, tls...) {
     stream.read_message_max(SocketLink::kMaxMessageBytes);
+    stream.control_callback([this](beast::websocket::frame_type, beast::string_view) { Heard(); });
   }
 
   void Start() { resolver.async_resolve(BareHost(), url.port, Then(&Connection::OnResolved)); }
@@ -77,8 +88,12 @@ class Connection : public std::enable_shared_from_this<Connection<Layer>> {
     return [self = this->shared_from_this(), step](error_code error, Results... results) {
       if (self->hasEnded) return;
       if (!error) return std::invoke(step, *self, results...);
-      const bool isOrderly = error == beast::websocket::error::closed;
-      self->End(isOrderly ? SocketEvent::Kind::Closed : SocketEvent::Kind::Failed, error.message());
+      if (error == beast::websocket::error::closed) {
+        const beast::websocket::close_reason& reason = self->stream.reason();
+        return self->End(SocketEvent::Kind::Closed, std::string(reason.reason.data(), reason.reason.size()),
+                         reason.code);
+      }
+      self->End(SocketEvent::Kind::Failed, error.message());
     };
   }
 
@@ -93,20 +108,51 @@ class Connection : public std::enable_shared_from_this<Connection<Layer>> {
       Upgrade();
     } else {
       Layer& tls = stream.next_layer();
-      SSL_set_tlsext_host_name(tls.native_handle(), BareHost().c_str());
+      // A name is sent to say which site is wanted, but never an address.
+      error_code notAnAddress;
+      asio::ip::make_address(BareHost(), notAnAddress);
+      if (notAnAddress) SSL_set_tlsext_host_name(tls.native_handle(), BareHost().c_str());
       tls.set_verify_callback(asio::ssl::host_name_verification(BareHost()));
       tls.async_handshake(asio::ssl::stream_base::client, Then(&Connection::Upgrade));
     }
   }
 
-  void Upgrade() { stream.async_handshake(url.host + ":" + url.port, url.target, Then(&Connection::OnOpened)); }
+  void Upgrade() {
+    stream.async_handshake(upgrade, url.host + ":" + url.port, url.target, Then(&Connection::OnOpened));
+  }
 
   void OnOpened() {
+    // No extension was offered, so a server that chose one speaks what this side cannot read.
+    if (upgrade.count(beast::http::field::sec_websocket_extensions) > 0)
+      return End(SocketEvent::Kind::Failed, "The server chose an extension that was not offered");
     events.push_back({SocketEvent::Kind::Opened});
+    Heard();
+    WatchSilence();
     stream.async_read(incoming, Then(&Connection::OnRead));
   }
 
+  void Heard() { lastHeard = std::chrono::steady_clock::now(); }
+
+  /// A server that has stopped answering, while the system keeps its connection open, answers no ping either.
+  void WatchSilence() {
+    quiet.expires_after(silence / kLooksPerSilence);
+    quiet.async_wait(Then(&Connection::OnQuiet));
+  }
+
+  void OnQuiet() {
+    // While this side was held up, nothing could be read: that time is not the server's silence.
+    if (std::chrono::steady_clock::now() - quiet.expiry() > silence / kLooksPerSilence) Heard();
+    const auto heardAgo = std::chrono::steady_clock::now() - lastHeard;
+    if (heardAgo >= silence) return End(SocketEvent::Kind::Failed, "The server stopped answering");
+    if (heardAgo >= silence / 2 && !isPinging && !isLeft) {
+      isPinging = true;
+      stream.async_ping({}, [self = this->shared_from_this()](error_code) { self->isPinging = false; });
+    }
+    WatchSilence();
+  }
+
   void OnRead(size_t size) {
+    Heard();
     if (stream.got_text() && !isLeft)
       events.push_back({SocketEvent::Kind::Message, beast::buffers_to_string(incoming.data())});
     incoming.consume(size);
@@ -128,22 +174,27 @@ class Connection : public std::enable_shared_from_this<Connection<Layer>> {
 
   void OnClosed() { End(SocketEvent::Kind::Closed, ""); }
 
-  void End(SocketEvent::Kind kind, std::string reason) {
+  void End(SocketEvent::Kind kind, std::string reason, int code = 0) {
     hasEnded = true;
-    events.push_back({kind, std::move(reason)});
+    events.push_back({kind, std::move(reason), code});
     error_code ignored;
     resolver.cancel();
     closing.cancel();
+    quiet.cancel();
     beast::get_lowest_layer(stream).close(ignored);
   }
 
   Url url;
+  std::chrono::steady_clock::duration silence;
+  std::chrono::steady_clock::time_point lastHeard;
   Tcp::resolver resolver;
-  asio::steady_timer closing;
+  asio::steady_timer closing, quiet;
   beast::websocket::stream<Layer, false> stream;
+  beast::websocket::response_type upgrade;
   beast::flat_buffer incoming;
   std::deque<std::string> outgoing;
   bool isLeft = false;
+  bool isPinging = false;
   bool hasEnded = false;
 };
 
@@ -151,8 +202,8 @@ template <class Layer>
 class Link final : public SocketLink {
  public:
   template <class... Tls>
-  Link(const std::shared_ptr<SocketClient::Context>& context, const Url& url, Tls&... tls)
-      : context(context), connection(std::make_shared<Connection<Layer>>(url, context->io, tls...)) {
+  Link(const std::shared_ptr<SocketClient::Context>& context, const Url& url, float silence, Tls&... tls)
+      : context(context), connection(std::make_shared<Connection<Layer>>(url, silence, context->io, tls...)) {
     connection->Start();
   }
   ~Link() override { connection->Leave(); }
@@ -175,10 +226,12 @@ class Link final : public SocketLink {
 
 SocketClient::SocketClient() : context(std::make_shared<Context>()) {}
 
-std::unique_ptr<SocketLink> SocketClient::Connect(const std::string& url) {
+std::unique_ptr<SocketLink> SocketClient::Connect(const std::string& url, float silence) {
   const Url parsed = Url::Parse(url).value();
-  if (parsed.IsSecure()) return std::make_unique<Link<asio::ssl::stream<Tcp::socket>>>(context, parsed, context->Tls());
-  return std::make_unique<Link<Tcp::socket>>(context, parsed);
+  if (parsed.IsSecure()) {
+    return std::make_unique<Link<asio::ssl::stream<Tcp::socket>>>(context, parsed, silence, context->Tls());
+  }
+  return std::make_unique<Link<Tcp::socket>>(context, parsed, silence);
 }
 
 void SocketClient::Pump() {

@@ -1,6 +1,7 @@
 #include "engine/net/system_transport.h"
 
 #include <curl/curl.h>
+#include <openssl/x509.h>
 
 #include <chrono>
 
@@ -21,6 +22,9 @@ class CurlTransfer final : public HttpTransfer {
     curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kMaxRedirects);
     curl_easy_setopt(easy, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
+    const TrustedCertificates trusted = TrustedCertificates::Find();
+    curl_easy_setopt(easy, CURLOPT_CAINFO, trusted.file.empty() ? nullptr : trusted.file.c_str());
+    curl_easy_setopt(easy, CURLOPT_CAPATH, trusted.folder.empty() ? nullptr : trusted.folder.c_str());
     curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, Milliseconds(request.connectTimeout));
     curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, Milliseconds(request.timeout));
     // Otherwise giving up a request waits for its name look-up to end.
@@ -68,7 +72,20 @@ class CurlTransfer final : public HttpTransfer {
   std::optional<CURLcode> outcome;
 };
 
+/// `fallback` unless `variable` names another.
+std::string ExistingPath(const char* variable, const char* fallback) {
+  const char* named = std::getenv(variable);
+  const std::string path = named && *named ? named : fallback;
+  std::error_code ignored;
+  return std::filesystem::exists(path, ignored) ? path : "";
+}
+
 }  // namespace
+
+TrustedCertificates TrustedCertificates::Find() {
+  return {ExistingPath(X509_get_default_cert_file_env(), X509_get_default_cert_file()),
+          ExistingPath(X509_get_default_cert_dir_env(), X509_get_default_cert_dir())};
+}
 
 HttpClient::HttpClient() : multi(curl_multi_init(), &curl_multi_cleanup) {}
 

@@ -4,6 +4,14 @@
 
 namespace tovik {
 
+/// The certificates that requests and sockets alike trust: the files that SSL_CERT_FILE and SSL_CERT_DIR name, each
+/// in place of the system's own. Either may be missing.
+struct TrustedCertificates {
+  static TrustedCertificates Find();
+
+  std::string file, folder;
+};
+
 /// The HTTP half of the machine's network.
 class HttpClient {
  public:
@@ -19,7 +27,7 @@ class HttpClient {
 class SocketClient {
  public:
   SocketClient();
-  std::unique_ptr<SocketLink> Connect(const std::string& url);
+  std::unique_ptr<SocketLink> Connect(const std::string& url, float silence);
   void Pump();
 
   struct Context;
@@ -32,7 +40,9 @@ class SocketClient {
 class SystemTransport final : public Transport {
  public:
   std::unique_ptr<HttpTransfer> Get(const HttpRequest& request) override { return http.Get(request); }
-  std::unique_ptr<SocketLink> Connect(const std::string& url) override { return sockets.Connect(url); }
+  std::unique_ptr<SocketLink> Connect(const std::string& url, float silence) override {
+    return sockets.Connect(url, silence);
+  }
   void Pump() override;
   double Seconds() const override;
 

@@ -49,6 +49,8 @@ struct SocketEvent {
   Kind kind;
   /// The message, or the reason for the end.
   std::string text;
+  /// Of `Closed`: the code that the closing side gave, or 0 for none.
+  int code = 0;
 };
 
 /// One WebSocket connection; destroying it closes it, after what was sent has gone out.
@@ -69,7 +71,8 @@ class Transport {
  public:
   virtual ~Transport() = default;
   virtual std::unique_ptr<HttpTransfer> Get(const HttpRequest& request) = 0;
-  virtual std::unique_ptr<SocketLink> Connect(const std::string& url) = 0;
+  /// A link that hears nothing from its peer for `silence` seconds, though it asks with a ping halfway, fails.
+  virtual std::unique_ptr<SocketLink> Connect(const std::string& url, float silence) = 0;
   /// Moves everything on; called once a frame, before anything is polled.
   virtual void Pump() = 0;
   /// The time, in seconds from any start, by which time-outs on this transport are measured.

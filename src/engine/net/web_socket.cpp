@@ -34,7 +34,7 @@ struct WebSocket::State {
   void Deliver(const SocketEvent& event) const {
     if (event.kind == Kind::Opened && handlers.opened) handlers.opened();
     if (event.kind == Kind::Message && handlers.message) handlers.message(event.text);
-    if (event.kind == Kind::Closed && handlers.closed) handlers.closed();
+    if (event.kind == Kind::Closed && handlers.closed) handlers.closed(event.code, event.text);
     if (event.kind == Kind::Failed && handlers.failed) handlers.failed(event.text);
   }
 
@@ -60,12 +60,12 @@ struct WebSocket::State {
   bool hasEnded = false;
 };
 
-WebSocket::WebSocket(const std::string& url, float connectTimeout, Handlers handlers)
+WebSocket::WebSocket(const std::string& url, float connectTimeout, float silence, Handlers handlers)
     : state(std::make_shared<State>(State{std::move(handlers), connectTimeout})) {
   if (const auto parsed = Url::Parse(url); !parsed || !parsed->IsSocket()) {
     state->ending = {SocketEvent::Kind::Failed, "Not a ws or wss address"};
   } else if (Network::IsReachable()) {
-    state->link = state->transport->Connect(url);
+    state->link = state->transport->Connect(url, silence);
   }
   Network::Watch([state = state] { return state->Poll(); });
 }

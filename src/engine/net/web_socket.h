@@ -14,11 +14,13 @@ class WebSocket {
   struct Handlers {
     std::function<void()> opened;
     std::function<void(const std::string& text)> message;
-    std::function<void()> closed;
+    /// With the code and the reason that the closing side gave; 0 and nothing when this side closed.
+    std::function<void(int code, const std::string& reason)> closed;
     std::function<void(const std::string& reason)> failed;
   };
 
-  WebSocket(const std::string& url, float connectTimeout, Handlers handlers);
+  /// Fails when it has heard nothing from the server for `silence` seconds, though it asked with a ping halfway.
+  WebSocket(const std::string& url, float connectTimeout, float silence, Handlers handlers);
   WebSocket(const WebSocket&) = delete;
   WebSocket& operator=(const WebSocket&) = delete;
   ~WebSocket();

@@ -3,6 +3,8 @@
 #include "engine/core/files.h"
 #include "engine/storage/data_folder.h"
 #include "engine/storage/zip.h"
+#include "framework/bus/event_manager.h"
+#include "framework/constants/notices/levels.h"
 #include "rules/download/util_download_zip.h"
 #include "rules/download/util_zip.h"
 #include "rules/level/guide.h"
@@ -61,8 +63,9 @@ fs::path LevelPackage::Folder() { return DataFolder::Resolve("LevelData"); }
 bool LevelPackage::Install(std::string_view archive) {
   try {
     ReplaceFolder(Folder(), Inspect(archive));
-  } catch (const std::exception&) {
+  } catch (const std::exception& error) {
     // The version stays unrecorded, so the next offer tries again.
+    SendNotification(NOTICE_LEVEL_PACKAGE_FAIL, fmt::format("Util_Zip.ExtractZip error:{}", error.what()));
     return false;
   }
   Guide::Init();

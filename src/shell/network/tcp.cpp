@@ -16,6 +16,8 @@ namespace {
 constexpr float kConnectSeconds = 5;
 constexpr float kBindSeconds = 10;
 constexpr double kHeartBeatSeconds = 10;
+/// Two heartbeats without a word from the server, though it was asked with a ping, mean that it is gone.
+constexpr float kSilentSeconds = 2 * kHeartBeatSeconds;
 constexpr std::string_view kHeartBeat = "heart_beat";
 /// The server expects this in a heartbeat, not the game's own id.
 constexpr int kHeartBeatGameId = 9999;
@@ -54,10 +56,13 @@ void OnEnded(std::string_view notice, const Args& body) {
 void TCP::Connect(const std::string& address) {
   Instance();
   webSocket.emplace(
-      address, kConnectSeconds,
+      address, kConnectSeconds, kSilentSeconds,
       WebSocket::Handlers{.opened = OnSocketOpen,
                           .message = OnSocketMsg,
-                          .closed = [] { OnEnded(TCPEventType::TCP_CLOSE, {}); },
+                          .closed =
+                              [](int code, const std::string& reason) {
+                                OnEnded(TCPEventType::TCP_CLOSE, {code, reason});
+                              },
                           .failed = [](const std::string& reason) { OnEnded(TCPEventType::TCP_ERROR, reason); }});
   isConnecting = true;
 }

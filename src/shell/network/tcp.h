@@ -12,6 +12,7 @@ namespace TCPEventType {
 inline constexpr char TCP_OPENED[] = "tcp_opened";
 /// Asks for a new login.
 inline constexpr char TCP_RELOAD[] = "tcp_load";
+/// Its body is the close code and the reason that the server gave.
 inline constexpr char TCP_CLOSE[] = "tcp_close";
 /// Its body is the reason, a text.
 inline constexpr char TCP_ERROR[] = "tcp_error";

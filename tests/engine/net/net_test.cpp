@@ -1,10 +1,13 @@
 #include <gmock/gmock.h>
 
+#include "engine/core/files.h"
 #include "engine/net/browser.h"
 #include "engine/net/http.h"
 #include "engine/net/network.h"
 #include "engine/net/web_socket.h"
+#include "engine/storage/data_folder.h"
 #include "tests/support/loopback_server.h"
+#include "tests/support/peer_process.h"
 
 namespace tovik {
 namespace {
@@ -22,14 +25,21 @@ class Net : public testing::Test, protected LoopbackServer {
     return response.value();
   }
 
-  void Open(const std::string& url, float connectTimeout = 20) {
+  void Open(const std::string& url, float connectTimeout = 20, float silence = 20) {
     events.clear();
-    socket.emplace(url, connectTimeout,
+    const auto closed = [this](int code, const std::string& reason) {
+      events.push_back(code == 0 ? "closed" : fmt::format("closed {} {}", code, reason));
+    };
+    socket.emplace(url, connectTimeout, silence,
                    WebSocket::Handlers{[this] { events.push_back("opened"); },
-                                       [this](const std::string& text) { events.push_back(text); },
-                                       [this] { events.push_back("closed"); },
+                                       [this](const std::string& text) { events.push_back(text); }, closed,
                                        [this](const std::string& reason) { events.push_back("failed: " + reason); }});
     AwaitEvents(1);
+  }
+
+  void RunFor(double seconds) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    RunUntil([&] { return std::chrono::steady_clock::now() > end; });
   }
 
   void AwaitEvents(size_t count) {
@@ -90,6 +100,47 @@ TEST_F(Net, ASocketFailsOnAnotherSchemeALostNetworkOrItsLifetime) {
   AwaitEvents(2);
   EXPECT_THAT(events, ElementsAre("opened", "failed: No network"));
   EXPECT_TRUE(Fetch({HttpUrl("/game_info?user_id=1")}).IsNetworkError());
+}
+
+TEST_F(Net, ASocketTellsTheServersCloseCodeAndNoticesItsSilence) {
+  Open(SocketUrl(), 20, 2);
+  // A quiet server still answers the pings.
+  RunFor(3);
+  EXPECT_THAT(events, ElementsAre("opened"));
+  server.CloseConnections();
+  AwaitEvents(2);
+  EXPECT_THAT(events, ElementsAre("opened", "closed 1001 "));
+
+  Open(SocketUrl(), 20, 2);
+  isServing = false;
+  AwaitEvents(2);
+  EXPECT_THAT(events, ElementsAre("opened", "failed: The server stopped answering"));
+}
+
+TEST_F(Net, ASocketRefusesAnExtensionThatItDidNotOffer) {
+  const PeerProcess peer({"extension"});
+  Open(fmt::format("ws://{}/", peer.Address()));
+  EXPECT_THAT(events, ElementsAre("failed: The server chose an extension that was not offered"));
+}
+
+TEST_F(Net, RequestsAndSocketsTrustTheSameCertificatesAndNameNoAddress) {
+  const std::filesystem::path folder = DataFolder::Resolve("tls");
+  std::filesystem::create_directories(folder);
+  const PeerProcess peer({"tls", folder.string()});
+  const std::string hello = fmt::format("https://{}/game_info", peer.Address());
+  EXPECT_TRUE(Fetch({hello}).IsNetworkError()) << "the test's authority is not the system's";
+
+  setenv("SSL_CERT_FILE", (folder / "ca.pem").c_str(), 1);
+  const HttpResponse answer = Fetch({hello});
+  EXPECT_TRUE(answer.IsSuccess()) << answer.error;
+  const std::string address = Json::Parse(answer.body).GetString("host");
+  for (const std::string& url : {address, ReplaceAll(address, "127.0.0.1", "localhost")}) {
+    Open(url);
+    EXPECT_THAT(events, ElementsAre("opened")) << url;
+    socket->Send("echo");
+    AwaitEvents(2);
+  }
+  EXPECT_EQ(ReadFile(folder / "names"), "none\nnone\nnone\nlocalhost\n");
 }
 
 TEST(Browser, OpensOnlyWebAddresses) {

@@ -2,6 +2,7 @@
 #include "engine/storage/settings.h"
 #include "engine/storage/store.h"
 #include "engine/storage/zip.h"
+#include "framework/constants/notices/levels.h"
 #include "framework/framework.h"
 #include "framework/helpers/aes.h"
 #include "rules/download/util_download_zip.h"
@@ -65,6 +66,12 @@ TEST_F(LevelPackageTest, ANewPackageReachesTheNextLevelLoadedButNotTheOneHeld) {
 
 TEST_F(LevelPackageTest, AnUnsoundArchiveChangesNothing) {
   ShellFacade::Init();
+  struct Reasons : NoticeListener {
+    Reasons() {
+      Listen(NOTICE_LEVEL_PACKAGE_FAIL, [this](const std::string& reason) { said.push_back(reason); });
+    }
+    std::vector<std::string> said;
+  } reasons;
   const std::string good = LevelWithMoves(5), other = LevelWithMoves(6);
   Fetch("1", Archive({{"0012.txt", good}, {"Guide.json", R"({"tip": "Old"})"}}));
   for (const std::string& archive :
@@ -77,6 +84,9 @@ TEST_F(LevelPackageTest, AnUnsoundArchiveChangesNothing) {
     EXPECT_EQ(DataFolder::Read("LevelData/0012.txt"), good);
     EXPECT_FALSE(DataFolder::Exists("x"));
   }
+  ASSERT_EQ(reasons.said.size(), 6u);
+  EXPECT_THAT(reasons.said[1], testing::HasSubstr("password"));
+  for (const std::string& reason : reasons.said) EXPECT_THAT(reason, testing::StartsWith("Util_Zip.ExtractZip error:"));
 
   Fetch("2", Archive({{"0013.txt", other}, {"Guide.json", R"({"tip": []})"}}));
   EXPECT_EQ(Version(), "2");

@@ -1,4 +1,7 @@
+#include <signal.h>
+
 #include "engine/net/network.h"
+#include "engine/storage/settings.h"
 #include "engine/storage/store.h"
 #include "framework/constants/store_keys.h"
 #include "framework/framework.h"
@@ -7,6 +10,8 @@
 #include "shell/network/sdk_base_info.h"
 #include "shell/network/tcp.h"
 #include "tests/support/game_test.h"
+#include "tests/support/loopback_server.h"
+#include "tests/support/peer_process.h"
 
 namespace tovik {
 namespace {
@@ -163,6 +168,43 @@ const Road kRoads[] = {
 
 INSTANTIATE_TEST_SUITE_P(Login, RoadToOfflinePlay, testing::ValuesIn(kRoads),
                          [](const auto& test) { return test.param.name; });
+
+/// The road through a hello page and a socket that nobody here wrote: a relay in front of the server, which listens on
+/// a real port.
+class LoginThroughARelay : public GameTest, protected LoopbackServer, protected NoticeListener {
+ protected:
+  LoginThroughARelay() {
+    StandInServer::Stop();
+    Settings::Set("hello_url", relay.HelloUrl());
+    Listen(TCPEventType::TCP_ERROR, [this](const std::string& reason) { errors.push_back(reason); });
+  }
+
+  PeerProcess relay{{"relay", ReplaceAll(server.config.origin, "http://", "")}};
+  std::vector<std::string> errors;
+};
+
+TEST_F(LoginThroughARelay, BindsAndAfterADropLogsInAgain) {
+  Launch(3);
+  ASSERT_TRUE(RunUntil([&] { return !IsShowing("LoginScene") && !server.Received("profile_setup").empty(); }));
+  EXPECT_EQ(User().GetInt("userId"), Accounts::GuestId());
+  EXPECT_THAT(server.ReceivedNames(), IsSupersetOf({"bind_user", "profile_setup"}));
+
+  Run("clock +11");
+  relay.Signal(SIGUSR1);
+  ASSERT_TRUE(RunUntil([] { return !TCP::IsConnected(); }));
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0], "");
+
+  // What the game sends while it is offline asks for a login, which binds again through the relay.
+  const size_t bindings = server.Received("bind_user").size();
+  Request("profile_fetch_gift_success", Json::Object({{"id", 7}}));
+  ASSERT_TRUE(RunUntil([&] { return server.Received("bind_user").size() > bindings && TCP::IsConnected(); }));
+  Request("profile_fetch_gift_success", Json::Object({{"id", 8}}));
+  ASSERT_TRUE(RunUntil([&] { return !server.Received("profile_fetch_gift_success").empty(); }));
+  EXPECT_EQ(server.Received("profile_fetch_gift_success").back()["userId"], Accounts::GuestId());
+  EXPECT_EQ(server.Received("bind_user").size(), bindings + 1);
+  EXPECT_TRUE(TCP::IsConnected());
+}
 
 }  // namespace
 }  // namespace tovik

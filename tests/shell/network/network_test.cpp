@@ -133,6 +133,24 @@ TEST_F(ServerSocket, AfterADropEachSendAsksForALoginAndOnlyTheLastArrives) {
   EXPECT_EQ(server.Received("profile_rule")[0]["group"], "third");
 }
 
+TEST_F(ServerSocket, ACloseTellsItsCodeAndASilentServerIsAnError) {
+  struct Reasons : NoticeListener {
+    Reasons() {
+      Listen("tcp_close", [this](int code) { said.push_back(fmt::format("closed {}", code)); });
+      Listen("tcp_error", [this](const std::string& reason) { said.push_back(reason); });
+    }
+    std::vector<std::string> said;
+  } reasons;
+  server.CloseConnections();
+  AwaitNotice("tcp_close");
+  LogIn();
+  // It stops answering, pings too, while the system keeps the connection open.
+  isServing = false;
+  AwaitNotice("tcp_error");
+  EXPECT_THAT(reasons.said, ElementsAre("closed 1001", "The server stopped answering"));
+  EXPECT_THAT(shell.heard, ElementsAre(kClosing, "tcp_error"));
+}
+
 TEST_F(ServerSocket, AReplacedSocketGoesSilentlyAndADeadServerIsAnError) {
   shell.LogIn();
   ASSERT_TRUE(RunUntil([&] { return shell.isBound; }));

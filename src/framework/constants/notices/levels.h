@@ -14,6 +14,8 @@ TOVIK_NAME(NOTICE_SHOW_SUCCESS_WINDOW_UI);
 TOVIK_NAME(NOTICE_SURPRISED_BOX_SHOW);
 TOVIK_NAME(NOTICE_SURPRISED_BOX_REWARD_ANI);
 TOVIK_NAME(NOTICE_MOVES_LUCKYSPIN_CONFIG_BACK);
+/// A downloaded level package was not installed; its body says why. Nothing shows it to the player.
+TOVIK_NAME(NOTICE_LEVEL_PACKAGE_FAIL);
 
 }  // namespace KvConst::Event
 
