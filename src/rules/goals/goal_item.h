@@ -20,6 +20,8 @@ class GoalItem final : public Component {
   /// `canPlay` lets a tick that appears make its sound.
   void SetCount(int value, bool canPlay);
   void AddToCount(int change) { SetCount(isOk ? count : count + change, true); }
+  /// Shows the count, or the tick once the goal is met and may be ticked.
+  void UpdateUI(bool canPlay);
   /// A piece has landed on it.
   void PlayGoalCollectHit();
 
@@ -32,7 +34,6 @@ class GoalItem final : public Component {
 
  private:
   void Bind(Binder& bind) override;
-  void UpdateUI(bool canPlay);
   bool MayBeTicked() const;
 
   Ref<Animator> ani;
