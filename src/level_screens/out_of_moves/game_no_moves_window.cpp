@@ -64,7 +64,7 @@ void GameNoMovesWindow::OnShow(const Args& args) {
   if (GameSetting::isEffect) GameSetting::fadeOutClip();
   const int continues = args.GetOr(0, 0);
   if (continues > Continues::kLastStep) ++KvConst::OutOfMovesWindowNum;
-  num = std::clamp(continues, 0, Continues::kLastStep);
+  Num = std::clamp(continues, 0, Continues::kLastStep);
   if (args.GetOr(1, true)) GameSetting::PlayEffect("stg_kel_vorin_end_game_offer_intro");
 
   ShowOffer();
@@ -84,25 +84,25 @@ void GameNoMovesWindow::OnClose() {
 }
 
 void GameNoMovesWindow::ShowOffer() {
-  cost->SetText(Continues::Price(num));
+  cost->SetText(Continues::Price(Num));
   for (const Ref<Node> offer : movesNodes) offer->SetActive(false);
-  movesNodes.at(num)->SetActive(true);
-  movesNodes.at(num)->SetLocalX(0);
+  movesNodes.at(Num)->SetActive(true);
+  movesNodes.at(Num)->SetLocalX(0);
 }
 
 void GameNoMovesWindow::ShowCountDown() {
-  countDown->Start(num + KvConst::OutOfMovesWindowNum + 1, [this] { Leave(); });
+  countDown->Start(Num + KvConst::OutOfMovesWindowNum + 1, [this] { Leave(); });
 }
 
 void GameNoMovesWindow::OfferSideAd() {
-  const bool isOffered = num == 0 && KvConst::isInSideLevel && RewardedAd::IsOffered(SideAddMovesWindow);
+  const bool isOffered = Num == 0 && KvConst::isInSideLevel && RewardedAd::IsOffered(SideAddMovesWindow);
   adBtn->SetActive(isOffered);
   if (isOffered) BIClientLog::REWARD_AD_BUTTON_SHOW("pupop_outofmove_30D");
 }
 
 void GameNoMovesWindow::OfferWheel() {
   spinKind = LuckySpinType::none;
-  if (!KvConst::isInSideLevel && num < Wheel().SpinCount()) {
+  if (!KvConst::isInSideLevel && Num < Wheel().SpinCount()) {
     if (Wheel().CheckCanShowBtnByTimes(LuckySpinType::coin)) spinKind = LuckySpinType::coin;
     if (Wheel().CheckCanShowBtnByTimes(LuckySpinType::ad)) spinKind = LuckySpinType::ad;
   }
@@ -127,8 +127,8 @@ void GameNoMovesWindow::SetButtonsEnabled(bool enabled) {
 void GameNoMovesWindow::OnClickPlayOnBtn() {
   if (IsLeaving()) return;
   countDown->Report("PlayOnBtn");
-  const CoinPayment payment{.price = Continues::Price(num),
-                            .onReturn = [step = num] { PopupWindow<GameNoMovesWindow>(step); }};
+  const CoinPayment payment{.price = Continues::Price(Num),
+                            .onReturn = [step = Num] { PopupWindow<GameNoMovesWindow>(step); }};
   if (!LayerConfigModel::Instance().ShopType() && !payment.CanAfford()) {
     if (payment.OfferFreeCoins(this) == CoinPayment::Outcome::CoinAd) countDown->Cancel();
     return;
@@ -139,11 +139,11 @@ void GameNoMovesWindow::OnClickPlayOnBtn() {
 
 void GameNoMovesWindow::OnClickContinue() {
   const CoinPayment payment{.window = kName,
-                            .price = Continues::Price(num),
+                            .price = Continues::Price(Num),
                             .shopReason = KvConst::TO_SHOP::OUTOFMOVE,
                             .onPaid = [this](bool afterShop) { OnPaid(afterShop); },
                             .onReturn =
-                                [step = num] {
+                                [step = Num] {
                                   PopupWindow<GameNoMovesWindow>({step, false});
                                 }};
   const CoinPayment::Outcome outcome = payment.Pay(this);
@@ -158,7 +158,7 @@ void GameNoMovesWindow::OnClickContinue() {
 
 void GameNoMovesWindow::OnPaid(bool afterShop) {
   const GameLevelScene& game = *GameFacade::InstanceScene;
-  const int price = Continues::Price(num);
+  const int price = Continues::Price(Num);
   BIClientLog::LIVE_COIN_DETAIL("cons_coins", "buy_moves", price);
   if (!afterShop) BIClientLog::LEVEL_BUY_STEPS_SUCCESS(RemainingGoals(), price, game.lvName, game.lvVersion);
   BIClientLog::LEVEL_OUTOFMOVES_RETRY_SUCCESS("coinBtn");
@@ -174,7 +174,7 @@ void GameNoMovesWindow::OnClickAdsBtn() {
                       .onSkip = [this] { SetButtonsEnabled(true); },
                       .onFail =
                           [this] {
-                            if (!IsLeaving()) PopupWindow<GameNoMovesWindow>(num);
+                            if (!IsLeaving()) PopupWindow<GameNoMovesWindow>(Num);
                           }};
   if (ad.Play(this)) {
     SetButtonsEnabled(false);
@@ -206,7 +206,7 @@ void GameNoMovesWindow::OnClickExitBtn() {
     if (countDown->IsConfigured()) countDown->Report("CloseBtn");
     return Leave();
   }
-  const int price = Continues::Price(num);
+  const int price = Continues::Price(Num);
   WarnOfLosses();
   if (const int crown = StakeTips::CrownLevel())
     BIClientLog::LEVEL_LOSE_CROWN_WINDOW_SHOW(RemainingGoals(), crown, price);

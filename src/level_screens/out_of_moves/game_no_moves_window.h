@@ -54,7 +54,7 @@ class GameNoMovesWindow final : public OutOfMovesWindow {
   Ref<RedPaperTip> redpaperTip;
 
   /// The continues taken, as far as they change the offer.
-  int num = 0;
+  int Num = 0;
   KvConst::LuckySpinType spinKind = {};
 };
 

@@ -20,10 +20,10 @@ void OfferCountdown::Start(int failures, Action onTimeUp) {
   hasCountDown = rule.GetBool("hasTimer");
   if (!hasCountDown) return;
   isCloseWindow = rule.GetBool("closeWindow");
-  seconds = std::max(rule.GetInt("second"), 0);
+  countDownSecond = std::max(rule.GetInt("second"), 0);
   failTimes = failures;
 
-  const auto show = [this](float elapsed) { label->SetText(std::max(0, seconds - static_cast<int>(elapsed))); };
+  const auto show = [this](float elapsed) { label->SetText(std::max(0, countDownSecond - static_cast<int>(elapsed))); };
   const auto lapse = [this, onTimeUp = std::move(onTimeUp)] {
     if (!isCloseWindow) return;
     onTimeUp();
@@ -32,8 +32,8 @@ void OfferCountdown::Start(int failures, Action onTimeUp) {
   SetActive(true);
   show(0);
   timer = Timer::Register(
-      {.duration = static_cast<float>(seconds) + 1, .owner = this, .onComplete = lapse, .onUpdate = show});
-  BIClientLog::BI_COMMON(kStartedEvent, {isCloseWindow, seconds, failTimes});
+      {.duration = static_cast<float>(countDownSecond) + 1, .owner = this, .onComplete = lapse, .onUpdate = show});
+  BIClientLog::BI_COMMON(kStartedEvent, {isCloseWindow, countDownSecond, failTimes});
 }
 
 void OfferCountdown::Cancel() {
@@ -42,7 +42,7 @@ void OfferCountdown::Cancel() {
 }
 
 void OfferCountdown::Report(std::string_view button) const {
-  BIClientLog::BI_COMMON(kAnsweredEvent, {isCloseWindow, failTimes, button, seconds});
+  BIClientLog::BI_COMMON(kAnsweredEvent, {isCloseWindow, failTimes, button, countDownSecond});
 }
 
 }  // namespace tovik

@@ -22,7 +22,7 @@ class OfferCountdown final : public Component {
 
   Ref<Text> label;
   Timer timer;
-  int seconds = 0, failTimes = 0;
+  int countDownSecond = 0, failTimes = 0;
   bool hasCountDown = false, isCloseWindow = false;
 };
 
