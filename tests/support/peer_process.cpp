@@ -23,13 +23,14 @@ PeerProcess::PeerProcess(const std::vector<std::string>& arguments) {
   if (pipe(output) != 0) throw std::runtime_error("no pipe for the peer");
   std::vector<std::string> all = {kPython, Script()};
   all.insert(all.end(), arguments.begin(), arguments.end());
+  // Made before the fork: the child of a process with threads may only call what is safe in a signal handler.
+  std::vector<char*> argv;
+  for (std::string& argument : all) argv.push_back(argument.data());
+  argv.push_back(nullptr);
   pid = fork();
   if (pid == 0) {
     dup2(output[1], STDOUT_FILENO);
     close(output[0]);
-    std::vector<char*> argv;
-    for (std::string& argument : all) argv.push_back(argument.data());
-    argv.push_back(nullptr);
     execv(kPython, argv.data());
     _exit(127);
   }
