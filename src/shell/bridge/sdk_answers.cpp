@@ -4,9 +4,9 @@
 #include <utility>
 
 #include "engine/core/strings.h"
-#include "engine/text/encoding.h"
 #include "shell/bridge/sdk_interface.h"
 #include "shell/bridge/unity_sdk_notification_center.h"
+#include "shell/bridge/utils.h"
 #include "shell/network/sdk_base_info.h"
 
 namespace tovik {
@@ -70,7 +70,7 @@ constexpr AnswerKind kAnswers[] = {
 /// The empty text for a message that is not Base64.
 std::string Decode(const std::string& message) {
   try {
-    return UrlDecode(Base64Decode(message));
+    return Utils::utf8Decode(Utils::base64Decode("", message));
   } catch (const std::exception&) {
     return {};
   }
@@ -97,7 +97,7 @@ void onSDKFunctionResponseBack(const std::string& message) {
   if (kind == std::end(kAnswers)) return;
   if (kind->event == Type::LOGIN_SUCCESS && !AdoptLogin(answer)) return;
   if (kind->biEvent != 0) SDKInterface::sendBiLog(kind->biEvent);
-  UnitySDKNotificationCenter::defaultCenter().dispatchEventLisener(kind->event, text);
+  UnitySDKNotificationCenter::defaultCenter().dispatchEventLisener(kind->event, {}, text);
 }
 
 }  // namespace tovik

@@ -52,6 +52,10 @@ class SDKInterface {
   static void resetUserCertification(std::string_view, std::string_view) {}
   static void getUserCertificationInfo() {}
   static void updateUserCertificationInfo() {}
+  static void setSplashScreenState(bool) {}
+  static void IsInstallWX() {}
+  static void PhoneVersion() {}
+  static void Share(std::string_view, std::string_view) {}
 };
 
 }  // namespace tovik

@@ -13,6 +13,7 @@ UnitySDKNotificationCenter& UnitySDKNotificationCenter::defaultCenter() {
 
 void UnitySDKNotificationCenter::addEventLisener(std::string_view name, Target target,
                                                  UnitySDKNotificationDelegate handler) {
+  const std::lock_guard guard(lock);
   std::vector<Chain>& chains = ChainsOf(name);
   if (!handler) throw std::invalid_argument("handler");
   if (!target.address) throw std::invalid_argument("target");
@@ -22,15 +23,18 @@ void UnitySDKNotificationCenter::addEventLisener(std::string_view name, Target t
 }
 
 bool UnitySDKNotificationCenter::removeEventLisener(std::string_view name, Target target) {
+  const std::lock_guard guard(lock);
   return std::erase_if(ChainsOf(name), [&](const Chain& chain) { return chain.target == target; }) > 0;
 }
 
 bool UnitySDKNotificationCenter::removeEventLisener(std::string_view name) {
+  const std::lock_guard guard(lock);
   return !std::exchange(ChainsOf(name), {}).empty();
 }
 
-void UnitySDKNotificationCenter::dispatchEventLisener(std::string_view name, std::string userInfo) {
-  const UnitySDKNotification notification{std::string(name), std::move(userInfo)};
+void UnitySDKNotificationCenter::dispatchEventLisener(std::string_view name, Ref<Object> source, std::string userInfo) {
+  const std::lock_guard guard(lock);
+  const UnitySDKNotification notification{std::string(name), std::move(source), std::move(userInfo)};
   for (const Chain& chain : std::vector(ChainsOf(name))) {
     for (const UnitySDKNotificationDelegate& handler : chain.handlers) handler(notification);
   }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -16,6 +17,8 @@ namespace tovik {
 struct UnitySDKNotification {
   /// The event's name.
   std::string Message;
+  /// Who sent it; none from the native layer.
+  Ref<Object> Source;
   /// The answer's JSON text.
   std::string UserInfo;
 
@@ -53,7 +56,7 @@ class UnitySDKNotificationCenter {
   bool removeEventLisener(std::string_view name);
   /// Runs the handlers target by target, in the order of registration. Changes that they make count from the next
   /// dispatch; one that throws ends this one.
-  void dispatchEventLisener(std::string_view name, std::string userInfo = {});
+  void dispatchEventLisener(std::string_view name, Ref<Object> source = {}, std::string userInfo = {});
 
  private:
   struct Chain {
@@ -65,6 +68,8 @@ class UnitySDKNotificationCenter {
   std::vector<Chain>& ChainsOf(std::string_view name);
 
   StringMap<std::vector<Chain>> chainsByName;
+  /// A handler may add, remove and dispatch in turn.
+  std::recursive_mutex lock;
 };
 
 }  // namespace tovik

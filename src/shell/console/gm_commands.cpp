@@ -78,7 +78,7 @@ void MakeUpPlayTime(GmLine& line) {
       "allowCharge": "false", "monthAmount": "0", "mouthPayLimit": "0", "dayAmount": "0", "remainingCharge": "0",
       "isLimited": "", "responseCmd": "antiaddiction_userinfo_change", "isAdult": ""})");
   answer.Set("remainTime", line.Text(2, "600000")).Set("isLimited", flag(0)).Set("isAdult", flag(1));
-  UnitySDKNotificationCenter::defaultCenter().dispatchEventLisener(UnitySDKEventType::ANTIADDICTION_USERINFO_CHANGE,
+  UnitySDKNotificationCenter::defaultCenter().dispatchEventLisener(UnitySDKEventType::ANTIADDICTION_USERINFO_CHANGE, {},
                                                                    answer.Dump());
 }
 

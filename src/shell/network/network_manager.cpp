@@ -17,7 +17,7 @@ void NetworkManager::Request(std::string_view key, const Json& params, Callback<
   const Json row = ProtocolConfig::Protocols().Find(key);
   if (!row) return;
   if (onReply) {
-    RegisterListener(
+    tovik::RegisterListener(
         ProtocolConfig::NoticeOf(key), &kReplyOwner,
         [onReply = std::move(onReply)](const Json& result) { onReply(result); }, true);
   }

@@ -4,6 +4,7 @@
 
 #include "engine/core/callback.h"
 #include "engine/core/json.h"
+#include "framework/bus/event_manager.h"
 
 namespace tovik {
 
@@ -17,6 +18,13 @@ class NetworkManager {
   static Json CreateCmd(const Json& row, const Json& params);
   /// Publishes the frame under "cmd" or "cmd_action", then its result under the notice of that name's row.
   static void OnResponse(const Json& frame);
+
+  /// On the notice bus, for replies and pushes.
+  template <class Self, class Function>
+  static void RegisterListener(std::string_view name, Function callback, const Self& owner, bool isOnce = false) {
+    tovik::RegisterListener(name, owner, std::move(callback), isOnce);
+  }
+  static void RemoveListener(NoticeOwner owner) { tovik::RemoveListener(owner); }
 };
 
 }  // namespace tovik

@@ -48,8 +48,13 @@ void OnSocketMsg(const std::string& text) {
 void OnEnded(std::string_view notice, const Args& body) {
   isConnecting = false;
   TCP::Close();
+  heartBeatSwitch = false;
   SendNotification(notice, body);
 }
+
+void OnClosed(int code, const std::string& reason) { OnEnded(TCPEventType::TCP_CLOSE, {code, reason}); }
+
+void OnError(const std::string& error) { OnEnded(TCPEventType::TCP_ERROR, error); }
 
 }  // namespace
 
@@ -57,13 +62,7 @@ void TCP::Connect(const std::string& address) {
   Instance();
   webSocket.emplace(
       address, kConnectSeconds, kSilentSeconds,
-      WebSocket::Handlers{.opened = OnSocketOpen,
-                          .message = OnSocketMsg,
-                          .closed =
-                              [](int code, const std::string& reason) {
-                                OnEnded(TCPEventType::TCP_CLOSE, {code, reason});
-                              },
-                          .failed = [](const std::string& reason) { OnEnded(TCPEventType::TCP_ERROR, reason); }});
+      WebSocket::Handlers{.opened = OnSocketOpen, .message = OnSocketMsg, .closed = OnClosed, .failed = OnError});
   isConnecting = true;
 }
 

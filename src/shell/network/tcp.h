@@ -44,6 +44,8 @@ class TCP final : public MonoSingleton<TCP> {
   static void registerMessage(std::string_view name, const Self& owner, Function handler) {
     RegisterListener(name, owner, std::move(handler));
   }
+  /// Every listener that `owner` has on the bus.
+  static void RemoveListener(NoticeOwner owner) { tovik::RemoveListener(owner); }
 
  private:
   void OnUpdate() override;

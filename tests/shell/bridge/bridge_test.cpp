@@ -7,6 +7,7 @@
 #include "shell/bridge/sdk_answers.h"
 #include "shell/bridge/sdk_interface.h"
 #include "shell/bridge/unity_sdk_notification_center.h"
+#include "shell/bridge/utils.h"
 #include "shell/network/sdk_base_info.h"
 
 namespace tovik {
@@ -39,6 +40,16 @@ TEST(Bridge, PublishesOnlyAnswersItUnderstands) {
   onSDKFunctionResponseBack("not Base64!");
   EXPECT_EQ(heard, "");
   EXPECT_EQ(AnalyticsSink::Find(BiEventTypeCommon::BI_LOGIN_SUCCESS).size(), 2u);
+}
+
+TEST(Bridge, DecodesWhatTheNativeLayerEncodes) {
+  EXPECT_EQ(Utils::utf8Decode("a+b%2Bc"), "a b+c");
+  EXPECT_EQ(Utils::base64Decode("", Utils::base64Encode("utf-8", Utils::utf8Encode("é +"))), Utils::utf8Encode("é +"));
+  EXPECT_EQ(Utils::utf8Decode(Utils::utf8Encode("é +")), "é +");
+  // Bytes that are not UTF-8 are not text.
+  const std::string notText = Base64Encode("\xff\xfe");
+  EXPECT_EQ(Utils::base64Decode("UTF-8", notText), notText);
+  EXPECT_ANY_THROW(Utils::base64Decode("", "not Base64!"));
 }
 
 TEST(Bridge, ChainsHandlersByTargetAndDispatchesOverACopy) {
