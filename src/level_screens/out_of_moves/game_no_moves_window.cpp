@@ -101,15 +101,17 @@ void GameNoMovesWindow::OfferSideAd() {
 }
 
 void GameNoMovesWindow::OfferWheel() {
-  spinKind = LuckySpinType::none;
-  if (!KvConst::isInSideLevel && Num < Wheel().SpinCount()) {
-    if (Wheel().CheckCanShowBtnByTimes(LuckySpinType::coin)) spinKind = LuckySpinType::coin;
-    if (Wheel().CheckCanShowBtnByTimes(LuckySpinType::ad)) spinKind = LuckySpinType::ad;
-  }
-  luckySpinBtn->SetActive(spinKind != LuckySpinType::none);
-  if (spinKind == LuckySpinType::none) return spinBonus->SetActive(false);
-  SetDefaultReward(spinKind);
-  BIClientLog::BI_COMMON(kWheelOfferedEvent, {LuckySpinMovesModel::NameOf(spinKind), Wheel().BIRewardLog()});
+  canShowAD = Wheel().CheckCanShowBtnByTimes(LuckySpinType::ad);
+  canShowCoin = Wheel().CheckCanShowBtnByTimes(LuckySpinType::coin);
+  const bool isOffered = !KvConst::isInSideLevel && Num < Wheel().SpinCount() && (canShowAD || canShowCoin);
+  luckySpinBtn->SetActive(isOffered);
+  if (!isOffered) return spinBonus->SetActive(false);
+  SetDefaultReward(SpinKind());
+  BIClientLog::BI_COMMON(kWheelOfferedEvent, {LuckySpinMovesModel::NameOf(SpinKind()), Wheel().BIRewardLog()});
+}
+
+LuckySpinType GameNoMovesWindow::SpinKind() const {
+  return canShowAD ? LuckySpinType::ad : canShowCoin ? LuckySpinType::coin : LuckySpinType::none;
 }
 
 void GameNoMovesWindow::SetDefaultReward(LuckySpinType kind) { spinBonus->Show(kind); }
@@ -193,8 +195,9 @@ void GameNoMovesWindow::OnPlayAdSuccess() {
 
 void GameNoMovesWindow::OnClickMainAdBtn() {
   if (IsLeaving()) return;
-  PopupWindow<OpenLuckySpinMovesWindow>(spinKind);
-  BIClientLog::BI_COMMON(kWheelPressedEvent, {LuckySpinMovesModel::NameOf(spinKind), Wheel().BIRewardLog()});
+  SetButtonsEnabled(false);
+  PopupWindow<OpenLuckySpinMovesWindow>(SpinKind());
+  BIClientLog::BI_COMMON(kWheelPressedEvent, {LuckySpinMovesModel::NameOf(SpinKind()), Wheel().BIRewardLog()});
   countDown->Report("LuckySpinBtn");
   countDown->Cancel();
   Close();

@@ -34,6 +34,8 @@ class GameNoMovesWindow final : public OutOfMovesWindow {
   void OfferWheel();
   /// What a spin of that kind brings whatever it wins.
   void SetDefaultReward(KvConst::LuckySpinType kind);
+  /// For a video where it may, else for coins where it may.
+  KvConst::LuckySpinType SpinKind() const;
   void SetButtonsEnabled(bool enabled);
 
   void OnClickPlayOnBtn();
@@ -55,7 +57,8 @@ class GameNoMovesWindow final : public OutOfMovesWindow {
 
   /// The continues taken, as far as they change the offer.
   int Num = 0;
-  KvConst::LuckySpinType spinKind = {};
+  /// The wheel may be spun for a video, for coins.
+  bool canShowAD = false, canShowCoin = false;
 };
 
 }  // namespace tovik
