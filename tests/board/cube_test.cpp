@@ -1,3 +1,4 @@
+#include "framework/constants/notices/board.h"
 #include "tests/support/level_test.h"
 
 namespace tovik {
@@ -38,6 +39,19 @@ TEST_F(Cubes, ALoneCubeShakesAndAHoleDoesNothing) {
   EXPECT_EQ(Cell(0, 2)->shape->node->Rotation().z, 0);
   EXPECT_TRUE(Heard("ui_invalid_click"));
   EXPECT_EQ(Game().moveCount, 30);
+}
+
+TEST_F(Cubes, ASpecialCubeAnnouncesItsBreakOnceAndItsCellsNextCubeIsPlain) {
+  Start(R"(| b g b
+           | r r y)");
+  NoShuffles();
+  Cell(0, 0)->shape->isSpecial = true;
+  int heard = 0;
+  RegisterListener(NOTICE_CUBE_BE_USE_SPECIAL, Game().node, [&] { ++heard; });
+  Move(1, 0);
+  EXPECT_EQ(heard, 1);
+  Move(0, 0);
+  EXPECT_EQ(heard, 1);
 }
 
 }  // namespace

@@ -13,7 +13,7 @@ TEST_F(OlderFlights, ABatchIsStaggeredFromTheTargetsSideAndArrives) {
   std::vector<Ref<older::CollectAnimation>> flights;
   for (const Ref<Slot> cell : {Cell(1, 0), Cell(0, 0), Cell(0, 1)}) {
     const auto flight = flights.emplace_back(Node::Create("piece")->Add<older::CollectAnimation>());
-    flight->Prepare(GoalTypeOf("SolidColor2"), cell).TargetPosition = target;
+    flight->Prepare(&LevelManager::CurrentLevel(), GoalTypeOf("SolidColor2"), {}, cell).TargetPosition = target;
     flight->node->SetPosition(cell->Position());
     older::CollectManager::Instance->Register(flight);
   }
@@ -21,7 +21,12 @@ TEST_F(OlderFlights, ABatchIsStaggeredFromTheTargetsSideAndArrives) {
   EXPECT_EQ(Vec2(flights[0]->XDelay, flights[0]->YDelay), Vec2(0, 0));
   EXPECT_EQ(Vec2(flights[2]->XDelay, flights[2]->YDelay), Vec2(1, 1));
 
+  const Vec3 before = flights[0]->node->Position();
   for (const auto flight : flights) flight->StartAnimation();
+  Loop::Run(1);
+  EXPECT_EQ(flights[0]->node->Position(), before) << "the piece's own start only waits a frame";
+
+  for (const auto flight : flights) older::CollectAnimation::solidColor->StartAnimation(flight);
   Loop::Run(2);
   for (const auto flight : flights) {
     EXPECT_LT(Distance(flight->node->Position(), target), 0.01);

@@ -64,7 +64,7 @@ void ComboItem::UpdateSortingOrder() {
 
 void ComboItem::BeginPair(Pair pair, Ref<Slot> target) {
   const PairRule& rule = kPairRules[static_cast<int>(pair)];
-  if (rule.extraScoreKey != 0) exScore += Const::SCORE_CONFIG.at(rule.extraScoreKey);
+  if (rule.extraScoreKey != 0) AddScore(Const::SCORE_CONFIG.at(rule.extraScoreKey));
   BoosterReports::Triggered(*target, static_cast<int>(pair), "use");
   if (rule.challenge != 0) BoosterReports::CountForChallenge(rule.challenge, *target);
   BoosterReports::Used(rule.use);

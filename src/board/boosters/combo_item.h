@@ -8,6 +8,8 @@ namespace tovik {
 class ComboItem : public Shape {
  public:
   int GetScore() const override { return score + exScore; }
+  /// A combination's extra score.
+  void AddScore(int points) { exScore += points; }
   /// A cleared group beside it does nothing; any other hit sets it off.
   bool Use(const Hit& hit) final;
   /// Glows while it touches another booster.

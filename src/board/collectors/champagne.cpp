@@ -85,7 +85,7 @@ void Champagne::StartInit() {
   placeSlot =
       faces ? LevelManager::GetSlotWithDirection(slot, IsUpright() ? Direction::Top : Direction::Right) : nullptr;
   if (placeSlot) {
-    PlaceShape::Create(this, placeSlot);
+    PlaceShape::Create(this, placeSlot, IsUpright() ? 0 : 1);
   } else {
     Errors::Record("Champagne placeShape slot is error!!");
   }

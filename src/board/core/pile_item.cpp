@@ -7,9 +7,10 @@ namespace tovik {
 
 TOVIK_COMPONENT(PlaceShape);
 
-Ref<PlaceShape> PlaceShape::Create(Ref<Shape> owner, Ref<Slot> cell) {
+Ref<PlaceShape> PlaceShape::Create(Ref<Shape> owner, Ref<Slot> cell, int placeId) {
   const Ref<PlaceShape> place = ShapeFactory::GetShape(Const::ITEM_PLACE).As<PlaceShape>();
   place->owner = owner;
+  place->placeId = placeId;
   place->rowsAboveOwner = cell->Y - owner->slot->Y;
   place->CUProp = owner->CUProp;
   cell->SetPlaceShape(place);
@@ -20,6 +21,7 @@ void PlaceShape::Init(const ShapeSetup&) {
   isDock = isHinder = true;
   canAddBubble = false;
   owner = {};
+  placeId = -1;
 }
 
 bool PlaceShape::IsDock() const { return !owner || slot->Y <= owner->slot->Y + rowsAboveOwner; }
@@ -50,7 +52,8 @@ void PileItem::SetSlot(Ref<Slot> cell, bool updateSortingOrder) {
 
 void PileItem::FillPlace() {
   for (const Ref<Slot> corner : LevelManager::GetCornerSlots(slot->index)) {
-    cornerShapes.emplace_back(PlaceShape::Create(this, corner));
+    const int placeId = corner->X == slot->X ? 0 : corner->Y == slot->Y ? 1 : 2;
+    cornerShapes.emplace_back(PlaceShape::Create(this, corner, placeId));
   }
 }
 

@@ -9,11 +9,13 @@ namespace tovik {
 /// Stands for a larger item in one of its further cells, and passes hits and taps on to it.
 class PlaceShape final : public Shape {
  public:
-  /// A placeholder in `cell`, for an owner that stands in its own. What the cell held vanishes.
-  static Ref<PlaceShape> Create(Ref<Shape> owner, Ref<Slot> cell);
+  /// A placeholder in `cell`, the owner's further cell `placeId`. What the cell held vanishes.
+  static Ref<PlaceShape> Create(Ref<Shape> owner, Ref<Slot> cell, int placeId);
 
   /// The item that it stands for.
   ShapeLease owner;
+  /// Which of the owner's further cells it stands in: 0 above, 1 to the right, 2 above that; -1 for none.
+  int placeId = -1;
 
   int GetGoalType() const override { return GoalTypeOf("Place"); }
   Vec2 GetPosition() const override { return owner ? owner->GetPosition() : Shape::GetPosition(); }

@@ -32,7 +32,7 @@ void Shape::Prepare(const ShapeSetup& setup) {
   score = thick = moveCount = lastFrameCount = 0;
   order = Const::ZORDER::SHAPE;
   groupType = Const::GROUP_TYPE::NONE;
-  isDock = isHinder = onFloorCanCollect = isUsing = isFalling = filledNewly = isMix = false;
+  isDock = isHinder = onFloorCanCollect = isUsing = isFalling = filledNewly = isMix = isSpecial = false;
   canRecycle = canAddBubble = CUProp = CUPropLockPierce = true;
   tovikSkillPriority = tovikSkillPrioritySelf = 0;
   tovikSkillWeight = 10;

@@ -35,7 +35,7 @@ struct ShapeSetup {
 /// be handed out again within the same call: whatever runs later uses `Later` or a `ShapeLease`.
 class Shape : public Component {
  public:
-  enum class FallState { NotStarted, StartFalling, Falling, Completed };
+  enum class FallState { NotStarted, StartFalling, Falling, Completed, Destroyed };
 
   /// Puts every field of the base back to its default, then calls `Init`. For the factory.
   void Prepare(const ShapeSetup& setup);
@@ -78,6 +78,8 @@ class Shape : public Component {
   bool filledNewly = false;
   /// A booster that was copied or awarded.
   bool isMix = false;
+  /// A cube whose removal is announced with `NOTICE_CUBE_BE_USE_SPECIAL`.
+  bool isSpecial = false;
   /// The frame number of the last hit that reached it through `LevelManager::TryUseShape`.
   int lastFrameCount = 0;
 

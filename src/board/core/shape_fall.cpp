@@ -58,6 +58,7 @@ void Shape::OnUpdate() {
       Fall(Clock::Delta());
       break;
     case FallState::Completed:
+    case FallState::Destroyed:
       SetUpdating(false);
       break;
   }

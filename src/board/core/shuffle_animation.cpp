@@ -11,18 +11,27 @@ constexpr float kResortTime = 0.75f;
 
 }  // namespace
 
+TOVIK_COMPONENT(ShuffleAnimation);
+
 void ShuffleAnimation::ShuffleWith(Ref<Slot> targetSlot, Ref<Shape> shape) {
-  const Ref<Node> node = shape->node;
-  const Vec3 from = node->LocalPosition();
-  targetSlot->SetShape(shape, false);
-  node->SetLocalPosition(from);
-  tween::LocalMove(node, targetSlot->node->LocalPosition(), kGlide)
-      .SetDelay(kPause)
-      .SetEase(Ease::InOutBack, kOvershoot);
-  shape->Later(kResortTime, [shape] {
-    shape->UpdateSortingOrder();
-    SendNotification(NOTICE_OPEN_UPDATEGROUPS, false);
-  });
+  _targetSlot = targetSlot;
+  _shape = shape;
+  _increaseRequested = true;
+  tween::Sequence()
+      .SetTarget(node)
+      .AppendInterval(kPause)
+      .Append(tween::LocalMove(node, targetSlot->node->LocalPosition(), kGlide).SetEase(Ease::InOutBack, kOvershoot))
+      .InsertCallback(kResortTime, this,
+                      [shape] {
+                        shape->UpdateSortingOrder();
+                        SendNotification(NOTICE_OPEN_UPDATEGROUPS, false);
+                      })
+      .OnComplete(this, [this] { AnimationCompleted(); });
+}
+
+void ShuffleAnimation::AnimationCompleted() {
+  _increaseRequested = false;
+  DestroyComponent();
 }
 
 }  // namespace tovik

@@ -95,7 +95,11 @@ bool Slot::Unlock(HitKind kind) {
   if (broke && shape) {
     shape->isUsing = false;
     useBy = nullptr;
-    if (isFloor && shape->onFloorCanCollect) LevelManager::TryUseShape(this, {HitKind::FLOOR});
+    if (isFloor && shape->onFloorCanCollect) {
+      // The item was spared this frame; its collection is a hit of its own.
+      shape->lastFrameCount = 0;
+      LevelManager::TryUseShape(this, {HitKind::FLOOR});
+    }
   }
   return true;
 }

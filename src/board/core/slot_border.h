@@ -11,6 +11,9 @@ namespace tovik {
 /// A cell's share of the board's frame, and the tile beneath its item.
 class SlotBorder final : public Component {
  public:
+  /// The pieces "border0" to "border8", one for each of `Const::BorderFlag`.
+  static constexpr int SPRITE_NUM = 9;
+
   void SetBorder(const BorderStruct& description);
 
  private:

@@ -16,14 +16,24 @@ void Cube::Init(const ShapeSetup&) {
 
 bool Cube::Use(const Hit& hit) {
   if (hit.IsNeighbor()) return false;
-  Destroy();
+  // A merge has credited the cube already.
+  if (hit.kind != HitKind::MIX) OnUseFinish();
+  Remove();
   return true;
 }
 
 void Cube::Destroy() {
+  OnUseFinish();
+  Remove();
+}
+
+void Cube::OnUseFinish() {
   ShapeFactory::TintEffect(ShowEffect("effectBreak", 2), bit);
   Collect(true);
-  Remove();
+}
+
+void Cube::OnRemoved() {
+  if (std::exchange(isSpecial, false)) SendNotification(NOTICE_CUBE_BE_USE_SPECIAL, bit);
 }
 
 void Cube::UpdateSortingOrder() {

@@ -15,7 +15,9 @@ class Cube final : public Shape {
  private:
   void Init(const ShapeSetup& setup) override;
   /// Whoever removes a cube credits it, since a merge and a break count differently.
-  void OnRemoved() override {}
+  void OnRemoved() override;
+  /// The break effect and the goal's credit.
+  void OnUseFinish();
   void ShowHint();
 };
 

@@ -5,77 +5,133 @@
 namespace tovik::older {
 namespace {
 
-constexpr float kColumnDelay = 0.035f, kDropTimePerUnit = 0.075f, kCurveTimePerUnit = 0.045f;
+constexpr float kColumnDelay = 0.035f, kDropTimePerUnit = 0.075f;
 constexpr float kLeastDrop = 1.8f, kLeastSwing = 0.6f;
 constexpr int kOrderShift = -50;
+constexpr size_t kBatchRoom = 90;
 
 }  // namespace
 
 CollectData::CollectData(const std::vector<Ref<CollectAnimation>>& batch, Vec3 target) {
-  Slots cells;
   for (const Ref<CollectAnimation> animation : batch) {
-    const Ref<Slot> cell = cells.emplace_back(animation->ReferencedSlot);
-    int& lowest = minYForXs.emplace(cell->X, cell->Y).first->second;
-    lowest = std::min(lowest, cell->Y);
+    const Ref<Slot> cell = animation->ReferencedSlot;
+    if (cell->X < MinX) {
+      MinX = cell->X;
+      _mostLeft = cell;
+    }
+    if (cell->X > MaxX) {
+      MaxX = cell->X;
+      _mostRight = cell;
+    }
+    MinY = std::min(MinY, cell->Y);
+    MaxY = std::max(MaxY, cell->Y);
+    if (cell->X >= 0 && cell->X < std::ssize(_minYForXs)) _minYForXs[cell->X] = std::min(_minYForXs[cell->X], cell->Y);
   }
-  const Ref<Slot> mostLeft = std::ranges::min(cells, {}, &Slot::X), mostRight = std::ranges::max(cells, {}, &Slot::X);
-  MinX = mostLeft->X;
-  MaxX = mostRight->X;
-  StartFromLeft = Distance(target, mostLeft->Position()) <= Distance(target, mostRight->Position());
+  if (_mostLeft && _mostRight) {
+    StartFromLeft = Distance(target, _mostLeft->Position()) <= Distance(target, _mostRight->Position());
+  }
+  IsSet = true;
 }
 
-CollectAnimation& CollectAnimation::Prepare(int goalType, Ref<Slot> slot) {
-  if (std::exchange(isPrepared, true)) return *this;
-  ReferencedSlot = slot;
+int CollectData::MinYForX(int column) const {
+  return column >= 0 && column < std::ssize(_minYForXs) ? _minYForXs[column] : 10;
+}
+
+void CollectAnimation::Init() {
+  if (!defaultStrategy) solidColor = std::make_shared<SolidColorCollectStrategy>();
+}
+
+CollectAnimation& CollectAnimation::Prepare(const Level* level, int goalType, Ref<SpriteRenderer>, Ref<Slot> cell) {
+  CurrentLevel = level;
+  if (std::exchange(_isPrepared, true)) return *this;
+  ReferencedSlot = cell;
   GoalType = goalType;
   TargetPosition = node->Position();
   return *this;
 }
 
-void CollectAnimation::InsertDelays(const CollectData& data) {
-  const int rowsUp = ReferencedSlot->Y - data.MinYForX(ReferencedSlot->X);
-  YDelay = static_cast<float>(rowsUp);
-  XDelay = static_cast<float>(data.StartFromLeft ? ReferencedSlot->X - data.MinX : data.MaxX - ReferencedSlot->X);
-  if (!CollectSpriteRenderer) return;
-  CollectSpriteRenderer->SetSortingOrder(CollectSpriteRenderer->SortingOrder() + rowsUp + kOrderShift);
+void CollectAnimation::UpdateSortingOrder(int sortingOrder) {
+  if (CollectSpriteRenderer) CollectSpriteRenderer->SetSortingOrder(sortingOrder);
 }
 
-void CollectAnimation::StartAnimation() {
-  const Vec3 start = node->Position();
-  const float depth = YDelay + kLeastDrop, dropTime = depth * kDropTimePerUnit;
-  const Vec3 bottom = start - Vec3(0, depth);
-  const float away = (start.x - TargetPosition.x) * 0.25f;
-  const float swing = away < 0 ? std::min(away, -kLeastSwing) : std::max(away, kLeastSwing);
-  const Vec3 middle = bottom - Vec3(swing, YDelay + 0.5);
-  const float curveTime = (Distance(bottom, middle) + Distance(middle, TargetPosition)) * kCurveTimePerUnit;
+void CollectAnimation::InsertDelays(const CollectData& data, Ref<Slot> cell) {
+  _startFromLeft = data.StartFromLeft;
+  YDelay = static_cast<float>(cell->Y - data.MinYForX(cell->X));
+  const int fromLeft = cell->X - data.MinX;
+  XDelay = static_cast<float>(_startFromLeft ? fromLeft : data.MaxX - data.MinX - fromLeft);
+  if (CollectSpriteRenderer) {
+    CollectSpriteRenderer->SetSortingOrder(CollectSpriteRenderer->SortingOrder() + static_cast<int>(YDelay) +
+                                           kOrderShift);
+  }
+  _orderNo = static_cast<int>(YDelay);
+}
 
-  tween::Sequence()
-      .Append(tween::Move(node, bottom, dropTime).SetEase(Ease::Linear))
-      .Join(tween::Scale(node, GoalImageScale, dropTime + curveTime).SetEase(Ease::Linear))
-      .InsertCallback(
-          dropTime, this,
-          [=, this] {
-            StartRoutine(Auto::CurveToGlobal(node, middle, TargetPosition, curveTime, AutoEaseType::QuadOut));
-          })
-      .SetDelay(XDelay * kColumnDelay)
-      .OnComplete(this, [this] { DoRecycle(); });
+void CollectAnimation::StartAnimation() { StartRoutine(WaitAFrame()); }
+
+Routine CollectAnimation::WaitAFrame() { co_await Wait::NextFrame(); }
+
+void CollectAnimation::DownAnimationEnded() {
+  StartRoutine(Auto::CurveToGlobal(node, MiddlePoint, TargetPosition, CurveDuration, AutoEaseType::QuadOut));
 }
 
 void CollectAnimation::DoRecycle() {
   node->SetScale(1);
   node->SetRotation(0);
-  TargetPosition = {};
-  GoalType = TopPanelGoalId = 0;
-  XDelay = YDelay = 0;
+  CurrentLevel = nullptr;
+  CurveDuration = 0;
+  GoalType = 0;
+  MiddlePoint = {};
+  TopPanelGoalId = 0;
   GoalImageScale = 1;
-  isPrepared = false;
+  TargetPosition = {};
+  XDelay = YDelay = 0;
+  _isPrepared = false;
+  _startFromLeft = true;
+}
+
+void SolidColorCollectStrategy::StartAnimation(Ref<CollectAnimation> a) {
+  // A piece whose object has gone has nothing left to recycle.
+  if (!a) return;
+  const Vec3 start = a->node->Position();
+  const float depth = a->YDelay + kLeastDrop, dropTime = depth * kDropTimePerUnit;
+  const Vec3 drop = start - Vec3(0, depth);
+  const float away = (start.x - a->TargetPosition.x) * 0.25f;
+  const float swing = away < 0 ? std::min(away, -kLeastSwing) : std::max(away, kLeastSwing);
+  a->MiddlePoint = {start.x - swing, drop.y - (a->YDelay + 0.5f), start.z};
+  a->CurveDuration = (Distance(drop, a->MiddlePoint) + Distance(a->MiddlePoint, a->TargetPosition)) * SPEED_EFFECT;
+
+  const Tween flight =
+      tween::Sequence()
+          .Append(tween::Move(a->node, drop, dropTime).SetEase(Ease::Linear))
+          .Join(tween::Scale(a->node, a->GoalImageScale, dropTime + a->CurveDuration).SetEase(Ease::Linear))
+          .InsertCallback(dropTime, a, [a] { a->DownAnimationEnded(); })
+          .OnComplete(a, [this, a] { MoveCompleted(a); });
+  if (a->XDelay > 0) flight.SetDelay(a->XDelay * kColumnDelay);
+}
+
+void SolidColorCollectStrategy::MoveCompleted(Ref<CollectAnimation> a) { a->DoRecycle(); }
+
+void CollectManager::OnCreate() {
+  Instance = this;
+  for (auto& batch : _collects) batch.reserve(kBatchRoom);
+}
+
+void CollectManager::OnDestroy() {
+  if (Instance == this) Instance = nullptr;
+}
+
+void CollectManager::Register(Ref<CollectAnimation> animation) {
+  _collects.at(animation->TopPanelGoalId).push_back(animation);
+  _dirty = true;
 }
 
 void CollectManager::OnLateUpdate() {
-  for (auto& batch : collects) {
+  if (!std::exchange(_dirty, false)) return;
+  for (auto& batch : _collects) {
     if (batch.empty()) continue;
     const CollectData data(batch, batch.front()->TargetPosition);
-    for (const Ref<CollectAnimation> animation : std::exchange(batch, {})) animation->InsertDelays(data);
+    for (const Ref<CollectAnimation> animation : batch) animation->InsertDelays(data, animation->ReferencedSlot);
+    batch.clear();
   }
 }
 

@@ -4,7 +4,10 @@
 
 namespace tovik::older {
 
-void Goal::SetItemType(int goalType) { goalSpr->SetSprite(GoalIconOf(goalType)); }
+void Goal::SetItemType(int goalType) {
+  _itemType = goalType;
+  goalSpr->SetSprite(GoalIconOf(goalType));
+}
 
 void Goal::SetCount(int value) {
   count = value;

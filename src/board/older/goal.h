@@ -15,14 +15,17 @@ class Goal final : public ViewComponent {
   /// Lowers the count, without showing it.
   void AddCount(int collected) { count -= collected; }
   void UpdateUI();
+  void PlayGoalCollectHit() {}
   void Reset();
 
   Ref<Image> goalSpr;
   Ref<Text> numLabel;
   Ref<Node> okSpr;
+  int useData = 0;
 
  private:
   int count = 0;
+  int _itemType = 0;
 };
 
 }  // namespace tovik::older

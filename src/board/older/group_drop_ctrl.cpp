@@ -24,8 +24,12 @@ class groupDropCtrl final : public Component {
     ChangeDropDown();
   }
 
+  void OnDestroy() override { RemoveListener(this); }
+
   void ChangeItems(std::string name) {
-    std::ranges::stable_partition(items, [&](const std::string& item) { return item != name; });
+    if (const auto found = std::ranges::find(items, name); found != items.end()) {
+      std::rotate(found, found + 1, items.end());
+    }
     ChangeDropDown();
   }
 

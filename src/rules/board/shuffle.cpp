@@ -30,6 +30,20 @@ Slots FindPairSite(const Slots& cells) {
   return {};
 }
 
+/// Puts `cube` into `cell` where it stands, without sorting it there, and lets it glide.
+void Glide(Ref<Slot> cell, Ref<Shape> cube) {
+  const Ref<Node> node = cube->node;
+  const Vec3 from = node->LocalPosition();
+  cell->SetShape(cube, false);
+  node->SetLocalPosition(from);
+  // A cube shuffled again before it arrived keeps one glide.
+  if (const Ref<ShuffleAnimation> running = node->Get<ShuffleAnimation>()) {
+    tween::Kill(node);
+    running->AnimationCompleted();
+  }
+  node->Add<ShuffleAnimation>()->ShuffleWith(cell, cube);
+}
+
 }  // namespace
 
 void LevelManager::ShuffleAllCubes() {
@@ -56,13 +70,13 @@ void LevelManager::ShuffleAllCubes() {
     const Ref<Shape> cube = *std::find_if(cubes.rbegin(), cubes.rend(), [&](auto c) { return c->bit == pairColor; });
     std::erase(cubes, cube);
     std::erase(cells, cell);
-    ShuffleAnimation::ShuffleWith(cell, cube);
+    Glide(cell, cube);
   }
   Random().Shuffle(cubes);
   for (size_t i = 0; cells.size() > 1 && i < cells.size(); ++i) {
     if (cubes[i]->slot == cells[i]) std::swap(cells[i], cells[i == 0 ? 1 : i - 1]);
   }
-  for (size_t i = 0; i < cells.size(); ++i) ShuffleAnimation::ShuffleWith(cells[i], cubes[i]);
+  for (size_t i = 0; i < cells.size(); ++i) Glide(cells[i], cubes[i]);
 
   After(kShuffleTime, [] {
     isInShuffle = false;

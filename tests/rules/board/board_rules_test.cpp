@@ -1,3 +1,4 @@
+#include "board/core/shuffle_animation.h"
 #include "engine/audio/audio.h"
 #include "framework/constants/notices/board.h"
 #include "rules/board/refill.h"
@@ -93,6 +94,11 @@ TEST_F(BoardRules, ABoardWithoutAPairIsShuffledForFreeUntilTwoCubesTouch) {
     Loop::Run(0.2);
 
     EXPECT_EQ(BoardDriver::Unsettled(), "");
+    for (const Ref<Slot> cell : LevelManager::slots) {
+      if (!cell->IsBall()) continue;
+      EXPECT_EQ(cell->shape->node->LocalPosition(), cell->node->LocalPosition());
+      EXPECT_FALSE(cell->shape->node->Get<ShuffleAnimation>()) << "the glide leaves the cube when it has arrived";
+    }
     EXPECT_FALSE(LevelManager::UpdateGroups());
     EXPECT_EQ(Count(Const::BALL_YELLOW), 2);
     EXPECT_FALSE(Cell(1, LevelManager::gridHeight - 2)->IsBall());
