@@ -1,4 +1,6 @@
+#include "board/core/slot_border.h"
 #include "framework/constants/notices/board.h"
+#include "rules/level/level.h"
 #include "tests/support/level_test.h"
 
 namespace tovik {
@@ -52,6 +54,32 @@ TEST_F(Cubes, ASpecialCubeAnnouncesItsBreakOnceAndItsCellsNextCubeIsPlain) {
   EXPECT_EQ(heard, 1);
   Move(0, 0);
   EXPECT_EQ(heard, 1);
+}
+
+TEST_F(Cubes, ACellsBorderShowsOnlyThePiecesItsDescriptionNames) {
+  Start("| r g\n| b y");
+  const std::vector<Ref<SlotBorder>> borders = Game().node->GetAllInChildren<SlotBorder>();
+  ASSERT_EQ(borders.size(), 4u);
+  const auto shown = [](Ref<SlotBorder> border) {
+    std::string pieces;
+    for (int place = 0; place < SlotBorder::SPRITE_NUM; ++place) {
+      pieces += border->node->Find(fmt::format("pieces/border{}", place))->IsActiveSelf() ? '+' : '.';
+    }
+    return pieces;
+  };
+  const auto named = [](const BorderStruct& description) {
+    std::string pieces;
+    for (const int piece : description.borders) pieces += piece >= 0 ? '+' : '.';
+    return pieces;
+  };
+  const BorderStruct corner = LevelManager::CurrentLevel().borderFlags.at(0);
+  EXPECT_EQ(shown(borders[0]), named(corner));
+  BorderStruct edge;
+  edge.borders[Const::BorderFlag::Left] = corner.borders[Const::BorderFlag::Left];
+  borders[0]->SetBorder(edge);
+  EXPECT_EQ(shown(borders[0]), "...+.....");
+  borders[0]->SetBorder({});
+  EXPECT_EQ(shown(borders[0]), ".........");
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "rules/collectors/collect_item_manager.h"
 #include "tests/support/level_test.h"
 
 namespace tovik {
@@ -55,6 +56,34 @@ TEST_F(Locks, ABubbleStaysInFrontOfWhatHasBeenHit) {
     Loop::Run(2.1);
     EXPECT_EQ(Cell(1, 0)->shape->ZIndex(), Cell(0, 0)->shape->ZIndex());
   }
+}
+
+TEST_F(Locks, AWallGroupsPicturesFollowItsOutlineAndItsFirecrackerStandsOffItsMiddle) {
+  Start(R"(define W wall r 3 0 1:-1
+           | r@W g@W b@W
+           | y@W p@W o
+           | g   b   y)");
+  Loop::Run(0.1);
+  const struct {
+    int column, row;
+    std::string_view picture;
+    bool mirrored;
+  } cases[] = {{0, 2, "dynamite-Wall_Top_Left", false},
+               {1, 2, "dynamite-Wall_Top_Mid", false},
+               {2, 2, "dynamite-Wall_Top_Left", true},
+               {0, 1, "dynamite-Wall_Under_Left", false},
+               {1, 1, "dynamite-Wall_Under_Left", true}};
+  for (const auto& [column, row, picture, mirrored] : cases) {
+    SCOPED_TRACE(fmt::format("wall at {} {}", column, row));
+    const Ref<SpriteRenderer> sprite = Cell(column, row)->lockNode->sprite;
+    EXPECT_EQ(LastSegment(sprite->GetSprite().Path()), ToLower(picture));
+    EXPECT_EQ(sprite->FlipX(), mirrored);
+  }
+  // One cell right of the group's middle and one below.
+  const Ref<CollectItem> firecracker = CollectItemManager::GetFirecracker().GetActiveItem(1);
+  ASSERT_TRUE(firecracker);
+  const Vec3 expected = (Cell(2, 1)->Position() + Cell(2, 0)->Position()) / 2;
+  EXPECT_LT(Distance(firecracker->node->Position().Xy(), expected.Xy()), 0.01);
 }
 
 TEST_F(Locks, TheLastSoapsBubblesMustBePoppedBeforeTheLevelIsWon) {
