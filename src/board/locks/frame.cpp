@@ -15,7 +15,8 @@ class Frame final : public Shape {
 
   void SetSlot(Ref<Slot> cell, bool updateSortingOrder) override {
     Shape::SetSlot(cell, updateSortingOrder);
-    cell->isCovered = true;
+    // From the frame after it was laid.
+    Later(0, [this] { slot->isCovered = true; });
   }
 
  private:

@@ -13,20 +13,41 @@ class ItemWall final : public CollectItem {
   void StartInit() override;
   void SetAllChildLayer(RenderLayer layer) override;
 
+  /// The cell's lock is a wall of this one's group.
+  bool IsInSameGroup(Ref<Slot> cell) const;
+  /// Gathers the group into the main wall's `groups`, from `cell` outwards.
+  void FindGroup(Ref<Slot> cell);
+  /// The middle of the group's walls in the world, shifted by `offset`.
+  Vec3 GetCenterPos() const;
+  void CreateFirecracker(Vec3 position);
+
+  static constexpr std::array<std::string_view, 6> resName = {"dynamite-Wall_Top_Left",   "dynamite-Wall_Top_Mid",
+                                                              "dynamite-Wall_Mid_Left",   "dynamite-Wall_Mid_Mid",
+                                                              "dynamite-Wall_Under_Left", "dynamite-Wall_Under_Mid"};
+
+  std::string wallGroup;
+  /// The group's top left wall, which makes the firecracker.
+  bool isMainWall = false;
+  /// On the main wall: the whole group, the main wall first.
+  std::vector<ShapeLease> groups;
+  /// The main wall of the group, once the group has been found.
+  Ref<ItemWall> firstShape;
+  /// The main wall of a found group.
+  bool isFirst = false;
+  /// Hidden while the wall stands.
+  ShapeLease underShape;
+  /// Of the firecracker from the group's middle, in cells.
+  Vec2 offset;
+
  private:
   void Init(const ShapeSetup& setup) override;
   void OnRemoved() override;
-
   /// The wall of the same group on that side, if any.
   Ref<ItemWall> Beside(Direction side) const;
   void SetSprite();
-  void FindGroup(std::vector<ShapeLease>& found);
-  void CreateFirecracker();
+  void Gather(Ref<ItemWall> mainWall);
 
-  std::string wallGroup;
-  /// Of the firecracker from the group's middle, in cells.
-  Vec2 offset;
-  bool isGrouped = false;
+  /// The group's firecracker, which is told when the walls go.
   ShapeLease firecracker;
 };
 
@@ -40,52 +61,76 @@ void ItemWall::Init(const ShapeSetup& setup) {
   wallGroup = TextProperty(setup, "wall");
   const std::vector<std::string_view> shift = Split(TextProperty(setup, "offset"), ":");
   offset = shift.size() == 2 ? Vec2(ToInteger(shift[0]).value_or(0), ToInteger(shift[1]).value_or(0)) : Vec2();
-  isGrouped = false;
+  isMainWall = isFirst = false;
+  groups.clear();
+  firstShape = nullptr;
+  underShape = {};
   firecracker = {};
 }
 
 void ItemWall::StartInit() {
-  slot->isCovered = true;
+  // Walls to the right and above are not in their cells yet.
   Later(0, [this] {
     SetSprite();
-    if (slot->shape) slot->shape->SetActive(false);
-    // A group of an odd outline has several top left corners; the first is its main wall.
-    if (!isGrouped && !Beside(Direction::Top) && !Beside(Direction::Left)) CreateFirecracker();
+    // A group of an odd outline has several top left corners; the first to look finds the group.
+    if (isMainWall && !firstShape) {
+      FindGroup(slot);
+      CreateFirecracker(GetCenterPos());
+    }
+    slot->isCovered = true;
+    underShape = slot->shape;
+    if (underShape) underShape->SetActive(false);
   });
+}
+
+bool ItemWall::IsInSameGroup(Ref<Slot> cell) const {
+  const Ref<ItemWall> wall = cell ? cell->lockNode.As<ItemWall>() : nullptr;
+  return wall && wall->wallGroup == wallGroup;
 }
 
 Ref<ItemWall> ItemWall::Beside(Direction side) const {
   const Ref<Slot> cell = LevelManager::GetSlotWithDirection(slot, side);
-  const Ref<ItemWall> wall = cell ? cell->lockNode.As<ItemWall>() : nullptr;
-  return wall && wall->wallGroup == wallGroup ? wall : nullptr;
+  return IsInSameGroup(cell) ? cell->lockNode.As<ItemWall>() : nullptr;
 }
 
 void ItemWall::SetSprite() {
-  const bool left = static_cast<bool>(Beside(Direction::Left)), right = static_cast<bool>(Beside(Direction::Right));
-  const std::string_view band = !Beside(Direction::Top) ? "Top" : Beside(Direction::Down) ? "Mid" : "Under";
-  sprite->SetSprite(fmt::format("dynamite-Wall_{}_{}", band, left && right ? "Mid" : "Left"));
+  const bool above = !!Beside(Direction::Top), below = !!Beside(Direction::Down);
+  const bool left = !!Beside(Direction::Left), right = !!Beside(Direction::Right);
+  const int band = !above ? 0 : below ? 2 : 4;
+  sprite->SetSprite(resName.at(band + (left && right ? 1 : 0)));
   sprite->SetFlipX(left && !right);
+  if (!above && !left) isMainWall = true;
 }
 
-void ItemWall::FindGroup(std::vector<ShapeLease>& found) {
-  if (std::exchange(isGrouped, true)) return;
-  found.emplace_back(this);
+void ItemWall::FindGroup(Ref<Slot> cell) {
+  if (!IsInSameGroup(cell)) return;
+  cell->lockNode.As<ItemWall>()->Gather(this);
+}
+
+void ItemWall::Gather(Ref<ItemWall> mainWall) {
+  if (firstShape || isFirst) return;
+  isFirst = this == mainWall.Get();
+  firstShape = mainWall;
+  mainWall->groups.emplace_back(this);
   for (const Direction side : {Direction::Left, Direction::Right, Direction::Top, Direction::Down}) {
-    if (const Ref<ItemWall> wall = Beside(side)) wall->FindGroup(found);
+    if (const Ref<ItemWall> wall = Beside(side)) wall->Gather(mainWall);
   }
 }
 
-void ItemWall::CreateFirecracker() {
-  std::vector<ShapeLease> group;
-  FindGroup(group);
+Vec3 ItemWall::GetCenterPos() const {
   Rect bounds{GetPosition(), GetPosition()};
-  for (const ShapeLease& wall : group) {
+  for (const ShapeLease& wall : groups) {
     const Vec2 at = wall->GetPosition();
     bounds = {{std::min(bounds.min.x, at.x), std::min(bounds.min.y, at.y)},
               {std::max(bounds.max.x, at.x), std::max(bounds.max.y, at.y)}};
   }
-  const ShapeLease made(Firecracker::Create(*this, group, bounds.Center() + offset));
-  for (const ShapeLease& wall : group) wall.Get().As<ItemWall>()->firecracker = made;
+  const Vec2 center = bounds.Center() + offset;
+  return {center.x, center.y, -2};
+}
+
+void ItemWall::CreateFirecracker(Vec3 position) {
+  const ShapeLease made(Firecracker::Create(*this, groups, position.Xy()));
+  for (const ShapeLease& wall : groups) wall.Get().As<ItemWall>()->firecracker = made;
 }
 
 void ItemWall::SetAllChildLayer(RenderLayer layer) {
@@ -96,7 +141,7 @@ void ItemWall::SetAllChildLayer(RenderLayer layer) {
 void ItemWall::OnRemoved() {
   ShowEffect("effect_wall_dudur", 2);
   slot->isCovered = false;
-  if (slot->shape) slot->shape->SetActive(true);
+  if (underShape) underShape->SetActive(true);
   if (firecracker) firecracker.Get().As<Firecracker>()->OnWallRemoved();
 }
 
