@@ -28,6 +28,7 @@ Json DefaultSlot() { return Json::Null(); }
 void SDKInterface::init() {
   static bool connected = false;
   if (std::exchange(connected, true)) return;
+  SDKBaseInfo::Instance();
   NativeLayer::OnMessage(NativeLayer::kAnswerMessage).Add(kNoOwner, &onSDKFunctionResponseBack);
   NativeLayer::Start(&SDKBaseInfo::GetServer);
 }

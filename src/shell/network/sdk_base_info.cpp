@@ -9,6 +9,11 @@ std::optional<std::string> chosenHello;
 
 }  // namespace
 
+SDKBaseInfo& SDKBaseInfo::Instance() {
+  static SDKBaseInfo instance;
+  return instance;
+}
+
 std::string SDKBaseInfo::GetServer() { return chosenHello ? *chosenHello : Settings::Get("hello_url"); }
 
 void SDKBaseInfo::SetServer(std::string url) { chosenHello = std::move(url); }

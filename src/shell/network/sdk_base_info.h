@@ -39,6 +39,9 @@ class SDKBaseInfo {
     static inline int charge_limited_code = 0;
   };
 
+  /// Made once, at start-up; the fields are the class's own, so its only use is to say that the identity is set up.
+  static SDKBaseInfo& Instance();
+
   /// The hello endpoint: the setting "hello_url", until `SetServer` replaces it.
   static std::string GetServer();
   static void SetServer(std::string url);
