@@ -4,7 +4,7 @@
 
 namespace tovik {
 
-/// Records the whole board for the analytics before each move.
+/// Records the whole board for the analytics at each accepted tap.
 class LevelStatusLog final : public LevelTopic {
  public:
   /// Each cell as its lock's and its item's bits together, with the item's state, and the props owned.
