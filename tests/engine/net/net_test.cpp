@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <signal.h>
 
 #include "engine/core/files.h"
 #include "engine/net/browser.h"
@@ -113,6 +114,16 @@ TEST_F(Net, ASocketTellsTheServersCloseCodeAndNoticesItsSilence) {
 
   Open(SocketUrl(), 20, 2);
   isServing = false;
+  AwaitEvents(2);
+  EXPECT_THAT(events, ElementsAre("opened", "failed: The server stopped answering"));
+}
+
+TEST_F(Net, AnOutsideServerThatFreezesIsNoticed) {
+  const PeerProcess relay({"relay", ReplaceAll(server.config.origin, "http://", "")});
+  Open(fmt::format("ws://{}/", relay.Address()), 20, 2);
+  RunFor(3);
+  EXPECT_THAT(events, ElementsAre("opened"));
+  relay.Signal(SIGSTOP);
   AwaitEvents(2);
   EXPECT_THAT(events, ElementsAre("opened", "failed: The server stopped answering"));
 }
