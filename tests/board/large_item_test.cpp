@@ -1,3 +1,4 @@
+#include "board/core/pile_item.h"
 #include "framework/constants/notices/board.h"
 #include "tests/support/level_test.h"
 
@@ -57,6 +58,12 @@ TEST_F(LargeItems, APopcornMachineTakesOneBlastFromEachSource) {
   Start(R"(goals giantpinata=2
            | rh _  _ r
            | y  gp _ r)");
+  for (const auto& [column, row, placeId] : {std::tuple(1, 1, 0), {2, 0, 1}, {2, 1, 2}}) {
+    const Ref<PlaceShape> place = Cell(column, row)->shape.As<PlaceShape>();
+    ASSERT_TRUE(place);
+    EXPECT_EQ(place->placeId, placeId);
+    EXPECT_EQ(place->GetPosition(), Cell(1, 0)->shape->GetPosition());
+  }
   Move(3, 0);
   Tap(0, 1);
   Loop::Run(1);

@@ -42,6 +42,7 @@ void PlaceShape::Shake() {
 void PileItem::Init(const ShapeSetup&) {
   isHinder = true;
   canRecycle = false;
+  cornerSlots.clear();
   cornerShapes.clear();
 }
 
@@ -51,7 +52,8 @@ void PileItem::SetSlot(Ref<Slot> cell, bool updateSortingOrder) {
 }
 
 void PileItem::FillPlace() {
-  for (const Ref<Slot> corner : LevelManager::GetCornerSlots(slot->index)) {
+  cornerSlots = LevelManager::GetCornerSlots(slot->index);
+  for (const Ref<Slot> corner : cornerSlots) {
     const int placeId = corner->X == slot->X ? 0 : corner->Y == slot->Y ? 1 : 2;
     cornerShapes.emplace_back(PlaceShape::Create(this, corner, placeId));
   }

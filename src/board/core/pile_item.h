@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "board/core/shape.h"
+#include "board/core/slot.h"
 
 namespace tovik {
 
@@ -48,7 +48,9 @@ class PileItem : public Shape {
   void OnRemoved() override;
   virtual void FillPlace();
 
-  /// Above, to the right, and above that.
+  /// Above, to the right, and above that, where the board has them.
+  Slots cornerSlots;
+  /// The placeholders in `cornerSlots`.
   std::vector<ShapeLease> cornerShapes;
 };
 

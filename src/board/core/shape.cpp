@@ -41,7 +41,7 @@ void Shape::Prepare(const ShapeSetup& setup) {
 
   if (!sorting) sorting = node->GetOrAdd<SortingGroup>();
   node->SetLayer({});
-  node->SetAlpha(1);
+  SetOpacity(1);
   RestPose();
   CloseGlimmer();
   Init(setup);
@@ -64,6 +64,7 @@ Vec2 Shape::GetPosition() const {
 }
 
 bool Shape::Use(const Hit&) {
+  OnUseFinish();
   Remove();
   return true;
 }

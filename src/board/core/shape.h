@@ -113,7 +113,8 @@ class Shape : public Component {
   virtual Vec2 GetPosition() const;
 
   // Hits and removal.
-  /// Reacts to a hit that its cell has let through. True credits its score. By default any hit removes it.
+  /// Reacts to a hit that its cell has let through. True credits its score. By default any hit removes it, after
+  /// `OnUseFinish`.
   virtual bool Use(const Hit& hit);
   /// Removal by something that is not a hit, such as a blaster's line.
   virtual void Destroy() { Remove(); }
@@ -137,6 +138,7 @@ class Shape : public Component {
   /// As a lock: a blast has found its cell empty.
   virtual void ShakeWithEmpty() {}
   void SetmaskNodeActive(bool active);
+  void SetOpacity(float alpha) { node->SetAlpha(alpha); }
   void SetGlimmer();
   void CloseGlimmer();
   void PlayMixEffect(bool withAudio);
@@ -153,6 +155,8 @@ class Shape : public Component {
   /// Sets the kind's own flags, score and look. An override restores *every* field that it adds, because the item may
   /// have been used before. There is no cell yet.
   virtual void Init([[maybe_unused]] const ShapeSetup& setup) {}
+  /// Just before a hit removes it through the base `Use`.
+  virtual void OnUseFinish() {}
   /// During `Remove`. By default it credits the item's goal with a flying piece.
   virtual void OnRemoved();
   /// Lands with a bounce. The fall manager has already been told.
@@ -201,6 +205,8 @@ class Shape : public Component {
   void OnUpdate() final;
   void StartFall();
   void Fall(float seconds);
+  /// Squeezes the root to height `scaleY` and lifts it by as much.
+  Tween Squash(float scaleY, float seconds, Ease ease);
   void RestPose();
 
   Ref<SortingGroup> sorting;

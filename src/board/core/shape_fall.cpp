@@ -16,13 +16,13 @@ constexpr float kSoftLanding = 12;
 /// How far a squash to this height lifts the root.
 float Lift(float scaleY) { return Tuning::JUMP + (scaleY - 1) * 0.21f * 0.5f; }
 
-Tween Squash(Ref<Node> root, float scaleY, float seconds, Ease ease) {
+}  // namespace
+
+Tween Shape::Squash(float scaleY, float seconds, Ease ease) {
   return tween::Sequence()
       .Append(tween::Scale(root, {1 / scaleY, scaleY}, seconds).SetEase(ease))
       .Join(tween::LocalMoveY(root, root->LocalPosition().y + Lift(scaleY), seconds).SetEase(ease));
 }
-
-}  // namespace
 
 void Shape::RestPose() {
   if (root) {
@@ -72,7 +72,7 @@ void Shape::StartFall() {
   tween::Kill(root);
   tween::Sequence()
       .SetTarget(root)
-      .Append(Squash(root, Tuning::SCALE, Tuning::TIME, Ease::OutQuad))
+      .Append(Squash(Tuning::SCALE, Tuning::TIME, Ease::OutQuad))
       .Append(tween::LocalMove(root, kRootRest, Tuning::TIME));
 }
 
@@ -104,8 +104,8 @@ void Shape::FallJump(float crashSpeed) {
   const float airTime = std::sqrt(2 * height / Tuning::ACCE);
   tween::Sequence()
       .SetTarget(root)
-      .Append(Squash(root, Tuning::JUMPSCALE - force / Tuning::ACCE, 0.05f, Ease::OutQuad))
-      .Append(Squash(root, 1, 0.03f, Ease::InQuad))
+      .Append(Squash(Tuning::JUMPSCALE - force / Tuning::ACCE, 0.05f, Ease::OutQuad))
+      .Append(Squash(1, 0.03f, Ease::InQuad))
       .Append(tween::LocalMoveY(root, root->LocalPosition().y + height, airTime))
       .Append(tween::LocalMove(root, kRootRest, airTime).SetEase(Ease::InQuad));
 }

@@ -75,7 +75,7 @@ void Shape::SetGlimmer() {
 }
 
 void Shape::CloseGlimmer() {
-  if (!maskSpr || !maskSpr->node->IsActiveSelf()) return;
+  if (!maskSpr) return;
   tween::Kill(maskSpr);
   maskSpr->SetColor(Color::White());
   maskSpr->SetActive(false);

@@ -37,8 +37,10 @@ class Slot final : public Component {
   Vec3 Position() const { return node->Position(); }
   /// -1 when empty.
   int ShapeBit() const { return shape ? shape->bit : -1; }
+  /// The lock's kind without its layers; 0 without a lock.
+  int LockBit() const { return lockNode ? lockNode->bit & ~Const::B_4 : 0; }
   /// The item's bit with the lock's; -1 when empty.
-  int Bit() const { return ShapeBit() | (lockNode ? lockNode->bit : 0); }
+  int Bit() const { return ShapeBit() | LockBit(); }
   bool IsEmpty() const { return !shape; }
   bool IsDock() const { return isDock || (shape && shape->IsDock()); }
   bool IsWall() const { return shape && shape->IsWall(); }

@@ -17,7 +17,7 @@ class Cube final : public Shape {
   /// Whoever removes a cube credits it, since a merge and a break count differently.
   void OnRemoved() override;
   /// The break effect and the goal's credit.
-  void OnUseFinish();
+  void OnUseFinish() override;
   void ShowHint();
 };
 
