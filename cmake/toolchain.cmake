@@ -11,8 +11,10 @@ option(TOVIK_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitize
 
 # Designated initialisers leave fields at their defaults on purpose. Contracted floating point would let a seed play
 # differently on another machine. The standard library's stable_sort trips over one of its own deprecations.
-add_compile_options(-g1 -Wall -Wextra -Werror -Woverloaded-virtual -Wno-missing-field-initializers -ffp-contract=off
-                    -Wno-deprecated-declarations -Wno-potentially-evaluated-expression)
+# Warnings fail the build with the compiler that everybody uses; another compiler's own warnings are only shown.
+add_compile_options(-g1 -Wall -Wextra $<$<CXX_COMPILER_ID:Clang>:-Werror> -Woverloaded-virtual
+                    -Wno-missing-field-initializers -ffp-contract=off -Wno-deprecated-declarations
+                    $<$<CXX_COMPILER_ID:Clang>:-Wno-potentially-evaluated-expression>)
 add_compile_definitions(_GLIBCXX_ASSERTIONS)
 add_link_options(-fuse-ld=mold)
 include_directories(${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR})
@@ -28,5 +30,7 @@ find_program(CCACHE ccache)
 if(CCACHE)
   set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_DEPEND=1
       CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
-  add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
+  if(CMAKE_CXX_COMPILER_ID STREQUAL Clang)
+    add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
+  endif()
 endif()

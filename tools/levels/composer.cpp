@@ -17,7 +17,10 @@ class Composer {
   explicit Composer(const Recipe& recipe) : recipe(recipe), rng(recipe.seed), sketch(*recipe.motif, rng.Int(2) == 0) {
     // The first four colours are the usual ones; now and then another takes the place of one.
     colors = kColorLetters;
-    if (rng.Int(3) == 0) std::swap(colors[rng.Int(4)], colors[rng.Int(4, 6)]);
+    if (rng.Int(3) == 0) {
+      const int usual = rng.Int(4), other = rng.Int(4, 6);
+      std::swap(colors[usual], colors[other]);
+    }
     colors.resize(recipe.colorCount);
     rng.Shuffle(colors);
   }
