@@ -1,7 +1,10 @@
+#include "framework/constants/notices/teams.h"
 #include "engine/scene/loop.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/recycling_list.h"
 #include "platform/accounts.h"
+#include "player/support_chat/gm_chat_model.h"
 #include "player/words/word.h"
 #include "shell/login/shell_facade.h"
 #include "tests/support/hall_test.h"
@@ -77,13 +80,55 @@ TEST_F(TeamsTest, AMessageListThatIsMissingReadsAsEmpty) {
   EXPECT_TRUE(IsShowing("otherChat"));
 }
 
-TEST_F(TeamsTest, BothInfoWindowsNameTheTeamsTypeInWords) {
+TEST_F(TeamsTest, AnotherTeamsJoinTypeIsNamedInWordsAndTheOwnTeamsInPlainText) {
   OpenTeamPage();
   Run("tap team_join_row[0]/btn\nuntil MyTeamCell");
-  const std::string shown = TextOf("HallTeamInfoJoinWindow/teamType");
-  EXPECT_EQ(shown, Word::GetWord("Team_creat_type_open"));
-  Run("tap join\nuntil HallTeamMyTeamView\ntap infoBtn\nuntil HallTeamInfoLeaveWindow");
-  EXPECT_EQ(TextOf("HallTeamInfoLeaveWindow/teamType"), shown);
+  EXPECT_EQ(TextOf("HallTeamInfoJoinWindow/teamType"), Word::GetWord("Team_creat_type_open"));
+  Run("tap join\nuntil HallTeamMyTeamView");
+  for (const auto& [joinType, shown] : {std::pair("free", "open"), {"review", "close"}}) {
+    User().Game().Find("team").Set("join_type", joinType);
+    Run("tap infoBtn\nuntil HallTeamInfoLeaveWindow");
+    EXPECT_EQ(TextOf("HallTeamInfoLeaveWindow/teamType"), shown) << joinType;
+    Run("tap HallTeamInfoLeaveWindow/closeButton\ngone HallTeamInfoLeaveWindow");
+  }
+}
+
+TEST_F(TeamsTest, TheRequiredLevelIsCappedByTheLevelThePlayerHadWhenTheEditWindowOpened) {
+  OpenTeamPage();
+  Run("tap createTab\ntap teamName\ntype Editors\ntap canCreateBtn\nuntil HallTeamMyTeamView");
+  Run("tap infoBtn\ntap HallTeamInfoLeaveWindow/edit\nuntil HallTeamEditWindow");
+  User().Server().Set("currentLevel", 400);
+  for (int press = 0; press < 4; ++press) Run("tap requiredLevelMore");
+  EXPECT_EQ(TextOf("HallTeamEditWindow/requiredLevel"), "50") << "level 10 allows up to 50";
+  for (int press = 0; press < 2; ++press) Run("tap requiredLevelLess");
+  EXPECT_EQ(TextOf("HallTeamEditWindow/requiredLevel"), "0");
+}
+
+TEST_F(TeamsTest, OnlyASupportMessageWhoseTypeReadsAsTheText1IsThePlayersOwn) {
+  Start(10);
+  const std::pair<Json, bool> types[] = {
+      {1, true}, {"1", true}, {"01", false}, {1.5, false}, {2, false}, {Json(), false},
+  };
+  std::vector<Json>& messages = GmChatModel::Instance().list_chatview;
+  messages.clear();
+  for (const auto& [type, isOwn] : types) {
+    messages.push_back(Json::Object({{"message_id", 1},
+                                     {"content", "Hello"},
+                                     {"add_time", 0},
+                                     {"type", type},
+                                     {"user_info", Json::Object({{"user_id", 7}, {"name", "Ann"}})}}));
+  }
+  Run("popup GmChatView\nuntil GmChatView\nwait 1");
+  const Ref<RecyclingList> list = Driver::Find("GmChatView/chatScrollView")->Get<RecyclingList>();
+  ASSERT_EQ(list->Count(), std::ssize(types));
+  for (int index = 0; const auto& [type, isOwn] : types) {
+    list->ScrollToRow(index);
+    Loop::Run(0.1);
+    const Ref<Node> row = list->RowNode(index);
+    ASSERT_TRUE(row) << index;
+    EXPECT_EQ(!row->FindDeep("avatar"), isOwn) << type.Dump();
+    ++index;
+  }
 }
 
 TEST_F(TeamsTest, TheLeaderKicksAMemberFromTheList) {

@@ -35,6 +35,7 @@ class HallTeamEditWindow final : public BaseWindow {
     teamDescription->SetText(team.GetString("summary"));
     isOpen = team.GetString("join_type") != TeamHelper::JoinType(false);
     requiredLevelNum = team.GetInt("level_limit");
+    curlevel = UserInfoModel::Instance().currentLevel();
     ShowRules();
   }
 
@@ -48,9 +49,10 @@ class HallTeamEditWindow final : public BaseWindow {
     ShowRules();
   }
 
-  static int HighestRequiredLevel() {
+  /// The cap follows the level the player had when the window opened.
+  int HighestRequiredLevel() const {
     using TeamHelper::kLevelStep;
-    const int level = UserInfoModel::Instance().currentLevel();
+    const int level = curlevel;
     return level > kLevelStep && level % kLevelStep == 0 ? level : level - level % kLevelStep + kLevelStep;
   }
 
@@ -87,6 +89,7 @@ class HallTeamEditWindow final : public BaseWindow {
   Ref<InputField> teamDescription;
   Ref<Text> teamType, teamRequiredLevel;
   int requiredLevelNum = 0;
+  int curlevel = 0;
   bool isOpen = true;
 };
 

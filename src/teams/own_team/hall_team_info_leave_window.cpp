@@ -1,5 +1,4 @@
 #include "framework/framework.h"
-#include "player/words/word.h"
 #include "teams/shared/team_helper.h"
 #include "teams/shared/team_labels.h"
 
@@ -24,8 +23,8 @@ class HallTeamInfoLeaveWindow final : public BaseWindow {
   void OnShow(const Args&) override {
     const Json team = TeamHelper::OwnTeam();
     title->Show(team);
-    const bool isOpen = team.GetString("join_type") != TeamHelper::JoinType(false);
-    facts->Show(team, Word::GetWord(isOpen ? "Team_creat_type_open" : "Team_creat_type_close"));
+    // Unlike the detail window of another team, this one names the join type in plain text.
+    facts->Show(team, team.GetString("join_type") == TeamHelper::JoinType(false) ? "close" : "open");
     const bool isLeader = team.GetInt("leader_id") == TeamHelper::OwnUserId();
     leaderBtnNode->SetActive(isLeader);
     commonBtnNode->SetActive(!isLeader);

@@ -25,7 +25,7 @@ class HallTeamMyTeamView final : public TabbedView {
 
   void OnClickChangePage(int index) override {
     TabbedView::OnClickChangePage(index);
-    InitMyTeamMember();
+    if (index != kUnrefreshedTab) InitMyTeamMember();
   }
 
   void InitMyTeamMember() {
@@ -37,6 +37,9 @@ class HallTeamMyTeamView final : public TabbedView {
   }
 
   void OnClickInfoBtn() { PopupWindow("HallTeamInfoLeaveWindow"); }
+
+  /// Turning to this tab leaves the member list as it was.
+  static constexpr int kUnrefreshedTab = 2;
 
   Ref<TeamTitle> title;
   Ref<TableShowSelfView> scrollView;

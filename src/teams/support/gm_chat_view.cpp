@@ -26,7 +26,8 @@ class GmChatView final : public BaseWindow {
   void Init(const Args& args) override {
     BaseWindow::Init(args);
     chatScrollView->SetRowTemplates(this, [this](int index) {
-      const bool isOwn = chatScrollView->Entry(index).GetInt("type") == GmChatModel::kFromPlayer;
+      // The type is read as text, so "01" or 1.5 are the staff's, whatever a number reading would make of them.
+      const bool isOwn = chatScrollView->Entry(index).GetString("type") == kOwnType;
       return Template::Load(isOwn ? "chatCells/supportQuestion" : "chatCells/supportAnswer");
     });
   }
@@ -49,6 +50,8 @@ class GmChatView final : public BaseWindow {
   }
 
   void ClearInputText() { input->SetText(""); }
+
+  static constexpr std::string_view kOwnType = "1";
 
   Ref<RecyclingList> chatScrollView;
   Ref<Node> empty;
