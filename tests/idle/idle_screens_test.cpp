@@ -106,6 +106,21 @@ TEST_F(IdleScreensTest, AWonLevelFliesDiamondsAndThenCoinsToTheButton) {
   EXPECT_EQ(std::pair(Model().Coin, Model().Diamond), std::pair(int64_t{1212}, int64_t{3})) << "13 pays neither";
 }
 
+TEST_F(IdleScreensTest, TheQueueMovesOnToTheCoinsEvenWhenTheButtonGoesDuringTheDiamonds) {
+  StartInHall();
+  bool diamondsAsked = false, coinsAsked = false;
+  RegisterListener(NOTICE_BUILD_BTN_COLLECT_DIAMOND_ANI, &diamondsAsked, [&] { diamondsAsked = true; });
+  RegisterListener(NOTICE_BUILD_BTN_COLLECT_ANI, &coinsAsked, [&] { coinsAsked = true; });
+  ReturnFromLevel();
+  ASSERT_TRUE(Loop::RunUntil([&] { return diamondsAsked; }, 5));
+  Loop::Run(0.1);
+  ASSERT_FALSE(coinsAsked);
+  Driver::Find("build_btn")->Destroy();
+  EXPECT_TRUE(Loop::RunUntil([&] { return coinsAsked; }, 2));
+  RemoveListener(&diamondsAsked);
+  RemoveListener(&coinsAsked);
+}
+
 TEST_F(IdleScreensTest, AFlightCutShortPaysItsRestOnce) {
   StartInHall();
   for (const Action& cut : {Action([&] { Revisit(); }), Action(Loop::Quit)}) {

@@ -1,12 +1,42 @@
+#include <gmock/gmock.h>
+
+#include "engine/core/assets.h"
 #include "framework/framework.h"
+#include "idle/actors/bus_auto.h"
+#include "idle/actors/truck_auto.h"
 #include "idle/model/idle_data_model.h"
+#include "idle/model/idle_notices.h"
+#include "idle/packs/asset_loader.h"
+#include "idle/packs/pack.h"
+#include "idle/site/building_site.h"
 #include "player/words/word.h"
 #include "tests/support/hall_test.h"
 
 namespace tovik {
 namespace {
 
-using IdleSiteTest = HallTest;
+class IdleSiteTest : public HallTest {
+ protected:
+  void EnterSite() {
+    Start(27);
+    Run("tap build_btn\nuntil IdleMainView\ngone GameLoadingScene");
+  }
+
+  template <class T>
+  static Ref<T> OnSite() {
+    const Ref<T> found = Scene::FindComponent<T>(Search::All);
+    if (!found) throw std::runtime_error("nothing of that kind on the site");
+    return found;
+  }
+
+  /// The vehicle's heading about the vertical axis once it has gone through that state and come back to wait.
+  template <class Vehicle>
+  static float HeadingWhenBackFrom(Ref<Vehicle> vehicle, std::string_view state, double seconds) {
+    EXPECT_TRUE(Loop::RunUntil([&] { return vehicle->CurrentState() == state; }, seconds)) << state;
+    EXPECT_TRUE(Loop::RunUntil([&] { return vehicle->CurrentState() == "idle"; }, seconds));
+    return vehicle->node->Rotation().y;
+  }
+};
 
 /// The first building, as the server might give it: a name that leaves the folder, the surroundings in place of a
 /// building, or surroundings that do not exist.
@@ -30,6 +60,61 @@ TEST_F(IdleSiteTest, APackThatCannotBeHadLeadsBackToTheHallWithAToast) {
     EXPECT_FALSE(IsShowing("IdleMainView"));
     DismissPopups();
   }
+}
+
+TEST_F(IdleSiteTest, AFailedPackSaysWhyAndAPictureHangsFromItsCorner) {
+  Start(10);
+  const Ref<Node> owner = Node::Create("loader");
+  const std::pair<std::string, std::string> packs[] = {
+      {"cottage.pack", "other kind"},
+      {Server().config.origin + "/files/nothing.pack", "404"},
+      {"..\\cottage.pack", "no plain file"},
+  };
+  for (const auto& [url, reason] : packs) {
+    std::optional<std::string> why;
+    AssetLoader::LoadAssetBundle(
+        url, Pack::Kind::Surroundings, owner, [](const Pack&) {}, [&](std::string text) { why = std::move(text); });
+    ASSERT_TRUE(Loop::RunUntil([&] { return why.has_value(); }, 5)) << url;
+    EXPECT_THAT(*why, testing::HasSubstr(reason)) << url;
+  }
+
+  Sprite picture;
+  AssetLoader::LoadImage(IdleDataModel::Instance().GetLevelConfig(1)->imgurl, owner,
+                         [&](Sprite loaded) { picture = loaded; });
+  ASSERT_TRUE(Loop::RunUntil([&] { return bool(picture); }, 5));
+  EXPECT_EQ(picture.Pivot(), Vec2(0, 0));
+  owner->Destroy();
+}
+
+TEST_F(IdleSiteTest, TheLastGroupOfABuildingIsBuiltFirst) {
+  EnterSite();
+  const Pack cottage = Pack::Parse(Assets::Read("packs/cottage.pack").value());
+  ASSERT_GE(cottage.groups.size(), 2u);
+  const Ref<BuildingSite> site = OnSite<BuildingSite>();
+  EXPECT_EQ(site->GetPartAt(0)->Parent()->name, cottage.groups.back().name);
+  EXPECT_EQ(site->GetPartAt(IdleDataModel::Instance().PartsCount() - 1)->Parent()->name, cottage.groups.front().name);
+}
+
+TEST_F(IdleSiteTest, TheTruckComesOnlyWhenCalledWhileItWaitsAndBothVehiclesLeaveFacingTheCamerasWay) {
+  EnterSite();
+  const Ref<BusAuto> bus = OnSite<BusAuto>();
+  EXPECT_EQ(HeadingWhenBackFrom(bus, "unload", 20), 0) << "the bus";
+
+  const Ref<TruckAuto> truck = OnSite<TruckAuto>();
+  bool spare = false;
+  RegisterListener(IDLE_CHUNK_ARRIVE, &spare, [&](int index) { spare = spare || index >= Pack::kBricksInPile; });
+  SendNotification(IDLE_CREATE_CHUNK);
+  ASSERT_TRUE(Loop::RunUntil([&] { return truck->CurrentState() == "unload"; }, 10));
+  // A place beyond the load, or before it, is no brick of it.
+  truck->FlyBrickTo(Pack::kBricksInPile, {});
+  truck->FlyBrickTo(-1, {});
+  ASSERT_TRUE(Loop::RunUntil([&] { return truck->CurrentState() == "run"; }, 10));
+  truck->Transport(Pack::kBricksInPile);
+  EXPECT_EQ(HeadingWhenBackFrom(truck, "run", 10), 0) << "the truck";
+  Loop::Run(1);
+  EXPECT_EQ(truck->CurrentState(), "idle") << "an order on the way out is not taken";
+  EXPECT_FALSE(spare);
+  RemoveListener(&spare);
 }
 
 }  // namespace

@@ -82,6 +82,15 @@ Sprite Sprite::FromBitmap(Bitmap bitmap) {
   return sprite;
 }
 
+Sprite Sprite::WithPivot(Vec2 pivot) const {
+  if (!data) return {};
+  Sprite moved;
+  auto copy = std::make_shared<Data>(*data);
+  copy->pivot = pivot;
+  moved.data = std::move(copy);
+  return moved;
+}
+
 Sprite Sprite::Painted(int width, int height, WorkGroup& group, std::function<Bitmap(int top, int bottom)> paint,
                        int strips) {
   strips = std::clamp(strips, 1, std::max(height, 1));

@@ -47,6 +47,8 @@ class Sprite {
   /// In design units.
   Vec2 Size() const { return Get().size; }
   Vec2 Pivot() const { return Get().pivot; }
+  /// The same picture about another point: (0, 0) is its lower left corner, (1, 1) its upper right.
+  Sprite WithPivot(Vec2 pivot) const;
   const Borders& Slices() const { return Get().slices; }
   bool HasSlices() const { return Slices().left + Slices().top + Slices().right + Slices().bottom > 0; }
 

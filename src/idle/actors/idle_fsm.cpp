@@ -1,24 +1,31 @@
 #include "idle/actors/idle_fsm.h"
 
-#include <algorithm>
-#include <utility>
-
 namespace tovik {
 
+void IdleFSM::AddState(std::unique_ptr<StateBase> state) {
+  if (!state || _stateDict.contains(state->GetState())) return;
+  state->machine = this;
+  const std::string name(state->GetState());
+  _stateDict.emplace(name, std::move(state));
+}
+
 void IdleFSM::TransitState(std::string_view name) {
-  const auto next = std::ranges::find(states, name, &StateBase::GetState);
-  if (next == states.end()) return;
-  Stop();
-  current = next->get();
-  current->OnStart();
+  const auto next = _stateDict.find(name);
+  if (next == _stateDict.end()) return;
+  _previousState = _currentState;
+  if (_currentState) _currentState->OnEnd();
+  _currentState = next->second.get();
+  _currentState->OnStart();
 }
 
 void IdleFSM::Update() {
-  if (current) current->OnUpdate();
+  if (_currentState) _currentState->OnUpdate();
 }
 
 void IdleFSM::Stop() {
-  if (current) std::exchange(current, nullptr)->OnEnd();
+  _previousState = _currentState;
+  if (_currentState) _currentState->OnEnd();
+  _currentState = nullptr;
 }
 
 }  // namespace tovik

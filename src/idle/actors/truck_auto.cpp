@@ -26,7 +26,7 @@ void TruckAuto::OnCreate() {
 }
 
 void TruckAuto::Transport(int count) {
-  if (cargo <= 0) Order(count);
+  if (CurrentState() == kIdle) Order(count);
 }
 
 void TruckAuto::OnIdle() {
@@ -43,7 +43,10 @@ void TruckAuto::OnUnload() {
 }
 
 void TruckAuto::FlyBrickTo(int index, Vec3 position) {
-  const Ref<Node> brick = bricks.at(bricks.size() - 1 - index);
+  // The top of the load goes to the bottom of the pile. A place that the load has no brick for stays empty.
+  const auto slot = static_cast<int>(bricks.size()) - 1 - index;
+  if (index < 0 || slot < 0) return;
+  const Ref<Node> brick = bricks[slot];
   --cargo;
   tween::Move(brick, position, kFlightSeconds).OnComplete(this, [brick, index] {
     brick->SetActive(false);

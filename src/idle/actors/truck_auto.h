@@ -9,9 +9,10 @@ class TruckAuto final : public Vehicle {
  public:
   TruckAuto() : Vehicle(kAgainstZ) {}
 
-  /// Does nothing while a load is on its way.
+  /// Does nothing unless it is waiting.
   void Transport(int count);
-  /// Throws the load's next brick from the top to that place of the pile; IDLE_CHUNK_ARRIVE follows when it lands.
+  /// Throws the load's `index`th brick from the top to that place of the pile; IDLE_CHUNK_ARRIVE follows when it
+  /// lands. A load must hold a brick for every place of the pile.
   void FlyBrickTo(int index, Vec3 position);
 
  private:

@@ -7,7 +7,6 @@ namespace tovik {
 namespace {
 
 constexpr Vec3 kIdlePoint{0, -1000, 0};
-constexpr float kTurnSeconds = 0.3f;
 
 }  // namespace
 
@@ -22,7 +21,7 @@ class Vehicle::IdleState final : public StateBase {
   }
 
   void OnUpdate() override {
-    if (owner.cargo > 0) owner.machine.TransitState(kRun);
+    if (owner.cargo > 0) owner.SwitchState(kRun);
   }
 
  private:
@@ -34,17 +33,19 @@ class Vehicle::RunState final : public StateBase {
   explicit RunState(Vehicle& owner) : StateBase(kRun), owner(owner) {}
 
   void OnStart() override {
+    owner.model->SetActive(true);
     const bool isInbound = owner.cargo > 0;
     path = isInbound ? owner.enterPath : owner.exitPath;
     RegisterListener(IDLE_PATH_EVENT, this, [this, isInbound](const std::string& phase, const std::string& name) {
-      if (phase == PathHelper::kComplete && name == path->Name())
-        owner.machine.TransitState(isInbound ? kUnload : kIdle);
+      if (phase != PathHelper::kComplete || name != path->Name()) return;
+      // At the site it faces the way it will leave by; gone, it faces the camera's way.
+      owner.node->SetRotation({0, isInbound ? owner.outboundHeading : kAlongZ, 0});
+      owner.SwitchState(isInbound ? kUnload : kIdle);
     });
-    owner.model->SetActive(true);
     owner.node->SetParent(path->node);
     owner.node->SetLocalPosition({});
-    owner.node->SetRotation({0, isInbound ? kAlongX : owner.outboundHeading, 0});
     path->Restart();
+    owner.node->SetRotation({0, isInbound ? kAlongX : owner.outboundHeading, 0});
   }
 
   void OnEnd() override {
@@ -62,19 +63,16 @@ class Vehicle::UnloadState final : public StateBase {
   explicit UnloadState(Vehicle& owner) : StateBase(kUnload), owner(owner) {}
 
   void OnStart() override {
-    turn = tween::Rotate(owner.node, {0, owner.outboundHeading, 0}, kTurnSeconds);
+    owner.model->SetActive(true);
     owner.OnUnload();
   }
 
   void OnUpdate() override {
-    if (owner.IsUnloaded()) owner.machine.TransitState(kRun);
+    if (owner.IsUnloaded()) owner.SwitchState(kRun);
   }
-
-  void OnEnd() override { turn.Kill(); }
 
  private:
   Vehicle& owner;
-  Tween turn;
 };
 
 void Vehicle::Bind(Binder& bind) { bind("model", model); }
@@ -83,7 +81,12 @@ void Vehicle::OnCreate() {
   machine.AddState(std::make_unique<IdleState>(*this));
   machine.AddState(std::make_unique<RunState>(*this));
   machine.AddState(std::make_unique<UnloadState>(*this));
-  machine.TransitState(kIdle);
+  SwitchState(kIdle);
+}
+
+void Vehicle::SwitchState(std::string_view name) {
+  currentState = name;
+  machine.TransitState(name);
 }
 
 void Vehicle::SetPath(Ref<PathHelper> enter, Ref<PathHelper> exit) {
@@ -93,13 +96,13 @@ void Vehicle::SetPath(Ref<PathHelper> enter, Ref<PathHelper> exit) {
 
 void Vehicle::Order(int count) {
   cargo = count;
-  if (CurrentState() == kIdle) machine.TransitState(kRun);
+  if (currentState == kIdle) SwitchState(kRun);
 }
 
 void Vehicle::Park(Ref<Node> garage) {
   cargo = 0;
   node->SetParent(garage);
-  machine.TransitState(kIdle);
+  SwitchState(kIdle);
   SetPath({}, {});
 }
 

@@ -7,19 +7,21 @@
 namespace tovik {
 
 /// What the truck and the bus do alike: wait out of sight, drive in when there is cargo, unload, and drive out. An
-/// order that comes on the way out is served by the next trip.
+/// order for more workers that comes on the way out is served by the next trip; the truck takes orders only while it
+/// waits.
 class Vehicle : public Component {
  public:
   void SetPath(Ref<PathHelper> enter, Ref<PathHelper> exit);
   /// Drops its cargo and its roads, and waits under `garage` for the next site.
   void Park(Ref<Node> garage);
 
-  std::string_view CurrentState() const { return machine.GetCurrentState(); }
+  /// The state it was last switched to.
+  const std::string& CurrentState() const { return currentState; }
 
  protected:
   static constexpr char kIdle[] = "idle", kRun[] = "run", kUnload[] = "unload";
   /// Headings about the vertical axis.
-  static constexpr float kAlongX = 90, kAgainstZ = 180;
+  static constexpr float kAlongZ = 0, kAlongX = 90, kAgainstZ = 180;
 
   explicit Vehicle(float outboundHeading) : outboundHeading(outboundHeading) {}
 
@@ -31,6 +33,8 @@ class Vehicle : public Component {
   virtual void OnIdle() {}
   virtual void OnUnload() {}
   virtual bool IsUnloaded() const { return cargo <= 0; }
+  /// Records the name and enters that state.
+  void SwitchState(std::string_view name);
 
   int cargo = 0;
 
@@ -43,6 +47,7 @@ class Vehicle : public Component {
   void OnDestroy() override { machine.Stop(); }
 
   IdleFSM machine;
+  std::string currentState;
   Ref<Node> model;
   Ref<PathHelper> enterPath, exitPath;
   float outboundHeading;

@@ -76,15 +76,21 @@ class WorkerAuto::FindBrickState final : public StateBase {
   void OnStart() override {
     brickId = Model().GetNextBrick().value();
     Model().SetBricks(brickId, BrickState::Reserved);
-    next = 0;
-    owner.FaceTo(owner.scene->carryPoints.front());
+    owner.box->SetActive(false);
+    waypoints = owner.scene->carryPoints;
+    wpindex = 0;
+    if (!waypoints.empty()) owner.FaceTo(waypoints.front());
+    isStart = true;
     owner.animator->Play(kWalkAni);
   }
 
   void OnUpdate() override {
-    const std::vector<Vec3>& way = owner.scene->carryPoints;
-    if (!owner.StepTo(way[next])) return;
-    if (++next < way.size()) return owner.FaceTo(way[next]);
+    if (!isStart) return;
+    if (wpindex < waypoints.size()) {
+      if (!owner.StepTo(waypoints[wpindex])) return;
+      if (++wpindex < waypoints.size()) return owner.FaceTo(waypoints[wpindex]);
+    }
+    isStart = false;
     if (!NeedsBricks()) return owner.SwitchState(kRest);
     Model().SetBricks(brickId, BrickState::Taken);
     owner.SwitchState(kBuild);
@@ -92,8 +98,10 @@ class WorkerAuto::FindBrickState final : public StateBase {
 
  private:
   WorkerAuto& owner;
+  std::vector<Vec3> waypoints;
+  size_t wpindex = 0;
   int brickId = 0;
-  size_t next = 0;
+  bool isStart = false;
 };
 
 class WorkerAuto::BuildState final : public StateBase {
@@ -181,16 +189,23 @@ void WorkerAuto::OnCreate() {
   machine.AddState(std::make_unique<RestState>(*this));
   machine.AddState(std::make_unique<FindBrickState>(*this));
   machine.AddState(std::make_unique<BuildState>(*this));
+  currentState = kIdle;
 }
 
 void WorkerAuto::Release(Ref<BuildingSite> site, int id) {
   scene = site;
   lane = LaneOf(id);
   SwitchState(kRest);
+  IsWorking = true;
+}
+
+void WorkerAuto::SwitchState(std::string_view name) {
+  currentState = name;
+  machine.TransitState(name);
 }
 
 void WorkerAuto::OnLateUpdate() {
-  machine.Update();
+  if (IsWorking) machine.Update();
   figure->SetPosition(node->Position() + lane);
 }
 

@@ -14,7 +14,11 @@ class WorkerAuto final : public Component {
   /// Sends it from where it is to the waiting point, and to work. `id` counts the site's workers from 0.
   void Release(Ref<BuildingSite> site, int id);
 
-  std::string_view CurrentState() const { return machine.GetCurrentState(); }
+  /// The state it was last switched to.
+  const std::string& CurrentState() const { return currentState; }
+
+  /// Its machine runs only while this is set.
+  bool IsWorking = false;
 
  private:
   class IdleState;
@@ -27,7 +31,7 @@ class WorkerAuto final : public Component {
   void OnLateUpdate() override;
   void OnDestroy() override { machine.Stop(); }
 
-  void SwitchState(std::string_view name) { machine.TransitState(name); }
+  void SwitchState(std::string_view name);
   void FaceTo(Vec3 point);
   /// One frame's walk. Returns whether it has arrived.
   bool StepTo(Vec3 goal);
@@ -35,6 +39,7 @@ class WorkerAuto final : public Component {
   float UnitsPerSecond() const;
 
   IdleFSM machine;
+  std::string currentState;
   Ref<BuildingSite> scene;
   Ref<Animator> animator;
   /// What is seen of it, and the brick in its hands.

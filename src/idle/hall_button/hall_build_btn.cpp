@@ -83,7 +83,8 @@ class HallBuildBtn final : public ViewComponent {
     aniMidTrans = HallMainScene::FindNode("aniMidTrans");
     if (!levelBtnTrans || !aniMidTrans) levelBtnTrans = aniMidTrans = node;
     IdleFlyCoin::Create()->FlyInCurve(node, aniMidTrans->Position(), levelBtnTrans->Position(), kind, amount);
-    After(kQueueSeconds, [] { HallFacade::DoNextTask(true); });
+    // The queue moves on even if the home page goes meanwhile; only a scene switch stops it.
+    Timer::RegisterOnComplete(kQueueSeconds, kNoOwner, [] { HallFacade::DoNextTask(true); });
     BIClientLog::IDLE_PASSLEVEL_SHOW(static_cast<float>(amount), Model().Config.PassLevelAdPlus);
   }
 

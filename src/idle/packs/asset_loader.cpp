@@ -14,49 +14,75 @@ bool IsPlainName(std::string_view name) {
   return !name.empty() && name.find("..") == name.npos && name.find_first_of(std::string_view("\\:\0", 3)) == name.npos;
 }
 
-/// `shipped` looks a name up and `decode` reads a download; both give something false when they cannot.
+/// What was had, or why nothing was.
+template <class Result>
+struct Fetched {
+  Result result;
+  std::string error;
+};
+
+/// `shipped` looks a name up and `decode` reads a download; both give something false when they cannot, `decode` with
+/// its reason.
 template <class Result>
 void Fetch(std::string_view address, size_t maxBytes, Owner owner, Result (*shipped)(std::string_view),
-           Result (*decode)(std::string_view), std::function<void(const Result&)> done) {
-  const auto answer = Callback<const Result&>::WhileAlive(owner, std::move(done));
+           Result (*decode)(std::string_view, std::string&), std::function<void(const Fetched<Result>&)> done) {
+  const auto answer = Callback<const Fetched<Result>&>::WhileAlive(owner, std::move(done));
   Loop::Post(kNoOwner, [=, url = std::string(address)] {
     if (!answer) return;
-    if (!IsPlainName(LastSegment(url))) return answer({});
-    if (const Result own = shipped(LastSegment(url))) return answer(own);
+    if (!IsPlainName(LastSegment(url)))
+      return answer(Fetched<Result>{.error = "the address names no plain file: " + url});
+    if (const Result own = shipped(LastSegment(url))) return answer(Fetched<Result>{.result = own});
     const auto onResponse = [=](const HttpResponse& response) {
-      answer(response.IsSuccess() ? decode(response.body) : Result());
+      Fetched<Result> fetched{.error = response.error};
+      if (response.IsSuccess()) fetched.result = decode(response.body, fetched.error);
+      if (!fetched.result && fetched.error.empty()) fetched.error = "nothing usable came from " + url;
+      answer(fetched);
     };
     Http::Get({.url = url, .maxBytes = maxBytes}, {kNoOwner, onResponse});
   });
 }
 
-std::optional<Pack> DecodePack(std::string_view text) {
+std::optional<Pack> DecodePack(std::string_view text, std::string& error) {
   try {
     return Pack::Parse(text);
-  } catch (const Pack::Error&) {
+  } catch (const Pack::Error& fault) {
+    error = fmt::format("not a sound pack (line {}): {}", fault.line, fault.what());
     return {};
   }
 }
 
 std::optional<Pack> ShippedPack(std::string_view name) {
-  return DecodePack(Assets::Read(fmt::format("packs/{}", name)).value_or(""));
+  std::string ignored;
+  return DecodePack(Assets::Read(fmt::format("packs/{}", name)).value_or(""), ignored);
 }
 
+/// A picture's corner at its origin, one design unit a pixel.
+Sprite AsPicture(Sprite sprite) { return sprite ? sprite.WithPivot({0, 0}) : sprite; }
+
 Sprite ShippedPicture(std::string_view name) {
-  return Sprite::TryLoad(fmt::format("Skin1/images/ui/idle/{}", name.substr(0, name.find('.'))));
+  return AsPicture(Sprite::TryLoad(fmt::format("Skin1/images/ui/idle/{}", name.substr(0, name.find('.')))));
+}
+
+Sprite DecodePicture(std::string_view bytes, std::string& error) {
+  const Sprite picture = AsPicture(Sprite::FromBytes(bytes));
+  if (!picture) error = "not a picture that can be shown";
+  return picture;
 }
 
 }  // namespace
 
 void AssetLoader::LoadAssetBundle(std::string_view url, Pack::Kind kind, Owner owner,
-                                  std::function<void(const Pack&)> success, Action failed) {
-  Fetch<std::optional<Pack>>(url, Pack::kMaxBytes, owner, ShippedPack, DecodePack,
-                             [=](const auto& pack) { pack && pack->kind == kind ? success(*pack) : failed(); });
+                                  std::function<void(const Pack&)> success, std::function<void(std::string)> failed) {
+  Fetch<std::optional<Pack>>(url, Pack::kMaxBytes, owner, ShippedPack, DecodePack, [=](const auto& fetched) {
+    const std::optional<Pack>& pack = fetched.result;
+    if (pack && pack->kind == kind) return success(*pack);
+    failed(pack ? "a pack of the other kind" : fetched.error);
+  });
 }
 
 void AssetLoader::LoadImage(std::string_view url, Owner owner, std::function<void(Sprite)> success, Action failed) {
-  Fetch<Sprite>(url, kMaxPictureBytes, owner, ShippedPicture, Sprite::FromBytes, [=](const Sprite& picture) {
-    if (picture) return success(picture);
+  Fetch<Sprite>(url, kMaxPictureBytes, owner, ShippedPicture, DecodePicture, [=](const auto& fetched) {
+    if (fetched.result) return success(fetched.result);
     if (failed) failed();
   });
 }

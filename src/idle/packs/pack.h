@@ -51,7 +51,7 @@ struct Pack {
   std::vector<Vec3> NumberedPoints(std::string_view prefix) const;
 
   Kind kind = Kind::Building;
-  /// A building's are in the order in which they are built.
+  /// A building's are built from the last to the first.
   std::vector<Group> groups;
   std::map<std::string, Vec3> points;
   std::map<std::string, Path> paths;

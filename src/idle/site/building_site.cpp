@@ -1,5 +1,7 @@
 #include "idle/site/building_site.h"
 
+#include <ranges>
+
 #include "framework/framework.h"
 #include "idle/actors/bus_auto.h"
 #include "idle/actors/truck_auto.h"
@@ -90,7 +92,8 @@ float BuildingSite::InitLevel(const Pack& building) {
   buildPoints = building.NumberedPoints("build_");
   const Ref<Node> partsNode = Node::Create("parts", levelmodel);
   fireworkPoint = {};
-  for (const Pack::Group& group : building.groups) {
+  // The last group is built first.
+  for (const Pack::Group& group : std::views::reverse(building.groups)) {
     std::vector<Ref<Node>> parts = InstantiateGroup(group, partsNode)->Children();
     PartsSort(parts);
     allparts.insert(allparts.end(), parts.begin(), parts.end());

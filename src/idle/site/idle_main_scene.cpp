@@ -67,7 +67,7 @@ void IdleMainScene::LoadLevel() {
         site->InitScene(pack);
         InitComplete();
       },
-      [this] { GiveUp(); });
+      [this](const std::string&) { GiveUp(); });
 
   const auto report = [id = level->levelid, scene = level->scene](const char* state) {
     BIClientLog::IDLE_DOWNLOAD(state, id, scene);
@@ -77,7 +77,7 @@ void IdleMainScene::LoadLevel() {
     InitComplete();
     report("success");
   };
-  LoadPack(level->bundleurl, Pack::Kind::Building, prepare, [this, report] {
+  LoadPack(level->bundleurl, Pack::Kind::Building, prepare, [this, report](const std::string&) {
     report("fail");
     GiveUp();
   });
@@ -85,7 +85,7 @@ void IdleMainScene::LoadLevel() {
 }
 
 void IdleMainScene::LoadPack(std::string_view url, Pack::Kind kind, std::function<void(const Pack&)> prepare,
-                             Action failed) {
+                             std::function<void(std::string)> failed) {
   const auto unlessOutdated = [this, asked = showing](auto action) {
     return [this, asked, action = std::move(action)](const auto&... pack) {
       if (asked == showing) action(pack...);

@@ -33,7 +33,8 @@ class IdleMainScene final : public ViewComponent {
 
   void LoadLevel();
   /// Neither answer comes once another building has been asked for.
-  void LoadPack(std::string_view url, Pack::Kind kind, std::function<void(const Pack&)> prepare, Action failed);
+  void LoadPack(std::string_view url, Pack::Kind kind, std::function<void(const Pack&)> prepare,
+                std::function<void(std::string)> failed);
   void InitComplete();
   void GiveUp();
   void StartIdle();
