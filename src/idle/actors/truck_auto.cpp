@@ -21,7 +21,10 @@ void TruckAuto::Bind(Binder& bind) {
 void TruckAuto::OnCreate() {
   BricksSort(bricks);
   for (const Ref<Node> brick : bricks) initpos.push_back(brick->LocalPosition());
-  RegisterListener(IDLE_CHUNK_CREATED, this, [this] { isDelivered = true; });
+  // The pile is full: it leaves.
+  RegisterListener(IDLE_CHUNK_CREATED, this, [this] {
+    if (CurrentState() == kUnload) SwitchState(kRun);
+  });
   Vehicle::OnCreate();
 }
 
@@ -29,7 +32,7 @@ void TruckAuto::Transport(int count) {
   if (CurrentState() == kIdle) Order(count);
 }
 
-void TruckAuto::OnIdle() {
+void TruckAuto::ResetBrickPosition() {
   for (size_t i = 0; i < bricks.size(); ++i) {
     tween::Kill(bricks[i]);
     bricks[i]->SetLocalPosition(initpos[i]);
@@ -37,10 +40,11 @@ void TruckAuto::OnIdle() {
   }
 }
 
-void TruckAuto::OnUnload() {
-  isDelivered = false;
-  SendNotification(IDLE_CHUNK_START);
+void TruckAuto::SetBricks(bool flag) {
+  for (const Ref<Node> child : node->Children()) child->SetActive(flag);
 }
+
+void TruckAuto::OnUnload() { SendNotification(IDLE_CHUNK_START); }
 
 void TruckAuto::FlyBrickTo(int index, Vec3 position) {
   // The top of the load goes to the bottom of the pile. A place that the load has no brick for stays empty.

@@ -14,18 +14,22 @@ class TruckAuto final : public Vehicle {
   /// Throws the load's `index`th brick from the top to that place of the pile; IDLE_CHUNK_ARRIVE follows when it
   /// lands. A load must hold a brick for every place of the pile.
   void FlyBrickTo(int index, Vec3 position);
+  /// Puts every brick of the load back in its place, and shows it.
+  void ResetBrickPosition();
+  /// Shows or hides everything on the truck.
+  void SetBricks(bool flag);
 
  private:
   void Bind(Binder& bind) override;
   void OnCreate() override;
-  void OnIdle() override;
+  void OnIdle() override { ResetBrickPosition(); }
   void OnUnload() override;
-  bool IsUnloaded() const override { return isDelivered; }
+  /// It leaves on IDLE_CHUNK_CREATED alone.
+  bool IsUnloaded() const override { return false; }
 
   /// From the bottom up, and where each lies.
   std::vector<Ref<Node>> bricks;
   std::vector<Vec3> initpos;
-  bool isDelivered = false;
 };
 
 }  // namespace tovik

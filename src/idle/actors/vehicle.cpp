@@ -101,6 +101,7 @@ void Vehicle::Order(int count) {
 
 void Vehicle::Park(Ref<Node> garage) {
   cargo = 0;
+  IsStart = false;
   node->SetParent(garage);
   SwitchState(kIdle);
   SetPath({}, {});

@@ -12,8 +12,10 @@ namespace tovik {
 class Vehicle : public Component {
  public:
   void SetPath(Ref<PathHelper> enter, Ref<PathHelper> exit);
-  /// Drops its cargo and its roads, and waits under `garage` for the next site.
+  /// Drops its cargo and its roads, stops, and waits under `garage` for the next site.
   void Park(Ref<Node> garage);
+  /// Its states are ticked only while this is set; the truck goes by its notices alone.
+  void SetStart(bool flag) { IsStart = flag; }
 
   /// The state it was last switched to.
   const std::string& CurrentState() const { return currentState; }
@@ -43,11 +45,14 @@ class Vehicle : public Component {
   class RunState;
   class UnloadState;
 
-  void OnLateUpdate() override { machine.Update(); }
+  void OnLateUpdate() override {
+    if (IsStart) machine.Update();
+  }
   void OnDestroy() override { machine.Stop(); }
 
   IdleFSM machine;
   std::string currentState;
+  bool IsStart = false;
   Ref<Node> model;
   Ref<PathHelper> enterPath, exitPath;
   float outboundHeading;

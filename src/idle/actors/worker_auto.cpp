@@ -41,7 +41,7 @@ class WorkerAuto::RestState final : public StateBase {
   void OnStart() override {
     owner.box->SetActive(false);
     owner.FaceTo(owner.scene->waitPoint);
-    owner.animator->Play(kWalkAni);
+    owner.PlayWalk();
   }
 
   void OnUpdate() override {
@@ -57,7 +57,7 @@ class WorkerAuto::IdleState final : public StateBase {
   explicit IdleState(WorkerAuto& owner) : StateBase(kIdle), owner(owner) {}
 
   void OnStart() override {
-    owner.animator->Play(kIdleAni);
+    owner.PlayIdle();
     owner.FaceTo({0, 0, 1});
   }
 
@@ -81,7 +81,7 @@ class WorkerAuto::FindBrickState final : public StateBase {
     wpindex = 0;
     if (!waypoints.empty()) owner.FaceTo(waypoints.front());
     isStart = true;
-    owner.animator->Play(kWalkAni);
+    owner.PlayWalk();
   }
 
   void OnUpdate() override {
@@ -137,6 +137,7 @@ class WorkerAuto::BuildState final : public StateBase {
         Model().SetParts(targetId, PartEvent::Placed);
         return;
       case Leg::Back:
+        owner.FaceTo(buildPoint);
         return Climb(Leg::Down, buildPoint);
       case Leg::Down:
         return owner.SwitchState(kRest);
@@ -193,11 +194,15 @@ void WorkerAuto::OnCreate() {
 }
 
 void WorkerAuto::Release(Ref<BuildingSite> site, int id) {
-  scene = site;
+  SetScene(site);
   lane = LaneOf(id);
   SwitchState(kRest);
-  IsWorking = true;
+  SetWorking(true);
 }
+
+void WorkerAuto::PlayIdle() { animator->Play(kIdleAni); }
+void WorkerAuto::PlayWalk() { animator->Play(kWalkAni); }
+void WorkerAuto::PlayCarry() { animator->Play(kCarryAni); }
 
 void WorkerAuto::SwitchState(std::string_view name) {
   currentState = name;

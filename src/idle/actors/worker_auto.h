@@ -17,7 +17,9 @@ class WorkerAuto final : public Component {
   /// The state it was last switched to.
   const std::string& CurrentState() const { return currentState; }
 
+  void SetScene(Ref<BuildingSite> site) { scene = site; }
   /// Its machine runs only while this is set.
+  void SetWorking(bool flag) { IsWorking = flag; }
   bool IsWorking = false;
 
  private:
@@ -33,6 +35,9 @@ class WorkerAuto final : public Component {
 
   void SwitchState(std::string_view name);
   void FaceTo(Vec3 point);
+  void PlayIdle();
+  void PlayWalk();
+  void PlayCarry();
   /// One frame's walk. Returns whether it has arrived.
   bool StepTo(Vec3 goal);
   bool ArriveAt(Vec3 goal);

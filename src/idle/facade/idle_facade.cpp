@@ -9,8 +9,6 @@
 namespace tovik {
 namespace {
 
-constexpr float kPreloadSeconds = 0.2f;
-
 [[maybe_unused]] const bool kEnteredFromLoading = (GameLoadingScene::startIdle = IdleFacade::Start, true);
 
 }  // namespace
@@ -27,7 +25,7 @@ void IdleFacade::Start(const Callback<>& finish) {
 
 void IdleFacade::ShowLevel(int levelid, Callback<> finish) {
   IdleDataModel::Instance().PrepareLevel(levelid);
-  instanceScene->LoadLevelAfter(kPreloadSeconds, std::move(finish));
+  instanceScene->LoadLevelAfterPreload(std::move(finish));
 }
 
 void IdleFacade::GoToLevel(int levelid) {

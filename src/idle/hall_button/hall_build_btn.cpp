@@ -63,7 +63,14 @@ class HallBuildBtn final : public ViewComponent {
     GameLoadingScene::SetBuild();
   }
 
-  void PlayFlyCoin(const Args& request) { IdleFlyCoin::Answer(request, node); }
+  void PlayFlyCoin(const Args& request) {
+    Fly(request.Get<Vec3>(0), request.Get<int64_t>(1), request.GetOr(2, Callback<>()));
+  }
+
+  /// Coins fly straight from `start` into the button, and are credited as they land.
+  void Fly(Vec3 start, int64_t amount, Callback<> onLanded) {
+    IdleFlyCoin::Create()->FlyTo(node->Position(), start, amount, std::move(onLanded));
+  }
 
   void PlayCollectCoinAni() {
     const int64_t amount = Model().GetPassLevelBenifitValue();

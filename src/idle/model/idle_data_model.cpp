@@ -5,8 +5,8 @@
 #include "framework/constants/notices/login.h"
 #include "framework/constants/store_keys.h"
 #include "framework/framework.h"
+#include "idle/packs/asset_loader.h"
 #include "player/storage/stored_model.h"
-#include "rules/resources/resource_manager.h"
 #include "shell/setup/server_setup.h"
 
 namespace tovik {
@@ -27,7 +27,7 @@ bool Holds(const std::vector<int>& list, int value) { return std::ranges::count(
 
 }  // namespace
 
-IdleDataModel::IdleDataModel() : localConfigJson(ResourceManager::LoadConfig("Configs/IdleConfig")) {
+IdleDataModel::IdleDataModel() : localConfigJson(AssetLoader::LoadJsonFile("Configs/IdleConfig")) {
   ApplyConfig(localConfigJson);
   LoadLocalData();
   RegisterListener(NOTICE_ACCOUNT_LOGIN_STATUS_CHANGE, this, &IdleDataModel::FollowAccount);

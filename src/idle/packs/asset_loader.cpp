@@ -3,11 +3,13 @@
 #include "engine/core/assets.h"
 #include "engine/net/http.h"
 #include "engine/scene/loop.h"
+#include "rules/resources/resource_manager.h"
 
 namespace tovik {
 namespace {
 
 constexpr size_t kMaxPictureBytes = 4 << 20;
+constexpr float kPreloadSeconds = 0.2f;
 
 /// Addresses come from the server, so only a plain name may be looked for among the game's files.
 bool IsPlainName(std::string_view name) {
@@ -70,6 +72,25 @@ Sprite DecodePicture(std::string_view bytes, std::string& error) {
 }
 
 }  // namespace
+
+Timer AssetLoader::PreloadAssetBundle(std::string_view, Owner owner, Action finish) {
+  return Timer::RegisterOnComplete(kPreloadSeconds, owner, std::move(finish));
+}
+
+Json AssetLoader::LoadJsonFile(std::string_view jsonpath) {
+  return Json::TryParse(ResourceManager::LoadText(jsonpath).value_or(""));
+}
+
+std::optional<Pack> AssetLoader::LoadABFromLocal(std::string_view path) {
+  return IsPlainName(LastSegment(path)) ? ShippedPack(LastSegment(path)) : std::nullopt;
+}
+
+void AssetLoader::DoLoadImageLocal(std::string_view path, const std::function<void(Sprite)>& success,
+                                   const Action& failed) {
+  const Sprite picture = IsPlainName(LastSegment(path)) ? ShippedPicture(LastSegment(path)) : Sprite();
+  if (picture && success) return success(picture);
+  if (!picture && failed) failed();
+}
 
 void AssetLoader::LoadAssetBundle(std::string_view url, Pack::Kind kind, Owner owner,
                                   std::function<void(const Pack&)> success, std::function<void(std::string)> failed) {

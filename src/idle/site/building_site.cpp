@@ -83,6 +83,7 @@ void BuildingSite::InitScene(const Pack& surroundings) {
     return path;
   };
   bus->SetPath(road("busEnterPath", kBusEnter, Ease::OutSine), road("busExitPath", "busexit", Ease::InSine));
+  bus->SetStart(true);
   truck->SetPath(road("truckEnterPath", "truckenter", Ease::OutSine), road("truckExitPath", "truckexit", Ease::InSine));
 }
 
@@ -158,11 +159,12 @@ void BuildingSite::OnChunkStart() {
 }
 
 void BuildingSite::OnChunkArrive(int index) {
-  const Ref<Node> brick = allbricks.at(index);
+  const Ref<Node> brick = At(allbricks, index);
+  if (!brick) return;
   brick->SetActive(true);
   ShakeScale(brick).OnComplete(
       kNoOwner, [smoke = ShowEffect(smokePartPrefab, brick->Position())] { Pools::Recycle(smoke.Get()); });
-  if (index == std::ssize(allbricks) - 1) SendNotification(IDLE_CHUNK_CREATED);
+  if (index >= std::ssize(allbricks) - 1) SendNotification(IDLE_CHUNK_CREATED);
 }
 
 void BuildingSite::BringWorkers() {

@@ -49,9 +49,9 @@ void IdleMainScene::OnDestroy() {
   ViewComponent::OnDestroy();
 }
 
-void IdleMainScene::LoadLevelAfter(float seconds, Callback<> finish) {
+void IdleMainScene::LoadLevelAfterPreload(Callback<> finish) {
   loadComplete = std::move(finish);
-  wait = After(seconds, [this] { LoadLevel(); });
+  wait = AssetLoader::PreloadAssetBundle("", this, [this] { LoadLevel(); });
 }
 
 void IdleMainScene::LoadLevel() {

@@ -18,7 +18,7 @@ class IdleMainScene final : public ViewComponent {
   static constexpr std::string_view resourceFile = "idle_scene";
 
   /// `finish` runs when the building is ready, just before the work starts.
-  void LoadLevelAfter(float seconds, Callback<> finish);
+  void LoadLevelAfterPreload(Callback<> finish);
   /// Ends the work and clears the site.
   void StopIdle();
 
