@@ -63,8 +63,10 @@ TEST_F(MedalMatchTest, IsPlayedFromItsUnlockToItsPrize) {
   Run("until MedalMatchGiftWindow\nuntil claimObj\ntap claimObj\ngone MedalMatchGiftWindow");
   EXPECT_EQ(PropHelper::GetPropCount(KvConst::PROP_ID::COIN), coins + 30);
   EXPECT_EQ(MedalRecord()["giftStatus"], Json::Array({2, 0, 0}));
-  Run("tap gift2\nuntil giftDetail\ntap maskNode\ngone giftDetail\ntap gift1\nuntil HallTipWindow\ngone "
-      "MedalMatchGiftWindow 0");
+  // The second gift holds three props, and its bubble gives each of them 100 units.
+  Run("tap gift2\nuntil giftDetail");
+  EXPECT_EQ(Driver::Find("giftDetail")->Size().x, 300);
+  Run("tap maskNode\ngone giftDetail\ntap gift1\nuntil HallTipWindow\ngone MedalMatchGiftWindow 0");
   Run("tap MedalMatchRankWindow/closeButton\ngone MedalMatchRankWindow");
 
   // The match ends with the player at the top of the group.

@@ -33,7 +33,7 @@ TEST_F(PersonalMatchTest, IsPlayedFromItsUnlockToItsPrize) {
 
   ReturnFromLevel({.gainStar = 3, .winFlag = true, .star = 3});
   DismissUntil("HallPersonalMatchRankWindow");
-  Run("until starCount\nexpect-text starCount 3\nexpect-text labelStarCountMatch Your rank: 1\ntap closeButton");
+  Run("until starCount\nexpect-text starCount 3\nexpect-text labelStarCountMatch 1\ntap closeButton");
   DismissPopups();
   EXPECT_EQ(TextOf("personal_match_btn/labelRank"), "1");
   Revisit();
@@ -51,9 +51,9 @@ TEST_F(PersonalMatchTest, IsPlayedFromItsUnlockToItsPrize) {
   EXPECT_EQ(Entry().GetInt("status"), 1);
 }
 
-TEST_F(PersonalMatchTest, APlayerWhoHasNotWonYetHasNoRank) {
+TEST_F(PersonalMatchTest, APlayerWhoHasNotWonYetShowsTheRankThatTheServerGives) {
   Start(30);
-  Run("popup HallPersonalMatchRankWindow\nwait 1\nexpect-text labelStarCountMatch Not ranked yet");
+  Run("popup HallPersonalMatchRankWindow\nwait 1\nexpect-text labelStarCountMatch 0");
 }
 
 TEST_F(PersonalMatchTest, APrizeIsGrantedWhenTheWindowHasClosedBeforeTheReply) {
@@ -92,6 +92,7 @@ TEST_F(PersonalMatchTest, TheEndSaysWhetherThereIsAPrize) {
     EXPECT_EQ(IsShowing("btnDrawReward"), status == 3);
     EXPECT_EQ(IsShowing("nodeReward"), hasPrize);
     EXPECT_EQ(IsShowing("nodeNoneReward"), status == 4);
+    EXPECT_EQ(TextOf("labelStarCountEnd"), std::to_string(ranking));
     if (status == 3) EXPECT_EQ(TextOf("continueLabel"), caption);
     Run("tap closeButton\ngone HallPersonalMatchRankWindow");
   }

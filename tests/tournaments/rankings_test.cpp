@@ -42,7 +42,9 @@ TEST_F(Rankings, EachPrizeHasATileThatFitsItsPlace) {
     const auto timed = tile->Get<PropControl>();
     const bool isTimed = id >= 10 && id <= 16;
     EXPECT_EQ(isTimed ? timed->timeText->GetText() : Label(tile, id == 2 ? "labelCount" : "textCount"), text) << id;
-    EXPECT_EQ(tile->LocalPosition().y, isTimed ? -4 : 0);
+    // A timed booster's tile is half the size that would fill its row's place, and lowered under its time.
+    if (isTimed) EXPECT_FLOAT_EQ(tile->Scale().x, std::min(96 / tile->Size().x, 80 / tile->Size().y) / 2) << id;
+    EXPECT_EQ(tile->LocalPosition().y, isTimed ? -15 : 0);
   }
 }
 

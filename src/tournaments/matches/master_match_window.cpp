@@ -75,7 +75,7 @@ class MasterMatchWindow final : public MatchRankWindow {
     MasterMatchModel::Instance().ChangeStatus();
     if (const Json rows = data.Find("top_list"); rows.IsArray()) listView->Setup(rows, data.GetInt("ranking") - 1);
     SwitchState(status);
-    labelStarCountEnd->SetText(YourRank(data.GetInt("ranking")));
+    labelStarCountEnd->SetText(data.GetInt("ranking"));
   }
 
   void SwitchState(int status) override {

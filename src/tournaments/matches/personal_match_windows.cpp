@@ -84,9 +84,7 @@ class HallPersonalMatchRankWindow final : public MatchRankWindow {
     if (const Json rows = data.Find("top_list"); rows.IsArray()) listView->Setup(rows, data.GetInt("ranking") - 1);
     SwitchState(status);
     btnDrawReward->SetActive(status == MatchEntry::kPrizeWaits);
-    for (const Ref<Text> label : {labelStarCountMatch, labelStarCountEnd}) {
-      label->SetText(YourRank(data.GetInt("ranking")));
-    }
+    for (const Ref<Text> label : {labelStarCountMatch, labelStarCountEnd}) label->SetText(data.GetInt("ranking"));
   }
 
   void OnSt2Click() { PopupWindow("PersonalMatchHelpWindow"); }

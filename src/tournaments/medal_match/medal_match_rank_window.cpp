@@ -268,7 +268,7 @@ void MedalMatchRankWindow::CreateGiftContent(const std::vector<PropInfo>& props,
   maskNode->SetActive(true);
   giftDetail->SetActive(true);
   giftDetail->SetPosition(position);
-  giftDetail->SetWidth(kSlotWidth * static_cast<float>(std::max<size_t>(props.size(), 1)) + 30);
+  giftDetail->SetWidth(kSlotWidth * static_cast<float>(props.size()));
   for (const Ref<Node> slot : _propTrans) slot->SetActive(false);
   for (size_t k = 0; k < props.size(); ++k) {
     if (k >= _propTrans.size()) _propTrans.push_back(propTran->Clone(propTran->Parent()));

@@ -47,10 +47,6 @@ void MatchRankWindow::ReceiveReward(const Json& reply) {
   Close();
 }
 
-std::string MatchRankWindow::YourRank(int ranking) {
-  return ranking >= 1 ? Word::Format("Match_your_rank", ranking) : Word::GetWord("Match_no_rank");
-}
-
 void MatchRankWindow::ShowTimeLeft(Ref<CountDownTimer> countDown, int64_t endTime, bool isFinished) {
   if (isFinished) {
     countDown->Stop();

@@ -25,8 +25,6 @@ class MatchRankWindow : public QueuedWindow {
 
   /// Counts down to the end of a match, or says that it has finished.
   static void ShowTimeLeft(Ref<CountDownTimer> countDown, int64_t endTime, bool isFinished);
-  /// The player's own rank, or that there is none yet for a rank below 1.
-  static std::string YourRank(int ranking);
 
  protected:
   explicit MatchRankWindow(const Match& match) : match(match) {}

@@ -18,11 +18,11 @@ constexpr char kCoinStrip[] = "prefabs/hall_prefabs/prop/stripPropCoin";
 struct Fitting {
   float scale, offsetY;
 };
-/// Timed boosters carry their time below them. The tile is fitted to its place first, so a row's needs no further
-/// shrinking to stay readable.
+/// Timed boosters carry their time below them, so they are shrunk and lowered within their place: more in a row
+/// than in a window's prize panel.
 Fitting FittingFor(int propId, PrizeTile::Place place) {
   if (!PropHelper::IsTimedBooster(propId)) return {1, 0};
-  return place == PrizeTile::Place::Row ? Fitting{1, -4} : Fitting{0.8f, -15};
+  return place == PrizeTile::Place::Row ? Fitting{0.5f, -15} : Fitting{0.8f, -15};
 }
 
 Ref<PropControl> PlainTile(const PropInfo& prop, Ref<Node> parent) {
