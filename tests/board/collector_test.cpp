@@ -1,3 +1,4 @@
+#include "board/collectors/firecracker.h"
 #include "level_screens/win/win_sequence.h"
 #include "rules/collectors/collect_item_manager.h"
 #include "tests/support/level_test.h"
@@ -22,6 +23,9 @@ TEST_F(Collectors, AFirecrackerFreesItsWholeGroupAfterItsLastCube) {
            | r b@W g   b@W y@V
            | r y@W p@W y@W y@V)");
   EXPECT_FALSE(Cell(1, 0)->shape->node->IsActiveSelf());
+  const auto firecrackers = Game().ballRoot->GetAllInChildren<Firecracker>();
+  ASSERT_EQ(firecrackers.size(), 2u);
+  EXPECT_EQ(firecrackers[0]->ZIndex(), Cell(1, 1)->lockNode->ZIndex() + 1) << "just over its walls";
   Move(0, 0);
   Loop::Run(2);
   EXPECT_EQ(Count(Const::LOCK_WALL), 7);

@@ -38,6 +38,7 @@ TOVIK_COMPONENT(Bomb);
 void Bomb::Init(const ShapeSetup& setup) {
   ComboItem::Init(setup);
   bit = typeBit;
+  pow = kRadius;
 }
 
 void Bomb::StrikeSquare(Ref<Slot> centre, int radius, const Hit& blow) {
@@ -49,9 +50,9 @@ void Bomb::Fire(const Hit& hit) {
   cell->RejectsFallInside();
   if (hit.kind != HitKind::PROP) FallManager::HoldMove(kHoldMoveTime);
   ShowEffect("effect_bomb_baozha", 3);
-  Schedule(Const::BOMB_CONFIG::BOMB_TIME, [cell, blow = BlowFor(hit)] {
+  Schedule(Const::BOMB_CONFIG::BOMB_TIME, [cell, radius = pow, blow = BlowFor(hit)] {
     PlaySound("item_special_bomb");
-    StrikeSquare(cell, kRadius, blow);
+    StrikeSquare(cell, radius, blow);
   });
   Schedule(Const::BOMB_CONFIG::BOMB_TIME + kAfterBlow, [cell] {
     cell->AcceptsFallInside();
@@ -74,11 +75,12 @@ void Bomb::Mix(Ref<ComboItem> partner, Ref<Slot> target) {
 
 void Bomb::UseBigBomb(Ref<Slot> target) {
   BeginPair(Pair::BombBomb, target);
+  pow = kBigRadius;
   FallManager::HoldMove(1);
   ShowEffect("effect_bomb_2baozha", 3, target->Position());
   PlaySoundAt(0.5f, "combo_bomb_bomb");
   Schedule(Const::BOMB_CONFIG::DOUBLE_BOMB_TIME,
-           [target, blow = BlowFor({})] { StrikeSquare(target, kBigRadius, blow); });
+           [target, radius = pow, blow = BlowFor({})] { StrikeSquare(target, radius, blow); });
   Schedule(Const::BOMB_CONFIG::DOUBLE_BOMB_TIME + kAfterBlow, FallManager::StartFall);
   SendNotification(NOTICE_SCENE_SHAKE, Const::ShakeType::BigBomb);
   Absorb(this);
@@ -91,7 +93,10 @@ void Bomb::UseRocketBands(Ref<Slot> target) {
   PlaySound("combo_rocket_bomb_spin");
   PlaySoundAt(1.3f, "combo_rocket_bomb_explode");
   const Hit blow{HitKind::ITEM, Const::ITEM_ROCKET, target};
-  Schedule(kRowsTime, [target, blow] { Rocket::Dudur(Band(target, kRaysSideways, kRaysUpAndDown), blow); });
+  Schedule(kRowsTime, [target, former = slot, blow] {
+    Rocket::Dudur(Band(target, kRaysSideways, kRaysUpAndDown), blow);
+    LevelManager::TryUseShape(former, {HitKind::MIX});
+  });
   Schedule(kColumnsTime, [target, blow] {
     Rocket::Dudur(Band(target, kRaysUpAndDown, kRaysSideways), blow, FallManager::StartFall);
   });

@@ -10,6 +10,9 @@ class Bomb final : public ComboItem {
   int GetGoalType() const override { return GoalTypeOf("Bomb"); }
   void Mix(Ref<ComboItem> partner, Ref<Slot> target) override;
 
+  /// How many cells each way it clears: 1, or 3 once it has met another bomb.
+  int pow = 1;
+
  private:
   void Init(const ShapeSetup& setup) override;
   void Fire(const Hit& hit) override;

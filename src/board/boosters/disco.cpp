@@ -10,9 +10,11 @@ namespace tovik {
 namespace {
 
 constexpr float kClearTime = 2.3f, kHandOverTime = 2.45f, kFallTime = 2.8f, kCopyHoldTime = 3;
-/// The rays set off within this time, and each flies for `kLightTime`.
-constexpr float kRaySpread = 1.3f, kLightTime = 0.3f;
+/// The rays set off within this time, and each flies for `lightTime`.
+constexpr float kRaySpread = 1.3f;
 constexpr float kPulseTime = 0.5f;
+/// Swaps of two drawn places that mix the order in which the rays set off.
+constexpr int kMixingSwaps = 100;
 constexpr float kPartnerLingers = 0.03f;
 
 }  // namespace
@@ -20,9 +22,9 @@ constexpr float kPartnerLingers = 0.03f;
 struct Disco::Rays {
   Ref<Slot> cell;
   int copyShapeBit = 0;
-  Slots targets;
-  /// The cubes that a ray has reached, or the copies made of them.
-  std::vector<ShapeLease> reached;
+  Slots removeSlots;
+  /// The cubes that a ray has reached, or the copies made of them, as they were reached.
+  std::vector<ShapeLease> removedShapes;
   std::vector<Lease> effects;
 
   void Arrive(const ShapeLease& cube);
@@ -40,11 +42,11 @@ void Disco::Rays::Arrive(const ShapeLease& cube) {
     BoosterReports::CountMadeForChallenge(copyShapeBit, *at);
     at->shape->isMix = true;
     at->shape->PlayMixEffect(false);
-    reached.emplace_back(at->shape);
+    removedShapes.emplace_back(at->shape);
   } else if (!at->IsUsing() || at->useBy == cell) {
     effects.emplace_back(
         ShapeFactory::CreateEffectAt("effect_star_reach", ShapeFactory::kUntilRecycled, at->Position()));
-    reached.push_back(cube);
+    removedShapes.push_back(cube);
     tween::Kill(cube->node);
     tween::Sequence()
         .SetTarget(cube->node)
@@ -56,27 +58,27 @@ void Disco::Rays::Arrive(const ShapeLease& cube) {
 
 void Disco::Rays::Clear() {
   for (const Lease& effect : effects) Pools::Recycle(effect.Get());
-  for (const Ref<Slot> target : targets) target->AcceptsFallInside();
+  for (const Ref<Slot> target : removeSlots) target->AcceptsFallInside();
   if (copyShapeBit != 0) return;
 
   Slots cleared;
-  for (const ShapeLease& cube : reached) {
+  for (const ShapeLease& cube : removedShapes) {
     if (!cube) continue;
     tween::Kill(cube->node);
     cube->node->SetScale(1);
     cleared.push_back(cube->slot);
   }
   LevelManager::BreakAround(cleared);
-  for (const ShapeLease& cube : reached) {
+  for (const ShapeLease& cube : removedShapes) {
     if (cube) LevelManager::TryUseShape(cube->slot, {HitKind::DISCO, cube->bit});
   }
   Release();
 }
 
 void Disco::Rays::HandOver() {
-  if (reached.empty()) return Release();
+  if (removedShapes.empty()) return Release();
   FallManager::RemoveUseItem(cell);
-  cell->SetUpdateState(true, reached);
+  cell->SetUpdateState(true, removedShapes);
 }
 
 void Disco::Rays::Release() const {
@@ -89,6 +91,7 @@ TOVIK_COMPONENT(Disco);
 void Disco::Init(const ShapeSetup& setup) {
   ComboItem::Init(setup);
   bit = typeBit | std::clamp(setup.ColorBits(), Const::BALL_YELLOW, Const::BALL_ORANGE);
+  colorType = Util::ColorNumberByBit(bit);
   copyShapeBit = 0;
   sprite->SetSprite(Const::SHAPE_IMAGE.at(bit));
 }
@@ -118,30 +121,34 @@ void Disco::Shine(const Hit& hit, const std::shared_ptr<Rays>& rays) {
   if (hit.kind != HitKind::PROP) FallManager::HoldMove(copyShapeBit != 0 ? kCopyHoldTime : kClearTime);
   PlaySound("item_special_disco_ray");
   PlaySoundAt(kClearTime, "item_special_disco_explode");
-  const int color = Util::ColorNumberByBit(bit);
-  ShowEffect(fmt::format("effect_discoball_{}_shiyong", Const::ColorsName[color - 1]), kClearTime);
+  ShowEffect(fmt::format("effect_discoball_{}_shiyong", fileTail[colorType - 1]), kClearTime);
   ShapeFactory::TintEffect(ShowEffect("effect_discoball_dudur", 3.8f), bit);
 
   for (const Ref<Slot> cell : LevelManager::slots) {
     if (cell->ShapeBit() != Util::ColorValByBit(bit) || cell->IsUsing() || cell->isCovered) continue;
     cell->SetUsing(slot);
     cell->RejectsFallInside();
-    rays->targets.push_back(cell);
+    rays->removeSlots.push_back(cell);
   }
-  Random().Shuffle(rays->targets);
+  if (Slots& order = rays->removeSlots; !order.empty()) {
+    for (int swap = 0; swap < kMixingSwaps; ++swap) {
+      const int first = Random().Int(static_cast<int>(order.size()));
+      std::swap(order[first], order[Random().Int(static_cast<int>(order.size()))]);
+    }
+  }
 
   // Every light is at the ball from the start, flattened, and sets off in its turn; all go at the clearing.
   const Vec3 from = node->Position() - Vec3(0, 0.1);
-  const float interval = kRaySpread / std::max<size_t>(rays->targets.size(), 1);
-  for (float delay = 0; const Ref<Slot> target : rays->targets) {
+  const float interval = kRaySpread / std::max<size_t>(rays->removeSlots.size(), 1);
+  for (float delay = 0; const Ref<Slot> target : rays->removeSlots) {
     const Vec3 to = target->Position();
     const Ref<Node> light = ShapeFactory::CreateEffectAt("effect_disco_light", kClearTime, from);
     ShapeFactory::TintEffect(light, bit);
     light->SetRotation(Degrees(std::atan2(to.y - from.y, to.x - from.x)));
     light->SetScale({0, 1, 1});
     rays->effects.emplace_back(light);
-    tween::Move(light, to, kLightTime).SetDelay(delay);
-    Schedule(delay + kLightTime, [rays, cube = ShapeLease(target->shape)] { rays->Arrive(cube); });
+    tween::Move(light, to, lightTime).SetDelay(delay);
+    Schedule(delay + lightTime, [rays, cube = ShapeLease(target->shape)] { rays->Arrive(cube); });
     delay += interval;
   }
 }
@@ -150,7 +157,7 @@ void Disco::Mix(Ref<ComboItem> partner, Ref<Slot> target) {
   node->SetLocalPosition(target->node->LocalPosition());
   if (partner->typeBit == Const::ITEM_DISCO) {
     BeginPair(Pair::DiscoDisco, target);
-    Absorb(partner);
+    LevelManager::TryUseShape(partner->slot, {HitKind::MIX, bit, slot});
     return Double(target);
   }
   copyShapeBit = partner->typeBit;

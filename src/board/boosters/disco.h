@@ -22,8 +22,18 @@ class Disco final : public ComboItem {
   void Shine(const Hit& hit, const std::shared_ptr<Rays>& rays);
   void Double(Ref<Slot> target);
 
+  /// The rings of cells that a blast with another disco ball strikes in turn: each the offsets from the centre at one
+  /// distance, out to 8 cells each way.
+  static const std::array<std::vector<std::pair<int, int>>, 25>& steps();
+
   /// What the targets turn into; 0 when they are cleared.
   int copyShapeBit = 0;
+  /// 1 to 6, as the cubes count colours.
+  int colorType = 1;
+  /// The colours' names by `colorType` - 1, as the ray effects are named.
+  static constexpr auto& fileTail = Const::ColorsName;
+  /// The flight of one ray, in seconds.
+  static constexpr float lightTime = 0.3f;
 };
 
 }  // namespace tovik

@@ -23,16 +23,22 @@ constexpr int kRingOf[kReach + 1][kReach + 1] = {
 };
 // clang-format on
 
-std::array<Slots, kRingCount> RingsAround(const Slot& centre) {
-  std::array<Slots, kRingCount> rings;
-  for (const Ref<Slot> cell : LevelManager::slots) {
-    const auto [near, far] = std::minmax({std::abs(cell->X - centre.X), std::abs(cell->Y - centre.Y)});
-    if (far > 0 && far <= kReach) rings[kRingOf[far][near]].push_back(cell);
-  }
+}  // namespace
+
+const std::array<std::vector<std::pair<int, int>>, kRingCount>& Disco::steps() {
+  static const auto rings = [] {
+    std::array<std::vector<std::pair<int, int>>, kRingCount> made;
+    // Column by column, so that a ring strikes its cells in board order.
+    for (int dx = -kReach; dx <= kReach; ++dx) {
+      for (int dy = -kReach; dy <= kReach; ++dy) {
+        const auto [near, far] = std::minmax({std::abs(dx), std::abs(dy)});
+        if (far > 0) made[kRingOf[far][near]].emplace_back(dx, dy);
+      }
+    }
+    return made;
+  }();
   return rings;
 }
-
-}  // namespace
 
 void Disco::Double(Ref<Slot> target) {
   const Ref<Slot> own = slot;
@@ -45,9 +51,13 @@ void Disco::Double(Ref<Slot> target) {
   PlaySound("combo_disco_disco");
   ShowEffect("effect_disco&disco_shiyong", 4.31f, target->Position());
 
-  for (int number = 1; const Slots& ring : RingsAround(*target)) {
-    Schedule(kWindUp + kRingInterval * number++, [ring, blow = BlowFor({})] {
-      for (const Ref<Slot> cell : ring) LevelManager::TryUseShape(cell, blow);
+  for (int number = 1; const auto& ring : steps()) {
+    Slots cells;
+    for (const auto [dx, dy] : ring) {
+      if (const Ref<Slot> cell = LevelManager::GetSlot(target->X + dx, target->Y + dy)) cells.push_back(cell);
+    }
+    Schedule(kWindUp + kRingInterval * number++, [cells = std::move(cells), blow = BlowFor({})] {
+      for (const Ref<Slot> cell : cells) LevelManager::TryUseShape(cell, blow);
     });
   }
   const int span = std::max({own->X, LevelManager::gridWidth - own->X, own->Y, LevelManager::gridHeight - own->Y});

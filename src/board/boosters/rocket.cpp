@@ -7,7 +7,6 @@
 namespace tovik {
 namespace {
 
-constexpr float kStepUseTime = 0.07f;
 constexpr float kHoldMoveTime = 0.8f;
 constexpr float kCrossPause = 0.5f;
 
@@ -72,10 +71,10 @@ void Rocket::Dudur(const std::vector<Slots>& lines, const Hit& blow, Action onEn
     longest = std::max(longest, line.size());
     for (size_t step = 0; step < line.size(); ++step) {
       line[step]->RejectsFallInside();
-      Schedule(step * kStepUseTime, [cell = line[step], blow] { Strike(cell, blow); });
+      Schedule(step * stepUseTime, [cell = line[step], blow] { Strike(cell, blow); });
     }
   }
-  Schedule(longest * kStepUseTime, [lines, onEnd = std::move(onEnd)] {
+  Schedule(longest * stepUseTime, [lines, onEnd = std::move(onEnd)] {
     for (const Slots& line : lines) {
       for (const Ref<Slot> cell : line) cell->AcceptsFallInside();
     }

@@ -7,7 +7,11 @@ namespace tovik {
 /// Clears its row or its column, cell by cell outwards.
 class Rocket final : public ComboItem {
  public:
-  enum class Direction { Horizontal = 1, Verticle, Cross };
+  /// `Around` is the rocket of a bomb with a rocket, which only lends its line dudur and never stands on the board.
+  enum class Direction { Horizontal = 1, Verticle, Cross, Around };
+
+  /// Between two cells of a line, in seconds.
+  static constexpr float stepUseTime = 0.07f;
 
   Direction direction = Direction::Horizontal;
 

@@ -39,7 +39,8 @@ Ref<Firecracker> Firecracker::Create(const CollectItem& mainWall, std::vector<Sh
   made->Order = mainWall.Order;
   made->walls = std::move(walls);
   made->node->SetPosition(position);
-  made->SetZIndex(Const::ZORDER::EFFECT);
+  // Over its own walls, and under whatever stands in front of the group.
+  made->SetZIndex(mainWall.ZIndex() + 1);
   made->dial->SetSprite(fmt::format("wall-dial_{}", Const::ColorsName.at(made->MatchType)));
   made->countTextMesh->SetText(made->Capacity);
   CollectItemManager::GetFirecracker().Register(made);

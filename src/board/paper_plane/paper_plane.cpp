@@ -20,7 +20,6 @@ class PaperPlane final : public Shape {
  private:
   void Bind(Binder& bind) override;
   void Init(const ShapeSetup& setup) override;
-  void OnRemoved() override { ShowEffect("UIeffect_paperplane_fire", 1); }
   void Launch(Ref<Node> parked);
 
   Ref<Animator> fire;

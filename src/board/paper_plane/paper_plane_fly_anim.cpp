@@ -8,9 +8,7 @@ namespace tovik {
 namespace {
 
 constexpr float kSwing = 3, kSwingTime = 0.5f;
-constexpr float kTurnAfter = 0.4f;
-/// The share of the remaining turn that it makes in a second.
-constexpr float kTurnRate = 10;
+constexpr float kTurnAfter = 0.4f, kTurnTime = 0.5f;
 /// Where the picture's nose points.
 constexpr float kNoseDegrees = 140;
 
@@ -27,14 +25,16 @@ void PaperPlaneFlyAnim::Init(Ref<Slot> cell) {
 }
 
 void PaperPlaneFlyAnim::OnUpdate() {
-  timer += Clock::Delta();
   if (timer > kTurnAfter) {
+    // Each frame aims afresh at the target, the short way round, so the nose swings over gradually.
     const Vec3 direction = target->Position() - node->Position();
     const float heading = node->Rotation().z;
     const float turn = std::remainder(Degrees(std::atan2(direction.y, direction.x)) - kNoseDegrees - heading, 360.f);
-    node->SetRotation(heading + turn * Clamp01(kTurnRate * Clock::Delta()));
+    turning.Kill();
+    turning = tween::Rotate(node, heading + turn, kTurnTime);
   }
   node->SetPosition({curveX.Evaluate(timer), curveY.Evaluate(timer)});
+  timer += Clock::Delta();
 }
 
 void PaperPlaneFlyAnim::Land() {

@@ -19,6 +19,7 @@ class PaperPlaneFlyAnim final : public Component {
   Ref<Slot> target;
   Curve curveX, curveY;
   float timer = 0;
+  Tween turning;
 };
 
 }  // namespace tovik

@@ -12,9 +12,13 @@ class PropGlove final : public Component {
   void SetSkLayer(RenderLayer layer) { sk->node->SetLayer(layer); }
   /// Keeps the loop setting of the clip before.
   void PlayAni(std::string_view name) { sk->Play(name, {.loop = loops}); }
-  void PlayStartAni() { Play("effect_chidouren_start", false); }
-  void PlayReadyAni() { Play("effect_chidouren_ready", false); }
-  void PlayRunningAni() { Play("effect_chidouren", true); }
+  void PlayStartAni() { Play(startAniName, false); }
+  void PlayReadyAni() { Play(readyAniName, false); }
+  void PlayRunningAni() { Play(runningAniName, true); }
+
+  static constexpr std::string_view startAniName = "effect_chidouren_start";
+  static constexpr std::string_view readyAniName = "effect_chidouren_ready";
+  static constexpr std::string_view runningAniName = "effect_chidouren";
 
  private:
   void Bind(Binder& bind) override { bind("sk", sk); }
