@@ -26,8 +26,8 @@ TEST_F(Rankings, EachPrizeHasATileThatFitsItsPlace) {
   const struct {
     int id, count, seconds;
     std::string text;
-  } cases[] = {{1, 150, 0, "150"}, {3, 2, 0, "x2"}, {10, 1, 86'400, "01d"}, {11, 1, 5'400, "01h"},
-               {12, 1, 90, "02m"}, {13, 1, 0, ""},  {2, 3, 0, "+3"},        {9'999, 1, 0, "-"}};
+  } cases[] = {{1, 150, 0, "150"}, {1, 800, 0, "800"}, {3, 2, 0, "x2"}, {10, 1, 86'400, "01d"}, {11, 1, 5'400, "01h"},
+               {12, 1, 90, "02m"}, {13, 1, 0, ""},     {2, 3, 0, "+3"}, {9'999, 1, 0, "-"}};
   const Ref<Node> place = Node::Create("place", canvas);
   place->SetSize({96, 80});
   for (const auto& [id, count, seconds, text] : cases) {
@@ -39,6 +39,8 @@ TEST_F(Rankings, EachPrizeHasATileThatFitsItsPlace) {
     if (!shown) continue;
     ASSERT_EQ(place->Children().size(), 1u);
     const Ref<Node> tile = place->Children()[0];
+    // An amount of coins with a strip of its own is drawn from it; any other is written on the plain strip.
+    if (id == 1) EXPECT_EQ(tile->name, count == 800 ? "stripPropCoin800" : "stripPropCoin");
     const auto timed = tile->Get<PropControl>();
     const bool isTimed = id >= 10 && id <= 16;
     EXPECT_EQ(isTimed ? timed->timeText->GetText() : Label(tile, id == 2 ? "labelCount" : "textCount"), text) << id;

@@ -34,8 +34,13 @@ Ref<PropControl> PlainTile(const PropInfo& prop, Ref<Node> parent) {
 }  // namespace
 
 Ref<Node> PrizeTile::GetProp(int propId, int count, int seconds, int imgId, Ref<Node> parent) {
+  if (propId == COIN) {
+    // The usual amounts have their own strips; any other is written on the plain one, which the server may well ask
+    // for.
+    const Template own = Template::TryLoad(GetSkinLocation().append(kCoinStrip).append(std::to_string(count)));
+    if (own) return own.Instantiate(parent);
+  }
   if (propId == HAMMER || propId == COIN) {
-    // One strip serves every amount of coins: the amount is written on it.
     const auto strip =
         Instantiate<StripPropBase>(GetSkinLocation().append(propId == COIN ? kCoinStrip : kHammerStrip), parent);
     strip->SetProp(propId == COIN ? std::to_string(count) : fmt::format("x{}", count));
