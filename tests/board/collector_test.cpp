@@ -23,9 +23,6 @@ TEST_F(Collectors, AFirecrackerFreesItsWholeGroupAfterItsLastCube) {
            | r b@W g   b@W y@V
            | r y@W p@W y@W y@V)");
   EXPECT_FALSE(Cell(1, 0)->shape->node->IsActiveSelf());
-  const auto firecrackers = Game().ballRoot->GetAllInChildren<Firecracker>();
-  ASSERT_EQ(firecrackers.size(), 2u);
-  EXPECT_EQ(firecrackers[0]->ZIndex(), Cell(1, 1)->lockNode->ZIndex() + 1) << "just over its walls";
   Move(0, 0);
   Loop::Run(2);
   EXPECT_EQ(Count(Const::LOCK_WALL), 7);
@@ -38,6 +35,18 @@ TEST_F(Collectors, AFirecrackerFreesItsWholeGroupAfterItsLastCube) {
   EXPECT_EQ(Board(), "r b g b y@\nr y p y y@\n");
   EXPECT_TRUE(Cell(1, 0)->shape->node->IsActiveSelf());
   EXPECT_FALSE(CollectItemManager::CanBeCollected(1));
+}
+
+TEST_F(Collectors, AFirecrackerDrawsJustOverTheHighestRowOfItsWalls) {
+  // The group's first wall stands in its lower row.
+  Start(R"(define W wall r 3
+           colors r
+           | g   b@W y@W
+           | b@W y@W g)");
+  const auto firecrackers = Game().ballRoot->GetAllInChildren<Firecracker>();
+  ASSERT_EQ(firecrackers.size(), 1u);
+  EXPECT_GT(Cell(1, 1)->lockNode->ZIndex(), Cell(0, 0)->lockNode->ZIndex());
+  EXPECT_EQ(firecrackers[0]->ZIndex(), Cell(1, 1)->lockNode->ZIndex() + 1);
 }
 
 TEST_F(Collectors, AGoalMetWhileTheFuseBurnsWinsThoughNothingFalls) {

@@ -39,8 +39,12 @@ Ref<Firecracker> Firecracker::Create(const CollectItem& mainWall, std::vector<Sh
   made->Order = mainWall.Order;
   made->walls = std::move(walls);
   made->node->SetPosition(position);
-  // Over its own walls, and under whatever stands in front of the group.
-  made->SetZIndex(mainWall.ZIndex() + 1);
+  // Just over its own walls, whose rows sort apart, and under whatever stands in front of the group.
+  int highestWall = mainWall.ZIndex();
+  for (const ShapeLease& wall : made->walls) {
+    if (wall) highestWall = std::max(highestWall, wall->ZIndex());
+  }
+  made->SetZIndex(highestWall + 1);
   made->dial->SetSprite(fmt::format("wall-dial_{}", Const::ColorsName.at(made->MatchType)));
   made->countTextMesh->SetText(made->Capacity);
   CollectItemManager::GetFirecracker().Register(made);
