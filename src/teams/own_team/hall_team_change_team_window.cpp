@@ -50,6 +50,7 @@ class HallTeamChangeTeamWindow final : public BaseWindow {
 
   void OnReply(const Json& reply) {
     if (const int code = reply.GetInt("code"); code != 0) {
+      HideLoading();
       Close();
       if (code == kTeamFull) TeamHelper::ShowTip("Tips_tkicked");
       if (code == kWasRefused) TeamHelper::ShowTip("Tips_treject");

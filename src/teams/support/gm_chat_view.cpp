@@ -4,7 +4,7 @@
 #include "framework/constants/notices/teams.h"
 #include "framework/framework.h"
 #include "player/support_chat/gm_chat_model.h"
-#include "teams/shared/team_helper.h"
+#include "player/words/word.h"
 
 namespace tovik {
 
@@ -37,13 +37,21 @@ class GmChatView final : public BaseWindow {
   void OnClose() override { RemoveAllLister(); }
 
   void AnalyticMessage() {
+    const Vec2 from = chatScrollView->Offset();
     chatScrollView->Setup(Json::ArrayOf(GmChatModel::Instance().list_chatview));
+    // Down to the newest at a steady speed, from wherever the list was.
     chatScrollView->ScrollToEnd();
+    const float distance = (chatScrollView->Offset() - from).Length();
+    chatScrollView->SetOffset(from);
+    chatScrollView->ScrollToEnd(distance / kScrollSpeed);
     empty->SetActive(GmChatModel::Instance().list_chatview.empty());
   }
 
   void SendMessage() {
-    if (input->GetText().empty()) return TeamHelper::ShowTip("Service_Pop_stn");
+    if (input->GetText().empty()) {
+      if (const std::string tip = Word::GetWord("Service_Pop_stn"); !tip.empty()) ShowToast(tip);
+      return;
+    }
     BIClientLog::BI_SEND_MSG_TO_GM_BTN_CLICK();
     GmChatModel::Instance().SendMsg(input->GetText());
     ClearInputText();
@@ -52,6 +60,8 @@ class GmChatView final : public BaseWindow {
   void ClearInputText() { input->SetText(""); }
 
   static constexpr std::string_view kOwnType = "1";
+  /// Design units a second.
+  static constexpr float kScrollSpeed = 5000;
 
   Ref<RecyclingList> chatScrollView;
   Ref<Node> empty;
