@@ -1,17 +1,21 @@
 #include "engine/core/assets.h"
 #include "engine/net/browser.h"
+#include "engine/ui/text.h"
 #include "framework/constants/prop_codes.h"
 #include "framework/framework.h"
 #include "player/hall_facade/hall_facade.h"
 #include "player/props/prop_helper.h"
 #include "tests/support/hall_test.h"
+#include "tests/support/server_client.h"
 
 namespace tovik {
 namespace {
 
 using namespace KvConst::PROP_ID;
+using testing::HasSubstr;
 
 constexpr char kCalendar[] = "HallNewDailyRewardWindow";
+constexpr int kUpdateGiftId = 2;
 
 class HallRewardsTest : public HallTest {
  protected:
@@ -27,7 +31,7 @@ class HallRewardsTest : public HallTest {
   }
 
   void EnterWithUpdateGift(std::string_view config) {
-    const Json gift = Json::Object({{"type", "app_upgrade"}, {"id", "v2"}, {"config", Json::Parse(config)}});
+    const Json gift = Json::Object({{"type", "app_upgrade"}, {"id", kUpdateGiftId}, {"config", Json::Parse(config)}});
     Server().config.Edit("gifts")["list"].Add(gift);
     Enter(4);
   }
@@ -41,9 +45,11 @@ class HallRewardsTest : public HallTest {
 
   static int Today() {
     int day = 1;
-    while (TextOf(fmt::format("day[{}]/days_label", day - 1)) != "Today") ++day;
+    while (day <= 7 && TextOf(fmt::format("day[{}]/days_label", day - 1)) != kTodayLabel) ++day;
     return day;
   }
+  static constexpr char kTodayLabel[] =
+      "<color=#FFFFFF><material=Pixilate - JollyGood Proper ExtraBold SDF 16>Today</material></color>";
   static int UpdateStatus() { return User().GetInt("server", "update_reward_config", "is_receive"); }
 };
 
@@ -53,6 +59,12 @@ TEST_F(HallRewardsTest, TheCalendarPaysEachDayOnceAndStartsAgainAfterTheLastOrAM
   const std::vector<PropInfo> prizes = PropInfo::ListFromJson(Server().config.Get("daily_reward")["prizes"]);
   for (const int day : {1, 2, 3, 4, 5, 6, 7, 1}) {
     ASSERT_EQ(Today(), day);
+    if (day > 1) {
+      EXPECT_EQ(
+          TextOf(fmt::format("day[{}]/days_label", day - 2)),
+          fmt::format("<color=#FDB57A><material=Pixilate - JollyGood Proper ExtraBold SDF 22>Day {}</material></color>",
+                      day - 1));
+    }
     const PropInfo& prize = prizes[day - 1];
     const int before = PropHelper::GetPropCount(prize.propId);
     driver.Run("tap claimBtn\nback");
@@ -91,6 +103,11 @@ TEST_F(HallRewardsTest, TheUpdateGiftIsGrantedOnceEvenIfItsConfirmationIsLost) {
   EXPECT_EQ(UpdateStatus(), 0);
   EXPECT_EQ(PropHelper::GetPropCount(COIN), before + 25);
   EXPECT_EQ(User().LiveList().Size(), 2);
+  const std::vector<Json> confirmations = Server().Received("profile_fetch_gift_success");
+  ASSERT_FALSE(confirmations.empty());
+  EXPECT_EQ(confirmations.back().Find("id").Dump(), std::to_string(kUpdateGiftId)) << "the id goes as a number";
+  EXPECT_EQ(ServerClient(Server(), User().GetInt("userId")).bindResult.GetInt("gift_total"), 0)
+      << "the server still offers the gift";
 }
 
 TEST_F(HallRewardsTest, AnUnsoundUpdateGiftClosesByItself) {
@@ -102,6 +119,35 @@ TEST_F(HallRewardsTest, AnUnsoundUpdateGiftClosesByItself) {
     driver.Run("wait 0.1");
     EXPECT_FALSE(IsWindowOpen("HallUpdateRewardWindow")) << config;
     EXPECT_FALSE(HallFacade::HasTodoTask()) << config;
+  }
+}
+
+TEST_F(HallRewardsTest, SevenOrNineUpdateGiftsLieInTwoStaggeredRows) {
+  Start(4, Link::Offline);
+  const std::pair<int, float> cases[] = {{4, 0}, {7, 60}, {9, 45}};
+  for (const auto& [count, shift] : cases) {
+    Json rewards = Json::Array();
+    for (int i = 1; i <= count; ++i) rewards.Add(Json::Object({{"id", 1}, {"count", i}}));
+    User().Server()["update_reward_config"].Set("is_receive", 1).Set("config", Json::Object({{"reward", rewards}}));
+    Revisit();
+    driver.Run("until HallUpdateRewardWindow\nwait 0.1");
+    const Ref<Node> layout = Driver::TryFind("HallUpdateRewardWindow/layout");
+    ASSERT_TRUE(layout);
+    ASSERT_EQ(layout->ChildCount(), count);
+    const auto at = [&](int slot) { return layout->Child(slot)->LocalPosition(); };
+    if (shift > 0) {
+      // The second gift opens the lower row, half a cell right of the first; the third is beside the first.
+      const int columns = (count + 1) / 2;
+      const auto countIn = [&](int slot) { return layout->Child(slot)->GetInChildren<Text>()->GetText(); };
+      EXPECT_THAT(countIn(columns), HasSubstr("2"));
+      EXPECT_THAT(countIn(1), HasSubstr("3"));
+      EXPECT_LT(at(columns).y, at(0).y) << count;
+      for (int slot = columns; slot < count; ++slot) EXPECT_FLOAT_EQ(at(slot).x - at(slot - columns).x, shift) << count;
+      EXPECT_FLOAT_EQ(at(1).x - at(0).x, 2 * shift) << count;
+    } else {
+      EXPECT_FLOAT_EQ(at(count - 1).y, at(0).y) << count;
+    }
+    driver.Run("tap claimBtn\nwait 1");
   }
 }
 

@@ -1,5 +1,7 @@
 #include "hall/daily_reward/daily_reward_cell.h"
 
+#include <fmt/format.h>
+
 #include "engine/templates/binder.h"
 #include "engine/ui/text.h"
 #include "player/props/prop_helper.h"
@@ -9,6 +11,12 @@ namespace tovik {
 namespace {
 
 std::string DayCaption(int day) { return Word::Format("SQ30day_ads_tit", day); }
+
+/// A caption in the calendar's lettering, at that size.
+std::string Lettered(std::string_view color, int size, std::string_view caption) {
+  return fmt::format("<color={}><material=Pixilate - JollyGood Proper ExtraBold SDF {}>{}</material></color>", color,
+                     size, caption);
+}
 
 }  // namespace
 
@@ -28,13 +36,21 @@ void DailyRewardCell::Bind(Binder& bind) {
 
 void DailyRewardCell::ShowFuture(int day) { SetLook(whiteBg, DayCaption(day)); }
 
-void DailyRewardCell::ShowToday() { SetLook(greenBg, Word::GetWord("Word_today")); }
+void DailyRewardCell::ShowToday() { SetLook(greenBg, Lettered("#FFFFFF", 16, Word::GetWord("Word_today"))); }
 
-void DailyRewardCell::ShowPast(int day) { SetLook(brownBg, DayCaption(day)); }
+void DailyRewardCell::ShowPast(int day) { SetLook(brownBg, Lettered("#FDB57A", 22, DayCaption(day))); }
+
+void DailyRewardCell::ShowClaimed() { SetBackground(brownBg); }
 
 void DailyRewardCell::ShowNext() {
-  SetLook(greenBg, Word::GetWord("Daily_reward_tomorrow"));
+  SetBackground(greenBg);
+  unknownBox->SetActive(false);
   blueBox->SetActive(true);
+}
+
+void DailyRewardCell::SetBackground(Ref<Node> background) {
+  for (const Ref<Node> look : {greenBg, brownBg, whiteBg}) look->SetActive(look == background);
+  blueBox->SetActive(false);
 }
 
 void DailyRewardCell::SetReward(const PropInfo& reward) {
@@ -42,10 +58,9 @@ void DailyRewardCell::SetReward(const PropInfo& reward) {
 }
 
 void DailyRewardCell::SetLook(Ref<Node> background, std::string_view caption) {
-  for (const Ref<Node> look : {greenBg, brownBg, whiteBg}) look->SetActive(look == background);
+  SetBackground(background);
   unknownBox->SetActive(background == whiteBg);
   yesCheck->SetActive(background == brownBg);
-  blueBox->SetActive(false);
   daysLabel->SetText(caption);
 }
 

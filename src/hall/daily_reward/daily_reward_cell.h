@@ -13,6 +13,8 @@ class DailyRewardCell final : public Component {
   void ShowFuture(int day);
   void ShowToday();
   void ShowPast(int day);
+  /// Today's, once claimed: it keeps its caption and reward.
+  void ShowClaimed();
   /// The day after the one just claimed.
   void ShowNext();
   void SetReward(const PropInfo& reward);
@@ -21,6 +23,7 @@ class DailyRewardCell final : public Component {
  private:
   void Bind(Binder& bind) override;
   void SetLook(Ref<Node> background, std::string_view caption);
+  void SetBackground(Ref<Node> background);
 
   Ref<Node> greenBg, brownBg, whiteBg, nodeProp, yesCheck, redbagIcon, unknownBox, blueBox;
   Ref<Text> daysLabel;

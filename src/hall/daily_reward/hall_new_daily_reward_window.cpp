@@ -127,7 +127,7 @@ void HallNewDailyRewardWindow::OnClickDailyHelp() {
 
 void HallNewDailyRewardWindow::OnClickClaimBtn() {
   if (std::exchange(isClaimed, true)) return;
-  cells[days - 1]->ShowPast(days);
+  cells[days - 1]->ShowClaimed();
   if (days < std::ssize(cells)) cells[days]->ShowNext();
   claimBtn->SetActive(false);
   alreadyClaimLabel->SetActive(true);

@@ -12,6 +12,15 @@ namespace {
 
 constexpr int kShownEvent = 202491157, kClaimEvent = 202491158, kClaimedEvent = 202491159;
 constexpr int kMostInOneRow = 4;
+constexpr float kCellWidth = 140, kGap = 8;
+
+/// Seven or nine gifts fill two rows column by column, and the lower row moves half a cell to the right, between
+/// the cells above it.
+struct Stagger {
+  int count;
+  float shift;
+};
+constexpr Stagger kStaggers[] = {{7, 60}, {9, 45}};
 
 std::vector<PropInfo> ReadRewards(const Json& config) {
   if (!config.IsObject()) throw std::invalid_argument("no config");
@@ -46,12 +55,38 @@ class HallUpdateRewardWindow final : public QueuedWindow {
 
     updateText->SetText(config.GetString("word"));
     const int count = static_cast<int>(props.size());
-    layout->SetColumns(count <= kMostInOneRow ? count : (count + 1) / 2);
+    const auto* stagger = std::ranges::find(kStaggers, count, &Stagger::count);
+    const bool isStaggered = stagger != std::end(kStaggers);
+    const int columns = count <= kMostInOneRow && !isStaggered ? count : (count + 1) / 2;
+    layout->SetColumns(columns);
+    layout->SetSpacing({kGap, kGap});
+    layout->SetAlignment({isStaggered ? 0.f : 0.5f, 0.5f});
+    layout->SetEnabled(true);
     layout->node->DestroyChildren();
-    for (const PropInfo& prop : props) {
-      PropHelper::AddPropToBlockNode(Instantiate("update_reward_cell", layout->node)->Child(0), prop);
+    std::vector<Ref<Node>> slots;
+    for (int i = 0; i < count; ++i) slots.push_back(Instantiate("update_reward_cell", layout->node));
+    propList.clear();
+    for (int i = 0; i < count; ++i) {
+      const Ref<Node> cell = slots[isStaggered ? i % 2 * columns + i / 2 : i];
+      if (isStaggered) Narrow(cell, 2 * stagger->shift - kGap);
+      PropHelper::AddPropToBlockNode(cell->Child(0), props[i]);
+      propList.push_back(cell);
+    }
+    if (isStaggered) {
+      After(0, [this, shift = stagger->shift] {
+        Layout::Force(layout->node);
+        layout->SetEnabled(false);
+        for (size_t i = 1; i < propList.size(); i += 2) propList[i]->SetLocalX(propList[i]->LocalPosition().x + shift);
+      });
     }
     Log(kShownEvent);
+  }
+
+  /// So that the cells' pitch is twice the lower row's shift.
+  static void Narrow(Ref<Node> cell, float width) {
+    const float scale = width / kCellWidth;
+    cell->SetSize({width, cell->Size().y * scale});
+    cell->Child(0)->SetScale(scale);
   }
 
   void GiveUp(const std::string& reason) {
@@ -85,6 +120,8 @@ class HallUpdateRewardWindow final : public QueuedWindow {
   Ref<Text> updateText;
   Ref<Layout> layout;
   std::vector<PropInfo> props;
+  /// The gifts' cells, in the order of the gifts.
+  std::vector<Ref<Node>> propList;
 };
 
 TOVIK_WINDOW(HallUpdateRewardWindow);

@@ -62,10 +62,28 @@ void AccountConnectWindow::OnShow(const Args& args) {
 }
 
 void AccountConnectWindow::OnClickBtn() {
-  // Either retry may show this very window again, with another face.
+  switch (type) {
+    case Status::failed:
+      return OnClickConnect();
+    case Status::logoutFailed:
+      return onClickLogout();
+    default:
+      return OnClickContinue();
+  }
+}
+
+void AccountConnectWindow::OnClickConnect() {
+  // Stays open: a link refused at once shows its outcome on this very window.
+  ShellFacade::BindAccount(platformType);
+}
+
+void AccountConnectWindow::OnClickContinue() { Close(); }
+
+void AccountConnectWindow::onClickLogout() {
   const std::string account = platformType;
-  if (type == Status::failed) return ShellFacade::BindAccount(account);
-  if (type != Status::logoutFailed || ShellFacade::AccountLogout(account)) Close();
+  // Closed first: a retry refused at once opens this window anew, with the no-connection face.
+  Close();
+  ShellFacade::AccountLogout(account);
 }
 
 }  // namespace tovik

@@ -25,7 +25,11 @@ class AccountConnectWindow final : public BaseWindow {
   void Bind(Binder& bind) override;
   void OnShow(const Args& args) override;
   void OnClose() override { callback(); }
+  /// The button's action, which depends on the face.
   void OnClickBtn();
+  void OnClickConnect();
+  void OnClickContinue();
+  void onClickLogout();
 
   Ref<Text> title, describe, btnText;
   Ref<Image> image;

@@ -29,10 +29,7 @@ void StopAwaitingCheck() {
 void OnCheckAnswered(const UnitySDKNotification& event) {
   StopAwaitingCheck();
   const bool passed = event.Message == UnitySDKEventType::SURVEY_BEAN_SUCCESS;
-  if (passed) {
-    MarkVerified();
-    SendNotification(NOTICE_CERTIFICATION_SUCCESS);
-  }
+  if (passed) MarkVerified();
   if (ViewHelper::UICanvas) ShowToast(Word::GetWord(passed ? "Setting_certi" : "Setting_certi_failed"));
 }
 
@@ -60,6 +57,7 @@ void AntiAddiction::CheckRealName(std::string_view idNumber, std::string_view na
   for (const char* answer : kCheckAnswers) {
     UnitySDKNotificationCenter::defaultCenter().addEventLisener(answer, &kCheckAnswers, OnCheckAnswered);
   }
+  SendNotification(NOTICE_CERTIFICATION_SUCCESS);
   SDKInterface::SurveyBean(idNumber, name);
 }
 

@@ -1,8 +1,10 @@
 #include "engine/storage/store.h"
+#include "framework/constants/codes.h"
 #include "framework/constants/store_keys.h"
 #include "framework/framework.h"
 #include "platform/accounts.h"
 #include "player/words/word.h"
+#include "shell/account/account_connect_window.h"
 #include "shell/login/shell_facade.h"
 #include "shell/network/tcp.h"
 #include "tests/support/hall_test.h"
@@ -97,6 +99,15 @@ TEST_F(Account, WithoutAConnectionNothingIsBegun) {
   LinkAccount();
   Run("net off");
   AskToLogOut();
+  ExpectFace("FBCnt_nowifi_stn");
+
+  // The failed logout's retry, refused offline, closes its own face for the no-connection one.
+  Run("net off");
+  int closed = 0;
+  PopupWindow<AccountConnectWindow>(
+      {KvConst::AccountReturnStatus::logoutFailed, Callback<>(kNoOwner, [&] { ++closed; }), "facebook"});
+  Run("tap AccountConnectWindow/btn");
+  EXPECT_EQ(closed, 1);
   ExpectFace("FBCnt_nowifi_stn");
   ExpectQuietReconnect(Accounts::LinkedId());
 }

@@ -1,5 +1,6 @@
 #include "engine/storage/store.h"
 #include "engine/ui/input_field.h"
+#include "framework/constants/notices/device.h"
 #include "framework/constants/store_keys.h"
 #include "platform/analytics_sink.h"
 #include "platform/native_layer.h"
@@ -34,13 +35,16 @@ class PlayTime : public PlayerTest {
 };
 
 TEST_F(PlayTime, TheRealNameCheckCountsOnlyWhenItPasses) {
+  const NoticeCount submitted(NOTICE_CERTIFICATION_SUCCESS);
   EXPECT_EQ(Submit("张", kId), Word::GetWord("Setting_certi1"));
   EXPECT_EQ(Submit("张三", kId + 1), Word::GetWord("Setting_certi1"));
   EXPECT_EQ(NativeLayer::CallCount("SurveyBean"), 0);
+  EXPECT_EQ(submitted.count, 0);
 
   NativeScript::Set("real-name", "fail");
   EXPECT_EQ(Submit("张三", kId), Word::GetWord("Setting_certi_failed"));
   EXPECT_FALSE(IsVerified());
+  EXPECT_EQ(submitted.count, 1) << "a valid submit is announced before the answer comes";
   NativeScript::Set("real-name", "accept");
   EXPECT_EQ(Submit("张三", kId), Word::GetWord("Setting_certi"));
   EXPECT_TRUE(IsVerified());
