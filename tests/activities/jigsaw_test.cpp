@@ -89,7 +89,7 @@ TEST_P(JigsawGiftJourney, TheDailyGiftIsTakenOnceADay) {
   Config().Set("brush_add_daily", 5).Set("brush_daily_multiple", 3);
   NativeScript::Set("all", "accept");
   StartWith(7, 0);
-  Run("tap jigsaw_btn\ntap dailyCollectObj\nuntil JigsawSurpriseAdWindow\nexpect-text adBtn/label x3");
+  Run("tap jigsaw_btn\ntap dailyCollectObj\nuntil JigsawSurpriseAdWindow\nexpect-text adBtn/label 3");
   Run(GetParam().taps);
   Run("until JigsawPuzzleWindow\nwait 1.2");
   EXPECT_EQ(TextOf("progressBar/label"), fmt::format("{} / 20", GetParam().brushes));
@@ -129,7 +129,9 @@ TEST_F(JigsawJourney, TheNinthPieceUnlocksTheChapterWhateverBrushesAreLeft) {
   EXPECT_FALSE(Driver::Find("top_image")->Get<Image>()->IsGrey());
   Run("tap center_image\nwait 0.5");
   EXPECT_FALSE(IsShowing("JigsawPuzzleWindow")) << "an unlocked picture is only looked at";
+  const auto releases = CountReleases();
   Run("tap ChapterWindow/closeButton\ngone ChapterWindow");
+  EXPECT_EQ(*releases, 1);
   DismissPopups();
 }
 
@@ -138,6 +140,8 @@ struct CycleEnd {
   int brushes;
   bool isFinish;
   bool keepsButton;
+  /// The cycle's end is let go once it has passed, unless the picture was already collected.
+  bool clearsEnd;
 };
 
 class JigsawCycleTest : public JigsawJourney, public testing::WithParamInterface<CycleEnd> {};
@@ -145,14 +149,15 @@ class JigsawCycleTest : public JigsawJourney, public testing::WithParamInterface
 TEST_P(JigsawCycleTest, ACycleEndsAtItsTimeAndTheNextSerialStartsAnother) {
   StartWith(7, GetParam().brushes);
   Jigsaw().SetIsFinish(GetParam().isFinish);
-  Jigsaw().SetEndTime(Clock::WallMs() - 1);
+  const int64_t end = Clock::WallMs() - 1;
+  Jigsaw().SetEndTime(end);
   Revisit();
   DismissPopups();
   EXPECT_EQ(IsShowing("jigsaw_btn"), GetParam().keepsButton);
-  EXPECT_EQ(Jigsaw().EndTime(), 0);
+  EXPECT_EQ(Jigsaw().EndTime(), GetParam().clearsEnd ? 0 : end);
 
   // As the server's setup would.
-  Jigsaw().SetServerData(Json::Object({{"sn", "Autumn Park"}}));
+  Jigsaw().SetServerData(Json::Object({{"sn", "Autumn Park"}, {"end_time", 0}}));
   Revisit();
   DismissPopups();
   EXPECT_TRUE(IsShowing("jigsaw_btn"));
@@ -162,10 +167,32 @@ TEST_P(JigsawCycleTest, ACycleEndsAtItsTimeAndTheNextSerialStartsAnother) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, JigsawCycleTest,
-                         testing::Values(CycleEnd{"ShortOfAPiece", 19, false, false},
-                                         CycleEnd{"WithAFullPiece", 20, false, true},
-                                         CycleEnd{"AfterThePicture", 0, true, false}),
+                         testing::Values(CycleEnd{"ShortOfAPiece", 19, false, false, true},
+                                         CycleEnd{"WithAFullPiece", 20, false, true, true},
+                                         CycleEnd{"AfterThePicture", 0, true, false, false}),
                          [](const auto& test) { return std::string(test.param.name); });
+
+TEST_F(JigsawJourney, AnExpiredCycleEndsOnceItsFullPieceIsCollected) {
+  StartWith(7, 20);
+  Jigsaw().SetEndTime(Clock::WallMs() - 1);
+  Revisit();
+  DismissPopups();
+  EXPECT_TRUE(IsShowing("jigsaw_btn/redPoint"));
+  Run("tap jigsaw_btn\nuntil JigsawPuzzleWindow\ntap CollectBrushImageToFinish\ntap JigsawRewardWindow/collect");
+  Run("gone swallowMask 3\ntap JigsawPuzzleWindow/closeButton\ngone JigsawPuzzleWindow");
+  Revisit();
+  DismissPopups();
+  EXPECT_TRUE(Jigsaw().IsFinish());
+  EXPECT_FALSE(IsShowing("jigsaw_btn"));
+}
+
+TEST_F(JigsawJourney, ARevealedPictureAloneDoesNotLightTheRedPoint) {
+  StartWith(9, 0);
+  Revisit();
+  DismissPopups();
+  EXPECT_TRUE(IsShowing("jigsaw_btn"));
+  EXPECT_FALSE(IsShowing("jigsaw_btn/redPoint"));
+}
 
 }  // namespace
 }  // namespace tovik

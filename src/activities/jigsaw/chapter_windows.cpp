@@ -7,8 +7,8 @@
 #include "engine/ui/text.h"
 #include "framework/framework.h"
 #include "player/document/user_info_model.h"
+#include "player/hall_facade/hall_facade.h"
 #include "player/jigsaw/jigsaw_model.h"
-#include "player/popup_queue/queued_window.h"
 #include "player/words/word.h"
 #include "rules/resources/resource_manager.h"
 
@@ -21,20 +21,19 @@ constexpr Color kLockedTint{0.5f, 0.5f, 0.5f, 1};
 }  // namespace
 
 /// The player's picture pages. Closing it lets the hall go on with its popups.
-class ChapterWindow final : public QueuedWindow {
+class ChapterWindow final : public BaseWindow {
  public:
   static constexpr std::string_view resourceFile = "prefabs/hall_prefabs/hall_map_episode";
 
-  void OnClickReturnBtn() override { Close(); }
-  /// Leaves for another window, which lets the hall go on when it closes.
-  void CloseFor() {
-    KeepQueue();
+  /// Lets the hall go on, unless one of its popups is still showing itself.
+  void OnClickReturnBtn() override {
+    HallFacade::DoNextTask(false);
     Close();
   }
 
  private:
   void Bind(Binder& bind) override {
-    QueuedWindow::Bind(bind);
+    BaseWindow::Bind(bind);
     bind("scroll", list);
   }
   void OnShow(const Args&) override {
@@ -88,7 +87,7 @@ class ChapterActiveWindow final : public ListCell {
     }
     if (jigsaw.Sn() != sn || jigsaw.IsFinish()) return ShowToast(Word::GetWord("Jigsaw_tip3"));
     PopupWindow("JigsawPuzzleWindow");
-    if (const Ref<ChapterWindow> chapterWindow = node->GetInParents<ChapterWindow>()) chapterWindow->CloseFor();
+    if (const Ref<ChapterWindow> chapterWindow = node->GetInParents<ChapterWindow>()) chapterWindow->Close();
   }
 
   Ref<Node> map_content, lockIcon;

@@ -77,17 +77,18 @@ void JigsawHallBtn::OnBackHall() {
     jigsaw.SetEndTime(jigsaw.StartTime() + jigsaw.StayTime() * kDayMs);
     BIClientLog::BI_COMMON(kCycleStartEvent);
   }
-  // A finished cycle still ends, so that the next serial can start one.
-  if (jigsaw.EndTime() != 0 && jigsaw.EndTime() < now) {
-    BIClientLog::BI_COMMON(kCycleEndEvent, {jigsaw.PuzzleCount(), jigsaw.BrushCount()});
-    jigsaw.SetEndTime(0);
-    jigsaw.Save();
-    if (!jigsaw.IsFinish() && jigsaw.BrushCount() < jigsaw.BrushCountMax() &&
-        jigsaw.PuzzleCount() < JigsawModel::kPieces) {
+  if (jigsaw.IsFinish()) return SetActive(false);
+  // An expired cycle stays only while a full piece, or the whole picture, waits to be collected.
+  if (jigsaw.EndTime() < now) {
+    if (jigsaw.EndTime() != 0) {
+      jigsaw.SetEndTime(0);
+      BIClientLog::BI_COMMON(kCycleEndEvent, {jigsaw.PuzzleCount(), jigsaw.BrushCount()});
+    }
+    if (jigsaw.BrushCount() < jigsaw.BrushCountMax() && jigsaw.PuzzleCount() < JigsawModel::kPieces) {
       jigsaw.SetIsFinish(true);
+      return SetActive(false);
     }
   }
-  if (jigsaw.IsFinish()) return SetActive(false);
   if (jigsaw.CurrentSn().empty()) jigsaw.SetCurrentSn(jigsaw.Sn());
   SetActive(true);
   ShowState();
@@ -97,7 +98,11 @@ void JigsawHallBtn::ShowState() {
   if (_jigsawModel->IsFinish()) return SetActive(false);
   countDown->SetEndTime(_jigsawModel->EndTime());
   PlayIconClip();
-  SetRedTip();
+  ShowFullPiece();
+}
+
+void JigsawHallBtn::ShowFullPiece() {
+  redPoint->SetActive(_jigsawModel->BrushCountLast() >= _jigsawModel->BrushCountMax());
 }
 
 void JigsawHallBtn::SetRedTip() {
@@ -121,7 +126,7 @@ void JigsawHallBtn::MoveComplete() {
   JigsawModel& jigsaw = *_jigsawModel;
   collectNode->SetActive(false);
   jigsaw.SetBrushCountLast(jigsaw.BrushCount());
-  SetRedTip();
+  ShowFullPiece();
   partObj->SetActive(true);
   GlobalFunc::PlayAnimtorClip(ani, kGainClip, this, [this] { PlayIconClip(); });
   GameSetting::PlayEffect("UI_booster_collect");

@@ -28,6 +28,9 @@ class JigsawHallBtn final : public ViewComponent {
   void OnUpdate() override;
 
   void ShowState();
+  /// The red point, for a piece whose brushes are all in.
+  void ShowFullPiece();
+  /// The red point, also for a picture whose pieces are all revealed.
   void SetRedTip();
   void PlayIconClip();
   void PlayCollectAni();

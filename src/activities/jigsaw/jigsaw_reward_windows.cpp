@@ -197,7 +197,7 @@ void JigsawSurpriseAdWindow::Bind(Binder& bind) {
 void JigsawSurpriseAdWindow::OnShow(const Args&) {
   JigsawModel& jigsaw = Model();
   isFinished = false;
-  MultipleText->SetText(fmt::format("x{}", jigsaw.BrushDailyMultiple()));
+  MultipleText->SetText(std::to_string(jigsaw.BrushDailyMultiple()));
   wordTip->SetText(Word::Format("Daily_ads_stn", jigsaw.BrushDailyMultiple()));
   giftText->SetText(fmt::format("+{}", jigsaw.BrushAddDaily()));
   jigsaw.jigsawMultiple = 1;
