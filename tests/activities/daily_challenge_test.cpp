@@ -41,7 +41,7 @@ TEST_F(DailyChallengeTest, RocketsFlyInUntilTheCoinsAreClaimedAndTheNextTaskCome
 
   Finish(4);
   Run("until collect_node\ngone collect_node 3\nuntil HallDailyCollectWindow\ngone HallDailyCollectWindow/closeBtn 0");
-  EXPECT_EQ(TextOf("HallDailyCollectWindow/slider"), "3/3");
+  EXPECT_EQ(TextOf("HallDailyCollectWindow/slider"), "3/3") << "as far as the bar has come";
   Run("back\nwait 0.5\nuntil HallDailyCollectWindow 0");
   const int coins = Coins();
   Run("tap HallDailyCollectWindow/claim\ngone HallDailyCollectWindow");
@@ -56,6 +56,15 @@ TEST_F(DailyChallengeTest, RocketsFlyInUntilTheCoinsAreClaimedAndTheNextTaskCome
   DismissPopups();
   Run("until daily_collect_btn\ntap daily_collect_btn\nuntil HallDailyCollectWindow/closeBtn");
   EXPECT_EQ(TextOf("HallDailyCollectWindow/slider"), "0/3");
+}
+
+TEST_F(DailyChallengeTest, ATaskPastItsTargetShowsAllThatWasCounted) {
+  Start(12);
+  Task().Set("hasCollectNum", 5);
+  Revisit();
+  DismissUntil("HallDailyCollectWindow");
+  EXPECT_EQ(TextOf("HallDailyCollectWindow/slider"), "5/3");
+  Run("tap HallDailyCollectWindow/claim\ngone HallDailyCollectWindow");
 }
 
 TEST_F(DailyChallengeTest, AWinAfterMidnightEndsAnUnfinishedTaskAndFliesNothing) {

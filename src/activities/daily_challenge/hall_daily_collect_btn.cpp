@@ -221,8 +221,7 @@ class HallDailyCollectBtn final : public ViewComponent {
   }
 
   void OpenWindow() {
-    PopupWindow("HallDailyCollectWindow",
-                {Data().GetInt("hasCollectNum"), maxCollectNum, lastCollectNum, collectType, endTime});
+    PopupWindow("HallDailyCollectWindow", {hasCollectNum, maxCollectNum, lastCollectNum, collectType, endTime});
   }
 
   void OnClickBtn() {

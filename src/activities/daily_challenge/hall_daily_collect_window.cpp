@@ -54,8 +54,7 @@ class HallDailyCollectWindow final : public QueuedWindow {
     if (!IconOf(collectType).empty()) sliderIcon->SetSprite(IconOf(collectType));
     coinCountText->SetText(fmt::format("x{}", coinCount));
     slider->SetFill(std::clamp(static_cast<float>(hasCollectNum) / std::max(maxCollectNum, 1), 0.f, 1.f));
-    // Boosters made past the target still count, but the label stops at it.
-    collectNumber->SetText(fmt::format("{}/{}", std::min(hasCollectNum, maxCollectNum), maxCollectNum));
+    collectNumber->SetText(fmt::format("{}/{}", hasCollectNum, maxCollectNum));
     isOver = hasCollectNum >= maxCollectNum;
     closeBtn->SetActive(!isOver);
     if (isOver) SendNotification(NOTICE_DAILYCOLLECT_FINISH);
