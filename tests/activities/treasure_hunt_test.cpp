@@ -46,6 +46,16 @@ TEST_F(TreasureHuntTest, TenWinsFillTheMapAndTheChestOpensOnce) {
   EXPECT_FALSE(IsShowing("treasure_hunt_btn"));
 }
 
+TEST_F(TreasureHuntTest, OnceThePopupsAreDoneTheMapWavesEveryFiveSeconds) {
+  Start(28);
+  const Ref<Node> map = Driver::Find("treasure_hunt_btn/map");
+  const auto waves = [map] { return map->Rotation().z != 0; };
+  for (int time = 0; time < 2; ++time) {
+    ASSERT_TRUE(Loop::RunUntil(waves, 5.1)) << "the idle clip moves the map";
+    ASSERT_TRUE(Loop::RunUntil([&] { return !waves(); }, 1));
+  }
+}
+
 TEST_F(TreasureHuntTest, BeforeItsLevelTheHuntIsLocked) {
   Start(11);
   Run("until treasure_hunt_btn/showNode 0\nexpect-text treasure_hunt_btn/plate Level 28\ntap treasure_hunt_btn");
