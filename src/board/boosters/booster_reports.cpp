@@ -3,6 +3,7 @@
 #include "ads/analytics/bi_client_log.h"
 #include "framework/constants/notices/board.h"
 #include "rules/board/level_manager.h"
+#include "rules/daily_collect/daily_collect_manager.h"
 #include "rules/goals/collection_manager.h"
 
 namespace tovik {
@@ -20,7 +21,8 @@ void BoosterReports::Generated(const Slot& cell, int boosterBit) {
 void BoosterReports::Used(Const::PropType use) { SendNotification(NOTICE_PROP_USE, use); }
 
 void BoosterReports::CountForChallenge(int type, const Slot& cell) {
-  SendNotification(NOTICE_DAILY_COLLECT, {type, cell.Position()});
+  const Ref<DailyCollectManager> manager = DailyCollectManager::Instance;
+  if (manager && type == manager->collectType) manager->Collect(type, cell.Position(), true);
 }
 
 }  // namespace tovik

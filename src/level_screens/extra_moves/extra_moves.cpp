@@ -1,6 +1,6 @@
 #include "level_screens/extra_moves/extra_moves.h"
 
-#include "framework/constants/notices/board.h"
+#include "board/boosters/booster_reports.h"
 #include "framework/constants/notices/play.h"
 #include "level_screens/extra_moves/booster_placer.h"
 #include "level_screens/extra_moves/continues.h"
@@ -92,7 +92,7 @@ void ExtraMoves::Place(int booster, bool isLast) {
   const Ref<Slot> cell = LevelManager::GetRandomNormalCubeInMap();
   if (!cell) return placer.ReleaseBoardAfter(BoosterPlacer::kReleaseWithoutCube);
   placer.ChangeShape(cell, booster, true);
-  SendNotification(NOTICE_DAILY_COLLECT, {booster / Const::ITEM_ROCKET, cell->Position()});
+  BoosterReports::CountMadeForChallenge(booster, *cell);
   if (isLast) placer.ReleaseBoardAfter(BoosterPlacer::kReleaseAfterLast);
 }
 

@@ -8,6 +8,7 @@
 #include "player/jigsaw/jigsaw_model.h"
 #include "player/medal_match/medal_match_config_model.h"
 #include "player/running/game_running_data.h"
+#include "rules/daily_collect/daily_collect_manager.h"
 
 namespace tovik {
 namespace {
@@ -40,11 +41,12 @@ int StakeTips::CrownLevel() {
 }
 
 bool StakeTips::ShowChallenge() {
-  const DailyCollectProgress& challenge = GameRunningData::Instance().dailyCollect;
-  const auto icon = KvConst::DailyCollectResName.find(challenge.type);
-  if (!ShowIf(panelCollect, challenge.HasProgressToLose() && icon != KvConst::DailyCollectResName.end())) return false;
+  const Ref<DailyCollectManager> challenge = DailyCollectManager::Instance;
+  const auto icon =
+      challenge ? KvConst::DailyCollectResName.find(challenge->collectType) : KvConst::DailyCollectResName.end();
+  if (!ShowIf(panelCollect, icon != KvConst::DailyCollectResName.end() && challenge->HasProgressToLose())) return false;
   collectIcon->SetSprite(icon->second);
-  collectCount->SetText(fmt::format("+{}", challenge.num));
+  collectCount->SetText(fmt::format("+{}", challenge->collectNum));
   return true;
 }
 

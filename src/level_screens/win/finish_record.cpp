@@ -16,6 +16,7 @@
 #include "player/lives/heart_helper.h"
 #include "player/master_match/master_match_model.h"
 #include "rules/board/fall_manager.h"
+#include "rules/daily_collect/daily_collect_manager.h"
 
 namespace tovik {
 namespace {
@@ -75,7 +76,8 @@ void FinishRecord::Publish(LastGameData result) {
   result.score = game.currentScore;
   result.star = game.starCount;
   result.crownLevel = last.crownLevel;
-  result.dailyCollectNum = GameRunningData::Instance().dailyCollect.num;
+  const Ref<DailyCollectManager> challenge = DailyCollectManager::Instance;
+  result.dailyCollectNum = challenge ? challenge->collectNum : 0;
   last = result;
   CrownHelper::CrownLevelResume();
   SendNotification(NOTICE_GAME_FINISH, result);

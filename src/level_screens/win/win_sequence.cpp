@@ -21,6 +21,7 @@
 #include "player/popup_queue/top_tip_window_task_helper.h"
 #include "rules/board/fall_manager.h"
 #include "rules/board/level_manager.h"
+#include "rules/daily_collect/daily_collect_manager.h"
 #include "rules/difficulty/difficulty_score_helper.h"
 #include "rules/level/level.h"
 
@@ -62,7 +63,10 @@ void WinSequence::OnGameWin() {
 
 void WinSequence::Announce() const {
   const GameLevelScene& game = Game();
-  // Also takes the moves left for a daily challenge that counts them.
+  if (const Ref<DailyCollectManager> challenge = DailyCollectManager::Instance;
+      challenge && challenge->collectType == KvConst::DailyCollectType::moveCount) {
+    challenge->CollectMoveCount();
+  }
   SendNotification(NOTICE_GAME_WIN, MasterMatchModel::Instance().GetShowLevel() + 1);
   if (!KvConst::isInSideLevel && MedalMatchConfigModel::Instance().CheckIsInMatch()) {
     TopTipWindowTaskHelper::AddBanner(KvConst::TopTipWindowType::MedalMatchWin,

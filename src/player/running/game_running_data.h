@@ -32,19 +32,6 @@ struct LastHallData {
   int hallDailyCollectData = 0;
 };
 
-/// The daily challenge's count in the running level. Its kind and end are those of the level's start.
-struct DailyCollectProgress {
-  /// One of `KvConst::DailyCollectType`.
-  int type = 0;
-  int num = 0;
-  /// Milliseconds since 1970.
-  int64_t endTime = 0;
-
-  static bool IsBooster(int type);
-  /// Giving the level up would lose boosters counted for a challenge that is still running.
-  bool HasProgressToLose() const;
-};
-
 /// What one scene tells the next. Never saved.
 class GameRunningData final : public BaseModel {
  public:
@@ -63,7 +50,6 @@ class GameRunningData final : public BaseModel {
   bool lifeSpent = false;
   LastGameData lastGameData;
   LastHallData lastHallData;
-  DailyCollectProgress dailyCollect;
 };
 
 }  // namespace tovik

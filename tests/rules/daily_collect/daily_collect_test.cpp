@@ -1,9 +1,8 @@
-#include "activities/daily_challenge/daily_collect_cell.h"
-#include "activities/daily_challenge/daily_collect_manager.h"
 #include "framework/constants/activity_codes.h"
 #include "level_screens/win/win_sequence.h"
 #include "player/activity_info/month_activity_helper.h"
-#include "player/running/game_running_data.h"
+#include "rules/daily_collect/daily_collect_cell.h"
+#include "rules/daily_collect/daily_collect_manager.h"
 #include "tests/support/level_test.h"
 #include "tools/drive/driver.h"
 
@@ -26,9 +25,9 @@ class DailyCollectTest : public LevelTest {
     GetModelData(ModelName::kActivityInfo).Ensure("daily_challenge").Set("status", status);
     Start(level);
   }
-  static const DailyCollectProgress& Counter() { return GameRunningData::Instance().dailyCollect; }
+  static DailyCollectManager& Counter() { return *DailyCollectManager::Instance; }
   static size_t Icons() {
-    return DailyCollectManager::Instance().node->GetAllInChildren<DailyCollectCell>(Search::Active).size();
+    return DailyCollectManager::Instance->node->GetAllInChildren<DailyCollectCell>(Search::Active).size();
   }
 
   static constexpr char kLevel[] = R"(| g g b b y
@@ -40,7 +39,7 @@ TEST_F(DailyCollectTest, ABoosterOfTheDaysKindCountsFloatsAnIconAndIsAtStakeOnLe
   EXPECT_FALSE(Counter().HasProgressToLose());
   Tap(0, 0);
   Loop::Run(0.6);
-  EXPECT_EQ(Counter().num, 1);
+  EXPECT_EQ(Counter().collectNum, 1);
   EXPECT_EQ(Icons(), 1);
   EXPECT_TRUE(Counter().HasProgressToLose());
   Loop::Run(1.5);
@@ -60,17 +59,20 @@ TEST_F(DailyCollectTest, NothingCountsForAnotherKindAClosedEventAPastDayOrASideL
     MonthActivityHelper::SetInSideLevel(test.isSide, 1);
     StartChallenge(test.type, test.status, test.secondsLeft);
     Move(0, 0);
-    EXPECT_EQ(Counter().num, 0) << &test - cases;
+    EXPECT_EQ(Counter().collectNum, 0) << &test - cases;
   }
 }
 
 TEST_F(DailyCollectTest, AMoveCountChallengeTakesTheMovesLeftAtTheWinAndNothingBefore) {
   StartChallenge(Type::moveCount, 1, 600, "moves 7\ngoals redcube=5\n| g g b b y\n| r r r r r");
   Move(0, 1);
-  EXPECT_EQ(Counter().num, 0);
+  EXPECT_EQ(Counter().collectNum, 0);
+  Counter().Collect(Type::moveCount, {1, 1, 0}, true);
+  EXPECT_EQ(Counter().collectNum, 6) << "the moves left, with no icon";
+  EXPECT_EQ(Icons(), 0);
   Tap(0, 0);
   ASSERT_TRUE(Loop::RunUntil([] { return Game().Topic<WinSequence>().HasWon(); }, 5));
-  EXPECT_EQ(Counter().num, 5);
+  EXPECT_EQ(Counter().collectNum, 5);
   EXPECT_FALSE(Counter().HasProgressToLose()) << "moves are not boosters";
 }
 
