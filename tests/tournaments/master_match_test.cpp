@@ -90,6 +90,17 @@ TEST_F(MasterMatchTest, TheEndShowsTheRankAndThePrizeOfTheServersRow) {
     const Ref<Node> badges = GetWindow("MasterMatchWindow")->node->FindDeep("rankNum", Search::All);
     for (int i = 0; i < 4; ++i) EXPECT_EQ(badges->Children()[i]->IsActiveSelf(), i == badge) << ranking;
     EXPECT_EQ(IsShowing("nodeReward"), hasTile);
+    // The prize's tile is drawn above the light at its own size, where the coins start; a redraw leaves one.
+    const Ref<Node> aboveLight = GetWindow("MasterMatchWindow")->node->FindDeep("sortWithEff", Search::All);
+    const auto isTile = [](Ref<Node> child) { return child->name != "coinPos" && !child->IsDestroyed(); };
+    EXPECT_EQ(std::ranges::count_if(aboveLight->Children(), isTile), hasTile ? 1 : 0) << ranking;
+    if (hasTile) {
+      const Ref<Node> tile = aboveLight->Children().back();
+      const Vec3 at = aboveLight->FindDeep("coinPos", Search::All)->Position();
+      EXPECT_EQ(tile->Scale().x, 1);
+      EXPECT_NEAR(tile->Position().x, at.x, 0.01);
+      EXPECT_NEAR(tile->Position().y, at.y, 0.01);
+    }
     EXPECT_EQ(TextOf("labelForBtn"), caption);
     if (badge == 3) EXPECT_EQ(badges->FindDeep("otherRank", Search::All)->Get<Text>()->GetText(), "7");
     Run("tap closeButton\ngone MasterMatchWindow");

@@ -63,6 +63,7 @@ class MasterMatchWindow final : public MatchRankWindow {
     bind("reward", reward);
     bind("nodeReward", nodeReward);
     bind("effectLight", effectLight);
+    bind("sortWithEff", sortWithEff);
     bind("labelStarCountEnd", labelStarCountEnd);
     bind("OnMasterActiveClick", &MasterMatchWindow::OnMasterActiveClick);
   }
@@ -80,6 +81,8 @@ class MasterMatchWindow final : public MatchRankWindow {
 
   void SwitchState(int status) override {
     const bool isFinished = status > 2;
+    // The tile of an earlier drawing has left the prize node, which clears only its own children.
+    if (shownTile) std::exchange(shownTile, {})->Destroy();
     nodeEnd->SetActive(isFinished);
     btnDrawReward->SetActive(status == 3);
     nodeMatching->SetActive(!isFinished);
@@ -100,6 +103,11 @@ class MasterMatchWindow final : public MatchRankWindow {
     if (PrizeTile::ShowFirst(nodeReward, prizes, PrizeTile::Place::Panel, true, true)) {
       caption = "ATT_ed_btn_claim";
       ShowRankBadge(ranking, otherRank);
+      // Above the light, at its own size, where the coins will start.
+      shownTile = nodeReward->Children().front();
+      shownTile->SetParent(sortWithEff);
+      shownTile->SetScale(1);
+      shownTile->SetPosition(CoinPos()->Position());
       reward->SetActive(false);
       rank->SetActive(false);
       effectLight->SetActive(true);
@@ -134,7 +142,7 @@ class MasterMatchWindow final : public MatchRankWindow {
   void OnMasterActiveClick() { PopupWindow("MasterActivityHelpWindow"); }
 
   Ref<TableShowSelfView> listView;
-  Ref<Node> nodeMatching, nodeEnd, rank, reward, nodeReward, effectLight;
+  Ref<Node> nodeMatching, nodeEnd, rank, reward, nodeReward, effectLight, sortWithEff, shownTile;
   Ref<Text> labelForBtn, otherRank, labelStarCountEnd;
 };
 TOVIK_WINDOW(MasterMatchWindow);

@@ -44,6 +44,8 @@ class MatchRankWindow : public QueuedWindow {
   /// Hides all four of `rankNum`, then shows the medal of ranks 1 to 3, or the fourth with the number. Nothing for a
   /// rank below 1.
   void ShowRankBadge(int ranking, Ref<Text> otherRank);
+  /// Where the coins of a prize start from.
+  Ref<Node> CoinPos() const { return coinPos; }
 
   Json simpleData;
   /// The last result; none until one has come.
