@@ -149,7 +149,7 @@ TEST_F(AwakeItems, TheEndOfAClimbDoesNotReleaseInputDuringAShuffle) {
   Start("colors r\n| # # y\n| r # uf\n| r # b");
   Tap(0, 0);
   Loop::Run(0.8);
-  LevelManager::ShuffleAllCubes();
+  LevelManager::ShuffleAllCubes(true);
   Loop::Run(0.5);
   EXPECT_TRUE(Game().IsSwallowing());
   Settle();

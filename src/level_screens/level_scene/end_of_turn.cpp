@@ -43,7 +43,7 @@ void EndOfTurn::OnLateUpdate() {
   if (FallManager::IsBusy() || FallManager::HasTouchedItems() || game.moveCount <= 0) return;
 
   game.enableForGroup = false;
-  LevelManager::ShuffleAllCubes();
+  LevelManager::ShuffleAllCubes(true);
   After(kShuffleSettleTime, [this] { Game().enableForGroup = true; });
   BIClientLog::LEVEL_AUTO_SHUFFLE();
 }

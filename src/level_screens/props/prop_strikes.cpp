@@ -169,7 +169,7 @@ float PropStrikes::UseAnvil(Ref<Slot> slot) {
 
 float PropStrikes::UseShuffle() {
   Game().DisableUpGroup();
-  LevelManager::ShuffleAllCubes();
+  LevelManager::ShuffleAllCubes(true);
   // A moving cube asks for this too, but there may be none.
   After(kShuffleTime, [this] { Game().EnableUpGroup(); });
   return kShuffleTime;

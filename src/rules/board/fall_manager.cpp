@@ -3,9 +3,10 @@
 #include "framework/constants/notices/board.h"
 #include "framework/constants/notices/guide.h"
 #include "rules/board/level_manager.h"
-#include "rules/board/refill.h"
+#include "rules/difficulty/fall_diff_booster_score_manager.h"
 #include "rules/level/level.h"
 #include "rules/mascot/tovik_skill_collect.h"
+#include "rules/resources/shape_factory.h"
 
 namespace tovik {
 namespace {
@@ -40,23 +41,47 @@ void ReleaseInput() {
   if (!LevelManager::IsInShuffle()) SendNotification(NOTICE_CHANGE_SWALLOW, false);
 }
 
-void DropInto(Slot& cell, Ref<Shape> shape, Vec3 from) {
-  FallManager::AddOneFall(shape);
-  cell.SetShape(shape);
-  shape->node->SetLocalPosition(from);
-  shape->AddFallTarget(cell.node->LocalPosition());
+/// The refill's lean towards the colours around a cell: the one below weighs five times either side.
+constexpr float kDownWeight = 5, kSideWeight = 1;
+/// The chance that a new cube repeats a neighbour's colour without the dream difficulty's own.
+constexpr float kDefaultRepeat = 0.25f;
+
+/// 0 unless the cell holds a cube.
+int ColorIn(Ref<Slot> cell) { return cell && cell->IsBall() ? Util::ColorNumberByBit(cell->ShapeBit()) : 0; }
+
+/// The bit of a cube that repeats each neighbour's colour with the probability `repeat`; 0 when there is no choice.
+int BiasedCube(const Slot& cell, float repeat) {
+  std::vector<int> colors = LevelManager::CurrentLevel().GetFallCube();
+  std::erase_if(colors, [](int id) { return !Util::BitIsCube(id * Const::SHAPE); });
+  const float count = static_cast<float>(colors.size());
+  if (count < 2) return 0;
+
+  Ref<Slot> below = cell.below;
+  while (below && below->IsEmpty()) below = below->below;
+  const std::pair<int, float> neighbors[] = {{ColorIn(below), kDownWeight},
+                                             {ColorIn(LevelManager::GetSlot(cell.X - 1, cell.Y)), kSideWeight},
+                                             {ColorIn(LevelManager::GetSlot(cell.X + 1, cell.Y)), kSideWeight}};
+  std::vector<float> sums;
+  float total = 0;
+  for (const int color : colors) {
+    for (const auto& [theirs, weight] : neighbors) {
+      total += weight * (theirs == 0 ? 1 / count : theirs == color ? repeat : (1 - repeat) / (count - 1));
+    }
+    sums.push_back(total);
+  }
+  const float draw = Random().Float(0, total);
+  const auto winner = std::ranges::find_if(sums, [&](float sum) { return sum > draw; });
+  return winner == sums.end() ? 0 : colors[winner - sums.begin()] * Const::SHAPE;
 }
 
 /// Lower cells come first, so a whole stack moves down one cell in one frame.
 void ApplyGravity() {
   for (const Ref<Slot>& cell : state.validCells) {
-    if (cell->IsEmpty()) continue;
-    Slot* const target = cell->firstBottomExist.Get();
-    if (!target || !target->IsEmpty() || !target->CanFallIn() || cell->IsDock()) continue;
-    const Ref<Shape> shape = cell->shape;
-    cell->SetShape(nullptr);
-    shape->isUsing = false;
-    DropInto(*target, shape, shape->node->LocalPosition());
+    if (cell->IsEmpty() || cell->IsDock()) continue;
+    const Ref<Slot> target = cell->firstBottomExist;
+    if (!FallManager::IsExistingCell(target) || !target->IsEmpty() || !target->CanFallIn()) continue;
+    FallManager::AddOneFall(cell->shape);
+    FallManager::FallItemInCell(cell, target);
   }
 }
 
@@ -70,30 +95,20 @@ float EntryHeight(const Slot& cell) {
 void RefillColumns() {
   for (const Ref<Slot>& cell : state.fillingCells) {
     if (!cell->IsEmpty() || cell->IsDock() || !cell->CanFallIn()) continue;
-    const Ref<Shape> shape = Refill::CreateCube(*cell);
+    const Ref<Shape> shape = FallManager::CreateCube(-1, cell, cell->X);
     if (!shape) continue;
+    FallManager::AddOneFall(shape);
     shape->filledNewly = true;
-    DropInto(*cell, shape, {cell->node->LocalPosition().x, EntryHeight(*cell)});
+    cell->SetShape(shape);
+    shape->node->SetLocalPosition({cell->node->LocalPosition().x, EntryHeight(*cell)});
+    shape->AddFallTarget(cell->node->LocalPosition());
     shape->StartInit();
   }
 }
 
-void AwakeAwareItems() {
-  state.waitTouchedItemFall = false;
-  // A prop is no move.
-  if (LevelManager::CurrentLevel().GetPropState()) {
-    if (state.canSwallow) ReleaseInput();
-    return;
-  }
-  state.owesFallFinish = true;
-  SendNotification(NOTICE_AWARE_SWITCH_STATE);
-}
-
 void FinishFall() {
   state.owesFallFinish = false;
-  if (std::exchange(state.guideWaits, false)) {
-    SendNotification(NOTICE_OPEN_SECOND_GUIDE_WINDOW, "isShowItem");
-  }
+  FallManager::NewHandGuide();
   // The end of the last touched item brings this moment about again.
   if (FallManager::HasTouchedItems()) return;
   SendNotification(NOTICE_FALL_FINISH_BEFORE);
@@ -120,8 +135,55 @@ void FallManager::OnLateUpdate() {
     ApplyGravity();
     RefillColumns();
   }
-  if (state.waitTouchedItemFall) AwakeAwareItems();
+  if (std::exchange(state.waitTouchedItemFall, false)) {
+    // A prop is no move.
+    if (!LevelManager::CurrentLevel().GetPropState()) {
+      AwakeAwareItems();
+    } else if (state.canSwallow) {
+      ReleaseInput();
+    }
+  }
   if (state.owesFallFinish && !IsBusy()) FinishFall();
+}
+
+void FallManager::AwakeAwareItems() {
+  state.waitTouchedItemFall = false;
+  state.owesFallFinish = true;
+  SendNotification(NOTICE_AWARE_SWITCH_STATE);
+}
+
+void FallManager::NewHandGuide() {
+  if (std::exchange(state.guideWaits, false)) SendNotification(NOTICE_OPEN_SECOND_GUIDE_WINDOW, "isShowItem");
+}
+
+bool FallManager::IsExistingCell(Ref<Slot> cell) { return cell && (cell->IsEmpty() || cell->ShapeBit() >= 0); }
+
+void FallManager::FallItemInCell(Ref<Slot> sourceCell, Ref<Slot> targetCell) {
+  const Ref<Shape> shape = sourceCell->shape;
+  const Vec3 from = shape->node->LocalPosition();
+  if (sourceCell != targetCell) sourceCell->SetShape(nullptr);
+  targetCell->SetShape(shape);
+  shape->node->SetLocalPosition(from);
+  shape->AddFallTarget(targetCell->node->LocalPosition());
+  shape->isUsing = false;
+}
+
+Ref<Shape> FallManager::CreateCube(int bit, Ref<Slot> slot, int col) {
+  if (!slot) return nullptr;
+  if (bit == Const::SHAPE_EMPTY || bit == Const::SHAPE_NULL) bit = LevelManager::CurrentLevel().CreateCellBit(col);
+  // Nothing to make, or a hole.
+  if (bit <= 0) return nullptr;
+  const Ref<FallDiffBoosterScoreManager> dream = FallDiffBoosterScoreManager::Instance();
+  if (dream && dream->GetState() && Util::BitIsCube(Util::ShapeTypeByBit(bit))) {
+    if (const Ref<Shape> biased = ResetShape(slot->index)) return biased;
+  }
+  return ShapeFactory::GetShape(bit);
+}
+
+Ref<Shape> FallManager::ResetShape(int slotIndex) {
+  const Ref<FallDiffBoosterScoreManager> dream = FallDiffBoosterScoreManager::Instance();
+  const int bit = BiasedCube(*LevelManager::slots.at(slotIndex), dream ? dream->GetCurrentFallDiff() : kDefaultRepeat);
+  return bit != 0 ? ShapeFactory::GetShape(bit) : nullptr;
 }
 
 void FallManager::StopFall() { state.canFall = false; }

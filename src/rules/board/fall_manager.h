@@ -58,6 +58,21 @@ class FallManager final : public Component {
   /// Sends "NOTICE_OPEN_SECOND_GUIDE_WINDOW" once, when the board next comes to rest. For the tutorial.
   static void SetGuideWaitsForFall(bool waits);
 
+  // The steps of each frame.
+  /// The item for `slot` at the top of column `col`: of `bit`, or with 0 or -1 the level's next one for the column.
+  /// While the dream difficulty is open, a cube's colour leans towards, or away from, the colours around the cell.
+  static Ref<Shape> CreateCube(int bit, Ref<Slot> slot, int col);
+  /// A cube for the cell with that index in the dream difficulty's colour; none when there is no choice of colours.
+  static Ref<Shape> ResetShape(int slotIndex);
+  /// A cell that an item may fall into: it is not a hole, though it may hold something.
+  static bool IsExistingCell(Ref<Slot> cell);
+  /// Moves the item of `sourceCell` to `targetCell` at once; its picture falls there from where it was.
+  static void FallItemInCell(Ref<Slot> sourceCell, Ref<Slot> targetCell);
+  /// Tells the items that act once in a move that the move's touched things are gone.
+  static void AwakeAwareItems();
+  /// Opens the tutorial's next step if it waits for the board to come to rest.
+  static void NewHandGuide();
+
   /// What keeps the move from being over; empty when nothing does.
   static std::string Unfinished();
 

@@ -67,9 +67,23 @@ class LevelManager {
   static void ClearGroup();
 
   // The shuffle (shuffle.cpp).
-  /// Rearranges the free cubes so that two of a colour touch, blocking input meanwhile.
-  static void ShuffleAllCubes();
+  /// A cube that a shuffle may move: its item, the cell it stands in before, and its colour number.
+  struct ShuffleItem {
+    Ref<Shape> shape;
+    Ref<Slot> slot;
+    int groupIdx = 0;
+  };
+  /// With `isDo`, rearranges the free cubes among their cells so that two of a colour touch, blocking input for a
+  /// while. When no colour has two cubes, it only turns one cube into another's colour, for the next request.
+  static void ShuffleAllCubes(bool isDo);
+  /// Asked after falls and props. It never shuffles: the shuffle comes from the scene's own check and from the dice.
+  static void ShuffleCubes();
   static bool IsInShuffle() { return isInShuffle; }
+  /// In place, from the end.
+  template <class List>
+  static void RandomShuffleList(List& list) {
+    for (int k = static_cast<int>(std::size(list)) - 1; k >= 0; --k) std::swap(list[k], list[Random().Int(k + 1)]);
+  }
 
   // Neighbourhoods (neighbourhoods.cpp). Nothing outside the grid is ever given.
   static Ref<Slot> GetSlot(int column, int row);
@@ -112,8 +126,10 @@ class LevelManager {
   /// The boosters.
   static std::vector<Ref<Shape>> GetAllItemsInMap();
   /// Where a throw helps most; `goalDatas` is in falling priority. Without a goal to aim at it is a random cube, which
-  /// is then chosen. It may be none, or an empty cell.
-  static Ref<Slot> GetTovikSkillSlot(std::vector<GoalData> goalDatas);
+  /// is then chosen. It may be none, or an empty cell. The goals found to have no cell to aim at leave `goalDatas`.
+  static Ref<Slot> GetTovikSkillSlot(std::vector<GoalData>& goalDatas);
+  /// The same.
+  static Ref<Slot> GetTovikSlot(std::vector<GoalData>& goalDatas);
 
   /// The cell of the last accepted tap.
   static inline Ref<Slot> currentTouchSlot;

@@ -110,22 +110,28 @@ std::vector<Ref<Shape>> LevelManager::GetAllItemsInMap() {
   return boosters;
 }
 
-Ref<Slot> LevelManager::GetTovikSkillSlot(std::vector<GoalData> goalDatas) {
+Ref<Slot> LevelManager::GetTovikSkillSlot(std::vector<GoalData>& goalDatas) { return GetTovikSlot(goalDatas); }
+
+Ref<Slot> LevelManager::GetTovikSlot(std::vector<GoalData>& goalDatas) {
   while (!goalDatas.empty()) {
     const auto drawn = goalDatas.begin() + DrawGoal(goalDatas);
     const int goalType = drawn->type;
-    goalDatas.erase(drawn);
     const Slots cells = GetSlotsByGoalType(goalType);
-    if (cells.empty()) continue;
+    if (cells.empty()) {
+      goalDatas.erase(drawn);
+      continue;
+    }
 
     const Ref<Slot> target = MostWanted(cells);
-    if (std::ranges::count(Const::CollectFallDownItem, goalType) > 0) return target->below;
+    if (std::ranges::count(Const::CollectFallDownItem, goalType) > 0)
+      return GetSlotWithDirection(target, Direction::Down);
     const Ref<CollectItem> collector = target->lockNode.As<CollectItem>();
     if (!collector) return target;
     const Slots fodder = GetSlotsByGoalType(GoalTypeOf("SolidColor1") + collector->MatchType);
     if (!fodder.empty()) return Random().Pick(fodder);
+    goalDatas.erase(drawn);
   }
-  return GetRandomNormalCubeInMap();
+  return GetRandomNormalCubeInMap(true);
 }
 
 }  // namespace tovik

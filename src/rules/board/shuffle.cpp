@@ -1,5 +1,6 @@
 #include "board/core/shuffle_animation.h"
 #include "framework/constants/notices/board.h"
+#include "rules/board/fall_manager.h"
 #include "rules/board/level_manager.h"
 #include "rules/board/shape_music_manager.h"
 
@@ -8,23 +9,23 @@ namespace {
 
 constexpr float kShuffleTime = 1.5f;
 
-bool IsMovable(Ref<Slot> cell) { return cell->shape && cell->shape->IsSolidColorItem() && !cell->isCovered; }
+bool IsCandidate(Ref<Slot> cell) { return cell->shape && cell->shape->IsSolidColorItem() && !cell->isCovered; }
 
-/// The bits that more than one cube has, in the order in which they first appear.
-std::vector<int> PairableColors(const std::vector<Ref<Shape>>& cubes) {
+/// The colours that more than one item has, in the order in which they first appear.
+std::vector<int> PairableColors(const std::vector<LevelManager::ShuffleItem>& items) {
   std::vector<int> colors;
-  for (const Ref<Shape> cube : cubes) {
-    const auto alike = std::ranges::count_if(cubes, [&](Ref<Shape> other) { return other->bit == cube->bit; });
-    if (alike > 1 && std::ranges::count(colors, cube->bit) == 0) colors.push_back(cube->bit);
+  for (const LevelManager::ShuffleItem& item : items) {
+    const auto alike = std::ranges::count(items, item.groupIdx, &LevelManager::ShuffleItem::groupIdx);
+    if (alike > 1 && std::ranges::count(colors, item.groupIdx) == 0) colors.push_back(item.groupIdx);
   }
   return colors;
 }
 
-/// Two of `cells` that touch; empty if there are none.
+/// The first of `cells` with a neighbour among them whose item is free to move, and that neighbour; empty if none.
 Slots FindPairSite(const Slots& cells) {
   for (const Ref<Slot> cell : cells) {
     for (const Ref<Slot> neighbor : LevelManager::GetNeighborSlots(cell)) {
-      if (IsMovable(neighbor) && !neighbor->shape->IsDock()) return {cell, neighbor};
+      if (std::ranges::count(cells, neighbor) > 0 && !neighbor->shape->IsDock()) return {cell, neighbor};
     }
   }
   return {};
@@ -46,19 +47,22 @@ void Glide(Ref<Slot> cell, Ref<Shape> cube) {
 
 }  // namespace
 
-void LevelManager::ShuffleAllCubes() {
-  if (isInShuffle) return;
+void LevelManager::ShuffleAllCubes(bool isDo) {
+  if (!isDo || isInShuffle) return;
+  std::vector<ShuffleItem> items;
   Slots cells;
-  std::ranges::copy_if(slots, std::back_inserter(cells), IsMovable);
-  if (cells.size() < 2) return;
-  std::vector<Ref<Shape>> cubes;
-  for (const Ref<Slot> cell : cells) cubes.push_back(cell->shape);
+  for (const Ref<Slot> cell : slots) {
+    if (!IsCandidate(cell)) continue;
+    items.push_back({cell->shape, cell, cell->ShapeBit() >> 8});
+    cells.push_back(cell);
+  }
+  if (items.size() < 2) return;
 
-  const std::vector<int> colors = PairableColors(cubes);
-  // The next request finds this colour twice.
-  if (colors.empty()) return cells[1]->ReplaceShape(cubes[0]->bit);
+  const std::vector<int> colors = PairableColors(items);
+  // Nothing moves now: the scene's next check finds this colour twice.
+  if (colors.empty()) return cells[1]->ReplaceShape(items[0].shape->bit);
   const int pairColor = Random().Pick(colors);
-  Random().Shuffle(cells);
+  RandomShuffleList(cells);
   const Slots site = FindPairSite(cells);
   if (site.empty()) return;
 
@@ -67,21 +71,27 @@ void LevelManager::ShuffleAllCubes() {
   SendNotification(NOTICE_CHANGE_SWALLOW, true);
 
   for (const Ref<Slot> cell : site) {
-    const Ref<Shape> cube = *std::find_if(cubes.rbegin(), cubes.rend(), [&](auto c) { return c->bit == pairColor; });
-    std::erase(cubes, cube);
-    std::erase(cells, cell);
-    Glide(cell, cube);
+    const auto last = std::ranges::find(items.rbegin(), items.rend(), pairColor, &ShuffleItem::groupIdx);
+    Glide(cell, last->shape);
+    items.erase(std::next(last).base());
   }
-  Random().Shuffle(cubes);
-  for (size_t i = 0; cells.size() > 1 && i < cells.size(); ++i) {
-    if (cubes[i]->slot == cells[i]) std::swap(cells[i], cells[i == 0 ? 1 : i - 1]);
+  for (const Ref<Slot> cell : site) std::erase(cells, cell);
+  RandomShuffleList(items);
+  // No cube lands where it stood, unless a single cell is left.
+  const size_t moved = std::min(items.size(), cells.size());
+  for (size_t i = 0; cells.size() > 1 && i < moved; ++i) {
+    if (items[i].slot == cells[i]) std::swap(cells[i], cells[i == 0 ? 1 : i - 1]);
   }
-  for (size_t i = 0; i < cells.size(); ++i) Glide(cells[i], cubes[i]);
+  for (size_t i = 0; i < moved; ++i) Glide(cells[i], items[i].shape);
 
   After(kShuffleTime, [] {
     isInShuffle = false;
     SendNotification(NOTICE_CHANGE_SWALLOW, false);
   });
+}
+
+void LevelManager::ShuffleCubes() {
+  if (canShuffle && !FallManager::IsBusy() && !FallManager::HasTouchedItems()) ShuffleAllCubes(false);
 }
 
 }  // namespace tovik

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "rules/constants/const.h"
+
 /// How items fall and how collected ones fly to their goals, in board units and seconds. Only a tester's
 /// `AniAdjustTool` changes these.
 namespace tovik::Const::CollectAniConfig {
@@ -72,15 +74,15 @@ inline float Ring_Scale_Time = 1;
 inline float Ring_Wait_Time = 0;
 
 namespace FALL_DOWN_CONFIG {
-inline float SCALE = 1.05f;
-inline float TIME = 0.1f;
-inline float SPEED = 6;
-inline float MSPEED = 30;
-inline float ACCE = 40;
-inline float JUMP = 0.08f;
-inline float JUMPSCALE = 0.97f;
-inline float HEIGHTMAX = 0.025f;
-inline float HEIGHTRATIO = 0.2f;
+inline float SCALE = Const::FALL_DOWN_CONFIG::SCALE;
+inline float TIME = Const::FALL_DOWN_CONFIG::TIME;
+inline float SPEED = Const::FALL_DOWN_CONFIG::SPEED;
+inline float MSPEED = Const::FALL_DOWN_CONFIG::MSPEED;
+inline float ACCE = Const::FALL_DOWN_CONFIG::ACCE;
+inline float JUMP = Const::FALL_DOWN_CONFIG::JUMP;
+inline float JUMPSCALE = Const::FALL_DOWN_CONFIG::JUMPSCALE;
+inline float HEIGHTMAX = Const::FALL_DOWN_CONFIG::HEIGHTMAX;
+inline float HEIGHTRATIO = Const::FALL_DOWN_CONFIG::HEIGHTRATIO;
 }  // namespace FALL_DOWN_CONFIG
 
 namespace TOVIK_SKILL_BOMB {

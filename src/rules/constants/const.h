@@ -169,6 +169,20 @@ inline constexpr int EFFECT = 200;
 inline constexpr int TOP = 500;
 }  // namespace ZORDER
 
+/// How an item falls: speeds in units a second, times in seconds. The animation reads the tunable copies of these in
+/// `CollectAniConfig`.
+namespace FALL_DOWN_CONFIG {
+inline constexpr float SCALE = 1.05f;
+inline constexpr float TIME = 0.1f;
+inline constexpr float SPEED = 6;
+inline constexpr float MSPEED = 30;
+inline constexpr float ACCE = 40;
+inline constexpr float JUMP = 0.08f;
+inline constexpr float JUMPSCALE = 0.97f;
+inline constexpr float HEIGHTMAX = 0.025f;
+inline constexpr float HEIGHTRATIO = 0.2f;
+}  // namespace FALL_DOWN_CONFIG
+
 /// In seconds.
 namespace BOMB_CONFIG {
 inline constexpr float BOMB_TIME = 0.085f;

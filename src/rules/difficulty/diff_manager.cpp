@@ -31,31 +31,51 @@ void DiffManager::Init() {
   if (!isOpen) return;
 
   const auto& model = GetModel<DifficultConfigModel>();
-  const Json diffConfig = model.GetValue("difficult_config");
-  const Json entry =
-      model.GetValue("level_config", GetModelData(ModelName::kUserInfo).GetInt("server", "currentLevel"));
+  diffConfig = model.GetValue("difficult_config");
+  levelConfig = model.GetValue("level_config");
+  nowLevel = GetModelData(ModelName::kUserInfo).GetInt("server", "currentLevel");
+  normalStep = diffConfig.GetInt("norStep");
+  specialStep = diffConfig.GetInt("spStep");
   state = DiffState::Normal;
+  fallWeights = startWeights1 = startWeights2 = DIFF_NORMAL;
+  const Json entry = levelConfig.Find(std::to_string(nowLevel));
   isOpen = entry.IsObject();
   if (!isOpen) return;
 
-  const std::string plan = entry.GetString("plan");
-  const Json steps = diffConfig.Find("plan", plan, "spStep") ? diffConfig["plan"][plan] : diffConfig;
-  normalStep = steps.GetInt("norStep");
-  specialStep = steps.GetInt("spStep");
+  if (const Json plan = diffConfig.Find("plan", entry.GetString("plan")); plan.Has("spStep")) {
+    specialStep = plan.GetInt("spStep");
+    normalStep = plan.GetInt("norStep");
+  }
   isChangeState = true;
-  SetNowCurrentWeight(diffConfig, plan);
+  SetNowCurrentWeight();
 }
 
-void DiffManager::SetNowCurrentWeight(const Json& diffConfig, const std::string& plan) {
-  const auto getWeights = [&](std::string_view section, int colors) {
-    Const::DifficultyWeights weights = DIFF_NORMAL;
-    for (int i = 0; colors >= 2 && colors <= 6 && i < Const::DIFFMAXLEVEL; ++i) {
-      weights[i] = diffConfig.GetFloat(section, plan, fmt::format("{}color", colors), std::to_string(i + 1));
-    }
-    return weights;
+Const::DifficultyWeights DiffManager::GetWeights(const Json& weights) {
+  Const::DifficultyWeights result{};
+  for (int level = 1; level <= Const::DIFFMAXLEVEL; ++level)
+    result[level - 1] = weights.GetFloat(std::to_string(level));
+  return result;
+}
+
+void DiffManager::SetNowCurrentWeight() {
+  if (!isOpen) {
+    Const::DIFFFALLWEIGHT = Const::DIFFSTARTWEIGHT[0] = Const::DIFFSTARTWEIGHT[1] = DIFF_NORMAL;
+    return;
+  }
+  // Each level's plan is found by its number, as `Init` finds it.
+  const Json entry = levelConfig.Find(std::to_string(nowLevel));
+  if (!entry) return;
+
+  const std::string plan = entry.GetString("plan");
+  const auto weightsFor = [&](std::string_view section, int colors) {
+    if (colors < 2 || colors > 6) return DIFF_NORMAL;
+    return GetWeights(diffConfig.Find(section, plan, fmt::format("{}color", colors)));
   };
-  fallWeights = getWeights("plan", ColorCount("group1"));
-  Const::DIFFSTARTWEIGHT = {getWeights("init", ColorCount("group1")), getWeights("init", ColorCount("group2"))};
+  const int colors1 = ColorCount("group1"), colors2 = ColorCount("group2");
+  fallWeights = weightsFor("plan", colors1);
+  startWeights1 = weightsFor("init", colors1);
+  startWeights2 = weightsFor("init", colors2);
+  Const::DIFFSTARTWEIGHT = {startWeights1, startWeights2};
   // As if no move were left, which is special until the first move is counted.
   OnChangeMove(-1);
 }

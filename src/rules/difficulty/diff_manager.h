@@ -8,7 +8,7 @@ namespace tovik {
 enum class DiffState { Normal, Special };
 
 /// Move-phase difficulty. For a player who keeps failing, it alternates the refill between a normal phase and a special
-/// one in which a few colours are favoured, by writing the weights that `ColorDealer` reads.
+/// one in which a few colours are favoured, by writing the weights that the level's refill reads.
 class DiffManager final : public Component {
  public:
   /// The one of the running level scene.
@@ -16,7 +16,14 @@ class DiffManager final : public Component {
 
   /// At the start of a game, after the level is reloaded.
   void Init();
+  /// Sets the weights of the refill and of the start board from the level's plan.
+  void SetNowCurrentWeight();
+  /// The weights of the difficulty levels 1 to 6, under the keys "1" to "6"; a missing one is 0.
+  static Const::DifficultyWeights GetWeights(const Json& weights);
+  /// After each move, with the moves left.
+  void OnChangeMove(int movesLeft);
   DiffState GetNowDiffState() const { return state; }
+  void SetTotalStep(int steps) { totalStep = steps; }
   /// The moves made so far.
   int NowStep() const { return nowStep; }
 
@@ -27,14 +34,14 @@ class DiffManager final : public Component {
   static constexpr Const::DifficultyWeights DIFF_NORMAL = {1, 1, 1, 1, 1, 1};
 
   void OnCreate() override { instance = this; }
-  void SetNowCurrentWeight(const Json& diffConfig, const std::string& plan);
-  void OnChangeMove(int movesLeft);
 
   static inline Ref<DiffManager> instance;
 
-  Const::DifficultyWeights fallWeights = DIFF_NORMAL;
+  /// The "difficult_config" and "level_config" sections of the configuration.
+  Json diffConfig, levelConfig;
+  Const::DifficultyWeights fallWeights = DIFF_NORMAL, startWeights1 = DIFF_NORMAL, startWeights2 = DIFF_NORMAL;
   DiffState state = DiffState::Normal;
-  int normalStep = 0, specialStep = 0, nowCount = 0, nowStep = 0, totalStep = 0;
+  int normalStep = 0, specialStep = 0, nowCount = 0, nowLevel = 0, nowStep = 0, totalStep = 0;
   bool isOpen = false;
 };
 

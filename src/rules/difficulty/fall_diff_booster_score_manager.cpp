@@ -82,4 +82,9 @@ void FallDiffBoosterScoreManager::OnFallFinsh() {
 
 void FallDiffBoosterScoreManager::Reset() { scoreCurrent = diffCurrent = noChangeStep = 0; }
 
+void FallDiffBoosterScoreManager::SetState() {
+  isOpen = !isOpen;
+  Reset();
+}
+
 }  // namespace tovik

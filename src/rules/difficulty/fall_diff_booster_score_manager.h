@@ -20,13 +20,16 @@ class FallDiffBoosterScoreManager final : public Component {
   float GetCurrentFallDiff() const { return config.GetFloat("diffData", diffCurrent); }
   int GetCurrentScore() const { return scoreCurrent; }
   int GetCurrentFallDiffLevel() const { return diffCurrent; }
+  /// Opens it if it was closed and closes it if it was open, from a score of 0.
+  void SetState();
+  /// Back to a score and a dream level of 0.
+  void Reset();
 
  private:
   void OnCreate() override { instance = this; }
   void OnPropUse(Const::PropType kind);
   void OnFallFinsh();
   void UpdateDiffLevel();
-  void Reset();
 
   static inline Ref<FallDiffBoosterScoreManager> instance;
 

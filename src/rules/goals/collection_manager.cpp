@@ -103,12 +103,19 @@ void CollectionManager::OnLateUpdate() {
     const std::vector<Ref<CollectAnimation>> batch = std::exchange(queued, {});
     for (const Ref<CollectAnimation> flight : batch) {
       if (!flight->IsForGoal()) continue;
-      Goal& goal = *Find(flight->ItemType());
-      --goal.waiting;
-      ++goal.inFlight;
+      --Find(flight->ItemType())->waiting;
+      IncreaseActiveCollectAnimationtCount(flight->ItemType());
     }
     CollectAnimation::InsertDelays(batch);
   }
+}
+
+void CollectionManager::IncreaseActiveCollectAnimationtCount(int goalType) {
+  if (Goal* goal = Find(goalType)) ++goal->inFlight;
+}
+
+void CollectionManager::OnGoalHit(int goalType) {
+  if (Goal* goal = Find(goalType)) OnGoalHit(*goal);
 }
 
 void CollectionManager::MoveCompleted(int goalType) {
@@ -122,7 +129,7 @@ void CollectionManager::OnGoalHit(Goal& goal) {
   if (goal.type == GoalTypeOf("Jelly")) ++eliminateJellyCount;
   if (goal.type == GoalTypeOf("Bubble")) ++eliminateBubbleCount;
   goal.item->AddToCount(-1);
-  if (goal.inFlight == 0 && !collectComplete && IsComplete()) {
+  if (goal.inFlight == 0 && !collectComplete && CheckGoalIsFull()) {
     collectComplete = true;
     SendNotification(NOTICE_GOAL_COMPLETE);
   }
@@ -156,7 +163,7 @@ bool CollectionManager::CheckAniIsFinish() const {
   return std::ranges::all_of(goals, [](const Goal& goal) { return goal.inFlight + goal.waiting == 0; });
 }
 
-bool CollectionManager::IsComplete() const {
+bool CollectionManager::CheckGoalIsFull() const {
   return std::ranges::all_of(goals, [](const Goal& goal) { return goal.item->Count() <= 0; });
 }
 

@@ -40,6 +40,10 @@ class CollectionManager final : public Component {
   void IncreaseGoal(int goalType);
   /// A flight to that goal has landed.
   void MoveCompleted(int goalType);
+  /// One piece of that goal has arrived, by flight or at once: the count falls unless the goal is ticked already.
+  void OnGoalHit(int goalType);
+  /// A flight to that goal has set off.
+  void IncreaseActiveCollectAnimationtCount(int goalType);
   /// The level has been left, though its scene is still drawn: the flights in the air vanish, and no item counts or
   /// sets off any more until the next `Init`.
   void StopFlights();
@@ -58,7 +62,8 @@ class CollectionManager final : public Component {
   /// No piece is flying to a goal or about to.
   bool CheckAniIsFinish() const;
   /// Nothing is left of any goal.
-  bool IsComplete() const;
+  bool CheckGoalIsFull() const;
+  bool IsComplete() const { return CheckGoalIsFull(); }
   /// Nothing that makes bubbles is left to collect.
   bool CheckCreateBubbleItemFinish() const;
   /// "NOTICE_GOAL_COMPLETE" has been sent.

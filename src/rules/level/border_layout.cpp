@@ -5,7 +5,7 @@
 namespace tovik {
 namespace {
 
-enum Place { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight };
+using namespace Const::BorderFlag;
 
 enum Piece {
   BottomEdge = 1,
@@ -35,27 +35,33 @@ std::vector<BorderStruct> BuildBorder(const LevelDocument& level) {
     for (int row = 0; row < height; ++row) {
       const int index = row + column * height;
       const bool self = exists(column, row), right = exists(column + 1, row), up = exists(column, row + 1);
-      std::array<int, 9>& own = layout[index].borders;
+      BorderStruct& own = layout[index];
 
-      own[TopRight] = kJoints[self * 8 + right * 4 + up * 2 + exists(column + 1, row + 1)];
-      if (!self) {
-        if (right) layout[index + height].borders[Left] = LeftEdge;
-        if (up) layout[index + 1].borders[Bottom] = BottomEdge;
-        if (up && column == 0) own[TopLeft] = BottomLeftCorner;
-        if (right && row == 0) own[BottomRight] = BottomLeftCorner;
-        continue;
+      if (self) {
+        own.SetBorderSprite(Center, Inside);
+        own.SetBorderSprite(Right, right ? Inside : RightEdge);
+        own.SetBorderSprite(Top, up ? Inside : TopEdge);
+      } else {
+        if (right) layout[index + height].SetBorderSprite(Left, LeftEdge);
+        if (up) layout[index + 1].SetBorderSprite(Bottom, BottomEdge);
       }
-      own[Center] = Inside;
-      own[Right] = right ? Inside : RightEdge;
-      own[Top] = up ? Inside : TopEdge;
+      own.SetBorderSprite(TopRight, kJoints[self * 8 + right * 4 + up * 2 + exists(column + 1, row + 1)]);
       if (column == 0) {
-        own[Left] = LeftEdge;
-        own[TopLeft] = up ? LeftEdge : TopLeftCorner;
-        if (row == 0) own[BottomLeft] = BottomLeftCorner;
+        if (self) {
+          own.SetBorderSprite(Left, LeftEdge);
+          own.SetBorderSprite(TopLeft, up ? LeftEdge : TopLeftCorner);
+          if (row == 0) own.SetBorderSprite(BottomLeft, BottomLeftCorner);
+        } else if (up) {
+          own.SetBorderSprite(TopLeft, BottomLeftCorner);
+        }
       }
       if (row == 0) {
-        own[Bottom] = BottomEdge;
-        own[BottomRight] = right ? BottomEdge : BottomRightCorner;
+        if (self) {
+          own.SetBorderSprite(Bottom, BottomEdge);
+          own.SetBorderSprite(BottomRight, right ? BottomEdge : BottomRightCorner);
+        } else if (right) {
+          own.SetBorderSprite(BottomRight, BottomLeftCorner);
+        }
       }
     }
   }

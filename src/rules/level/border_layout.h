@@ -3,12 +3,18 @@
 #include <array>
 #include <vector>
 
+#include "rules/constants/const.h"
 #include "rules/level/level_document.h"
 
 namespace tovik {
 
 /// The frame pieces at the nine places of one cell, indexed by `Const::BorderFlag`; -1 for none.
 struct BorderStruct {
+  /// Puts the piece at that place; `Const::BorderFlag::None` puts it nowhere.
+  void SetBorderSprite(int flag, int piece) {
+    if (flag != Const::BorderFlag::None) borders.at(flag) = piece;
+  }
+
   std::array<int, 9> borders{-1, -1, -1, -1, -1, -1, -1, -1, -1};
 };
 

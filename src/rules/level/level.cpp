@@ -43,7 +43,12 @@ void Level::Reload() {
 
 void Level::Build() {
   ids = ReadReplacements();
-  dealer = {};
+  randomIds.clear();
+  idRatio.clear();
+  sum = 0;
+  sRandomIds = {};
+  sIdRatio = {};
+  sSum = {};
   currentMoves = 0;
   state = Const::LEVEL_STATE::NORMAL;
   isPropState = false;
@@ -92,14 +97,10 @@ void Level::BuildPreloadList() {
     const int bit = bits.emplace_back(CellId2Bit(cell.id, Draw::ForPreload));
     if (cell.hasBubble) bits.push_back(Const::LOCK_BUBBLE);
     LevelLink::GetLinkIDs(bit, bits);
-    if (cell.properties.contains("wall")) {
-      bits.push_back(Const::LOCK_WALL);
-    } else if (cell.properties.contains("Frame")) {
-      bits.push_back(Const::LOCK_FRAME);
-    }
+    if (cell.firstLockProperty != 0) bits.push_back(cell.firstLockProperty);
   }
   for (const LevelDocument::Group& group : document.groups) {
-    for (const int id : group.ids) LevelLink::GetLinkIDs(bits.emplace_back(CellId2Bit(id, Draw::ForPreload)), bits);
+    for (const int id : group.ids) bits.push_back(CellId2Bit(id, Draw::ForPreload));
   }
 
   cacheItemBitSet.clear();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <deque>
 #include <string>
 #include <vector>
@@ -7,7 +8,6 @@
 #include "engine/core/json.h"
 #include "rules/constants/const.h"
 #include "rules/level/border_layout.h"
-#include "rules/level/color_dealer.h"
 #include "rules/level/level_document.h"
 #include "rules/level/level_goal.h"
 
@@ -55,6 +55,12 @@ class Level {
   CellData GetCellBit(int column, int row);
   /// The item bit of the next item to enter a column.
   int CreateCellBit(int column);
+  /// A refill's cell id among `ids`, the items of "group1" when their ratios are all 0. Without a running `DiffManager`
+  /// there is no item. At a difficulty level above 0 the special phase favours a few of them.
+  int GetRandomGroupId(const std::vector<int>& ids);
+  /// The cell id that a random start cell draws from `group`: for "group1" and "group2" with a few favoured by the
+  /// difficulty level, for any other by the items' ratios.
+  int GetRandomStartGroupId(const LevelDocument::Group& group);
   /// The item bit of any item of the drop group "group1"; 0 without that group.
   int GetRandomItemType();
   /// The bit of any cube of that group; 0 when it has none.
@@ -80,6 +86,16 @@ class Level {
   /// In board order.
   std::vector<BorderStruct> borderFlags;
 
+  // The favoured colours of "group1" in refills, drawn anew when the difficulty's phase asks: their positions among
+  // the items, the running sums of the items' weights, and the total.
+  std::vector<int> randomIds;
+  std::vector<float> idRatio;
+  float sum = 0;
+  // The same for random start cells, of "group1" and "group2". Drawn once a game.
+  std::array<std::vector<int>, 2> sRandomIds;
+  std::array<std::vector<float>, 2> sIdRatio;
+  std::array<float, 2> sSum{};
+
  private:
   /// Whether a goal item that is drawn counts against the number that may still be made.
   enum class Draw { ForBoard, ForPreload };
@@ -104,7 +120,6 @@ class Level {
   std::vector<LevelGoal> goals;
   std::vector<std::deque<int>> predefinedColumns;
   std::vector<int> cacheItemBitSet;
-  ColorDealer dealer;
   int balloonCount = 0;
   int currentMoves = 0;
   Const::LEVEL_STATE state = Const::LEVEL_STATE::NORMAL;

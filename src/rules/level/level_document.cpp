@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/core/strings.h"
+#include "rules/constants/const.h"
 #include "rules/level/tiled_editor_id.h"
 
 namespace tovik {
@@ -44,8 +45,12 @@ int NumberProperty(const LevelDocument::Cell& cell, std::string_view key, int le
 LevelDocument::Cell ReadCell(const Json& entry) {
   const Json object = entry["TiledObject"];
   LevelDocument::Cell cell{object["Id"].AsInt(), entry["BubbleCount"].AsInt() > 0};
-  for (const Json& property : List(object, "Properties"))
-    cell.properties[property["Key"].AsString()] = property.GetString("Value");
+  for (const Json& property : List(object, "Properties")) {
+    const std::string key = property["Key"].AsString();
+    if (cell.firstLockProperty == 0 && (key == "Frame" || key == "wall"))
+      cell.firstLockProperty = key == "Frame" ? Const::LOCK_FRAME : Const::LOCK_WALL;
+    cell.properties[key] = property.GetString("Value");
+  }
   return cell;
 }
 

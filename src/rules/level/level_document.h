@@ -20,6 +20,8 @@ struct LevelDocument {
     int id = 0;
     bool hasBubble = false;
     CellProperties properties;
+    /// The lock bit of whichever of the keys "Frame" and "wall" comes first among the properties; 0 for neither.
+    int firstLockProperty = 0;
   };
   struct Group {
     std::string name;

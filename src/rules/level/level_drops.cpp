@@ -1,7 +1,9 @@
 #include <algorithm>
+#include <numeric>
 
 #include "engine/core/random.h"
 #include "rules/constants/item_tables.h"
+#include "rules/difficulty/diff_manager.h"
 #include "rules/level/level.h"
 #include "rules/level/tiled_editor_id.h"
 
@@ -11,6 +13,8 @@ namespace {
 using Group = LevelDocument::Group;
 
 constexpr std::string_view kMainGroup = "group1";
+/// The groups whose start cells follow the difficulty, by their selection.
+constexpr std::string_view kStartGroups[] = {"group1", "group2"};
 
 std::string_view GoalStringOf(int id) {
   const auto found = Const::IDTOGoalString.find(id);
@@ -29,7 +33,73 @@ int PickId(const Group& group) {
   return position >= 0 ? group.ids[position] : Random().Pick(group.ids);
 }
 
+/// Draws which of `count` item positions are favoured: 3 of 5 or more, 2 of 3 or 4, else 1. Fills `positions` with
+/// them and `sums` with the running weights, where a favoured one weighs `favouredWeight` and the others 1. Gives the
+/// total.
+float DrawFavourites(int count, float favouredWeight, std::vector<int>& positions, std::vector<float>& sums) {
+  const int favourites = count >= 5 ? 3 : count >= 3 ? 2 : std::min(count, 1);
+  positions.resize(count);
+  std::iota(positions.begin(), positions.end(), 0);
+  while (std::ssize(positions) > favourites) positions.erase(positions.begin() + Random().Int(std::ssize(positions)));
+
+  sums.clear();
+  float total = 0;
+  for (int position = 0; position < count; ++position) {
+    total += std::ranges::count(positions, position) > 0 ? favouredWeight : 1.0f;
+    sums.push_back(total);
+  }
+  return total;
+}
+
+/// The first position whose running sum exceeds a draw from [0, `total`]; `fallback` when none does.
+int DrawPosition(const std::vector<float>& sums, float total, int fallback) {
+  const float drawn = Random().Float(0, total);
+  const auto found = std::ranges::find_if(sums, [&](float sum) { return sum > drawn; });
+  return found != sums.end() ? static_cast<int>(found - sums.begin()) : fallback;
+}
+
 }  // namespace
+
+int Level::GetRandomGroupId(const std::vector<int>& ids) {
+  const Ref<DiffManager> diff = DiffManager::Instance();
+  if (!diff) return TiledEditorId::None;
+  const int count = static_cast<int>(ids.size());
+  if (Const::DIFFLEVEL == 0) return ids.at(Random().Int(count));
+
+  const int fallback = Random().Int(count);
+  if (randomIds.empty() || diff->isChangeState) {
+    diff->isChangeState = false;
+    sum = DrawFavourites(count, Const::DIFFFALLWEIGHT.at(Const::DIFFLEVEL - 1), randomIds, idRatio);
+  }
+  if (diff->GetNowDiffState() == DiffState::Special) return ids.at(DrawPosition(idRatio, sum, fallback));
+  // Evenly: the position whose unit holds the draw.
+  const int position = static_cast<int>(Random().Float(0, static_cast<float>(count)));
+  return ids.at(position < count ? position : fallback);
+}
+
+int Level::GetRandomStartGroupId(const Group& group) {
+  const int count = static_cast<int>(group.ids.size());
+  const auto selection = std::ranges::find(kStartGroups, group.name) - std::begin(kStartGroups);
+  if (selection < std::ssize(kStartGroups)) {
+    if (!DiffManager::Instance()) return TiledEditorId::None;
+    if (Const::DIFFLEVEL == 0) return group.ids.at(Random().Int(count));
+    const int fallback = Random().Int(count);
+    if (sRandomIds[selection].empty()) {
+      sSum[selection] = DrawFavourites(count, Const::DIFFSTARTWEIGHT[selection].at(Const::DIFFLEVEL - 1),
+                                       sRandomIds[selection], sIdRatio[selection]);
+    }
+    return group.ids.at(DrawPosition(sIdRatio[selection], sSum[selection], fallback));
+  }
+
+  std::vector<float> sums;
+  float total = 0;
+  for (const int ratio : group.ratios) sums.push_back(total += static_cast<float>(ratio));
+  const float drawn = Random().Float(0, total);
+  if (total <= 0) return group.ids.at(Random().Int(count));
+  // A draw of the total itself is the last item's.
+  const auto found = std::ranges::find_if(sums, [&](float sum) { return sum > drawn; });
+  return group.ids.at(found != sums.end() ? found - sums.begin() : count - 1);
+}
 
 int Level::Replaced(int id) const {
   const auto found = ids.find(id);
@@ -51,7 +121,7 @@ int Level::CellId2Bit(int id, Draw draw) {
 int Level::GetRandomCellIdByGroupName(int groupNumber, Draw draw) {
   const Group* group = document.FindGroup(fmt::format("group{}", groupNumber));
   if (!group) return TiledEditorId::None;
-  const int id = groupNumber <= 2 ? dealer.GetRandomStartGroupId(groupNumber - 1, group->ids) : PickId(*group);
+  const int id = GetRandomStartGroupId(*group);
   if (draw == Draw::ForBoard) CountAsMade(*group, id);
   return id;
 }
@@ -87,7 +157,7 @@ int Level::CreateCellBit(int column) {
 
 int Level::RandomPickItemInGroup(const Group& group) {
   const bool followsDifficulty = group.name == kMainGroup && std::ranges::max(group.ratios) == 0;
-  const int id = followsDifficulty ? dealer.GetRandomGroupId(group.ids) : PickId(group);
+  const int id = followsDifficulty ? GetRandomGroupId(group.ids) : PickId(group);
   CountAsMade(group, id);
   return CellId2Bit(id);
 }

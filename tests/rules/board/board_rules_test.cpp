@@ -1,7 +1,6 @@
 #include "board/core/shuffle_animation.h"
 #include "engine/audio/audio.h"
 #include "framework/constants/notices/board.h"
-#include "rules/board/refill.h"
 #include "rules/board/shape_music_manager.h"
 #include "rules/resources/shape_factory.h"
 #include "tests/support/level_test.h"
@@ -75,7 +74,7 @@ TEST_F(BoardRules, TheDreamDifficultyLeansTheRefillTowardsTheNeighboursColour) {
     constexpr int kDraws = 600;
     int blue = 0;
     for (int i = 0; i < kDraws; ++i) {
-      const Ref<Shape> cube = Refill::CreateCube(*Cell(1, 1));
+      const Ref<Shape> cube = FallManager::CreateCube(-1, Cell(1, 1), 1);
       blue += cube->bit == Const::BALL_BLUE;
       cube->Remove();
     }
@@ -106,6 +105,40 @@ TEST_F(BoardRules, ABoardWithoutAPairIsShuffledForFreeUntilTwoCubesTouch) {
   }
 }
 
+TEST_F(BoardRules, ColoursWithoutAPairAreFirstMadeOneAndOnlyAskedShufflesMove) {
+  Start("| y r b g");
+  NoShuffles();
+  const auto shapes = [] {
+    std::vector<Ref<Shape>> row;
+    for (int column = 0; column < 4; ++column) row.push_back(Cell(column, 0)->shape);
+    return row;
+  };
+  const std::vector<Ref<Shape>> before = shapes();
+  ASSERT_TRUE(LevelManager::UpdateGroups(true)) << "no cube has a partner";
+  LevelManager::ShuffleCubes();
+  LevelManager::ShuffleAllCubes(false);
+  EXPECT_EQ(shapes(), before);
+
+  LevelManager::ShuffleAllCubes(true);
+  EXPECT_FALSE(LevelManager::IsInShuffle());
+  EXPECT_FALSE(Game().IsSwallowing());
+  EXPECT_EQ(Bit(1, 0), Const::BALL_YELLOW) << "the second cube takes the first one's colour";
+
+  LevelManager::ShuffleAllCubes(true);
+  ASSERT_TRUE(LevelManager::IsInShuffle());
+  const std::vector<Ref<Shape>> shuffled = shapes();
+  LevelManager::ShuffleAllCubes(true);
+  EXPECT_EQ(shapes(), shuffled) << "a second shuffle waits for the first";
+  Loop::Run(1.6);
+  EXPECT_FALSE(LevelManager::IsInShuffle());
+  std::vector<int> yellow;
+  for (int column = 0; column < 4; ++column) {
+    if (Bit(column, 0) == Const::BALL_YELLOW) yellow.push_back(column);
+  }
+  ASSERT_EQ(yellow.size(), 2u);
+  EXPECT_EQ(yellow[1] - yellow[0], 1);
+}
+
 TEST_F(BoardRules, RandomPicksPreferPlainCubesAndNeverRepeat) {
   Start("| r r r r r g bo");
   EXPECT_EQ(LevelManager::GetRandomNormalCubeInMap(), Cell(5, 0));
@@ -119,13 +152,21 @@ TEST_F(BoardRules, AThrowAimsByPriorityThenWeightAndFallsBackToACube) {
   const int bomb = GoalTypeOf("Bomb"), rocket = GoalTypeOf("Rocket"), absent = GoalTypeOf("Crate");
   const auto bombsOf200 = [](const std::vector<GoalData>& goals) {
     int count = 0;
-    for (int i = 0; i < 200; ++i) count += LevelManager::GetTovikSkillSlot(goals) == Cell(2, 0);
+    for (int i = 0; i < 200; ++i) {
+      std::vector<GoalData> list = goals;
+      count += LevelManager::GetTovikSkillSlot(list) == Cell(2, 0);
+    }
     return count;
   };
   EXPECT_EQ(bombsOf200({{absent, 2, 9}, {bomb, 1, 1}, {rocket, 0, 99}}), 200);
   EXPECT_EQ(bombsOf200({{bomb, 0, 1}, {rocket, 0, 1}}), 200);
   EXPECT_NEAR(bombsOf200({{bomb, 0, 1}, {rocket, 0, 3}}), 100, 30);
-  EXPECT_TRUE(LevelManager::GetTovikSkillSlot({{absent, 0, 1}})->IsBall());
+  std::vector<GoalData> list = {{absent, 2, 9}, {bomb, 1, 1}};
+  LevelManager::GetTovikSkillSlot(list);
+  EXPECT_EQ(list.size(), 1u) << "a goal without a cell to aim at is not tried again";
+  list = {{absent, 0, 1}};
+  EXPECT_TRUE(LevelManager::GetTovikSkillSlot(list)->IsBall());
+  EXPECT_TRUE(list.empty());
 }
 
 TEST_F(BoardRules, WhatWasMeantForOneUseOfAPooledThingSparesTheNext) {

@@ -1,5 +1,6 @@
 #include "rules/level/level.h"
 
+#include "engine/core/strings.h"
 #include "rules/constants/item_tables.h"
 #include "rules/difficulty/diff_manager.h"
 #include "rules/level/level_source.h"
@@ -72,6 +73,40 @@ TEST_F(LevelDataTest, DifficultyFavoursSomeStartColors) {
   const std::vector<int> bits =
       Start("colors y r b g p o\n| . . . . . . . . .\n| . . . . . . . . .\n| . . . . . . . . .");
   EXPECT_EQ(std::set(bits.begin(), bits.end()).size(), 3u);
+}
+
+TEST_F(LevelDataTest, AFewColoursAreFavouredAndTheRefillDrawsThemAgainWhenThePhaseAsks) {
+  Const::DIFFLEVEL = 3;
+  Const::DIFFFALLWEIGHT[2] = 4;
+  Const::DIFFSTARTWEIGHT[1][2] = 2;
+  // The colours of "group1" and of "group2", and how many of them are favoured.
+  const std::pair<std::string_view, size_t> cases[] = {{"y", 1},       {"y r", 1},       {"y r b", 2},
+                                                       {"y r b g", 2}, {"y r b g p", 3}, {"y r b g p o", 3}};
+  for (const auto& [colors, favoured] : cases) {
+    SCOPED_TRACE(colors);
+    Start(fmt::format("colors {0}\ngroup 2 {0}\n| . ,", colors));
+    const float count = static_cast<float>(Split(colors).size());
+    EXPECT_EQ(level.sRandomIds[0].size(), favoured);
+    EXPECT_EQ(level.sRandomIds[1].size(), favoured);
+    EXPECT_FLOAT_EQ(level.sSum[1], count + favoured);
+    EXPECT_TRUE(level.randomIds.empty()) << "the refill draws its own when it first needs them";
+    level.CreateCellBit(0);
+    EXPECT_EQ(level.randomIds.size(), favoured);
+    EXPECT_FLOAT_EQ(level.sum, count + 3 * favoured);
+    EXPECT_FLOAT_EQ(level.idRatio.back(), level.sum);
+  }
+
+  const std::vector<int> first = level.randomIds;
+  for (int i = 0; i < 20; ++i) level.CreateCellBit(0);
+  EXPECT_EQ(level.randomIds, first);
+  int redrawn = 0;
+  for (int i = 0; i < 20; ++i) {
+    DiffManager::Instance()->isChangeState = true;
+    level.CreateCellBit(0);
+    EXPECT_FALSE(DiffManager::Instance()->isChangeState);
+    redrawn += level.randomIds != first;
+  }
+  EXPECT_GT(redrawn, 0);
 }
 
 TEST_F(LevelDataTest, GoalsAreSortedAndSoapBringsItsBubbles) {
