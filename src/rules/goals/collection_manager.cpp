@@ -31,6 +31,7 @@ void CollectionManager::Init(const std::vector<LevelGoal>& levelGoals, Ref<GoalR
 
   row->node->SetWidth(levelGoals.size() == 2 ? kRowWidthForTwo : kRowWidth);
   row->Show(levelGoals);
+  // The score panel sizes the places.
   for (const Ref<GoalItem> item : row->Items())
     goals.push_back({.type = levelGoals[goals.size()].itemType, .item = item});
 }

@@ -1,10 +1,12 @@
 #include "board/core/collect_item.h"
 #include "engine/render/sorting_group.h"
 #include "framework/constants/notices/board.h"
+#include "level_screens/info_view/game_info_view.h"
 #include "rules/collectors/collect_item_manager.h"
 #include "rules/goals/collect_animation.h"
 #include "rules/goals/collection_manager.h"
 #include "rules/goals/goal_item.h"
+#include "rules/goals/goal_row.h"
 #include "rules/resources/shape_factory.h"
 #include "tests/support/level_test.h"
 #include "tests/support/player_test.h"
@@ -148,6 +150,21 @@ TEST_F(GoalsTest, AHitWithoutAFlightLeavesThoseInTheAirPending) {
   EXPECT_TRUE(Goals().CheckSuccess());
   Settle();
   EXPECT_EQ(complete.count, 1);
+}
+
+TEST_F(GoalsTest, TheGoalRowNarrowsForTwoGoalsAndFourAreDrawnSmaller) {
+  // The soap brings its bubbles as a fourth goal.
+  const std::tuple<std::string_view, float, float> cases[] = {{"crate=1", 280, 0.9f},
+                                                              {"crate=1 duck=1", 200, 0.9f},
+                                                              {"crate=1 duck=1 jelly=1", 280, 0.9f},
+                                                              {"soap=1 crate=1 duck=1", 280, 0.7f}};
+  for (const auto& [goals, width, scale] : cases) {
+    SCOPED_TRACE(goals);
+    StartWith(goals);
+    EXPECT_EQ(Game().infoView->GoalRoot->node->Size().x, width);
+    Loop::Run(3);
+    for (const Ref<GoalItem> item : Shown()) EXPECT_FLOAT_EQ(item->node->Scale().x, scale);
+  }
 }
 
 TEST_F(GoalsTest, TheBubbleGoalOfASoapLevelIsTickedOnlyAfterTheSoap) {
