@@ -7,6 +7,19 @@ namespace tovik {
 
 enum class DiffState { Normal, Special };
 
+/// A difficulty plan as its designer writes it down: for one level, the refill and start weights for two to six
+/// colours. The game reads the configuration that is made from these, not these.
+struct DiffPlan {
+  int level = 0;
+  std::array<Const::DifficultyWeights, 5> fallWeights{}, startWeights{};
+};
+
+/// A designer's plans, with the lengths of the special and of the normal phase; -1 for the defaults.
+struct DiffPlanManager {
+  std::vector<DiffPlan> plans;
+  int specialStep = -1, normalStep = -1;
+};
+
 /// Move-phase difficulty. For a player who keeps failing, it alternates the refill between a normal phase and a special
 /// one in which a few colours are favoured, by writing the weights that the level's refill reads.
 class DiffManager final : public Component {

@@ -56,8 +56,12 @@ void Level::Build() {
   BuildGoalList();
   // Before the goals' numbers are set: items waiting in a queue do not count against them.
   BuildQueues();
+  dropGroups.clear();
   for (const LevelDocument::Group& group : document.groups) {
-    if (LevelGoal* goal = group.useForDrop ? GoalOf(group) : nullptr) goal->needCreateCount = goal->count;
+    if (group.useForDrop) dropGroups.push_back(group);
+  }
+  for (const LevelDocument::Group& group : dropGroups) {
+    if (LevelGoal* goal = GoalOf(group)) goal->needCreateCount = goal->count;
   }
   BuildPreloadList();
 }

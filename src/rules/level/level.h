@@ -86,6 +86,9 @@ class Level {
   /// In board order.
   std::vector<BorderStruct> borderFlags;
 
+  /// The groups of the document that feed refills, in its order.
+  std::vector<LevelDocument::Group> dropGroups;
+
   // The favoured colours of "group1" in refills, drawn anew when the difficulty's phase asks: their positions among
   // the items, the running sums of the items' weights, and the total.
   std::vector<int> randomIds;

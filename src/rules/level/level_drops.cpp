@@ -144,15 +144,14 @@ int Level::CreateCellBit(int column) {
   }
 
   std::vector<int> weights;
-  for (const Group& group : document.groups) {
-    const bool feedsColumn =
-        group.useForDrop && (group.columns.empty() || std::ranges::count(group.columns, column) > 0);
+  for (const Group& group : dropGroups) {
+    const bool feedsColumn = group.columns.empty() || std::ranges::count(group.columns, column) > 0;
     const LevelGoal* goal = GoalOf(group);
     const bool hasItemsLeft = goal ? goal->needCreateCount > 0 : GetGoalName(group).empty();
     weights.push_back(feedsColumn && hasItemsLeft ? group.ratio : 0);
   }
   const int chosen = Random().Weighted(weights);
-  return chosen >= 0 ? RandomPickItemInGroup(document.groups[chosen]) : Const::SHAPE_EMPTY;
+  return chosen >= 0 ? RandomPickItemInGroup(dropGroups[chosen]) : Const::SHAPE_EMPTY;
 }
 
 int Level::RandomPickItemInGroup(const Group& group) {
@@ -163,9 +162,8 @@ int Level::RandomPickItemInGroup(const Group& group) {
 }
 
 const Group* Level::MainDropGroup() const {
-  const auto group =
-      std::ranges::find_if(document.groups, [](const Group& g) { return g.useForDrop && g.name == kMainGroup; });
-  return group != document.groups.end() ? &*group : nullptr;
+  const auto group = std::ranges::find(dropGroups, kMainGroup, &Group::name);
+  return group != dropGroups.end() ? &*group : nullptr;
 }
 
 int Level::GetRandomItemType() {
@@ -181,8 +179,8 @@ int Level::GetRandomCubeType() {
 
 std::vector<int> Level::GetFallCube() const {
   std::vector<int> result;
-  for (const Group& group : document.groups) {
-    if (group.useForDrop && group.name == kMainGroup) result.insert(result.end(), group.ids.begin(), group.ids.end());
+  for (const Group& group : dropGroups) {
+    if (group.name == kMainGroup) result.insert(result.end(), group.ids.begin(), group.ids.end());
   }
   return result;
 }
