@@ -59,6 +59,21 @@ TEST_F(ProfileTest, ItStaysOpenUntilEveryChangeHasBeenAccepted) {
   EXPECT_EQ(User().GetString("name"), "Juniper");
 }
 
+TEST_F(ProfileTest, ThePicturesLieInFourColumnsAtTheirPlaces) {
+  Open();
+  driver.Run("tap changeFrame");
+  // The grid, the index, and where that cell sits: four columns 139 apart, and rows further apart for frames.
+  const std::tuple<const char*, int, Vec2> cells[] = {{"heads", 0, {-204, 130.625f}},
+                                                      {"heads", 9, {-65, -137.875f}},
+                                                      {"frames", 3, {213, 118.75f}},
+                                                      {"frames", 5, {-65, -28.75f}}};
+  for (const auto& [grid, index, place] : cells) {
+    const Ref<Node> cell = Driver::Find(fmt::format("{}/headPre[{}]", grid, index));
+    EXPECT_FLOAT_EQ(cell->LocalPosition().x, place.x) << grid << index;
+    EXPECT_FLOAT_EQ(cell->LocalPosition().y, place.y) << grid << index;
+  }
+}
+
 TEST_F(ProfileTest, NothingIsSavedOffline) {
   Open(Link::Offline);
   driver.Run("tap heads/headPre[3]\ntap save\nexpect-text HallTipWindow The connection is poor. Please try again.");

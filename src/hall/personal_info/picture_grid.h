@@ -14,6 +14,8 @@ class PictureGrid final : public Component {
   /// Makes a cell for each entry from 0 up to the first that is missing, unless that has been done.
   void Build(bool isFrame);
   void Select(int index);
+  /// Where the cell of that index sits in the grid.
+  static Vec2 CellPosition(int index, bool isFrame);
 
   /// The player has tapped the free picture of that index.
   Event<int> onChosen;
@@ -21,6 +23,8 @@ class PictureGrid final : public Component {
  private:
   void OnTap(int index);
 
+  /// The point that the cells' places are measured from.
+  Ref<Node> origin;
   std::vector<Ref<HeadPrefab>> cells;
 };
 
