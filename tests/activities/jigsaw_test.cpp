@@ -77,6 +77,14 @@ TEST_F(JigsawJourney, TheButtonIsIntroducedAndItsWindowHoldsThePopupsUntilItClos
   DismissPopups();
 }
 
+TEST_F(JigsawJourney, LeavingThePuzzleForALevelHoldsThePopups) {
+  StartWith(0, 0);
+  Run("tap jigsaw_btn\nuntil JigsawPuzzleWindow");
+  const auto releases = CountReleases();
+  Run("tap passLevelObjGreen\nuntil HallGameTipWindow\ngone JigsawPuzzleWindow");
+  EXPECT_EQ(*releases, 0);
+}
+
 struct Gift {
   const char* name;
   const char* taps;

@@ -129,7 +129,6 @@ void JigsawHallBtn::MoveComplete() {
   ShowFullPiece();
   partObj->SetActive(true);
   GlobalFunc::PlayAnimtorClip(ani, kGainClip, this, [this] { PlayIconClip(); });
-  GameSetting::PlayEffect("UI_booster_collect");
   After(kSparkleSeconds, [this] { partObj->SetActive(false); });
   if (jigsaw.BrushCount() >= jigsaw.BrushCountMax()) _canShowWindow = true;
   HallFacade::DoNextTask(true);

@@ -10,8 +10,8 @@
 #include "framework/framework.h"
 #include "player/activity_info/month_activity_helper.h"
 #include "player/document/user_info_model.h"
+#include "player/hall_facade/hall_facade.h"
 #include "player/jigsaw/jigsaw_model.h"
-#include "player/popup_queue/queued_window.h"
 #include "player/widgets/count_down_timer.h"
 #include "player/words/word.h"
 
@@ -33,7 +33,7 @@ JigsawModel& Model() { return JigsawModel::Instance(); }
 /// The jigsaw's picture, the brushes toward its next piece, and the ways to earn more. A full piece opens its reward,
 /// and collecting it reveals a piece at random; the ninth makes the picture whole, and collecting that unlocks its
 /// chapter.
-class JigsawPuzzleWindow final : public QueuedWindow {
+class JigsawPuzzleWindow final : public BaseWindow {
  public:
   static constexpr std::string_view resourceFile = "prefabs/hall_prefabs/jigsaw/activity_jigsaw";
   static constexpr int PUZZLEMAXCOUNT = JigsawModel::kPieces;
@@ -79,7 +79,7 @@ class JigsawPuzzleWindow final : public QueuedWindow {
 TOVIK_WINDOW(JigsawPuzzleWindow);
 
 void JigsawPuzzleWindow::Bind(Binder& bind) {
-  QueuedWindow::Bind(bind);
+  BaseWindow::Bind(bind);
   bind.Children("puzzles", Puzzles);
   bind("puzzleTran", puzzleTran);
   bind("puzzleTran", puzzleObjImage);
@@ -223,7 +223,6 @@ void JigsawPuzzleWindow::ShowRewardWindow(bool isPuzzle, bool isAuto) {
   if (isPuzzle) {
     if (!PopupWindow("JigsawRewardWindow", {true, isAuto})) return;
     // The chapter list at the end of the picture's windows releases the queue.
-    KeepQueue();
     return Close();
   }
   if (!PopupWindow("JigsawRewardWindow", {false, isAuto})) return;
@@ -317,7 +316,6 @@ void JigsawPuzzleWindow::OnClickDailyLoginBtn() {
   if (!PopupWindow("JigsawSurpriseAdWindow")) return;
   BIClientLog::REWARD_NOAD_BUTTON_CLICK("jigsaw_puzzle_window", "free");
   // This window comes back when the gift is taken, and releases the queue then.
-  KeepQueue();
   Close();
 }
 
@@ -342,6 +340,8 @@ void JigsawPuzzleWindow::OnClickHelpBtn() {
 void JigsawPuzzleWindow::OnClickCloseBtn() {
   BIClientLog::BI_COMMON(kButtonEvent, {"close"});
   Close();
+  // Only this way out lets the hall go on with its popups, unless one of them is still showing itself.
+  HallFacade::DoNextTask(false);
 }
 
 void JigsawPuzzleWindow::OnClickReturnBtn() {

@@ -80,9 +80,8 @@ void JigsawRewardWindow::OnShow(const Args& args) {
   for (const Ref<Node> old : _rewards) old->Destroy();
   _rewards.clear();
   _props.clear();
-  if (_isPuzzle) return GameSetting::PlayEffect("stg_photo_unlocked");
+  if (_isPuzzle) return;
 
-  GameSetting::PlayEffect("UI_pupop_appear_small");
   for (const Json& entry : GetReward().Items()) {
     const PropInfo prop{.propId = entry.GetInt("id"),
                         .count = entry.GetInt("count"),
