@@ -71,6 +71,11 @@ std::vector<std::string> HallTest::Dismiss(std::string_view stopAt, const std::f
     const Ref<BaseWindow> window = FrontPopup();
     const std::string name = closed.emplace_back(window->TypeName());
     if (Loop::RunUntil([&] { return FrontPopup() != window; }, IsFlight(name) ? kPatience : kLookSeconds)) continue;
+    // The jigsaw's puzzle lets the queue go on only from its own close button.
+    if (name == "JigsawPuzzleWindow") {
+      window->OnClickReturnBtn();
+      if (Loop::RunUntil([&] { return FrontPopup() != window; }, kPatience)) continue;
+    }
     window->Close();
     // A guide leaves the queue to the window of the button that it points at.
     if (name == "HallGuideWindow" && !FrontPopup()) HallFacade::DoNextTask(true);
