@@ -38,7 +38,7 @@ void SDKWaittingWindows::Bind(Binder& bind) {
   bind("btnRefresh", btnRefresh);
   bind("cover", cover);
   bind("tovik", tovik);
-  bind("Refresh", &SDKWaittingWindows::StartAni);
+  bind("Refresh", &SDKWaittingWindows::Refresh);
 }
 
 void SDKWaittingWindows::OnCreate() {

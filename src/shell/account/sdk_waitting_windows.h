@@ -18,6 +18,8 @@ class SDKWaittingWindows final : public ViewComponent {
   /// Gives up after 126 s. `onClosed` runs however the wait ends.
   void ShowForPurchase(Callback<> onClosed);
   void Close();
+  /// The refresh button's action: the spinner starts its turns again.
+  void Refresh() { StartAni(); }
   /// Rebuilds the hall for another player behind the overlay, then closes and reports `outcome`.
   void RestartHall(KvConst::AccountReturnStatus outcome);
 
