@@ -26,9 +26,14 @@ TEST_F(HallTaskModelTest, CountsOnlyAboveTheStartLevelOrOnceThePageWasOpen) {
   EXPECT_EQ(HallTaskModel::AddTaskCount("CollectStar", 1), 0);
   SetLevel(Tasks().StartLevel() + 1);
   EXPECT_EQ(HallTaskModel::AddTaskCount("CollectStar", 1), 1);
+  Tasks().Data().Remove("start_level");
+  SetLevel(1);
+  EXPECT_EQ(HallTaskModel::AddTaskCount("CollectStar", 1), 0) << "a block without a start level starts above 1";
+  SetLevel(2);
+  EXPECT_EQ(HallTaskModel::AddTaskCount("CollectStar", 1), 2);
   SetLevel(1);
   Tasks().SetOpen();
-  EXPECT_EQ(HallTaskModel::AddTaskCount("CollectStar", 1), 2);
+  EXPECT_EQ(HallTaskModel::AddTaskCount("CollectStar", 1), 3);
   EXPECT_EQ(HallTaskModel::AddTaskCount("SendHeart", 1), 0);
 }
 

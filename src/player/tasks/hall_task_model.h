@@ -44,7 +44,11 @@ class HallTaskModel final : public BaseModel {
   /// The kinds: reached ones first, finished ones last.
   std::vector<std::string> CurrentTaskList() const;
 
-  int StartLevel() const { return GetInt("start_level"); }
+  /// Counting starts above this level; 1 when the block does not say.
+  int StartLevel() const {
+    const Json level = data.Find("start_level");
+    return level ? level.GetInt() : 1;
+  }
   /// The page has been shown unlocked.
   bool isOpen() const { return GetBool("isOpen"); }
   void SetOpen();
