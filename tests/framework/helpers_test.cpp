@@ -90,6 +90,15 @@ TEST(GlobalFuncTest, WritesDurations) {
   EXPECT_EQ(PrefixInt(-7, 4), "00-7");
 }
 
+TEST(GlobalFuncTest, CrossedListsTakeTurnsAndGiveUpThePairedElements) {
+  std::vector<int> a{0, 1, 2}, b{10}, none;
+  EXPECT_THAT(GetCrossPropList(a, b), ElementsAre(0, 10, 1, 2));
+  EXPECT_THAT(a, ElementsAre(1, 2));
+  EXPECT_TRUE(b.empty());
+  EXPECT_THAT(GetCrossPropList(none, a), ElementsAre(1, 2));
+  EXPECT_THAT(GetRandomListInOrder(std::vector{0, 1, 2, 3}, 3), ElementsAre(3, 0, 1, 2));
+}
+
 TEST(GlobalFuncTest, AClipIsTimedToItsEndAndAMissingOneWithACallbackPlaysNothing) {
   ClipSet::Define("sample_blink", R"(
     <Clips>

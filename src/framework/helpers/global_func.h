@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 #include <map>
@@ -65,14 +67,22 @@ E GetEnum(const Json& node, std::initializer_list<std::string_view> names, bool 
 
 // Lists.
 
-/// The elements of both lists in turn, then the rest of the longer one.
+/// The elements of both lists in turn, then the rest of the longer one. Either list alone if the other is empty. The
+/// elements taken in turn leave their lists; the rest stays in the longer one too.
 template <class T>
-std::vector<T> GetCrossPropList(const std::vector<T>& a, const std::vector<T>& b) {
+std::vector<T> GetCrossPropList(std::vector<T>& a, std::vector<T>& b) {
+  if (a.empty()) return b;
+  if (b.empty()) return a;
+  const size_t pairs = std::min(a.size(), b.size());
   std::vector<T> crossed;
-  for (size_t i = 0; i < a.size() || i < b.size(); ++i) {
-    if (i < a.size()) crossed.push_back(a[i]);
-    if (i < b.size()) crossed.push_back(b[i]);
+  for (size_t i = 0; i < pairs; ++i) {
+    crossed.push_back(a[i]);
+    crossed.push_back(b[i]);
   }
+  a.erase(a.begin(), a.begin() + static_cast<std::ptrdiff_t>(pairs));
+  b.erase(b.begin(), b.begin() + static_cast<std::ptrdiff_t>(pairs));
+  crossed.insert(crossed.end(), a.begin(), a.end());
+  crossed.insert(crossed.end(), b.begin(), b.end());
   return crossed;
 }
 

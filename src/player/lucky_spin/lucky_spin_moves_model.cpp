@@ -127,8 +127,8 @@ std::vector<PropInfo> LuckySpinMovesModel::GetRewardList(Kind kind, int continue
   std::vector<PropInfo> moves;
   for (const int count : Tuning(kind).stepsArray) moves.push_back({.propId = KvConst::PROP_ID::MOVES, .count = count});
   moves = GlobalFunc::GetRandomListInOrder(moves);
-  const std::vector<PropInfo> slots =
-      GlobalFunc::GetCrossPropList(moves, GetOtherRewardList(kind, kSlots - static_cast<int>(moves.size())));
+  std::vector<PropInfo> others = GetOtherRewardList(kind, kSlots - static_cast<int>(moves.size()));
+  const std::vector<PropInfo> slots = GlobalFunc::GetCrossPropList(moves, others);
   return Random().Float() > Tuning(kind).MovesChance(continues) ? GlobalFunc::GetRandomListInOrder(slots, 1) : slots;
 }
 
