@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 #include <csignal>
+#include <cstdio>
 
 #include "engine/core/assets.h"
 #include "engine/core/errors.h"
@@ -35,17 +36,17 @@ int main(int argc, char** argv) {
   int port = 8790;
   std::string dataFolder;
   std::optional<int64_t> now;
-  CLI::App options("Tovik's stand-in game server, on loopback only. Prints the address to give to --server.");
-  options.add_option("--port", port, "The port; 0 takes any free one")
-      ->check(CLI::Range(0, 65535))
-      ->capture_default_str();
-  options.add_option("--data-dir", dataFolder, "Where to keep players and teams; without it nothing is kept");
-  options.add_option("--now", now, "Start the clock at these seconds since 1970")->check(CLI::Range(0.0, 1e11));
-  CLI11_PARSE(options, argc, argv);
   try {
+    CLI::App options("Tovik's stand-in game server, on loopback only. Prints the address to give to --server.");
+    options.add_option("--port", port, "The port; 0 takes any free one")
+        ->check(CLI::Range(0, 65535))
+        ->capture_default_str();
+    options.add_option("--data-dir", dataFolder, "Where to keep players and teams; without it nothing is kept");
+    options.add_option("--now", now, "Start the clock at these seconds since 1970")->check(CLI::Range(0.0, 1e11));
+    CLI11_PARSE(options, argc, argv);
     Serve(port, dataFolder, now);
   } catch (const std::exception& error) {
-    fmt::print(stderr, "tovik-server: {}\n", error.what());
+    std::fprintf(stderr, "tovik-server: %s\n", error.what());
     return 1;
   }
 }

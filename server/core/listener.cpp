@@ -27,7 +27,7 @@ class Peer : public std::enable_shared_from_this<Peer> {
  public:
   Peer(Server& server, Tcp::socket socket) : server(server), stream(std::move(socket)) {
     error_code ignored;
-    stream.next_layer().set_option(Tcp::no_delay(true), ignored);
+    static_cast<void>(stream.next_layer().set_option(Tcp::no_delay(true), ignored));
     stream.read_message_max(kMaxRequestBytes);
   }
 
@@ -93,7 +93,7 @@ class Peer : public std::enable_shared_from_this<Peer> {
 
   void End() {
     error_code ignored;
-    stream.next_layer().close(ignored);
+    static_cast<void>(stream.next_layer().close(ignored));
     connection.reset();
   }
 

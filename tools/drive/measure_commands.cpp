@@ -41,6 +41,7 @@ void Frames(Driver& driver, Words& words) {
   DrawList list;
   list.Build(Screen::kDesignSize, true);
   std::vector<double> seconds;
+  seconds.reserve(count);
   for (int frame = 0; frame < count; ++frame) seconds.push_back(TimedFrame(list));
   std::ranges::sort(seconds);
   driver.out << fmt::format("frames {:.3f} {:.3f}\n", 1000 * seconds[seconds.size() / 2], 1000 * seconds.back());
@@ -75,7 +76,7 @@ void FirstFrame(Driver& driver, Words&) {
   list.Build(Screen::kDesignSize, false);
   list.DecodeNewPictures();
   // At once, since whoever reads it times the process up to this line.
-  driver.out << fmt::format("start {:.1f}", 1000 * ProcessSeconds()) << std::endl;
+  driver.out << fmt::format("start {:.1f}\n", 1000 * ProcessSeconds()) << std::flush;
 }
 
 /// Prints "memory MB", the resident size of the process.

@@ -37,7 +37,7 @@ std::string Describe(const Node& node) {
 
 void PrintTree(std::ostream& out, const Node& node, int depth) {
   if (!node.IsActiveSelf()) return;
-  if (node.Parent()) out << std::string(2 * depth++, ' ') << Describe(node) << '\n';
+  if (node.Parent()) out << std::string(2 * static_cast<size_t>(depth++), ' ') << Describe(node) << '\n';
   for (const Node* child : node.ChildList()) PrintTree(out, *child, depth);
 }
 

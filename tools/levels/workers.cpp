@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <stdexcept>
 #include <thread>
 
 #include "engine/storage/data_folder.h"
@@ -42,7 +43,7 @@ struct Worker {
 
 Json TakeResult(std::FILE* output) {
   std::string text;
-  std::rewind(output);
+  if (std::fseek(output, 0, SEEK_SET) != 0) throw std::runtime_error("cannot read a worker's result");
   for (int c; (c = std::fgetc(output)) != EOF;) text += static_cast<char>(c);
   std::fclose(output);
   const Json result = Json::TryParse(text);

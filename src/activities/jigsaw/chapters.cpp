@@ -18,7 +18,7 @@ Json Chapters::Find(std::string_view key) {
 }
 
 std::optional<std::string> Chapters::Picture(const Json& chapter) {
-  const std::string path = chapter.GetString("image");
+  std::string path = chapter.GetString("image");
   if (std::ranges::find(kPictures, path) == kPictures.end()) return std::nullopt;
   return path;
 }

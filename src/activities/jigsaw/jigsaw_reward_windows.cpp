@@ -31,7 +31,7 @@ Json GetReward() {
   const int piece = std::min(jigsaw.PuzzleCount() + 1, JigsawModel::kPieces);
   const Json choices = jigsaw.BrushCollectReward().Find(std::to_string(piece));
   if (!choices.IsArray() || choices.Size() == 0) return {};
-  jigsaw.currentReward = choices.Find(Random().Int(static_cast<int>(choices.Size())));
+  jigsaw.currentReward = choices.Find(Random().Int(choices.Size()));
   return jigsaw.currentReward;
 }
 

@@ -29,7 +29,7 @@ constexpr std::string_view kPiggyRewardFromChest[] = {"STAR_CHEST",   "LEVEL_CHE
                                                       "Month_chest3", "TREARSURE_HUNT", "TEAM_CHEST",   "DAILY_REWARD"};
 
 constexpr int kStartLevel = 8, kMostCycles = 999;
-constexpr int64_t kCycleMs = 7 * 24 * 3600 * 1000LL;
+constexpr int64_t kCycleMs = int64_t{7} * 24 * 3600 * 1000;
 constexpr int kMostSteps = 15;
 constexpr float kStepSeconds = 0.2f, kLoopAniInterval = 1.2f;
 constexpr char kFullClip[] = "UIeffect_teamchest_open";

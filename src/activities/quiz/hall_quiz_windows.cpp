@@ -63,7 +63,7 @@ class HallQuizItem final : public ListCell {
         this, [this, chosen, index, single = list.sharedData.GetBool("single"), listNode = list.node](bool isOn) {
           toggleTarget->SetActive(isOn);
           if (single && isOn) {
-            for (int i = 0; i < static_cast<int>(chosen.Size()); ++i) chosen.Set(i, i == index);
+            for (int i = 0; i < chosen.Size(); ++i) chosen.Set(i, i == index);
             listNode->Get<RecyclingList>()->Refresh();
           } else {
             chosen.Set(index, isOn);

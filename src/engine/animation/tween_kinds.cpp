@@ -9,7 +9,7 @@ using Motion = TweenState::Motion;
 
 /// Starts a tween whose `begin` and motion are called only while `target` is alive.
 template <class Begin>
-Tween Drive(AnyRef target, float seconds, Begin begin) {
+Tween Drive(AnyRef target, float seconds, const Begin& begin) {
   if (!target.WasSet()) throw std::logic_error("tween without a target");
   return TweenState::Start(target, seconds, [=](bool relative) -> Motion {
     if (!target) return nullptr;
@@ -20,7 +20,7 @@ Tween Drive(AnyRef target, float seconds, Begin begin) {
 }
 
 template <class T, class Get, class Set>
-Tween Change(AnyRef target, Get get, Set set, T to, float seconds) {
+Tween Change(AnyRef target, const Get& get, const Set& set, T to, float seconds) {
   return Drive(target, seconds, [=](bool relative) {
     const T from = get();
     return [set, from, end = relative ? from + to : to](float t) { set(Lerp(from, end, t)); };
@@ -223,7 +223,7 @@ Tween Tint(Ref<Drawable> drawable, Color to, float seconds) {
 }
 
 Tween Property(AnyRef target, std::function<float()> get, std::function<void(float)> set, float to, float seconds) {
-  return Change(target, std::move(get), std::move(set), to, seconds);
+  return Change(target, get, set, to, seconds);
 }
 
 Tween Value(float from, float to, float seconds, Owner owner, std::function<void(float)> step) {

@@ -112,7 +112,7 @@ class TextWriter {
   }
 
   void BreakLine(int depth) {
-    if (indent > 0) text.append(1, '\n').append(static_cast<size_t>(depth * indent), ' ');
+    if (indent > 0) text.append(1, '\n').append(static_cast<size_t>(depth) * indent, ' ');
   }
 
   int indent;

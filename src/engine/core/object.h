@@ -60,6 +60,7 @@ class AnyRef {
   AnyRef(const Object* object) : life(object ? object->life : nullptr), serial(object ? life->serial : 0) {}
 
   /// True until the target is destroyed.
+  // NOLINTNEXTLINE(clang-analyzer-core.NullDereference): InMemory() has checked it.
   explicit operator bool() const { return InMemory() && !life->destroyed; }
   /// True while the target's fields can be read, which may be after its destruction.
   bool InMemory() const { return life && life->serial == serial; }

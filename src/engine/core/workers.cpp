@@ -181,7 +181,7 @@ double WorkGroup::WaitedSeconds() { return waitedSeconds; }
 WorkGroup::~WorkGroup() {
   try {
     Wait();
-  } catch (...) {
+  } catch (...) {  // NOLINT(bugprone-empty-catch): a destructor must not throw; who wants the failure calls Wait
   }
 }
 

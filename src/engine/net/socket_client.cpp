@@ -206,7 +206,8 @@ class Link final : public SocketLink {
       : context(context), connection(std::make_shared<Connection<Layer>>(url, silence, context->io, tls...)) {
     connection->Start();
   }
-  ~Link() override { connection->Leave(); }
+  // A failure to leave ends the program, as a throwing destructor does.
+  ~Link() override { connection->Leave(); }  // NOLINT(bugprone-exception-escape)
 
   void Send(std::string text) override { connection->Send(std::move(text)); }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <limits>
 
 #include "engine/core/clock.h"
@@ -17,9 +18,7 @@ constexpr float kShineSlant = 0.4f;
 /// An edge exactly through the middle of a row of pixels would take that row in a window but not in a screenshot.
 constexpr Vec2 kTieBreak{0, 1.0 / 64};
 
-uint8_t ToByte(float channel) {
-  return static_cast<uint8_t>(std::clamp(static_cast<int>(channel * 255 + 0.5f), 0, 255));
-}
+uint8_t ToByte(float channel) { return static_cast<uint8_t>(std::clamp(std::lround(channel * 255), 0L, 255L)); }
 
 /// Whether any of the polygon is on the screen.
 bool Touches(std::span<const Vertex> corners, const Rect& view) {

@@ -121,8 +121,10 @@ class ComponentTypes {
 
 /// Makes a component class known to templates under its own name. Goes in the class's source file, inside the
 /// namespace.
+// NOLINTBEGIN(bugprone-macro-parentheses): Class names a type, which cannot stand in parentheses.
 #define TOVIK_COMPONENT(Class)                                                               \
   [[maybe_unused]] static const bool kRegistered##Class = ::tovik::ComponentTypes::Register( \
       #Class, typeid(Class), [] { return std::unique_ptr<::tovik::Component>(new Class); })
+// NOLINTEND(bugprone-macro-parentheses)
 
 }  // namespace tovik

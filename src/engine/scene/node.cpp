@@ -22,7 +22,7 @@ Node::~Node() {
 Ref<Node> Node::Create(std::string name, Ref<Node> parent) {
   Node* node = new Node(std::move(name));
   node->SetParent(parent);
-  return node;
+  return node;  // NOLINT(clang-analyzer-cplusplus.NewDeleteLeaks): the reference counts it
 }
 
 void Node::Destroy() {

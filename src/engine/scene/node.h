@@ -113,6 +113,7 @@ class Node final : public Object {
     std::vector<Component*> found;
     CollectComponents(&Is<T>, search, found);
     std::vector<Ref<T>> result;
+    result.reserve(found.size());
     for (Component* component : found) result.push_back(static_cast<T*>(component));
     return result;
   }

@@ -13,7 +13,7 @@ bool IsSame(const Affine& a, const Affine& b) {
 }
 
 /// Adds the corners of the convex hull on the way from the first of the sorted points to the last, without the last.
-void AddHalfHull(auto first, auto last, std::vector<Vec2>& hull) {
+void AddHalfHull(auto first, const auto& last, std::vector<Vec2>& hull) {
   const size_t start = hull.size();
   for (; first != last; hull.push_back(*first++)) {
     for (; hull.size() >= start + 2; hull.pop_back()) {

@@ -26,7 +26,7 @@ requires std::is_arithmetic_v<Number> std::optional<std::string> Spell(Number nu
   const int64_t digits = isZeros ? std::ssize(style) : ToInteger(style.substr(1)).value_or(kind == "d" ? 1 : 2);
   if (digits < 0 || digits > kMaxDigits) return std::nullopt;
   if (kind == "d") return fmt::format("{:0{}}", std::llroundl(number), digits + (number < 0));
-  const std::string fixed = fmt::format("{:.{}f}", static_cast<long double>(number), digits);
+  std::string fixed = fmt::format("{:.{}f}", static_cast<long double>(number), digits);
   if (kind == "f") return fixed;
   if (kind == "n") return GroupThousands(fixed);
   return std::nullopt;

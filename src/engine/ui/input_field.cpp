@@ -20,14 +20,15 @@ constexpr int kMaxCharacters = 4000;
 bool StartsCharacter(char byte) { return (byte & 0xC0) != 0x80; }
 
 size_t Before(std::string_view text, size_t at) {
-  while (at > 0 && !StartsCharacter(text[--at])) {
+  while (at > 0) {
+    if (StartsCharacter(text[--at])) break;
   }
   return at;
 }
 
 size_t Behind(std::string_view text, size_t at) {
-  while (at < text.size() && ++at < text.size() && !StartsCharacter(text[at])) {
-  }
+  if (at < text.size()) ++at;
+  while (at < text.size() && !StartsCharacter(text[at])) ++at;
   return at;
 }
 

@@ -39,8 +39,10 @@ T* FindModel() {
 }
 
 /// Has `ModelManager::Init` make this class under its `kName`. Goes in the class's source file, inside the namespace.
+// NOLINTBEGIN(bugprone-macro-parentheses): Class names a type, which cannot stand in parentheses.
 #define TOVIK_MODEL(Class)                              \
   [[maybe_unused]] static const bool kDeclared##Class = \
       ::tovik::ModelManager::Declare(Class::kName, [] { return std::unique_ptr<::tovik::BaseModel>(new Class); })
+// NOLINTEND(bugprone-macro-parentheses)
 
 }  // namespace tovik

@@ -17,7 +17,7 @@ enum class WindowType { Normal, Modal, Float };
 /// one object of it at a time, opened with `PopupWindow`.
 class BaseWindow : public ViewComponent {
  public:
-  static constexpr std::string_view resourceSkin = "";
+  static constexpr std::string_view resourceSkin{};
 
   /// The `Normal` window shown last, unless it has closed since, even if another is still open beneath it.
   static inline Ref<BaseWindow> topWindow;

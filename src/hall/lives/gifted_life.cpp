@@ -51,7 +51,7 @@ std::string GiftedLife::ReportedGiver() const {
 }
 
 std::string GiftedLife::Giver() const {
-  const std::string named = ReportedGiver();
+  std::string named = ReportedGiver();
   if (!named.empty() || Type() == kFromTeam) return named;
   return Word::GetWord(Type().starts_with("Month_chest") ? "SQ30day_title" : "Hb_lives");
 }

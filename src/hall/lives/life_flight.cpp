@@ -17,7 +17,7 @@ constexpr float kEffectSeconds = 3;
 
 }  // namespace
 
-void FlyLife(Ref<Node> window, Ref<Node> counter, Callback<> onLanding) {
+void FlyLife(Ref<Node> window, Ref<Node> counter, const Callback<>& onLanding) {
   if (!window) return onLanding();
 
   const Ref<Node> life = Instantiate(GetSkinLocation() + KvConst::PROP_RES.at(KvConst::PROP_ID::HEART), window);

@@ -93,6 +93,7 @@ Json ChestHelper::GetRandomReward(const Json& candidates) {
   }
   if (left.empty()) return {};
   std::vector<int> weights;
+  weights.reserve(left.size());
   for (const Json& entry : left) weights.push_back(entry.GetInt("weight"));
   return left[std::max(Random().Weighted(weights), 0)];
 }

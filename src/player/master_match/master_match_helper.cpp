@@ -49,7 +49,9 @@ bool MasterMatchHelper::CheckCanPlayLevel() {
     ExplainRefusal(status);
     return false;
   }
-  if (joined && GlobalFunc::CurrentTimeSec() > static_cast<double>(match.GetLong("end_time") / 1000)) {
+  // The end in whole seconds.
+  const int64_t endSeconds = match.GetLong("end_time") / 1000;
+  if (joined && GlobalFunc::CurrentTimeSec() > static_cast<double>(endSeconds)) {
     PopupWindow("MasterMatchWindow");
     return false;
   }

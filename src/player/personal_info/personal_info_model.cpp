@@ -38,7 +38,7 @@ Json PersonalInfoModel::Entry(int index, bool isFrame) const { return GetValue(C
 
 Sprite PersonalInfoModel::SetSprites(int index, bool isFrame) {
   const std::string path = Entry(index, isFrame).GetString("path");
-  const Sprite sprite =
+  Sprite sprite =
       path.empty() ? LoadAlreadlySaveSprite(CatalogueName(isFrame) + std::to_string(index)) : Sprite::TryLoad(path);
   if (sprite) return sprite;
   return Sprite::Load(isFrame ? "images/ui/PersonalInfo/frame/personalinfo_frame_default"

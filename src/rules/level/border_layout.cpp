@@ -30,7 +30,7 @@ std::vector<BorderStruct> BuildBorder(const LevelDocument& level) {
     return column < level.width && row < height && level.At(column, row).id != TiledEditorId::None;
   };
 
-  std::vector<BorderStruct> layout(level.width * height);
+  std::vector<BorderStruct> layout(static_cast<size_t>(level.width) * height);
   for (int column = 0; column < level.width; ++column) {
     for (int row = 0; row < height; ++row) {
       const int index = row + column * height;

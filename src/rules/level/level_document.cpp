@@ -146,7 +146,8 @@ LevelDocument LevelDocument::Read(const Json& json) {
   for (const Json& color : List(json, "PotionColorData"))
     level.potionColors.push_back(InRange(color.AsLong(), 0, kLastColor, "a potion colour"));
   for (const Json& cell : List(json, "CellList")) level.cells.push_back(ReadCell(cell));
-  Require(std::ssize(level.cells) == level.width * level.rows, "CellList does not hold Width times Height cells");
+  Require(std::ssize(level.cells) == std::ptrdiff_t{level.width} * level.rows,
+          "CellList does not hold Width times Height cells");
 
   while (level.boardHeight < level.rows && level.At(0, level.boardHeight).id != Id::Seperator) ++level.boardHeight;
   Require(level.boardHeight > 0, "the board has no rows");

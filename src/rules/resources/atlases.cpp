@@ -71,7 +71,7 @@ Sprite ResourceManager::GetFrame(std::string_view k, std::string_view skin) {
 }
 
 std::optional<std::string> ResourceManager::GetAudioClip(std::string_view name) {
-  const std::string path = std::string(kSoundFolder) + std::string(name);
+  std::string path = std::string(kSoundFolder) + std::string(name);
   if (audioClipDict.contains(name)) return path;
   if (!Audio::Exists(path)) {
     Errors::Record(fmt::format("Can not find audioclip {}", name));

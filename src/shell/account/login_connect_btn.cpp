@@ -13,12 +13,12 @@ class LoginConnectBtn final : public Component {
     bind("OnClickLogoutBtn", &LoginConnectBtn::OnClickLogoutBtn);
   }
 
-  void OnCLickConnectBtn(std::string type) {
+  void OnCLickConnectBtn(const std::string& type) {
     ShellFacade::BindAccount(type);
     BIClientLog::BI_COMMON(kSettingsClickEvent, {"FacebookConnectBtn"});
   }
 
-  void OnClickLogoutBtn(std::string type) {
+  void OnClickLogoutBtn(const std::string& type) {
     PopupWindow("AccountLogoutWindow", type);
     BIClientLog::BI_COMMON(kSettingsClickEvent, {"FacebookDisConnectBtn"});
   }

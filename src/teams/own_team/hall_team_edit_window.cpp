@@ -56,7 +56,7 @@ class HallTeamEditWindow final : public BaseWindow {
     return level > kLevelStep && level % kLevelStep == 0 ? level : level - level % kLevelStep + kLevelStep;
   }
 
-  void OnClickChangeRequiredLevel(std::string sign) {
+  void OnClickChangeRequiredLevel(const std::string& sign) {
     if (sign == "-") {
       requiredLevelNum = std::max(requiredLevelNum - TeamHelper::kLevelStep, 0);
     } else if (requiredLevelNum < HighestRequiredLevel()) {

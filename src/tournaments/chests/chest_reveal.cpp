@@ -96,6 +96,7 @@ void ChestReveal::Dress() {
 void ChestReveal::FlyIn() {
   const Ref<Node> chest = aniBox->node;
   std::vector<Vec3> path;
+  path.reserve(path_pos.size());
   for (const Ref<Node> point : path_pos) path.push_back(point->LocalPosition());
   chest->SetLocalPosition(MilestoneStarPos.at(kind.from == KvConst::PROP_FROM::STAR_CHEST ? 1 : 0)->LocalPosition());
   chest->SetScale(0.3f);
@@ -185,7 +186,7 @@ void ChestReveal::EndReveal() {
   std::exchange(onRevealed, nullptr)();
 }
 
-void ChestReveal::Leave(Callback<> onGone) {
+void ChestReveal::Leave(const Callback<>& onGone) {
   tween::Scale(kind.style == Style::CardsOnly ? titleImg : caption, 0, 0.4f);
   for (const Ref<ChestPropTipCell> card : propList) tween::Scale(card->node, 0, 0.13f);
   const auto clear = [this, onGone] {

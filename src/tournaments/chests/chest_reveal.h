@@ -18,7 +18,7 @@ class ChestReveal final : public Component {
   /// The answer to the open button. Returns false if the chest is open already.
   bool Open();
   /// Takes the cards and the chest away.
-  void Leave(Callback<> onGone);
+  void Leave(const Callback<>& onGone);
 
  private:
   void Bind(Binder& bind) override;

@@ -116,6 +116,7 @@ std::vector<PropInfo> PrizesIn(const Json& list) {
 
 std::vector<BIValue> PrizeTexts(const std::vector<PropInfo>& prizes) {
   std::vector<BIValue> texts;
+  texts.reserve(prizes.size());
   for (const PropInfo& prize : prizes)
     texts.push_back(fmt::format("{}_{}_{}", prize.propId, prize.count, prize.seconds));
   return texts;

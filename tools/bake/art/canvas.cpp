@@ -17,7 +17,9 @@ std::string EmojiAsDataUrl(const std::string& emoji, const Place& place) {
   }
   PangoRectangle ink;
   pango_layout_get_pixel_extents(layout.get(), &ink, nullptr);
-  cairo_move_to(canvas.Context(), (kEmojiPixels - ink.width) / 2 - ink.x, (kEmojiPixels - ink.height) / 2 - ink.y);
+  // Whole pixels, so that the glyph stays sharp.
+  const int x = (kEmojiPixels - ink.width) / 2 - ink.x, y = (kEmojiPixels - ink.height) / 2 - ink.y;
+  cairo_move_to(canvas.Context(), x, y);
   pango_cairo_show_layout(canvas.Context(), layout.get());
 
   const std::string png = canvas.ToPicture().ToPng();

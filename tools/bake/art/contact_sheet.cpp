@@ -64,7 +64,7 @@ void DrawCell(const Canvas& canvas, const Cell& cell, bool light) {
   pango_layout_set_alignment(label.get(), PANGO_ALIGN_CENTER);
   const double ink = light ? 0 : 1;
   cairo_set_source_rgb(context, ink, ink, ink);
-  cairo_move_to(context, cell.corner.x + kMargin / 2, top + sprite.PixelHeight());
+  cairo_move_to(context, cell.corner.x + kMargin / 2.0, top + sprite.PixelHeight());
   pango_cairo_show_layout(context, label.get());
 }
 

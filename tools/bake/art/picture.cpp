@@ -13,7 +13,7 @@ void Check(int succeeded, const png_image& image) {
 
 }  // namespace
 
-Picture::Picture(int width, int height) : width(width), height(height), pixels(width * height) {}
+Picture::Picture(int width, int height) : width(width), height(height), pixels(static_cast<size_t>(width) * height) {}
 
 Picture Picture::FromPng(std::string_view png) {
   png_image image{.version = PNG_IMAGE_VERSION};
