@@ -33,7 +33,7 @@ void PrintNotices(Driver& driver, Words& words) {
         const std::optional<Json> part = body[index].TryGet<Json>();
         out << ' ' << (part ? part->Dump() : "(an object)");
       }
-      out << std::endl;
+      out << '\n' << std::flush;
     });
   }
 }

@@ -25,8 +25,8 @@ struct SocketClient::Context {
       tls.emplace(asio::ssl::context::tls_client);
       const TrustedCertificates trusted = TrustedCertificates::Find();
       error_code ignored;
-      if (!trusted.file.empty()) tls->load_verify_file(trusted.file, ignored);
-      if (!trusted.folder.empty()) tls->add_verify_path(trusted.folder, ignored);
+      if (!trusted.file.empty()) static_cast<void>(tls->load_verify_file(trusted.file, ignored));
+      if (!trusted.folder.empty()) static_cast<void>(tls->add_verify_path(trusted.folder, ignored));
       tls->set_verify_mode(asio::ssl::verify_peer);
     }
     return *tls;

@@ -34,7 +34,7 @@ void DailyCollectCell::Bind(Binder& bind) {
 }
 
 void DailyCollectCell::PlayCollectAni(Vec3 slotPos) {
-  const float y0 = static_cast<float>(slotPos.y) + startY;
+  const float y0 = slotPos.y + startY;
   node->SetAlpha(1);
   node->SetPosition({slotPos.x, y0, slotPos.z});
   node->SetScale(startScale);

@@ -34,7 +34,7 @@ bool UnitySDKNotificationCenter::removeEventLisener(std::string_view name) {
 
 void UnitySDKNotificationCenter::dispatchEventLisener(std::string_view name, Ref<Object> source, std::string userInfo) {
   const std::lock_guard guard(lock);
-  const UnitySDKNotification notification{std::string(name), std::move(source), std::move(userInfo)};
+  const UnitySDKNotification notification{std::string(name), source, std::move(userInfo)};
   for (const Chain& chain : std::vector(ChainsOf(name))) {
     for (const UnitySDKNotificationDelegate& handler : chain.handlers) handler(notification);
   }
