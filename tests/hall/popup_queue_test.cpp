@@ -3,8 +3,10 @@
 #include "framework/constants/notices/device.h"
 #include "framework/constants/notices/hall.h"
 #include "framework/constants/notices/levels.h"
+#include "framework/constants/notices/props.h"
 #include "framework/constants/notices/tournaments.h"
 #include "framework/constants/prop_codes.h"
+#include "framework/constants/reward_codes.h"
 #include "framework/framework.h"
 #include "hall/popups/queue_steps.h"
 #include "player/activity_info/activity_info_model.h"
@@ -128,6 +130,28 @@ TEST_F(HallHomeTest, TheSurpriseBoxPaysByWhatThePlayerChose) {
     SendNotification(NOTICE_SURPRISED_BOX_REWARD_ANI);
     EXPECT_EQ(PropHelper::GetPropCount(KvConst::PROP_ID::COIN), before + coins);
     EXPECT_EQ(KvConst::MainSurprisedBoxSwitch, 0);
+  }
+}
+
+TEST_F(HallHomeTest, BoostersWonFromChestsRewardsAndMatchesFlyToTheirButtonsAndNothingElseDoes) {
+  using enum KvConst::PROP_FROM;
+  Start(4, Link::Offline);
+  int arrivals = 0;
+  RegisterListener(NOTICE_PROP_REACH_END, Ref(&Hall()), [&] { ++arrivals; });
+  const struct {
+    KvConst::PROP_FROM from;
+    int boosters, flights;
+  } cases[] = {{DAILY_REWARD, 1, 1}, {UPDATE_REWARD, 2, 2}, {AD_DAILY_REWARD, 1, 1}, {MASTER_MATCH, 0, 0},
+               {None, 1, 0},         {QUIZ, 1, 0},          {TEAM_CHEST, 1, 0}};
+  for (const auto& [from, boosters, flights] : cases) {
+    arrivals = 0;
+    PropHelper::ChangePropCount(KvConst::PROP_ID::COIN, 30, from);
+    PropHelper::ChangePropCount(KvConst::PROP_ID::HEART, 1, from);
+    if (boosters > 0) PropHelper::ChangePropCount(KvConst::PROP_ID::ROCKET, boosters, from);
+    driver.Run("wait 0.1");
+    EXPECT_EQ(IsWindowOpen("CollectPropWindow"), flights > 0) << static_cast<int>(from);
+    driver.Run("gone CollectPropWindow 3\nwait 1");
+    EXPECT_EQ(arrivals, flights) << static_cast<int>(from);
   }
 }
 

@@ -60,7 +60,8 @@ void CheckDayChange() {
   user.Save();
 }
 
-void IntroduceBooster(const Args& body) {
+/// Introduces the booster that the player's new level brings.
+void ShowWindow(const Args& body) {
   if (!body.Has(0)) return HallFacade::DoNextTask(true);
   OpenOrRelease("GamePropWindow", body[0].Text());
 }
@@ -77,6 +78,8 @@ void AutoShowUpdateWindow() {
   if (!std::exchange(KvConst::NeedShowUpdateWindow, false)) return HallFacade::DoNextTask(true);
   OpenOrRelease("ForceUpdateWindow", true);
 }
+
+void AutoShowRedPaperWindow() { HallFacade::DoNextTask(true); }
 
 }  // namespace
 
@@ -100,7 +103,7 @@ void HallHomeView::Init(const Args& args) {
   for (const Ref<FeaturePlaces> places : node->GetAllInChildren<FeaturePlaces>()) places->Fill();
   ViewComponent::Init(args);
   Listen(NOTICE_BACK_TO_HALL, &HallHomeView::OnBackToHall);
-  Listen(NOTICE_SHOW_GUIDE, IntroduceBooster);
+  Listen(NOTICE_SHOW_GUIDE, ShowWindow);
   Listen(NOTICE_CHANGE_LEVEL_MODEL, &HallHomeView::ChangeLevelData);
   Listen(NOTICE_DRAG_TO_PAGE, [](KvConst::PageType page) {
     if (page == KvConst::PageType::main) ActivityInfoModel::ReqNewEvent();
@@ -111,7 +114,7 @@ void HallHomeView::Init(const Args& args) {
   Listen(NOTICE_SHOW_WINDOW_CROWN_AVTIVITY, TryShowCrownLevelWindow);
   Listen(NOTICE_PLAY_LEVEL, &HallHomeView::PlayEffectForLevel);
   Listen(NOTICE_SHOW_FORCE_UPDATE_WINDOW, AutoShowUpdateWindow);
-  Listen(NOTICE_RED_PAPER_WINDOW_OPEN, [] { HallFacade::DoNextTask(true); });
+  Listen(NOTICE_RED_PAPER_WINDOW_OPEN, AutoShowRedPaperWindow);
 
   const Ref<Node> envelopes = node->FindDeep("red_paper_btn");
   target = {aniLevel->node, envelopes ? envelopes : aniLevel->node,
@@ -141,13 +144,11 @@ void HallHomeView::ChangeLevelData() {
 }
 
 void HallHomeView::ChangeSprite() {
-  const bool isMaster = MasterMatchHelper::isPlayMaster();
-  if (bgObject && isMaster == isMasterBg) return;
   if (bgObject) bgObject->Destroy();
-  isMasterBg = isMaster;
-  bgObject = isMaster ? LoadPrefab("", "prefabs/hall_prefabs/hall_home/masterBgPrefab", {}, node, kFirstSibling)
-                      : LoadPrefab(KvConst::ABStrategyType::HallBackgroundImage,
-                                   "prefabs/hall_prefabs/hall_home/bgPrefab", {}, node, kFirstSibling);
+  bgObject = MasterMatchHelper::isPlayMaster()
+                 ? LoadPrefab("", "prefabs/hall_prefabs/hall_home/masterBgPrefab", {}, node, kFirstSibling)
+                 : LoadPrefab(KvConst::ABStrategyType::HallBackgroundImage, "prefabs/hall_prefabs/hall_home/bgPrefab",
+                              {}, node, kFirstSibling);
 }
 
 void HallHomeView::SetShowLevel(int level) {
@@ -178,6 +179,13 @@ void HallHomeView::ShowLevelUp() {
   ParticleEmitter::PlayAll(particle);
   SetShowCrownIcon(false);
   mascot->Play("cheer_up_tian");
+}
+
+void HallHomeView::ShowUnlockWindow(const Args&) {
+  constexpr int kLevelsAChapter = 20;
+  const int level = UserInfoModel::Instance().currentLevel();
+  if (level % kLevelsAChapter != 1) return HallFacade::DoNextTask(true);
+  OpenOrRelease("UnlockAniWindow", level);
 }
 
 void HallHomeView::OnClickPlayLevel() {

@@ -15,6 +15,9 @@ class HallHomeView final : public ViewComponent {
   void Init(const Args& args = {}) override;
   /// Opens the level-start window for the next main level, or whatever stands in its way.
   void OnClickPlayLevel();
+  /// At the first level of each twenty, shows the chapter's picture; else lets the popup queue go on. No notice asks
+  /// for it yet.
+  void ShowUnlockWindow(const Args& body);
 
   /// The server's last word on the player's groups and tables.
   Json ProfileConfigData;
@@ -40,7 +43,6 @@ class HallHomeView final : public ViewComponent {
   Ref<Animator> aniLevel, mascot;
   Ref<Text> labelLevel, labelMasterLevel;
   Ref<Node> particle, crownNode, bgObject;
-  bool isMasterBg = false;
   /// Where collected boosters, red envelopes and avatars fly to.
   std::vector<Ref<Node>> target;
 };

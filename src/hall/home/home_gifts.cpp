@@ -71,6 +71,8 @@ void AutoShowUpdateRewardWindow() {
 /// The notice can be queued a second time while the window is open, so the reward may be gone by now.
 void AutoShowDailyRewardWindow() { IsDailyRewardDue() ? OpenOrRelease("HallNewDailyRewardWindow") : Release(); }
 
+void AutoShowAdDailyRewardWindow() { OpenOrRelease("DailyAdRewardWindow"); }
+
 void GrantSurpriseBox(const Json& box) {
   constexpr int kWatched = 1, kDeclined = 2;
   const int propId = box.GetInt("id"), choice = box.GetInt("isad");
@@ -113,7 +115,7 @@ void HomeGifts::Init(const Args&) {
   Listen(NOTICE_SHOW_CUSTOM_SERVICE_GIFT_WINDOW, AutoShowCSGiftWindow);
   Listen(NOTICE_SHOW_UPDATE_REWARD_WINDOW, AutoShowUpdateRewardWindow);
   Listen(NOTICE_SHOW_DAILY_REWARD_WINDOW, AutoShowDailyRewardWindow);
-  Listen(NOTICE_SHOW_AD_DAILY_REWARD_WINDOW, [] { OpenOrRelease("DailyAdRewardWindow"); });
+  Listen(NOTICE_SHOW_AD_DAILY_REWARD_WINDOW, AutoShowAdDailyRewardWindow);
   Listen(NOTICE_SURPRISED_BOX_REWARD_ANI, OnPlayAniHallHome);
   Listen(ProtocolConfig::NoticeOf("profile_fetch_gift"), fetchGiftEvent);
   if (User().GetInt("gift_total") > 0) Request("profile_fetch_gift");

@@ -44,11 +44,18 @@ LastHallData WhatTheHallShows() {
 
 TOVIK_COMPONENT(HallHomeBtnController);
 
-void HallHomeBtnController::Init(const Args&) {
+void HallHomeBtnController::Bind(Binder& bind) {
+  ViewComponent::Bind(bind);
+  bind.Optional("redbagObj", redbagObj);
+}
+
+void HallHomeBtnController::Init(const Args& args) {
+  ViewComponent::Init(args);
   maskNode = HallFacade::instanceScene->MaskNodeObj;
   Listen(NOTICE_ACTIVITY_INFO_CHANGE, &HallHomeBtnController::OnActivityInfoChange);
   Listen(NOTICE_LOADING_FINISH, &HallHomeBtnController::InitUI);
   SendNotification(NOTICE_BACK_TO_HALL, &GameRunningData::Instance());
+  if (redbagObj) redbagObj->SetActive(false);
 }
 
 void HallHomeBtnController::OnDestroy() {
@@ -88,12 +95,12 @@ void HallHomeBtnController::AddTask(bool won) {
 
 void HallHomeBtnController::ViewTask(bool won) {
   for (const std::string_view notice : WindowNotices(won)) {
-    if (!pendingWindows.insert(notice).second) continue;
+    if (!hasShownWindowList.insert(notice).second) continue;
     const auto show = [this, notice] {
       DisableMaskNode();
       // Still pending while it is sent: a listener that saves the activities must not queue itself again.
       HallFacade::SendOrSkip(notice);
-      pendingWindows.erase(notice);
+      hasShownWindowList.erase(notice);
     };
     HallFacade::AddTask({this, show});
   }
@@ -104,6 +111,21 @@ void HallHomeBtnController::OnActivityInfoChange(const Args& body) {
   const bool wasIdle = !HallFacade::HasTodoTask();
   ViewTask(HasJustWon());
   if (wasIdle) HallFacade::DoNextTask(false);
+}
+
+}  // namespace tovik
+
+namespace tovik {
+
+void HallHomeBtnController::ViewAddTask(bool, const Args& body) {
+  for (const std::string_view notice : {NOTICE_OPEN_RATEGUIDE_WINDOW, NOTICE_OPEN_PIGGYCOLLECT_WINDOW}) {
+    HallFacade::AddTask({this, [notice, body] { SendNotification(notice, body); }});
+  }
+}
+
+void HallHomeBtnController::OnActivityOpenChange(const Args& body) {
+  ViewAddTask(HasJustWon(), body);
+  HallFacade::DoNextTask(true);
 }
 
 }  // namespace tovik

@@ -14,7 +14,13 @@ class HallHomeBtnController final : public ViewComponent {
   /// Sends NOTICE_BACK_TO_HALL.
   void Init(const Args& args = {}) override;
 
+  /// Queues the rating prompt and the piggy bank's collect window, both with `body`. Nothing asks for them yet.
+  void ViewAddTask(bool won, const Args& body);
+  /// Queues those two after a level, and lets the queue go on.
+  void OnActivityOpenChange(const Args& body);
+
  private:
+  void Bind(Binder& bind) override;
   void OnDestroy() override;
   void InitUI();
   void AddTask(bool won);
@@ -22,10 +28,10 @@ class HallHomeBtnController final : public ViewComponent {
   void OnActivityInfoChange(const Args& body);
   void DisableMaskNode() { maskNode->SetActive(false); }
 
-  Ref<Node> maskNode;
+  Ref<Node> maskNode, redbagObj;
   bool isInitUI = false;
-  /// Queued and not yet sent.
-  std::set<std::string_view> pendingWindows;
+  /// The window notices that are queued and not yet sent.
+  std::set<std::string_view> hasShownWindowList;
 };
 
 }  // namespace tovik

@@ -39,25 +39,28 @@ class HallNewPackageWindow final : public QueuedWindow {
   }
 
   void OnShow(const Args& args) override {
-    opener = args.GetOr(0, false) ? "auto" : "click";
+    if (args.Has(0)) _isAuto = args.Get<bool>(0);
     if (Offer().sprite) img->SetSprite(Offer().sprite);
     label->SetText(Offer().word);
-    BIClientLog::BI_COMMON(kWindowShownEvent, {opener});
+    BIClientLog::BI_COMMON(kWindowShownEvent, {Opener()});
   }
 
   void OnClickCloseBtn() {
-    BIClientLog::BI_COMMON(kWindowTappedEvent, {opener, "close"});
+    BIClientLog::BI_COMMON(kWindowTappedEvent, {Opener(), "close"});
     Close();
   }
 
   void OnClickPlayBtn() {
-    BIClientLog::BI_COMMON(kWindowTappedEvent, {opener, "playgame"});
+    BIClientLog::BI_COMMON(kWindowTappedEvent, {Opener(), "playgame"});
     Browser::Open(Offer().url);
   }
 
+  const char* Opener() const { return _isAuto ? "auto" : "click"; }
+
   Ref<Image> img;
   Ref<Text> label;
-  const char* opener = "";
+  /// The popup queue asked for it, rather than the player.
+  bool _isAuto = false;
 };
 
 /// Shows the offer on a tap, and by itself after the first few wins.
