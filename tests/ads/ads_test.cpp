@@ -195,13 +195,23 @@ TEST_F(Ads, GatesWeighModeSwitchLevelAndCap) {
 TEST_F(Ads, BadRulesLeaveTheLastGoodOnes) {
   const Json display = Model().GetValue("displayConfig").Clone();
   const Json insert = InsertAdConfigModel::Instance().data.Clone();
-  for (const char* rule : {R"({"switch": {}})", R"({"maxAdsTimes": 5})", R"({"maxAdsTimes": {}, "switch": []})",
-                           R"({"InsertConfig": {"switch": {}, "FailInsert": 1}})", "7"}) {
+  for (const char* rule : {R"({"switch": {}})", R"({"InsertConfig": null})", "7"}) {
     SendRule(Json::Parse(rule));
   }
   SendRule(Json::Parse(R"({"maxAdsTimes": {}})"), false);
   EXPECT_EQ(Model().GetValue("displayConfig"), display);
   EXPECT_EQ(InsertAdConfigModel::Instance().data, insert);
+
+  // A rule is taken as it stands once it carries its group's key; an odd one only turns the ads off.
+  const Json odd = Json::Parse(R"({"maxAdsTimes": 5, "switch": []})");
+  SendRule(odd);
+  EXPECT_EQ(Model().GetValue("displayConfig"), odd);
+  EXPECT_FALSE(RewardedAd::IsOffered(MainLivesWindow));
+  SendRule(Json::Parse(R"({"InsertConfig": {"FailInsert": {"start_level": 3}}})"));
+  const InsertAdConfigModel& rules = InsertAdConfigModel::Instance();
+  EXPECT_EQ(rules.GetValue("switch"), insert["switch"]);
+  EXPECT_EQ(rules.InsertStartLevel(MainFailInsert), 3);
+  EXPECT_EQ(rules.InsertStartLevel(MainSuccesInsert), insert.GetInt("SuccessInsert", "start_level"));
 }
 
 TEST_F(Ads, StoredDocumentsAreMigratedOrSeededAnew) {

@@ -27,19 +27,16 @@ constexpr std::string_view kCountedByDay[] = {MainStartWindow, MainSuccessWindow
 
 void Increment(const Json& counts, std::string_view key) { counts.Set(key, counts.GetInt(key) + 1); }
 
-bool IsDisplayConfig(const Json& config) {
-  const auto isObjectOrMissing = [&](const char* key) { return !config.Has(key) || config[key].IsObject(); };
-  return config.Find("maxAdsTimes").IsObject() && isObjectOrMissing("switch") && isObjectOrMissing("startLevel");
-}
-
 }  // namespace
 
 TOVIK_MODEL(AdsConfigModel);
 
-AdsConfigModel::AdsConfigModel() : StoredModel(kName) {
+AdsConfigModel::AdsConfigModel() : StoredModel(kName) { Init(); }
+
+void AdsConfigModel::Init() {
   data = LoadStored(kName);
   if (data) {
-    AdsDocument::FixDataForOldPlayer(data);
+    FixDataForOldPlayer();
   } else {
     data = AdsDocument::Seed();
     Save();
@@ -49,6 +46,8 @@ AdsConfigModel::AdsConfigModel() : StoredModel(kName) {
   Listen(NOTICE_CHAGRE_RESULT_CONFIRM, [this](bool succeeded) { OnChargeConfirm(succeeded); });
   Listen(Notice_profile_rule, [this](const Json& result) { OnConfigDataBack(result); });
 }
+
+void AdsConfigModel::FixDataForOldPlayer() { AdsDocument::FixDataForOldPlayer(data); }
 
 std::string AdsConfigModel::Resolve(std::string_view placement) {
   const auto alias = KvConst::WindowAdMap.find(std::string(placement));
@@ -60,9 +59,12 @@ int AdsConfigModel::GetAdStartLevel(std::string_view placement) const {
   return display ? display.GetInt("startLevel", Resolve(placement)) : kStartLevelWithoutConfig;
 }
 
-std::string AdsConfigModel::MainDailyGiftCoin() const {
+std::string AdsConfigModel::MainDailyGiftCoin() {
   Json gift = GetValue("mainADRewardConfig", MainDailyGift, "default", 0);
-  if (!gift) gift = AdsDocument::Shipped().Find("reward", MainDailyGift, "default", 0);
+  if (!gift) {
+    gift = AdsDocument::Shipped().Find("reward", MainDailyGift, "default", 0);
+    Save();
+  }
   return gift ? gift.GetString("count") : kFallbackGiftCoins;
 }
 
@@ -108,10 +110,11 @@ void AdsConfigModel::OnConfigDataBack(const Json& result) {
   const std::vector<std::string> serials = result.Find("rule_result").Keys();
   const std::string sn = serials.empty() ? "" : serials.front();
   if (const Json config = result.Find("rule_config", sn);
-      !sn.empty() && result.GetBool("rule_result", sn) && IsDisplayConfig(config)) {
+      !sn.empty() && result.GetBool("rule_result", sn) && config.Has("maxAdsTimes")) {
     if (sn != AD_SN()) BIClientLog::GAME_AD_LAYER_CHANGE(sn);
-    data.Set("ad_sn", sn).Set("displayConfig", config.Clone());
+    AD_SN(sn);
     LayerConfigModel::Instance().SetLayerSN(KvConst::ProfileRuleKeys::ADTimesConfig, sn);
+    data.Set("displayConfig", config.Clone());
   }
   Save();
 }

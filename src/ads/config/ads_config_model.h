@@ -16,6 +16,11 @@ class AdsConfigModel final : public StoredModel {
 
   AdsConfigModel();
 
+  /// Takes the stored document, brought up to date, or else a fresh one; then listens for the day, the hall and the
+  /// server's rules.
+  void Init();
+  void FixDataForOldPlayer();
+
   /// The placement that a window's name counts as.
   static std::string Resolve(std::string_view placement);
 
@@ -24,10 +29,12 @@ class AdsConfigModel final : public StoredModel {
 
   /// The serial of the server's configuration in force, or the empty text.
   std::string AD_SN() const { return GetString("ad_sn"); }
+  /// Not saved by itself.
+  void AD_SN(std::string_view sn) { data.Set("ad_sn", sn); }
   int GetAdStartLevel(std::string_view placement) const;
   int PlayTimes(std::string_view placement) const { return GetInt("hasPlayTimes", placement); }
   /// The coins of the daily gift, as text.
-  std::string MainDailyGiftCoin() const;
+  std::string MainDailyGiftCoin();
 
   // Each of these adds one to today's count and saves.
 
@@ -41,7 +48,6 @@ class AdsConfigModel final : public StoredModel {
   /// `AddUseTime` or `AddIncentiveUseTime`, whichever that rewarded placement uses.
   void CountWatched(std::string_view placement);
 
- private:
   void ResetHasPlayAdsTimes();
   void SetConfigFromServer();
   void OnChargeConfirm(bool succeeded);

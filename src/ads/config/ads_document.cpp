@@ -47,8 +47,11 @@ void AddSurpriseBox(const Json& document) {
 
 void AddRewards(const Json& document) {
   document.Set("mainADRewardVersion", "0").Set("mainAdOpenLevel", kOpenLevel);
-  document.Set("mainDayTimes", Json::Object()).Set("mainOpenDays", Json::Object());
-  for (const char* table : {"hasPlayTimes", "mainDayTimes", "mainOpenDays"}) SetAll(document[table], kFirstPlacements);
+  SetAll(document["hasPlayTimes"], kFirstPlacements);
+  for (const char* table : {"mainDayTimes", "mainOpenDays"}) {
+    document.Set(table, Json::Object());
+    SetAll(document[table], kFirstPlacements);
+  }
   const Json shipped = Shipped();
   document.Set("mainADRewardConfig", shipped["reward"]).Set("displayConfig", shipped["display"]["noad_free"]);
 }

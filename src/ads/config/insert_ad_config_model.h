@@ -16,6 +16,15 @@ class InsertAdConfigModel final : public StoredModel {
   InsertAdConfigModel();
   static InsertAdConfigModel& Instance() { return GetModel<InsertAdConfigModel>(); }
 
+  /// Takes the stored rules, brought up to date, or else the shipped ones; they are in force only after `SetData`.
+  void Init();
+  void FixDataForOldUser() const;
+  /// Asks the server for this player's rules.
+  void RequestProfileRule() const;
+  /// Takes the rules of any "profile_rule" reply that carries them, and puts the stored rules in force.
+  void GetServeConfig(const Json& result);
+  void SetData();
+
   int InsertSpaceSecondByReward() const { return GetInt("InsertSpaceSecondByReward"); }
   /// Whether it plays as the player leaves the success window, rather than before that opens.
   bool InsertPlayAfterSuccess() const { return successConfig.GetBool("InsertPlayAfterSuccess"); }
@@ -23,21 +32,27 @@ class InsertAdConfigModel final : public StoredModel {
 
   /// Remembers which rule allowed it, for `AfterPlayProcessData`.
   bool CanPlayShowInsertAd(std::string_view placement);
+  /// Whether the level concerned is not one of the rule's excluded levels.
+  bool CheckCurrentLevelCanShowInsert(const Json& rule, std::string_view placement) const;
+  /// The rule by levels: enough levels started since the last interstitial it allowed, and below its cap.
+  bool CheckLevelCanShow(const Json& rule);
+  /// The rule by time: long enough since the last interstitial it allowed, and below its cap.
+  bool CheckTimeCanShow(const Json& rule);
+  /// Whether the rule last found due has allowed fewer than its "max_times".
+  bool CheckInsertMaxTimes(const Json& rule) const;
   /// Counts an interstitial that has just started, and saves.
   void AfterPlayProcessData(std::string_view placement);
   /// Counts the start of a main level for the rule by levels, and saves.
   void CountLevelStart();
 
  private:
-  enum class Rule { None, Time, Level };
-
-  const Json& RuleSet(std::string_view placement) const;
-  bool Allows(Rule rule, std::string_view placement);
-  void FixDataForOldUser() const;
-  void GetServeConfig(const Json& result);
+  /// The rule that a check last found due: by levels or by time.
+  static constexpr int kByLevel = 2, kByTime = 1;
 
   Json successConfig, failConfig;
-  Rule lastDue = Rule::None;
+  int num = 0;
+  /// The rule set and the counters of the check in progress.
+  Json adConfig, maxTimes;
 };
 
 }  // namespace tovik
