@@ -41,7 +41,7 @@ void LoadBusyScene(int64_t hiddenSprites) {
   }
 }
 
-/// Everything up to the batches of triangles that go to the graphics device. Goal: 0.5 ms.
+/// Everything up to the batches of triangles that go to the graphics device.
 void FrameWithDrawing(benchmark::State& state) {
   LoadBusyScene(state.range());
   DrawList list;

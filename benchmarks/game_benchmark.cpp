@@ -75,11 +75,10 @@ std::optional<Lines> Play(benchmark::State& state, const std::string& script) {
   return lines;
 }
 
-/// Processor time before the graphics driver, as goals: a median frame within 0.5 ms and the worst within 4 ms in the
-/// hall and in a level; no window over 8 ms to open; hall to level within 100 ms besides its animation; at most 150 MB
-/// without drawing, and no growth over 200 trips between hall and level. The main thread's time counts the real time it
-/// waits for workers, which the machine's load stretches; the window's time on all threads, and on the main thread
-/// without waiting, are given beside it.
+/// Processor time before the graphics driver: frames in the hall and in a level, the slowest window to open, hall to
+/// level besides its animation; the memory without drawing, and its growth over 200 trips between hall and level. The
+/// main thread's time counts the real time it waits for workers, which the machine's load stretches; the window's time
+/// on all threads, and on the main thread without waiting, are given beside it.
 void HallAndLevel(benchmark::State& state) {
   for ([[maybe_unused]] auto run : state) {
     const std::optional<Lines> lines = Play(state, Script());
@@ -102,8 +101,8 @@ void HallAndLevel(benchmark::State& state) {
   }
 }
 
-/// Every building of the idle builder, half built, as goals: no frame over 3 ms of processor time before the graphics
-/// driver; and no growth of memory over an hour of game time on the last one.
+/// Every building of the idle builder, half built: the median and worst frame of the slowest in processor time before
+/// the graphics driver, and the growth of memory over an hour of game time on the last one.
 void IdleSites(benchmark::State& state) {
   constexpr int kBuildings = 6, kFrames = 600;
   std::string script = "wait 2\nclose-windows\n";

@@ -19,7 +19,7 @@ void StartField(std::string_view middle) {
   BoardDriver::Settle();
 }
 
-/// A player who taps as soon as the board rests. Goal: 300 times real time.
+/// A player who taps as soon as the board rests.
 void LevelWithoutDrawing(benchmark::State& state) {
   constexpr int kMoves = 50;
   Rng player;
@@ -39,7 +39,7 @@ void LevelWithoutDrawing(benchmark::State& state) {
   state.counters["times_real_time"] = benchmark::Counter(played, benchmark::Counter::kIsRate);
 }
 
-/// The slowest frame of the whole blast and refill, up to the batches that go to the graphics device. Goal: 2 ms.
+/// The slowest frame of the whole blast and refill, up to the batches that go to the graphics device.
 void BusiestFrameOfTwoDiscoBalls(benchmark::State& state) {
   constexpr int kFrames = 5 * 60;
   DrawList list;

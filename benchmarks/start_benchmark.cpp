@@ -22,8 +22,8 @@ double Median(std::vector<double> values) {
 }
 
 /// From the start of a new process, on fresh saves, until its first frame is ready for the graphics device, as the
-/// window would draw it. The aim is 0.5 s of the game's processor time, all its threads counted; the real time that
-/// the machine's load stretches is given beside it, with the load.
+/// window would draw it: the game's processor time, all its threads counted, and the real time that the machine's load
+/// stretches, with the load.
 void FirstFrame(benchmark::State& state) {
   setenv("TOVIK_BENCH_DRIVE", (Assets::Root().parent_path() / "bin/tovik-drive").c_str(), true);
   DataFolder::Write("start.drive", "measure-start\n");
