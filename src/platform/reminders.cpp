@@ -18,11 +18,22 @@ void Write(const Json& schedule) {
 
 }  // namespace
 
-void Reminders::Schedule(int id, int64_t delayMs, std::string_view title, std::string_view message) {
+void Reminders::Schedule(int id, int64_t delayMs, std::string_view title, std::string_view message,
+                         const Style& style) {
   const Json schedule = Scheduled();
+  const Json color = Json::Array();
+  for (const int channel : style.color) color.Add(channel);
   schedule.Set(id, Json::Object({{"due", Clock::WallMs() + delayMs},
                                  {"title", title.substr(0, kMaxTextBytes)},
-                                 {"message", message.substr(0, kMaxTextBytes)}}));
+                                 {"message", message.substr(0, kMaxTextBytes)},
+                                 {"style", Json::Object({{"color", color},
+                                                         {"sound", style.sound},
+                                                         {"vibrate", style.vibrate},
+                                                         {"lights", style.lights},
+                                                         {"bigIcon", style.bigIcon},
+                                                         {"soundName", style.soundName},
+                                                         {"channel", style.channel},
+                                                         {"actions", Json::Array()}})}}));
   while (schedule.Size() > kMaxReminders) schedule.Remove(schedule.Keys().front());
   Write(schedule);
 }

@@ -105,9 +105,9 @@ TEST_F(NativeLayerTest, StorePaysOnlyOpenOrdersOfTheLocalServer) {
 }
 
 TEST(Reminders, AreKeptById) {
-  Reminders::Schedule(5, 1000, "old", "");
-  Reminders::Schedule(5, 2000, "new", "");
-  Reminders::Schedule(6, 3000, "other", "");
+  Reminders::Schedule(5, 1000, "old", "", {});
+  Reminders::Schedule(5, 2000, "new", "", {});
+  Reminders::Schedule(6, 3000, "other", "", {});
   Reminders::Cancel(6);
   Reminders::Cancel(7);
   EXPECT_EQ(Reminders::Scheduled().Keys(), std::vector<std::string>{"5"});

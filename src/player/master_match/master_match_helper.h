@@ -9,6 +9,8 @@ class Text;
 /// Tells what the player is playing, and stands between the hall's play button and a level.
 class MasterMatchHelper {
  public:
+  /// Nothing to prepare: the tournament's state is its model's.
+  static void Init() {}
   static bool isPlayMaster();
 
   /// Writes "Level 27", "Stage 3" or, away from the home page, the side level's caption.

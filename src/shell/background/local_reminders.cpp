@@ -31,12 +31,16 @@ constexpr Reminder kThreeDays{6, "\uFE0FPN_call3d_title", "PN_call3d_stn"};
 constexpr Reminder kLevelChest{7, "PN_Sweetchest_titile", "PN_Sweetchest_stn"};
 constexpr Reminder kStarChest{8, "PN_Starchest_title", "PN_Starchest_stn"};
 
+/// Black, with sound and light but no vibration, on the default channel.
+constexpr Reminders::Style kStyle{
+    .color = {0, 0, 0, 255}, .sound = true, .vibrate = false, .lights = true, .channel = "default"};
+
 void Schedule(const Reminder& reminder, int64_t delayMs) {
-  Reminders::Schedule(reminder.id, delayMs, Word::GetWord(reminder.title), Word::GetWord(reminder.message));
+  Reminders::Schedule(reminder.id, delayMs, ReminderWord(reminder.title), ReminderWord(reminder.message), kStyle);
 }
 
 void ScheduleByDay(const Reminder& reminder, int64_t delayMs) {
-  if (GlobalFunc::GetNewLocalDataTime(delayMs / 1000).hour >= kEarliestHour) Schedule(reminder, delayMs);
+  if (ArrivesByDay(delayMs / 1000)) Schedule(reminder, delayMs);
 }
 
 void RemindOfLives(const UserInfoModel& user) {
@@ -61,9 +65,17 @@ void RemindOfChests(const UserInfoModel& user) {
 
 }  // namespace
 
-void ScheduleReminders() {
+std::string ReminderWord(std::string_view key) { return Word::Has(key) ? Word::GetWord(key) : ""; }
+
+bool ArrivesByDay(int64_t delaySec) { return GlobalFunc::GetNewLocalDataTime(delaySec).hour >= kEarliestHour; }
+
+void ScheduleCallBacks() {
   Schedule(kTwoDays, 48 * kHour);
   Schedule(kThreeDays, 72 * kHour);
+}
+
+void ScheduleReminders() {
+  ScheduleCallBacks();
   ScheduleByDay(kLivesRefilled, 12 * kHour);
   ScheduleByDay(kRedEnvelope, 18 * kHour);
   RemindOfLives(UserInfoModel::Instance());

@@ -13,7 +13,6 @@
 #include "shell/bridge/platform_helper.h"
 #include "shell/bridge/sdk_interface.h"
 #include "shell/loading/game_loading_scene.h"
-#include "shell/login/server_login.h"
 #include "shell/login/shell_facade.h"
 
 namespace tovik {
@@ -36,36 +35,54 @@ class LoginScene final : public ViewComponent {
 
   void OnCreate() override { tipPosition = tip->node->LocalPosition(); }
 
-  void OnFirstFrame() override {
+  void OnFirstFrame() override { StartDownObb(); }
+
+  void OnResume() override {
+    if (iswaitingobb) StartDownObb();
+  }
+
+  /// Logs in once the store's content is there; without a downloader or storage there is no way on.
+  void StartDownObb() {
     if (ExpansionFile::Path().empty()) return;
     if (ExpansionFile::IsPresent()) return StartLogin();
     ExpansionFile::Fetch();
+    StopRoutines();
+    iswaitingobb = false;
     StartRoutine(WaitStart());
   }
 
   Routine WaitStart() {
+    iswaitingobb = true;
     while (!ExpansionFile::IsPresent()) co_await Wait::EndOfFrame();
+    iswaitingobb = false;
     StartLogin();
   }
 
   void StartLogin() {
+    if (std::exchange(hasStarted, true)) return;
+    iswaitingobb = false;
     if (Store::GetInt(kFirstLoginTime) == 0) {
       Store::SetInt(kFirstLoginTime, static_cast<int>(GlobalFunc::CurrentTimeSec()));
       Store::Flush();
     }
-    AppListener::Instance();
-    BIClientLog::GAME_LOGIN_SCENE_ENTER();
     ResourceManager::PreloadAtlasRes();
+    StartListenAppEvent();
+    BIClientLog::GAME_LOGIN_SCENE_ENTER();
     ShellFacade::Init();
     if (Store::GetInt(KvConst::KEY_IS_FIRST_TIME, 1) == 1) {
       PlatformHelper::OnMsgFromAndroid().Add(this, [this](const std::string& answer) { onMsgFromAndroid(answer); });
       PlatformHelper::ShowPolicyAlert();
     } else {
-      LogIn();
+      LogIn(false);
     }
-    GameLoadingScene::Instance();
+    LoadLoaing();
     RegisterListener(NOTICE_GOTO_HALLSCENE_FROM_LOGIN, this, HallFacade::StartFromLogin, true);
   }
+
+  static void StartListenAppEvent() { AppListener::Instance(); }
+
+  /// The loading screen makes itself once, and stays.
+  static void LoadLoaing() { GameLoadingScene::Instance(); }
 
   void onMsgFromAndroid(const std::string& answer) {
     if (answer != "login") return;
@@ -82,13 +99,12 @@ class LoginScene final : public ViewComponent {
   void AcceptTerms(std::string_view storeKey) {
     Store::SetInt(storeKey, 0);
     Store::Flush();
-    ServerLogin::Instance().isFirstTime = true;
-    LogIn();
+    LogIn(true);
   }
 
-  void LogIn() {
+  void LogIn(bool isFirstTime) {
     connecting->SetActive(true);
-    ShellFacade::Login(true);
+    ShellFacade::Start(isFirstTime);
   }
 
   void ShowTip() {
@@ -111,6 +127,9 @@ class LoginScene final : public ViewComponent {
   Ref<Text> tip;
   Vec3 tipPosition;
   Tween tipAction;
+  /// While the store's content is being fetched.
+  bool iswaitingobb = false;
+  bool hasStarted = false;
 };
 
 TOVIK_COMPONENT(LoginScene);

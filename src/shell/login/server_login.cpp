@@ -8,6 +8,7 @@
 #include "engine/net/url.h"
 #include "framework/constants/codes.h"
 #include "framework/constants/notices/login.h"
+#include "framework/constants/notices/server.h"
 #include "framework/framework.h"
 #include "platform/attribution.h"
 #include "platform/crash_reporter.h"
@@ -23,6 +24,7 @@
 #include "shell/network/tcp.h"
 #include "shell/purchases/charge_helper.h"
 #include "shell/setup/ab_strategy.h"
+#include "shell/setup/server_setup.h"
 
 namespace tovik {
 namespace {
@@ -49,6 +51,8 @@ void OnLoginFail(const Json& answer) {
   if (answer.GetString("info") == "TOKEN_EXPIRED_ERROR") Credentials::SaveToken("");
   GoOffline();
 }
+
+void OnTimeLoginSDKTimeOut() { OnLoginFail({}); }
 
 /// Empty unless the reply names a socket.
 std::string SocketAddress(const Json& hello) {
@@ -117,9 +121,11 @@ void ServerLogin::Login() {
   stored.token.empty() ? SDKInterface::login(type) : SDKInterface::loginByToken(stored.token, type);
 }
 
-void ServerLogin::StartDeadline() {
-  Timer::RegisterOnComplete(kStartUpSeconds, kNoOwner, [] { OnLoginFail({}); });
+Timer ServerLogin::StartDeadline() {
+  return Timer::RegisterOnComplete(kStartUpSeconds, kNoOwner, OnTimeLoginSDKTimeOut);
 }
+
+void ServerLogin::OnLoginAnswer(const std::string& answer) { OnLoginSuccess(Json::TryParse(answer)); }
 
 void ServerLogin::AdoptIdentity(const Json& answer) {
   Identity::authorCode = answer.GetString("authorCode");
@@ -193,7 +199,9 @@ void ServerLogin::OnBindUser(const Json& frame) {
   ActivityInfoModel::ReqNewEvent();
   if (!isFirstTime) SendNotification(NOTICE_GOTO_HALLSCENE_FROM_LOGIN);
 
+  RegisterListener(Notice_profile_setup, &ShellFacade::Instance(), ServerSetup::CheckSetUpData);
   Request("profile_setup");
+  RegisterListener(Notice_profile_rule, &ShellFacade::Instance(), ServerSetup::onGetServeConfig);
   LayerConfigModel::RequestProfileRule(KvConst::ProfileRuleKeys::AdsLogSwitch);
   LayerConfigModel::RequestProfileRule(KvConst::ProfileRuleKeys::AdsSlotIds);
   SendNotification(NOTICE_ON_BINDUSER_FINISH, result.GetBool("is_create"));

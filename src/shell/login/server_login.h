@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/net/transport.h"
+#include "engine/scene/timer.h"
 #include "framework/bus/event_manager.h"
 #include "framework/facade/singleton.h"
 
@@ -18,7 +19,9 @@ class ServerLogin final : public NoticeListener, public Singleton<ServerLogin> {
 
   void Login();
   /// Stops waiting after 18 s, unless a scene switch comes first.
-  void StartDeadline();
+  Timer StartDeadline();
+  /// The native layer's answer to a login, as text.
+  void OnLoginAnswer(const std::string& answer);
   bool IsLogined() const { return isLogined; }
   /// The road has ended in a binding or in a failure.
   void EndLogin(bool bound);

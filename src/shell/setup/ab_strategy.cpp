@@ -2,10 +2,12 @@
 
 #include "framework/constants/kv_const.h"
 #include "framework/constants/notices/login.h"
+#include "framework/constants/notices/server.h"
 #include "framework/framework.h"
 #include "player/layers/ab_strategy_model.h"
 #include "rules/resources/resource_manager.h"
 #include "shell/login/server_login.h"
+#include "shell/login/shell_facade.h"
 #include "shell/setup/skin_location.h"
 
 namespace tovik {
@@ -46,6 +48,7 @@ void ABStrategy::SendABStrategy() {
 void ABStrategy::OnBound(const Json& bindResult) {
   ABStrategyModel& model = ABStrategyModel::Instance();
   if (const std::string sn = bindResult.GetString("absn"); !sn.empty()) model.SetDataValue("sn", sn);
+  RegisterListener(Notice_tool_ab_test_init, &ShellFacade::Instance(), UseABStrategy);
   if (bindResult.GetBool("force_ab")) {
     model.SetDataValue("can_request", true);
     model.Save();

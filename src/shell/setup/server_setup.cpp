@@ -58,24 +58,25 @@ constexpr Section kSections[] = {
     {"jigsaw_config", [](const Json& section) { JigsawModel::Instance().SetServerData(section); }},
     {"task_config", [](const Json& section) { HallTaskModel::Instance().SetServerData(section); }},
     {"shop_setting", SetShop},
+    // The builder's own, which it adds.
+    {"idle_config", nullptr},
     {"profile_config", [](const Json& section) { PersonalInfoModel::Instance().SetServerData(section); }},
     {"daily_ad_reward", [](const Json& section) { LayerConfigModel::Instance().SetDailyAdRewardConfig(section); }},
 };
 
-void SetAdsSlotIdSetting(const Json& config) {
-  using Slots = SDKBaseInfo::SystemInfo;
-  for (const auto& [kind, slot] : {std::pair{"reward", &Slots::vexraRewardVideoId},
-                                   {"interstitial", &Slots::vexraIntersitialId},
-                                   {"banner", &Slots::vexraBannerId},
-                                   {"nativefeed", &Slots::vexraNativeFeedId}}) {
-    if (const std::string id = config.GetString(kind); !id.empty()) *slot = id;
-  }
-}
+using Apply = void (*)(const Json&);
 
-std::vector<std::pair<std::string, void (*)(const Json&)>>& AddedSections() {
-  static std::vector<std::pair<std::string, void (*)(const Json&)>> sections;
+std::vector<std::pair<std::string, Apply>>& AddedSections() {
+  static std::vector<std::pair<std::string, Apply>> sections;
   return sections;
 }
+
+Apply AddedSection(std::string_view name) {
+  const auto added = std::ranges::find(AddedSections(), name, &std::pair<std::string, Apply>::first);
+  return added != AddedSections().end() ? added->second : nullptr;
+}
+
+bool IsKnown(std::string_view name) { return std::ranges::count(kSections, name, &Section::name) > 0; }
 
 }  // namespace
 
@@ -83,8 +84,12 @@ void ServerSetup::CheckSetUpData(const Json& result) {
   const auto take = [&](std::string_view name, void (*apply)(const Json&)) {
     if (const Json section = result.Find(name); section.IsObject()) Guarded(name, std::bind_front(apply, section));
   };
-  for (const auto& [name, apply] : kSections) take(name, apply);
-  for (const auto& [name, apply] : AddedSections()) take(name, apply);
+  for (const auto& [name, apply] : kSections) {
+    if (const Apply own = apply ? apply : AddedSection(name)) take(name, own);
+  }
+  for (const auto& [name, apply] : AddedSections()) {
+    if (!IsKnown(name)) take(name, apply);
+  }
 }
 
 bool ServerSetup::AddSection(std::string name, void (*apply)(const Json& section)) {
@@ -96,8 +101,20 @@ void ServerSetup::onGetServeConfig(const Json& result) {
   const std::vector<Json::Member> rules = result.Find("rule_config").Members();
   if (rules.empty()) return;
   const auto& [key, config] = rules.front();
-  if (key.find(KvConst::ProfileRuleKeys::AdsLogSwitch) != key.npos) SDKInterface::setAdsLog(true);
+  if (key.find(KvConst::ProfileRuleKeys::AdsLogSwitch) != key.npos) SetAdsLogSetting(config);
   if (key.find(KvConst::ProfileRuleKeys::AdsSlotIds) != key.npos) SetAdsSlotIdSetting(config);
+}
+
+void ServerSetup::SetAdsLogSetting([[maybe_unused]] const Json& config) { SDKInterface::setAdsLog(true); }
+
+void ServerSetup::SetAdsSlotIdSetting(const Json& config) {
+  using Slots = SDKBaseInfo::SystemInfo;
+  for (const auto& [kind, slot] : {std::pair{"reward", &Slots::vexraRewardVideoId},
+                                   {"interstitial", &Slots::vexraIntersitialId},
+                                   {"banner", &Slots::vexraBannerId},
+                                   {"nativefeed", &Slots::vexraNativeFeedId}}) {
+    if (const std::string id = config.GetString(kind); !id.empty()) *slot = id;
+  }
 }
 
 }  // namespace tovik

@@ -32,6 +32,19 @@ TEST_F(Background, RemindersKeepQuietAtNight) {
   EXPECT_EQ(PauseAt(9), "562");
 }
 
+TEST_F(Background, EveryReminderLooksTheSame) {
+  Loop::Pause();
+  const Json scheduled = Reminders::Scheduled();
+  ASSERT_GT(scheduled.Size(), 0);
+  for (const auto& [id, reminder] : scheduled.Members()) {
+    EXPECT_EQ(reminder["style"].Dump(),
+              R"({"color":[0,0,0,255],"sound":true,"vibrate":false,"lights":true,"bigIcon":"","soundName":"",)"
+              R"("channel":"default","actions":[]})")
+        << id;
+    EXPECT_NE(reminder.GetString("title"), "") << id;
+  }
+}
+
 TEST_F(Background, LivesAndChestsAddTheirOwnReminders) {
   User().Server().Set("heart", 0)["hallBoxData"].Set("level", 20).Set("starCount", 20);
   User().LiveList().Add(Json::Object());

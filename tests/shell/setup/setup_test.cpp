@@ -4,6 +4,7 @@
 #include "player/layers/ab_strategy_model.h"
 #include "player/layers/layer_config_model.h"
 #include "shell/network/sdk_base_info.h"
+#include "shell/network/tcp.h"
 #include "shell/setup/update_prompt.h"
 #include "tests/support/game_test.h"
 #include "tests/support/player_test.h"
@@ -11,10 +12,33 @@
 namespace tovik {
 namespace {
 
-class ServerSetupTest : public PlayerTest {};
+void Bind() {
+  SendNotification(TCPEventType::BIND_USER,
+                   Json::Parse(R"({"cmd": "bind_user", "result": {"code": 0, "user_info": {"user_id": 7}}})"));
+}
+
+/// The handlers of the setup replies come with the first binding.
+class ServerSetupTest : public PlayerTest {
+ protected:
+  ServerSetupTest() { Bind(); }
+};
+
+TEST_F(PlayerTest, TheSetupIsTakenOnceABindingHasAskedForIt) {
+  const auto reply = [this] {
+    Reply("profile_setup", R"({"shop_setting": {"status": "open"}})");
+    Reply("tool_ab_test_init", R"({"status": true, "sn": "13", "setting": {"hall_home": 3}})");
+    Reply("profile_rule", R"({"rule_config": {"ad_slotid_2": {"banner": "b"}}})");
+    return std::to_string(LayerConfigModel::Instance().ShopType()) +
+           ABStrategyModel::Instance().GetString("hall_home") + SDKBaseInfo::SystemInfo::vexraBannerId;
+  };
+  EXPECT_EQ(reply(), "0Skin1/");
+  Bind();
+  EXPECT_EQ(reply(), "1Skin3/b");
+}
 
 TEST_F(ServerSetupTest, AGroupIsKeptOnlyWithAKnownSerialAndKnownSkins) {
   const Json setting = Json::Parse(R"({"hall_home": 3, "ViewSkin": "/../..", "hall_top": "7", "Boostercount": 9})");
+  const size_t setups = Sent("profile_setup").size();
   for (const auto& [sn, isKept] : {std::pair{"13a", true}, {"12", false}, {"100", true}, {"1", false}}) {
     Reply("tool_ab_test_init", Json::Object({{"status", true}, {"sn", sn}, {"setting", setting}}).Dump());
     const ABStrategyModel& group = ABStrategyModel::Instance();
@@ -23,7 +47,7 @@ TEST_F(ServerSetupTest, AGroupIsKeptOnlyWithAKnownSerialAndKnownSkins) {
     EXPECT_EQ(group.GetString("ViewSkin") + group.GetString("hall_top"), "Skin1/Skin1/");
     EXPECT_FALSE(group.GetBool("can_request"));
   }
-  EXPECT_EQ(Sent("profile_setup").size(), 4u);
+  EXPECT_EQ(Sent("profile_setup").size(), setups + 4);
 }
 
 TEST_F(ServerSetupTest, AFaultySectionLeavesTheOthersAlone) {
