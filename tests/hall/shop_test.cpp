@@ -100,6 +100,25 @@ TEST_F(ShopTest, APurchaseAfterACancelledOneCompletesWhatThePlayerCameFor) {
   EXPECT_EQ(Coins(), 10 + 200 - 150);
 }
 
+TEST_F(ShopTest, CoinsBoughtForABoosterThatStillFallShortSendThePlayerBack) {
+  Start(8);
+  SetCoins(0);
+  PopupWindow("HallBuyPropWindow", {GLOVE, Recorder()});
+  driver.Run("tap buy\nuntil GameShopWindow/cell\nwait 2");
+  ASSERT_EQ(Shown("GameShopWindow"), "P1 P2 P3 P4 P5 P6 C1 C2 C3 C4 C5 C6");
+  // 200 coins, of the 400 that the gloves cost.
+  driver.Run("tap GameShopWindow/cell[0]/buy\nuntil HallShopBuySuccess\nback\nwait 2");
+  EXPECT_EQ(outcomes, "F");
+  EXPECT_EQ(Coins(), 200);
+  EXPECT_FALSE(IsWindowOpen("HallBuyPropWindow"));
+
+  outcomes.clear();
+  PopupWindow("HallBuyPropWindow", {ROCKET, Recorder()});
+  driver.Run("tap buy\nwait 1");
+  EXPECT_EQ(outcomes, "S");
+  EXPECT_EQ(Coins(), 100);
+}
+
 TEST_F(ShopTest, WithoutAShopThePagePaysForVideosAfterAWaitAndUpToItsCap) {
   CloseTheShop();
   Start(21);

@@ -32,12 +32,14 @@ class HallBuyPropWindow final : public BaseWindow {
   void OnShow(const Args& args) override;
   void OnClickBuyProp();
   void Deliver();
+  /// What a purchase in the shop ends with, once the price could be taken.
+  void GiveBoosters();
   void ReportPurchase(int coinsBefore) const;
   void OnClickCloseBtn();
 
   Ref<Node> propParent;
   Ref<Text> textPropName, textPropPrice, textTip;
-  CallbackData callbackData;
+  CallbackData _callbackData;
   int propId = -1, price = 0;
 };
 
@@ -55,7 +57,7 @@ const std::map<int, int> propPriceDic = {{ROCKET, 100}, {BOMB, 150},  {DISCO, 20
 
 void HallBuyPropWindow::OnShow(const Args& args) {
   propId = args.Get<int>(0);
-  callbackData = args.GetOr<CallbackData>(1, {});
+  _callbackData = args.GetOr<CallbackData>(1, {});
   price = propPriceDic.at(propId);
   const std::string name = Word::GetWord(PropHelper::GetPropName(propId));
   textPropName->SetText(name);
@@ -65,29 +67,34 @@ void HallBuyPropWindow::OnShow(const Args& args) {
 }
 
 void HallBuyPropWindow::OnClickBuyProp() {
-  const auto deliver = [this](bool) {
-    const int coinsBefore = PropHelper::GetPropCount(COIN) + price;
-    Deliver();
-    ReportPurchase(coinsBefore);
-  };
   const CoinPayment payment{
       .window = "pupop_buyprop",
       .price = price,
       .shopReason = GameRunningData::Instance().isGaming ? std::optional(KvConst::TO_SHOP::BUY_PROP) : std::nullopt,
-      .onPaid = deliver,
-      .onReturn = [this] {
-        PopupWindow<HallBuyPropWindow>({propId, callbackData});
-      }};
+      .onPaid = [this](bool afterShop) { afterShop ? GiveBoosters() : Deliver(); },
+      .onReturn =
+          [this] {
+            PopupWindow<HallBuyPropWindow>({propId, _callbackData});
+          },
+      .onShort = [fail = _callbackData.Fail] { fail(); }};
   if (payment.Pay(this) == CoinPayment::Outcome::Shop) Close();
 }
 
 void HallBuyPropWindow::Deliver() {
+  const int coinsBefore = PropHelper::GetPropCount(COIN) + price;
   BIClientLog::LIVE_COIN_DETAIL("cons_coins", fmt::format("buy_prop_{}", propId), price);
   PropHelper::ChangePropCount(propId, kPackSize);
   BIClientLog::LIVE_COIN_DETAIL("pro_prop", fmt::format("buy_{}", propId), kPackSize);
   SendNotification(NOTICE_BUY_PROP, propId);
-  callbackData.Success();
+  _callbackData.Success();
   Close();
+  ReportPurchase(coinsBefore);
+}
+
+void HallBuyPropWindow::GiveBoosters() {
+  PropHelper::ChangePropCount(propId, kPackSize);
+  SendNotification(NOTICE_BUY_PROP, propId);
+  _callbackData.Success();
 }
 
 void HallBuyPropWindow::ReportPurchase(int coinsBefore) const {
@@ -100,7 +107,7 @@ void HallBuyPropWindow::ReportPurchase(int coinsBefore) const {
 
 void HallBuyPropWindow::OnClickCloseBtn() {
   SendNotification(NOTICE_CANCEL_BUY_PROP, propId);
-  callbackData.Fail();
+  _callbackData.Fail();
   Close();
 }
 

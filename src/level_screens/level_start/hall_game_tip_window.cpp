@@ -4,6 +4,7 @@
 
 #include "ads/analytics/bi_client_log.h"
 #include "ads/vexra_controller.h"
+#include "engine/render/screen.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
@@ -30,7 +31,6 @@ constexpr int kBoosterLessonLevel = 7;
 constexpr int kAboveGuideOrder = 8;
 
 int CurrentLevel() { return UserInfoModel::Instance().currentLevel(); }
-int BoosterStartLevel() { return ABStrategyModel::Instance().ItemLevel("booster_start"); }
 bool IsFirstTry() { return UserInfoModel::Instance().GetValue("difficultyData", "playTimes") == 0; }
 
 }  // namespace
@@ -84,7 +84,7 @@ void HallGameTipWindow::OnShow(const Args& args) {
   ShowButtons();
   TryShowCrownIcon();
   TryShowBannerAd();
-  redpaperLevelObj->ShowBeforeWin();
+  TryShowRedpaperTip();
 }
 
 void HallGameTipWindow::OnClose() {
@@ -93,6 +93,16 @@ void HallGameTipWindow::OnClose() {
   BIClientLog::HALL_START_WINDOW_CLOSE();
   if (MonthActivityHelper::IsInSideLevel()) BIClientLog::MONTH_ACTIVITY_GAME_START_WINDOW("close");
   if (VexraController::Instance().BannerIsShow()) VexraController::Instance().hideBannerAd();
+}
+
+int HallGameTipWindow::BoosterStartLevel() const {
+  if (boosterStartLevel < 0) boosterStartLevel = ABStrategyModel::Instance().ItemLevel("booster_start");
+  return boosterStartLevel;
+}
+
+bool HallGameTipWindow::IsFullPhone() {
+  const Vec2 size = Screen::Size();
+  return static_cast<int>(size.y) / static_cast<int>(size.x) > 1;
 }
 
 bool HallGameTipWindow::AreBoostersUnlocked() const { return CurrentLevel() >= BoosterStartLevel(); }
@@ -160,6 +170,8 @@ void HallGameTipWindow::TryShowCrownIcon() {
   CrownIcon->SetActive(shown);
   if (shown) CrownIcon->SetShowData();
 }
+
+void HallGameTipWindow::TryShowRedpaperTip() { redpaperLevelObj->ShowBeforeWin(); }
 
 void HallGameTipWindow::TryShowBannerAd() {
   using namespace KvConst::ADBtnPos;

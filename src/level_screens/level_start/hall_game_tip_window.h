@@ -26,6 +26,14 @@ class HallGameTipWindow : public BaseWindow {
 
   void OnBackKey() override { OnClickCloseBtn(); }
 
+  /// The level from which boosters can be taken into a level.
+  int BoosterStartLevel() const;
+  /// Whether the screen is at least twice as tall as it is wide.
+  static bool IsFullPhone();
+  // Nothing to show or to move at the bottom in this window; the hooks stay for templates that bind them.
+  void ShowFReward() {}
+  void BottomRunAction() {}
+
  protected:
   void Bind(Binder& bind) override;
   void OnShow(const Args& args) override;
@@ -55,6 +63,7 @@ class HallGameTipWindow : public BaseWindow {
   Callback<> Reopener(const std::vector<int>& selection = {}) const;
 
   void TryShowCrownIcon();
+  void TryShowRedpaperTip();
 
   // Ways into the level.
   void ShowButtons();
@@ -77,6 +86,7 @@ class HallGameTipWindow : public BaseWindow {
   Ref<RedPaperTip> redpaperLevelObj;
   /// Silences the toggles while the window closes into a level.
   bool isNoPlay = false;
+  mutable int boosterStartLevel = -1;
 };
 
 }  // namespace tovik

@@ -51,6 +51,8 @@ CallbackData CoinPayment::WayBack(Owner owner) const {
     if (std::exchange(*isOver, true)) return;
     if (hasBought && Take(payment.price)) {
       payment.onPaid(true);
+    } else if (hasBought && payment.onShort) {
+      payment.onShort();
     } else if (payment.onReturn) {
       payment.onReturn();
     }

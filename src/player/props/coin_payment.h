@@ -16,8 +16,8 @@ namespace tovik {
 ///                                      .onReturn = [id = id] { PopupWindow<HallBuyPropWindow>({id}); }}.Pay(this);
 ///     if (outcome == CoinPayment::Outcome::Shop) Close();
 ///
-/// Coins never go below 0: a player who is still short after a purchase returns to the offer. At most one of the two
-/// actions runs, once, and also if the owner has been destroyed by then.
+/// Coins never go below 0: a player who is still short after a purchase returns to the offer, or goes where `onShort`
+/// says. At most one of the actions runs, once, and also if the owner has been destroyed by then.
 struct CoinPayment {
   enum class Outcome {
     /// `onPaid` has run.
@@ -40,6 +40,8 @@ struct CoinPayment {
   std::function<void(bool afterShop)> onPaid;
   /// The player has come back without paying.
   Action onReturn;
+  /// The player has bought coins but still cannot pay; where it is left out, `onReturn`.
+  Action onShort;
   /// False for an offer that never leads to the video.
   bool offersCoinAd = true;
 
