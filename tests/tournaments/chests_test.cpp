@@ -41,6 +41,15 @@ class Chests : public HallTest {
     Run(fmt::format("until {0}\nwait 0.4\ntap {0}\ngone OpenChestWindow", button));
   }
   static Json Box() { return User().Server()["hallBoxData"]; }
+  /// The analytics events, in the order recorded, that are among those asked for.
+  static std::vector<std::string> Recorded(const std::function<std::string(int, const Json&)>& name) {
+    std::vector<std::string> names;
+    for (const Json& record : AnalyticsSink::Read()) {
+      const std::string named = name(record.GetInt("event"), record["data"]);
+      if (record.GetString("channel") == "bi" && !named.empty()) names.push_back(named);
+    }
+    return names;
+  }
 
   std::pair<int, int> stock;
 };
@@ -153,6 +162,7 @@ TEST_F(Chests, AWatchedAdvertisementMultipliesAndAFailedOneLeavesThePlainClaim) 
   };
   Run("native ad accept");
   open(3);
+  EXPECT_TRUE(IsShowing("rewardLight"));
   EXPECT_EQ(TextOf("claimAdBtn"), "Claim x3");
   Claim("claimAdBtn");
   EXPECT_EQ(Gained(), std::pair(150, 6));
@@ -178,6 +188,7 @@ TEST_F(Chests, TheActivitiesChestsResetTheirSourcesAndTellTheServer) {
   for (const auto kind : {TREARSURE_HUNT, Month_chest2}) {
     FixContents(kind);
     Reveal(kind);
+    EXPECT_FALSE(IsShowing("rewardLight")) << "the light is the flying chests'";
     Claim();
     EXPECT_EQ(Gained(), std::pair(50, 2));
   }
@@ -192,6 +203,11 @@ TEST_F(Chests, TheActivitiesChestsResetTheirSourcesAndTellTheServer) {
   EXPECT_EQ(sent[1]["sn"], "m3");
   EXPECT_EQ(sent[1]["type"], "month_activity");
   EXPECT_EQ(sent[1]["result"].Dump(), R"({"id":2})");
+  const auto monthChest = [](int event, const Json& data) -> std::string {
+    if (event == 202491103 && data.GetString("window_name").starts_with("side_chest")) return "gain";
+    return event == 202491073 ? "opened" : "";
+  };
+  EXPECT_EQ(Recorded(monthChest), (std::vector<std::string>{"gain", "gain", "opened"}));
 }
 
 TEST_F(Chests, TwoTapsOnTheTeamChestGrantOnceAndAnEmptyChestCanBeClaimed) {
@@ -238,6 +254,17 @@ TEST_F(Chests, GiftsAreGrantedOnceEvenWhenTheirConfirmationIsLost) {
   Run("until titleReturn\nback\ntap claim\nuntil titleCS\ntap claim");
   DismissPopups();
   EXPECT_EQ(Gained(), std::pair(200, 2));
+  const auto giftRecords = [](int event, const Json& data) -> std::string {
+    if (event == 202491103 && data.GetString("window_name").starts_with("returnback")) {
+      return "log " + data.GetString("window_name");
+    }
+    const auto from = static_cast<KvConst::PROP_FROM>(data.GetInt("from"));
+    const bool isGift = from == returning_gift_1 || from == CUSTOMER_SERVICE;
+    return event == 202490018 && isGift ? "grant " + data.GetString("propId") : "";
+  };
+  EXPECT_EQ(Recorded(giftRecords),
+            (std::vector<std::string>{"log returnback_package", "grant 1", "grant 7", "log returnback_package",
+                                      "grant 1", "log returnback_package_3", "grant 3"}));
 
   for (int visit = 0; visit < 3; ++visit) {
     Revisit();

@@ -56,5 +56,23 @@ TEST_F(TeamChestTest, ALateSuccessStillOpensTheChestAndAWaitingClaimCannotBeRepe
   Run("until HallTipWindow 5\nuntil OpenChestWindow 3\ngone HallTeamChestRankWindow");
 }
 
+TEST_F(TeamChestTest, TheButtonShowsItsOpenFaceOnlyForAReachedTargetNotYetClaimed) {
+  Start(30);
+  const struct {
+    int status;
+    const char* reward;
+    bool isOpen;
+  } cases[] = {{4, nullptr, true}, {4, "false", true}, {4, "true", false}, {1, "false", false}, {-1, "false", false}};
+  for (const auto& [status, reward, isOpen] : cases) {
+    const Json entry = ActivityInfoModel::Instance().GetData("team_chest");
+    entry.Set("status", status);
+    entry.Remove("reward");
+    if (reward) entry.Set("reward", Json::Parse(reward));
+    ActivityInfoModel::Instance().Save(true);
+    EXPECT_EQ(IsShowing("team_chest_btn/openNode"), isOpen) << status << " " << (reward ? reward : "none");
+    EXPECT_NE(IsShowing("team_chest_btn/normalNode"), isOpen);
+  }
+}
+
 }  // namespace
 }  // namespace tovik

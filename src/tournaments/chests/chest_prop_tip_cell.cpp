@@ -32,6 +32,8 @@ void ChestPropTipCell::SetProp(const PropInfo& prop) {
 
 void ChestPropTipCell::MakeCompact() { face->SetScale(kCompactScale); }
 
+void ChestPropTipCell::PlayAniTurn(float /*time*/) { GameSetting::PlayEffect("daily_bonus_card_land"); }
+
 void ChestPropTipCell::ShowParticle() { particle->SetActive(true); }
 
 }  // namespace tovik

@@ -14,6 +14,8 @@ class ChestPropTipCell final : public ViewComponent {
   void SetProp(const PropInfo& prop);
   /// For three rows of cards.
   void MakeCompact();
+  /// For the card's own turning animation; the time is not used.
+  void PlayAniTurn(float time);
   void ShowParticle();
 
  private:

@@ -126,8 +126,7 @@ void ChestReveal::PopUpCards() {
   for (int i = 0; i < std::ssize(propList); ++i) {
     const Ref<ChestPropTipCell> card = propList[i];
     card->node->SetLocalPosition(PlaceOfCard(i) - Vec3(0, kDropWithoutChest, 0));
-    const Tween pop = tween::Scale(card->node, 1, 0.3f).SetEase(Ease::OutBack);
-    show.Insert(0.4f, pop.OnStart(card, [card] { card->ShowParticle(); }));
+    show.Insert(0.4f, tween::Scale(card->node, 1, 0.3f).SetEase(Ease::OutBack));
   }
   show.OnComplete(this, [this] { EndReveal(); });
 }
@@ -136,9 +135,9 @@ bool ChestReveal::Open() {
   if (std::exchange(isOpen, true)) return false;
   tween::Kill(btnOpen);
   btnOpen->SetActive(false);
-  rewardLight->SetActive(true);
   if (kind.style == Style::Flying) {
     nodeMask->SetActive(true);
+    rewardLight->SetActive(true);
     aniBox->Play("UIeffect_gk_chest_MilestoneChest_open");
   } else {
     btnSpeedUp->SetActive(true);
@@ -171,9 +170,8 @@ Tween ChestReveal::DealCard(int index) {
                            .Join(tween::Scale(card->node, 1, arrival - start).SetEase(Ease::OutBack));
   // The middle one of three is thrown too high, and settles.
   if (propList.size() == 3 && index == 1) flight.Append(tween::LocalMoveY(card->node, kTopRowY, 0.1f));
-  After(flight.Duration() - 0.1f, [this, card] {
+  After(flight.Duration() - 0.1f, [this] {
     GameSetting::PlayEffect("daily_bonus_card_land");
-    card->ShowParticle();
     ChangeSpeedNormal();
   });
   return flight;

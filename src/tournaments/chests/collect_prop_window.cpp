@@ -22,7 +22,7 @@ size_t TargetIndex(int propId) {
 }
 
 /// The prop id of each icon. When there are too many, the most numerous props give way.
-std::vector<int> PlanIcons(const std::vector<PropInfo>& props) {
+std::vector<int> CreateProp(const std::vector<PropInfo>& props) {
   std::vector<int> counts;
   for (const PropInfo& prop : props) {
     const int wanted = PropHelper::IsTimedBooster(prop.propId) ? 1 : std::clamp(prop.count, 0, kMaxIcons);
@@ -65,7 +65,7 @@ void CollectPropWindow::Bind(Binder& bind) {
 void CollectPropWindow::OnShow(const Args& args) {
   const auto props = args.Get<std::vector<PropInfo>>(0);
   const auto target = args.Get<std::vector<Ref<Node>>>(1);
-  const std::vector<int> icons = PlanIcons(props);
+  const std::vector<int> icons = CreateProp(props);
   std::vector<int> ids;
   for (const PropInfo& prop : props) ids.push_back(prop.propId);
 

@@ -29,11 +29,13 @@ class HallRewardWindow final : public QueuedWindow {
   void OnShow(const Args& args) override;
   void OnClickBtn();
 
-  const char* GiftKey() const { return isService ? HomeGifts::kServiceGift : HomeGifts::kReturningGift; }
+  bool IsService() const { return typeModel == "cs"; }
+  const char* GiftKey() const { return IsService() ? HomeGifts::kServiceGift : HomeGifts::kReturningGift; }
   Json Gift() const { return UserInfoModel::Instance().Data().Ensure(GiftKey()); }
 
   KvConst::PROP_FROM type = {};
-  bool isService = false;
+  /// "returning" or "cs".
+  std::string typeModel;
   std::vector<PropInfo> props;
   Ref<Node> titleReturn, titleCS, propList;
 };
@@ -50,7 +52,8 @@ void HallRewardWindow::Bind(Binder& bind) {
 void HallRewardWindow::OnShow(const Args& args) {
   if (!args.Has(0) || IsShow()) return;
   type = args.Get<KvConst::PROP_FROM>(0);
-  isService = args.Get<std::string>(1) == "cs";
+  typeModel = args.Get<std::string>(1);
+  const bool isService = IsService();
   titleCS->SetActive(isService);
   titleReturn->SetActive(!isService);
   props = isService ? ChestHelper::GetServiceChestReward(Gift().Find("config")) : ChestHelper::GetChestReward(type);
@@ -64,12 +67,14 @@ void HallRewardWindow::OnShow(const Args& args) {
 
 void HallRewardWindow::OnClickBtn() {
   if (!IsShow()) return;
-  for (const PropInfo& prop : props) PropHelper::LogGain(prop, "returnback_package");
-  GrantRewards(props, type);
+  for (const PropInfo& prop : props) {
+    PropHelper::LogGain(prop, "returnback_package");
+    PropHelper::ChangePropCount(prop.propId, prop.count, type, prop.seconds, prop.imgId);
+  }
+  AnnounceGains(props);
 
   const Json gift = Gift();
-  if (isService) {
-    BIClientLog::HALL_CS_GIFT_GET(gift.GetInt("id"));
+  if (IsService()) {
     gift.Set("config", Json::Null());
   } else {
     BIClientLog::HALL_RETURN_GIFT_GET(gift.GetInt("id"), gift.GetString("sn"));
@@ -78,6 +83,7 @@ void HallRewardWindow::OnClickBtn() {
   gift.Set("reward", true);
   UserInfoModel::Instance().Save();
   HomeGifts::ConfirmIfOwed(GiftKey());
+  if (IsService()) BIClientLog::HALL_CS_GIFT_GET(gift.GetInt("id"));
   Close();
 }
 

@@ -27,6 +27,8 @@ class MilestoneChestBtn final : public ChestBtnBase {
   void OnCreate() override;
 
   void SetShowData(const Args& body);
+  /// After a save: against the current level.
+  void SetData() { ShowAtLevel(CurrentLevel()); }
   void ShowAtLevel(int level);
   void OnTryPlayAni();
   void OnClick();
@@ -44,7 +46,7 @@ void MilestoneChestBtn::Bind(Binder& bind) {
 void MilestoneChestBtn::OnCreate() {
   Listen(NOTICE_BACK_TO_HALL, &MilestoneChestBtn::SetShowData);
   Listen(NOTICE_CHANGE_LEVEL_MODEL, [this] { SetShowData({}); });
-  Listen(NOTICE_USER_INFO_CHANGE, [this] { ShowAtLevel(CurrentLevel()); });
+  Listen(NOTICE_USER_INFO_CHANGE, &MilestoneChestBtn::SetData);
   Listen(NOTICE_PLAY_MILESTONE_CHEST, &MilestoneChestBtn::OnTryPlayAni);
 }
 

@@ -38,10 +38,11 @@ void AskForRatingIfDue() {
   BIClientLog::HALL_WINDOW_SHOW("HallGuideRateWindow");
 }
 
-/// What an advertisement multiplies the rewards by; none if that is not configured at all.
-std::optional<int> AdMultiple() {
-  const Json entries = GlobalFunc::GetAdRewardJson(KvConst::ADBtnPos::MainDailyDouble);
-  if (!entries) return {};
+/// The doubling entries of the advertisement configuration; none if the doubled claim is not configured at all.
+Json AdRewardEntries() { return GlobalFunc::GetAdRewardJson(KvConst::ADBtnPos::MainDailyDouble); }
+
+/// What a watched advertisement multiplies the rewards by: the last "plus" of the entries, 1 without one.
+int AdMultiple(const Json& entries) {
   int plus = 1;
   for (const Json& entry : entries.Items()) {
     if (entry.Has("plus")) plus = entry.GetInt("plus");
@@ -65,19 +66,26 @@ class OpenChestWindow final : public QueuedWindow {
 
   std::string AdWindowName() const { return fmt::format("open_chest_window_{}", chest.Name()); }
   void OpenChestAni();
-  void ShowClaimControls();
+  void OnRevealed();
   void CheckCanShowAd();
-  void OnClickContinue() { plus ? OnPlayAd() : OnClickClaimWordBtn(); }
+  void OnChangeAdState();
+  void OnClickContinue() { _canClaimWithAD ? OnPlayAd() : OnClickClaimWordBtn(); }
   void OnClickClaimWordBtn();
   void OnClickCloseBtn();
   void OnPlayAd();
   void GetReward(int multiple);
   void Finish(int multiple);
+  void OnOpen(int multiple) const { chest.Grant(multiple); }
+  void BoxChestButtonClick(std::string_view button) const { chest.LogButton(button); }
   void CloseBeforeTheQueueGoesOn();
 
+  KvConst::PROP_FROM type = {};
   OpenedChest chest;
-  /// Set while the advertised claim is offered.
-  std::optional<int> plus;
+  /// What a watched advertisement multiplies the rewards by.
+  int plus = 2;
+  bool _canClaimWithAD = false;
+  /// The star and level chests fly in from their buttons.
+  bool isNewOpen = false;
   bool isCollecting = false;
 
   Ref<ChestReveal> reveal;
@@ -103,21 +111,35 @@ void OpenChestWindow::Bind(Binder& bind) {
 
 void OpenChestWindow::OnShow(const Args& args) {
   if (IsShow()) return;
-  chest = OpenedChest(args.Get<PROP_FROM>(0));
-  reveal->Begin(chest.Kind(), chest.Props(), {this, [this] { ShowClaimControls(); }});
+  type = args.Get<PROP_FROM>(0);
+  chest = OpenedChest(type);
+  isNewOpen = chest.Kind().style == ChestKind::Style::Flying;
+  reveal->Begin(chest.Kind(), chest.Props(), {this, [this] { OnRevealed(); }});
 }
 
 void OpenChestWindow::OpenChestAni() {
-  if (reveal->Open() && chest.Kind().style == ChestKind::Style::Box) chest.LogButton("open1");
+  if (reveal->Open() && chest.Kind().style == ChestKind::Style::Box) BoxChestButtonClick("open1");
 }
 
-void OpenChestWindow::ShowClaimControls() {
-  if (chest.Kind().style == ChestKind::Style::Flying) CheckCanShowAd();
+void OpenChestWindow::OnRevealed() {
   btnClaimNode->SetActive(true);
-  claimAdBtn->SetActive(plus.has_value());
-  claimWordBtn->SetActive(plus.has_value());
-  claimCommonBtn->SetActive(!plus);
-  if (plus) claimText->SetText(Word::Format("Ads_DClaimR", *plus));
+  if (isNewOpen) CheckCanShowAd();
+  OnChangeAdState();
+}
+
+/// Without the doubling entries there is no advertised claim: it would play a video for nothing more.
+void OpenChestWindow::OnChangeAdState() {
+  if (!_canClaimWithAD) {
+    claimAdBtn->SetActive(false);
+    claimWordBtn->SetActive(false);
+    claimCommonBtn->SetActive(true);
+    return;
+  }
+  plus = AdMultiple(AdRewardEntries());
+  claimText->SetText(Word::Format("Ads_DClaimR", plus));
+  claimAdBtn->SetActive(true);
+  claimWordBtn->SetActive(true);
+  claimCommonBtn->SetActive(false);
 }
 
 void OpenChestWindow::CheckCanShowAd() {
@@ -126,13 +148,13 @@ void OpenChestWindow::CheckCanShowAd() {
     closeObj->SetActive(true);
     tween::Scale(closeObj, 1, kControlSeconds).SetEase(Ease::OutBack);
   });
-  if (RewardedAd::IsOffered(MainChestDouble)) plus = AdMultiple();
-  if (plus) BIClientLog::REWARD_AD_BUTTON_SHOW(AdWindowName());
+  _canClaimWithAD = RewardedAd::IsOffered(MainChestDouble) && AdRewardEntries();
+  if (_canClaimWithAD) BIClientLog::REWARD_AD_BUTTON_SHOW(AdWindowName());
 }
 
 void OpenChestWindow::OnClickClaimWordBtn() {
   if (isCollecting) return;
-  chest.LogButton("claim");
+  BoxChestButtonClick("claim");
   GetReward(1);
 }
 
@@ -144,7 +166,7 @@ void OpenChestWindow::OnClickCloseBtn() {
 
 void OpenChestWindow::OnPlayAd() {
   if (isCollecting) return;
-  RewardedAd{.window = AdWindowName(), .placement = MainChestDouble, .onReward = [this] { GetReward(*plus); }}.Play(
+  RewardedAd{.window = AdWindowName(), .placement = MainChestDouble, .onReward = [this] { GetReward(plus); }}.Play(
       this);
   BIClientLog::REWARD_AD_BUTTON_CLICK(fmt::format("open_chest_window_ClickAD_{}", chest.Name()), openTime);
 }
@@ -157,11 +179,9 @@ void OpenChestWindow::GetReward(int multiple) {
 }
 
 void OpenChestWindow::Finish(int multiple) {
-  chest.Grant(multiple);
-  const PROP_FROM from = chest.Kind().from;
-  const bool mayAsk = from == PROP_FROM::LEVEL_CHEST && MayAskForRating();
-  if (from != PROP_FROM::TEAM_CHEST && !mayAsk) return CloseBeforeTheQueueGoesOn();
-  tween::Fade(windowMask, 0, kLingerSeconds);
+  OnOpen(multiple);
+  const bool mayAsk = type == PROP_FROM::LEVEL_CHEST && MayAskForRating();
+  if (type != PROP_FROM::TEAM_CHEST && !mayAsk) return CloseBeforeTheQueueGoesOn();
   After(kLingerSeconds, [this, mayAsk] {
     if (mayAsk) AskForRatingIfDue();
     CloseBeforeTheQueueGoesOn();

@@ -60,6 +60,10 @@ void GrantRewards(const std::vector<PropInfo>& rewards, KvConst::PROP_FROM from)
   for (const PropInfo& prop : rewards) {
     PropHelper::ChangePropCount(prop.propId, prop.count, from, prop.seconds, prop.imgId);
   }
+  AnnounceGains(rewards);
+}
+
+void AnnounceGains(const std::vector<PropInfo>& rewards) {
   if (std::ranges::count(rewards, COIN, &PropInfo::propId) > 0) SendNotification(NOTICE_GET_GOLD_POS_CALLBACK);
   if (std::ranges::count(rewards, HEART, &PropInfo::propId) > 0) SendNotification(NOTICE_GET_HEART_POS);
 }
@@ -95,6 +99,7 @@ void OpenedChest::Grant(int multiple) const {
   for (PropInfo& prop : granted) prop.count = std::min(prop.count, INT32_MAX / multiple) * multiple;
   GrantRewards(granted, kind.from);
   if (ResetSource()) LogGains(granted, kind.biKey);
+  if (kind.from >= Month_chest1 && kind.from <= Month_chest3) MarkMonthChest();
 }
 
 bool OpenedChest::ResetSource() const {
@@ -102,7 +107,6 @@ bool OpenedChest::ResetSource() const {
   if (kind.from == TEAM_CHEST) return ResetTeamChest();
   if (kind.from == STAR_CHEST) ResetStarChest();
   if (kind.from == LEVEL_CHEST) AdvanceLevelChest();
-  if (kind.from >= Month_chest1 && kind.from <= Month_chest3) MarkMonthChest();
   return true;
 }
 

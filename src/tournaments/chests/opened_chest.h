@@ -45,5 +45,7 @@ class OpenedChest {
 
 /// Grants a list of rewards, and has the hall's counters fetch the coins and the lives from their usual places.
 void GrantRewards(const std::vector<PropInfo>& rewards, KvConst::PROP_FROM from);
+/// Has the hall's counters fetch the coins and the lives among the rewards just granted.
+void AnnounceGains(const std::vector<PropInfo>& rewards);
 
 }  // namespace tovik

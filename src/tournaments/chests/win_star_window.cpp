@@ -59,7 +59,8 @@ Tween WinStarWindow::Fly(int index, Vec3 end, Vec3 appear) {
     particle->SetActive(true);
     GameSetting::PlayEffect("chest_card_turn");
   };
-  const auto land = [star, index] {
+  const auto land = [star, particle, index] {
+    particle->SetActive(false);
     SendNotification(NOTICE_STAR_REACH_END);
     GameSetting::PlayEffect(fmt::format("star_chest_collect_{}", index + 1));
     star->SetActive(false);

@@ -54,7 +54,7 @@ class HallTeamChestBtn final : public ViewComponent {
       stored.Set("reward", data.GetBool("reward"));
       UserInfoModel::Instance().Save();
     }
-    if (data.GetInt("status") == TeamChest::kReached && data.Has("reward") && !data.GetBool("reward")) {
+    if (data.GetInt("status") == TeamChest::kReached && !data.GetBool("reward")) {
       openNode->SetActive(true);
       normalNode->SetActive(false);
       aniEffect->SetEnabled(true);
