@@ -41,16 +41,16 @@ class Jelly final : public AwakeItem {
 
   void GrowInto(Ref<Slot> target) {
     target->isDock = true;
-    target->RejectsFallInside();
+    const SharedHold reserved = Share(target->RejectsFallInside("jelly"));
     PlaySound("item_ivy1");
     ani->Play("push");
     ShowEffect("effect_ivy", kGrowTime, target->Position())->Get<Animator>()->Play("effect_ivy_grow");
     CollectionManager::Instance()->IncreaseGoal(GetGoalType());
     // The goal has been raised, so the new jelly must come even if this one goes.
-    LevelManager::After(kGrowTime, [target] {
+    LevelManager::After(kGrowTime, [target, reserved] {
       target->isDock = false;
       target->ReplaceShape(Const::BALL_JELLY);
-      target->AcceptsFallInside();
+      target->AcceptsFallInside(*reserved);
     });
   }
 };

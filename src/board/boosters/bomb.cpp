@@ -47,16 +47,16 @@ void Bomb::StrikeSquare(Ref<Slot> centre, int radius, const Hit& blow) {
 
 void Bomb::Fire(const Hit& hit) {
   const Ref<Slot> cell = slot;
-  cell->RejectsFallInside();
-  if (hit.kind != HitKind::PROP) FallManager::HoldMove(kHoldMoveTime);
+  const SharedHolds held = TakeMoveHolds();
+  held->Add(cell->RejectsFallInside("bomb"));
+  if (hit.kind != HitKind::PROP) FallManager::HoldMove(kHoldMoveTime, "bomb");
   ShowEffect("effect_bomb_baozha", 3);
   Schedule(Const::BOMB_CONFIG::BOMB_TIME, [cell, radius = pow, blow = BlowFor(hit)] {
     PlaySound("item_special_bomb");
     StrikeSquare(cell, radius, blow);
   });
-  Schedule(Const::BOMB_CONFIG::BOMB_TIME + kAfterBlow, [cell] {
-    cell->AcceptsFallInside();
-    FallManager::RemoveUseItem(cell);
+  Schedule(Const::BOMB_CONFIG::BOMB_TIME + kAfterBlow, [held] {
+    held->Release();
     FallManager::StartFall();
   });
   BoosterReports::Used(Const::PropType::UseBomb);
@@ -64,7 +64,6 @@ void Bomb::Fire(const Hit& hit) {
 }
 
 void Bomb::Mix(Ref<ComboItem> partner, Ref<Slot> target) {
-  FallManager::StopFall();
   if (partner->typeBit == Const::ITEM_BOMB) {
     UseBigBomb(target);
   } else {
@@ -76,19 +75,24 @@ void Bomb::Mix(Ref<ComboItem> partner, Ref<Slot> target) {
 void Bomb::UseBigBomb(Ref<Slot> target) {
   BeginPair(Pair::BombBomb, target);
   pow = kBigRadius;
-  FallManager::HoldMove(1);
+  const SharedHolds held = TakeMoveHolds();
+  FallManager::HoldMove(1, "two bombs");
   ShowEffect("effect_bomb_2baozha", 3, target->Position());
   PlaySoundAt(0.5f, "combo_bomb_bomb");
   Schedule(Const::BOMB_CONFIG::DOUBLE_BOMB_TIME,
            [target, radius = pow, blow = BlowFor({})] { StrikeSquare(target, radius, blow); });
-  Schedule(Const::BOMB_CONFIG::DOUBLE_BOMB_TIME + kAfterBlow, FallManager::StartFall);
+  Schedule(Const::BOMB_CONFIG::DOUBLE_BOMB_TIME + kAfterBlow, [held] {
+    held->Release();
+    FallManager::StartFall();
+  });
   SendNotification(NOTICE_SCENE_SHAKE, Const::ShakeType::BigBomb);
   Absorb(this);
 }
 
 void Bomb::UseRocketBands(Ref<Slot> target) {
   BeginPair(Pair::BombRocket, target);
-  FallManager::HoldMove(3);
+  const SharedHolds held = TakeMoveHolds();
+  FallManager::HoldMove(3, "bomb and rocket");
   ShowEffect("effect_bomb&rocket_shiyong", 3, target->Position());
   PlaySound("combo_rocket_bomb_spin");
   PlaySoundAt(1.3f, "combo_rocket_bomb_explode");
@@ -97,8 +101,11 @@ void Bomb::UseRocketBands(Ref<Slot> target) {
     Rocket::Dudur(Band(target, kRaysSideways, kRaysUpAndDown), blow);
     LevelManager::TryUseShape(former, {HitKind::MIX});
   });
-  Schedule(kColumnsTime, [target, blow] {
-    Rocket::Dudur(Band(target, kRaysUpAndDown, kRaysSideways), blow, FallManager::StartFall);
+  Schedule(kColumnsTime, [target, blow, held] {
+    Rocket::Dudur(Band(target, kRaysUpAndDown, kRaysSideways), blow, [held] {
+      held->Release();
+      FallManager::StartFall();
+    });
   });
   LevelManager::AddScore(score);
   Remove();

@@ -37,7 +37,7 @@ void ComboItem::Init(const ShapeSetup&) {
 
 bool ComboItem::Use(const Hit& hit) {
   if (hit.IsNeighbor()) return false;
-  FallManager::CollectUseItem(slot);
+  inUse = FallManager::CollectUseItem(slot, "booster");
   Fire(hit);
   return true;
 }
@@ -80,6 +80,12 @@ Hit ComboItem::BlowFor(const Hit& cause) const {
 
 void ComboItem::Strike(Ref<Slot> cell, const Hit& blow) {
   if (!cell->IsUsing()) LevelManager::TryUseShape(cell, blow);
+}
+
+SharedHolds ComboItem::TakeMoveHolds() {
+  SharedHolds held = Share(TakeHolds());
+  held->Add(std::move(inUse));
+  return held;
 }
 
 void ComboItem::Schedule(float seconds, Action action) { LevelManager::After(seconds, std::move(action)); }

@@ -4,7 +4,8 @@
 
 namespace tovik {
 
-/// The base of the boosters. One that goes off leaves the board at once and holds all falls until its blast is over.
+/// The base of the boosters. One that goes off leaves the board at once and holds all falls until its blast is over:
+/// its holds go to the callbacks that finish the blast.
 class ComboItem : public Shape {
  public:
   int GetScore() const override { return score + exScore; }
@@ -16,7 +17,8 @@ class ComboItem : public Shape {
   void SetGroupType(int hint) override;
   void UpdateSortingOrder() override;
 
-  /// Combines with `partner`, which is no stronger, around `target`. Falls have been stopped; this restarts them.
+  /// Combines with `partner`, which is no stronger, around `target`. Falls have been stopped by a hold that this item
+  /// keeps; this restarts them.
   virtual void Mix(Ref<ComboItem> partner, Ref<Slot> target) = 0;
 
   /// It was given to the player in place of a cube, not made by a group.
@@ -28,9 +30,17 @@ class ComboItem : public Shape {
 
   /// Call it first from an override.
   void Init(const ShapeSetup& setup) override;
-  void OnRemoved() override { Collect(false); }
-  /// The cell is in the fall manager's in-use list by now; this sees to it that it leaves.
+  void OnRemoved() override {
+    inUse.Release();
+    Collect(false);
+  }
+  /// `inUse` holds the cell by now; this sees to it that it lets go.
   virtual void Fire(const Hit& hit) = 0;
+  /// The holds that the item keeps, with `inUse`, for the callbacks that finish its work.
+  SharedHolds TakeMoveHolds();
+
+  /// The cell's hold from the moment the booster goes off.
+  MoveHold inUse;
 
   /// Adds the pair's extra score, and tells the analytics, the difficulty and the daily challenge.
   void BeginPair(Pair pair, Ref<Slot> target);

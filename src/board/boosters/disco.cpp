@@ -26,11 +26,14 @@ struct Disco::Rays {
   /// The cubes that a ray has reached, or the copies made of them, as they were reached.
   std::vector<ShapeLease> removedShapes;
   std::vector<Lease> effects;
+  /// The ball's cell, the cells that the rays aim at, and the falls until the clearing is over.
+  MoveHold inUse;
+  MoveHolds reserved, stops;
 
   void Arrive(const ShapeLease& cube);
   void Clear();
   void HandOver();
-  void Release() const;
+  void Release();
 };
 
 void Disco::Rays::Arrive(const ShapeLease& cube) {
@@ -58,7 +61,7 @@ void Disco::Rays::Arrive(const ShapeLease& cube) {
 
 void Disco::Rays::Clear() {
   for (const Lease& effect : effects) Pools::Recycle(effect.Get());
-  for (const Ref<Slot> target : removeSlots) target->AcceptsFallInside();
+  reserved.Release();
   if (copyShapeBit != 0) return;
 
   Slots cleared;
@@ -77,12 +80,12 @@ void Disco::Rays::Clear() {
 
 void Disco::Rays::HandOver() {
   if (removedShapes.empty()) return Release();
-  FallManager::RemoveUseItem(cell);
+  FallManager::RemoveUseItem(inUse);
   cell->SetUpdateState(true, removedShapes);
 }
 
-void Disco::Rays::Release() const {
-  FallManager::RemoveUseItem(cell);
+void Disco::Rays::Release() {
+  FallManager::RemoveUseItem(inUse);
   FallManager::SetCanSwallow(true);
 }
 
@@ -98,15 +101,20 @@ void Disco::Init(const ShapeSetup& setup) {
 
 void Disco::Fire(const Hit& hit) {
   const auto rays = std::make_shared<Rays>(Rays{.cell = slot, .copyShapeBit = copyShapeBit});
+  rays->inUse = std::move(inUse);
+  rays->stops = TakeHolds();
   if (Util::ShapeTypeByBit(hit.byBit) == Const::ITEM_DISCO && hit.kind != HitKind::PROP) {
-    FallManager::RemoveUseItem(slot);
+    FallManager::RemoveUseItem(rays->inUse);
     ShapeFactory::TintEffect(ShowEffect("effect_discoball_dudur_01", 1.5f), bit);
     PlaySound("item_special_disco_explode");
   } else {
     Shine(hit, rays);
   }
   Schedule(kClearTime, [rays] { rays->Clear(); });
-  Schedule(kFallTime, FallManager::StartFall);
+  Schedule(kFallTime, [rays] {
+    rays->stops.Release();
+    FallManager::StartFall();
+  });
   if (copyShapeBit != 0) {
     Schedule(kHandOverTime, [rays] { rays->HandOver(); });
   } else {
@@ -117,8 +125,8 @@ void Disco::Fire(const Hit& hit) {
 
 void Disco::Shine(const Hit& hit, const std::shared_ptr<Rays>& rays) {
   FallManager::SetCanSwallow(false);
-  FallManager::StopFall();
-  if (hit.kind != HitKind::PROP) FallManager::HoldMove(copyShapeBit != 0 ? kCopyHoldTime : kClearTime);
+  rays->stops.Add(FallManager::StopFall("disco"));
+  if (hit.kind != HitKind::PROP) FallManager::HoldMove(copyShapeBit != 0 ? kCopyHoldTime : kClearTime, "disco");
   PlaySound("item_special_disco_ray");
   PlaySoundAt(kClearTime, "item_special_disco_explode");
   ShowEffect(fmt::format("effect_discoball_{}_shiyong", fileTail[colorType - 1]), kClearTime);
@@ -127,7 +135,7 @@ void Disco::Shine(const Hit& hit, const std::shared_ptr<Rays>& rays) {
   for (const Ref<Slot> cell : LevelManager::slots) {
     if (cell->ShapeBit() != Util::ColorValByBit(bit) || cell->IsUsing() || cell->isCovered) continue;
     cell->SetUsing(slot);
-    cell->RejectsFallInside();
+    rays->reserved.Add(cell->RejectsFallInside("disco ray"));
     rays->removeSlots.push_back(cell);
   }
   if (Slots& order = rays->removeSlots; !order.empty()) {

@@ -42,9 +42,10 @@ const std::array<std::vector<std::pair<int, int>>, kRingCount>& Disco::steps() {
 
 void Disco::Double(Ref<Slot> target) {
   const Ref<Slot> own = slot;
-  FallManager::StopFall();
-  FallManager::HoldMove(4);
-  FallManager::CollectUseItem(own);
+  const SharedHolds held = TakeMoveHolds();
+  held->Add(FallManager::StopFall("two discos"));
+  FallManager::HoldMove(4, "two discos");
+  held->Add(FallManager::CollectUseItem(own, "two discos"));
   for (const Ref<Slot> cell : LevelManager::slots) {
     if (cell->IsBall()) cell->SetUsing(own);
   }
@@ -61,12 +62,12 @@ void Disco::Double(Ref<Slot> target) {
     });
   }
   const int span = std::max({own->X, LevelManager::gridWidth - own->X, own->Y, LevelManager::gridHeight - own->Y});
-  Schedule(kWindUp + 0.2f + 3 * kRingInterval * span, [own] {
+  Schedule(kWindUp + 0.2f + 3 * kRingInterval * span, [own, held] {
     // Cubes under walls have outlived the blast.
     for (const Ref<Slot> cell : LevelManager::slots) {
       if (cell->IsUsing() && cell->useBy == own) cell->shape->isUsing = false;
     }
-    FallManager::RemoveUseItem(own);
+    held->Release();
     FallManager::StartFall();
   });
   Absorb(this);

@@ -44,12 +44,13 @@ int BoosterBitFor(const Shape& cube) {
   return isLesson ? kHorizontalRocket : cube.groupType;
 }
 
-void SendOff(Slot& cell, const Slot& target) {
+/// Slides the cube of `cell` to `target`; the cell takes no item until the hold that this gives lets go.
+MoveHold SendOff(Slot& cell, const Slot& target) {
   const Ref<Shape> cube = cell.shape;
   cube->isDock = true;
-  FallManager::CollectTouchedCube(cube, Touched::Cube);
+  cube->Keep(FallManager::CollectTouchedCube(Touched::Cube, "merging", &cell));
   CollectionManager::Instance()->Collect(cube, false);
-  cell.RejectsFallInside();
+  MoveHold reserved = cell.RejectsFallInside("merge");
   cell.Unlock(HitKind::MIX);
 
   const Ref<Node> glow = ShapeFactory::CreateEffectUnder("merge_glow", kSlideTime, cell.node->Parent());
@@ -57,6 +58,7 @@ void SendOff(Slot& cell, const Slot& target) {
   Slide(glow, target);
   cube->SetAllChildLayer(RenderLayer::Item);
   Slide(cube->node, target);
+  return reserved;
 }
 
 void PopUp(Ref<Shape> booster) {
@@ -82,7 +84,7 @@ void MakeBooster(Ref<Slot> target, int boosterBit) {
   BoosterReports::CountMadeForChallenge(boosterBit, *target);
 }
 
-void Combine(Ref<Slot> target, std::vector<ShapeLease> boosters) {
+void Combine(Ref<Slot> target, std::vector<ShapeLease> boosters, MoveHold stopped) {
   ShapeMusicManager::PlayEffect("combo_merge");
   std::erase_if(boosters, [](const ShapeLease& booster) { return !booster; });
   if (boosters.size() < 2) {
@@ -90,6 +92,7 @@ void Combine(Ref<Slot> target, std::vector<ShapeLease> boosters) {
     if (!boosters.empty()) LevelManager::TryUseShape(boosters[0]->slot, {HitKind::TOUCH});
     return FallManager::StartFall();
   }
+  boosters[0]->Keep(std::move(stopped));
   boosters[0].Get().As<ComboItem>()->Mix(boosters[1].Get().As<ComboItem>(), target);
   for (const ShapeLease& spare : std::span(boosters).subspan(2)) {
     if (spare) LevelManager::TryUseShape(spare->slot, {HitKind::MIX});
@@ -99,16 +102,17 @@ void Combine(Ref<Slot> target, std::vector<ShapeLease> boosters) {
 }  // namespace
 
 void Merge::MixShape(Ref<Slot> target, Slots group) {
-  FallManager::StopFall();
+  const SharedHolds held = Share(MoveHolds());
+  held->Add(FallManager::StopFall("merge"));
   const int boosterBit = BoosterBitFor(*target->shape);
   std::erase_if(group, [&](Ref<Slot> cell) { return cell == target || !cell->IsBall(); });
   std::vector<ShapeLease> others;
   for (const Ref<Slot> cell : group) others.emplace_back(cell->shape);
   group.push_back(target);
-  for (const Ref<Slot> cell : group) SendOff(*cell, *target);
+  for (const Ref<Slot> cell : group) held->Add(SendOff(*cell, *target));
 
   OnArrival(target, [=, tapped = ShapeLease(target->shape)] {
-    for (const Ref<Slot> cell : group) cell->AcceptsFallInside();
+    held->Release();
     for (const ShapeLease& cube : others) {
       if (cube) LevelManager::TryUseShape(cube->slot, {HitKind::MIX});
     }
@@ -118,7 +122,7 @@ void Merge::MixShape(Ref<Slot> target, Slots group) {
 }
 
 int Merge::MixItem(Ref<Slot> target, Slots group) {
-  FallManager::StopFall();
+  const SharedHold stopped = Share(FallManager::StopFall("merge"));
   std::erase_if(group, [](Ref<Slot> cell) { return !cell->IsNormalItem(); });
   std::ranges::stable_sort(group, std::greater(),
                            [&](Ref<Slot> cell) { return std::pair(cell->shape->typeBit, cell == target); });
@@ -128,7 +132,7 @@ int Merge::MixItem(Ref<Slot> target, Slots group) {
     Slide(cell->shape->node, *target);
     boosters.emplace_back(cell->shape);
   }
-  OnArrival(target, [target, boosters] { Combine(target, boosters); });
+  OnArrival(target, [target, boosters, stopped] { Combine(target, boosters, std::move(*stopped)); });
   return boosters.front()->typeBit;
 }
 

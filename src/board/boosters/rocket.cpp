@@ -50,14 +50,14 @@ void Rocket::Turn(Direction newDirection) {
 void Rocket::Fire(const Hit& hit) {
   const Launch& launch = kLaunches[static_cast<int>(direction) - 1];
   const Ref<Slot> cell = slot;
-  cell->RejectsFallInside();
-  if (hit.kind != HitKind::PROP) FallManager::HoldMove(kHoldMoveTime);
+  const SharedHolds held = TakeMoveHolds();
+  held->Add(cell->RejectsFallInside("rocket"));
+  if (hit.kind != HitKind::PROP) FallManager::HoldMove(kHoldMoveTime, "rocket");
   ShowEffect(launch.effect, 1.5f);
-  Schedule(launch.delay, [&launch, cell, blow = BlowFor(hit)] {
+  Schedule(launch.delay, [&launch, cell, blow = BlowFor(hit), held] {
     PlaySound(launch.sound);
-    Dudur(LevelManager::GetSlotInTree(cell, launch.rays), blow, [cell] {
-      cell->AcceptsFallInside();
-      FallManager::RemoveUseItem(cell);
+    Dudur(LevelManager::GetSlotInTree(cell, launch.rays), blow, [held] {
+      held->Release();
       FallManager::StartFall();
     });
   });
@@ -67,17 +67,16 @@ void Rocket::Fire(const Hit& hit) {
 
 void Rocket::Dudur(const std::vector<Slots>& lines, const Hit& blow, Action onEnd) {
   size_t longest = 0;
+  const SharedHolds reserved = Share(MoveHolds());
   for (const Slots& line : lines) {
     longest = std::max(longest, line.size());
     for (size_t step = 0; step < line.size(); ++step) {
-      line[step]->RejectsFallInside();
+      reserved->Add(line[step]->RejectsFallInside("rocket line"));
       Schedule(step * stepUseTime, [cell = line[step], blow] { Strike(cell, blow); });
     }
   }
-  Schedule(longest * stepUseTime, [lines, onEnd = std::move(onEnd)] {
-    for (const Slots& line : lines) {
-      for (const Ref<Slot> cell : line) cell->AcceptsFallInside();
-    }
+  Schedule(longest * stepUseTime, [reserved, onEnd = std::move(onEnd)] {
+    reserved->Release();
     if (onEnd) onEnd();
   });
 }

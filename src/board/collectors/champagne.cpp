@@ -125,8 +125,8 @@ void Champagne::PlayCollectAni() {
 
 void Champagne::UseFinished() {
   if (collectCount < Capacity || std::exchange(isLaunched, true)) return;
-  FallManager::CollectUseItem(slot);
-  FallManager::StopFall();
+  Keep(FallManager::CollectUseItem(slot, "blaster"));
+  Keep(FallManager::StopFall("blaster"));
   SendNotification(NOTICE_CHANGE_SWALLOW, true);
   Later(kLeadInTime, [this] {
     ShowLaunch();
@@ -160,14 +160,17 @@ void Champagne::OnRemoved() {
     flight->Play("lift_off", {.from = kRumbleTime / flight->Length("lift_off")});
   }
 
-  FallManager::CollectUseItem(slot);
+  // Its own holds have let go as it left; these last until the line is swept.
+  const SharedHolds held = Share(MoveHolds());
+  held->Add(FallManager::CollectUseItem(slot, "blaster"));
+  if (isLaunched) held->Add(FallManager::StopFall("blaster"));
   const Slots line = FiringLine();
   float lastHit = 0;
   for (size_t i = 0; i < line.size(); ++i) {
     LevelManager::After(lastHit = i * kHitInterval, [cell = line[i]] { Sweep(cell); });
   }
-  LevelManager::After(lastHit + kReleaseDelay, [cell = slot] {
-    FallManager::RemoveUseItem(cell);
+  LevelManager::After(lastHit + kReleaseDelay, [cell = slot, held] {
+    held->Release();
     CollectItemManager::SubCollecting(cell);
     FallManager::StartFall();
     FallManager::RequestFallFinish();

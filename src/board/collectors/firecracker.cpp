@@ -72,7 +72,7 @@ void Firecracker::OnCollectItemFinish() {
 void Firecracker::UseFinished() {
   isFinish = true;
   SendNotification(NOTICE_CHANGE_SWALLOW, true);
-  FallManager::StopFall();
+  Keep(FallManager::StopFall("firecracker"));
   SetAllChildLayer(RenderLayer::Hinder);
   PlaySound("item_wall_explode");
   ani->Play("effect_wall_prepare");

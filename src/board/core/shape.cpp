@@ -77,7 +77,7 @@ void Shape::Remove() {
   state = FallState::Completed;
   fallTargets.clear();
   FallManager::RemoveOneFall(this);
-  FallManager::RemoveTouchedCube(this, Touched::Cube);
+  holds.Release();
   if (std::exchange(listens, false)) RemoveListener(this);
   for (const Lease& effect : std::exchange(attachedEffects, {})) Pools::Recycle(effect.Get());
 
@@ -92,7 +92,7 @@ void Shape::OnRemoved() { Collect(true); }
 
 void Shape::OnDestroy() {
   if (!std::exchange(onBoard, false)) return;
-  FallManager::RemoveTouchedCube(this, Touched::Cube);
+  holds.Release();
   FallManager::RemoveOneFall(this);
 }
 

@@ -10,6 +10,7 @@
 #include "engine/engine.h"
 #include "engine/render/sprite_renderer.h"
 #include "framework/bus/event_manager.h"
+#include "rules/board/move_hold.h"
 #include "rules/constants/item_tables.h"
 #include "rules/level/level_document.h"
 
@@ -150,6 +151,11 @@ class Shape : public Component {
 
   /// Calls `action` after `seconds` unless the item has left the board by then.
   Timer Later(float seconds, Action action);
+  /// Keeps the hold on the move until the item leaves the board.
+  void Keep(MoveHold hold) { holds.Add(std::move(hold)); }
+  void Keep(MoveHolds more) { holds.Add(std::move(more)); }
+  /// Hands over the holds that the item keeps, for what goes on after it has left.
+  MoveHolds TakeHolds() { return std::exchange(holds, {}); }
 
  protected:
   /// Sets the kind's own flags, score and look. An override restores *every* field that it adds, because the item may
@@ -212,6 +218,7 @@ class Shape : public Component {
   Ref<SortingGroup> sorting;
   Ref<SpriteRenderer> maskSpr;
   std::vector<Lease> attachedEffects;
+  MoveHolds holds;
   Timer sortBack, layerBack;
   /// Rises with each removal.
   int generation = 0;

@@ -110,16 +110,19 @@ void Slot::SetUsing(Ref<Slot> boosterSlot) {
   useBy = boosterSlot;
 }
 
+MoveHold Slot::RejectsFallInside(std::string_view reason) { return FallManager::Hold(HoldKind::Cell, reason, this); }
+
 void Slot::SetUpdateState(bool run, std::vector<ShapeLease> copies) {
   nextCopy.Cancel();
   if (!run) {
     removeShapes.clear();
-    return FallManager::RemoveTouchedCube(this, Touched::Item);
+    return FallManager::RemoveTouchedCube(copying);
   }
   const bool bombs =
       std::ranges::any_of(copies, [](const ShapeLease& copy) { return copy && copy->typeBit == Const::ITEM_BOMB; });
   copyInterval = bombs ? kBombCopyInterval : kRocketCopyInterval;
-  FallManager::CollectTouchedCube(this, Touched::Item);
+  // Taken before the hold it replaces lets go, so that the move never seems over in between.
+  copying = FallManager::CollectTouchedCube(Touched::Item, "copies", this);
   nextCopy = After(kFirstCopyDelay, [this, copies = std::move(copies)]() mutable {
     SortTopLeftFirst(copies);
     removeShapes.insert(removeShapes.end(), copies.begin(), copies.end());

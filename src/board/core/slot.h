@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "board/core/shape.h"
+#include "rules/board/move_hold.h"
 
 namespace tovik {
 
@@ -74,21 +75,25 @@ class Slot final : public Component {
   /// Claims the item for the booster of that cell, so that other boosters pass it by.
   void SetUsing(Ref<Slot> boosterSlot);
 
-  // Nothing falls into the cell until every `RejectsFallInside` has had its `AcceptsFallInside`.
-  void RejectsFallInside() { ++canItemsFallInside; }
-  void AcceptsFallInside() { canItemsFallInside = std::max(0, canItemsFallInside - 1); }
-  bool CanFallIn() const { return canItemsFallInside == 0; }
+  // Nothing falls into the cell while a hold that `RejectsFallInside` gave is kept; `AcceptsFallInside` lets go early.
+  MoveHold RejectsFallInside(std::string_view reason);
+  static void AcceptsFallInside(MoveHold& hold) { hold.Release(); }
+  bool CanFallIn() const { return fallBlocks == 0; }
 
   /// Sets `copies` off one by one, holding the move open until the last; or stops doing so.
   void SetUpdateState(bool run, std::vector<ShapeLease> copies = {});
 
  private:
   friend class Shape;
+  friend class FallManager;
 
   void Forget(const Shape& removed);
   void FireNextCopy();
 
-  int canItemsFallInside = 0;
+  /// The holds that keep items out, counted by the fall manager.
+  int fallBlocks = 0;
+  /// The move goes on while copies are set off.
+  MoveHold copying;
   std::deque<ShapeLease> removeShapes;
   float copyInterval = 0;
   Timer nextCopy;

@@ -30,7 +30,7 @@ class FloorItem : public Base {
 
   /// Stays for the length of a splash, and the move with it.
   void LeaveAfterSplash() {
-    FallManager::HoldMove(kSplashTime);
+    FallManager::HoldMove(kSplashTime, "splash");
     this->Later(kSplashTime, [this] { this->Remove(); });
   }
 

@@ -84,7 +84,7 @@ class Helicopter final : public FloorItem<AwakeItem> {
     // A duck that is put on the floor would never land there.
     if (from->isFloor && other->onFloorCanCollect) {
       other->Later(kGiveWayDelay + kGiveWayTime, [from] { LevelManager::TryUseShape(from, {HitKind::FLOOR}); });
-      FallManager::DelayLoss(kClimbTime);
+      FallManager::DelayLoss(kClimbTime, "helicopter");
     }
     PlaySound("item_helicopter_swap");
     // The clip raises the picture from the cell below, so that a fall may begin at any time.

@@ -41,7 +41,7 @@ class Stone final : public FormationTile {
     }
     ani->Play("set_off");
     // Or the last move would be judged while stones are still to go.
-    FallManager::HoldMove(delayTime);
+    FallManager::HoldMove(delayTime, "stone");
     Later(delayTime, [this] {
       NoticeNextExplosionStones();
       Remove();

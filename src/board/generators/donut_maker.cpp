@@ -44,7 +44,7 @@ void DonutMaker::Init(const ShapeSetup& setup) {
 void DonutMaker::Throw(Ref<Slot> target, Action landed) {
   Perform("effect_donutmaker_N");
   PlaySound("item_donutmaker");
-  target->RejectsFallInside();
+  const SharedHold reserved = Share(target->RejectsFallInside("donut"));
 
   const Ref<Node> donut = ShapeFactory::CreateEffectUnder("donut", ShapeFactory::kUntilRecycled, node->Parent());
   donut->SetPosition(node->Position());
@@ -61,7 +61,7 @@ void DonutMaker::Throw(Ref<Slot> target, Action landed) {
     spin.Kill();
     flight.Kill();
     ShapeFactory::Recycle(donut);
-    target->AcceptsFallInside();
+    target->AcceptsFallInside(*reserved);
     PlaceBalloon(target);
     landed();
   });

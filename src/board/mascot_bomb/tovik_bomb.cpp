@@ -32,7 +32,7 @@ Ref<TovikBomb> TovikBomb::Create(Const::TovikSkillType type) {
 
 Slots TovikBomb::GetDudurSlots(Ref<Slot> centre) const { return LevelManager::GetDiamondAroundSlots(centre, 2); }
 
-void TovikBomb::Dudur(Ref<Slot> centre) const {
+void TovikBomb::Dudur(Ref<Slot> centre, MoveHold& aimed) const {
   const auto report = [centre](const auto& event) {
     event(centre->X, centre->Y, LevelManager::MovesLeft(), CollectionManager::Instance()->GetRemainGoal());
   };
@@ -41,8 +41,7 @@ void TovikBomb::Dudur(Ref<Slot> centre) const {
   SendNotification(NOTICE_SCENE_SHAKE, Const::ShakeType::TovikSkill);
   GameSetting::PlayEffect("tovikbomb_dudur");
 
-  // Before the hits, since a booster in this cell takes a hold of its own on it.
-  FallManager::RemoveUseItem(centre);
+  FallManager::RemoveUseItem(aimed);
   for (const Ref<Slot> cell : GetDudurSlots(centre)) {
     if (!cell->IsUsing()) LevelManager::TryUseShape(cell, {HitKind::PROP, Const::ITEM_BOMB, centre});
   }

@@ -11,7 +11,8 @@ class TovikBomb : public Component {
   static Ref<TovikBomb> Create(Const::TovikSkillType type);
 
   /// Blasts around `centre`, lets the fall manager have that cell back and releases input.
-  void Dudur(Ref<Slot> centre) const;
+  /// Blows up around `centre`, letting go of `aimed`, the hold on the cell that it was thrown at, first.
+  void Dudur(Ref<Slot> centre, MoveHold& aimed) const;
 
  private:
   virtual Slots GetDudurSlots(Ref<Slot> centre) const;

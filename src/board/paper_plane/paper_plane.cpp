@@ -51,11 +51,8 @@ bool PaperPlane::Use(const Hit&) {
   fire->Play("UIeffect_paperplane_fire");
   AttachEffect("UIeffect_paperplane_fire", 1);
   for (size_t i = 0; i < kLaunchTimes.size(); ++i) Later(kLaunchTimes[i], [this, i] { Launch(planes.at(i)); });
-  FallManager::DelayLoss(kLeaveTime);
-  Later(kLeaveTime, [this] {
-    slot->AcceptsFallInside();
-    Remove();
-  });
+  FallManager::DelayLoss(kLeaveTime, "paper planes");
+  Later(kLeaveTime, [this] { Remove(); });
   return true;
 }
 

@@ -21,7 +21,7 @@ void PaperPlaneFlyAnim::Init(Ref<Slot> cell) {
   curveX = {{{0, from.x}, {kSwingTime, from.x - kSwing}, {kSeconds, to.x}}};
   curveY = {{{0, from.y}, {kSwingTime, from.y + kSwing}, {kSeconds, to.y}}};
   After(kSeconds, [this] { Land(); });
-  FallManager::DelayLoss(kSeconds);
+  FallManager::DelayLoss(kSeconds, "paper plane");
 }
 
 void PaperPlaneFlyAnim::OnUpdate() {

@@ -55,7 +55,6 @@ void ExtraMoves::AddMovesCountOnly(const Json& grant) {
 bool ExtraMoves::RestartFalls() {
   if (Game().Topic<FailSequence>().HasGivenUp()) return false;
   UserInfoModel::Instance().Game().Set("iswin", false);
-  FallManager::StopFall();
   FallManager::StartRunning();
   return true;
 }

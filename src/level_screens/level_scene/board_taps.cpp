@@ -29,7 +29,7 @@ void ClearCubes(const Slots& group) {
   LevelManager::BreakAround(group);
   for (const Ref<Slot> cell : group) {
     if (!cell->IsBall()) continue;
-    FallManager::CollectTouchedCube(cell->shape, Touched::Cube);
+    cell->shape->Keep(FallManager::CollectTouchedCube(Touched::Cube, "tapped", cell));
     LevelManager::TryUseShape(cell, {HitKind::TOUCH});
   }
   GameSetting::PlayEffect("item_cube");

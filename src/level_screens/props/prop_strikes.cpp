@@ -79,18 +79,13 @@ void PropStrikes::UseEnd() {
 }
 
 void PropStrikes::HoldBoard(float from, float until) {
-  // Not through the tapped cell: a booster that goes off there would release it in the middle of the sweep.
-  const Ref<Slot> holder = Node::Create("propHold", node)->Add<Slot>();
-  After(from, [this, holder] {
-    FallManager::CollectUseItem(holder);
-    FallManager::CollectTouchedCube(this, Touched::Prop);
+  const SharedHolds held = Share(MoveHolds());
+  After(from, [held] {
+    held->Add(FallManager::CollectUseItem(nullptr, "prop"));
+    held->Add(FallManager::CollectTouchedCube(Touched::Prop, "prop"));
     LevelManager::UpdateGroups();
   });
-  After(until, [this, holder] {
-    FallManager::RemoveUseItem(holder);
-    FallManager::RemoveTouchedCube(this, Touched::Prop);
-    holder->node->Destroy();
-  });
+  After(until, [held] { held->Release(); });
 }
 
 float PropStrikes::UseHammer(Ref<Slot> slot) {
@@ -99,15 +94,16 @@ float PropStrikes::UseHammer(Ref<Slot> slot) {
   GameSetting::PlayEffect("booster_hammer_enter");
   SendNotification(NOTICE_SCENE_SHAKE, Const::ShakeType::Hammer);
 
-  const auto swing = [this, hammer] {
+  const SharedHold swinging = std::make_shared<MoveHold>();
+  const auto swing = [hammer, swinging] {
     GameSetting::PlayEffect("booster_hammer_use");
     hammer->Get<Animator>()->Play("daojv_chuizi");
     ParticleEmitter::PlayAll(hammer);
-    FallManager::CollectTouchedCube(this, Touched::Prop);
+    *swinging = FallManager::CollectTouchedCube(Touched::Prop, "hammer");
   };
-  const auto hit = [this, slot] {
+  const auto hit = [slot, swinging] {
     LevelManager::TryUseShape(slot, BlowFrom(slot));
-    FallManager::RemoveTouchedCube(this, Touched::Prop);
+    FallManager::RemoveTouchedCube(*swinging);
   };
   return tween::Sequence()
       .Append(tween::Move(hammer, target + kHammerHover, kHammerApproach))

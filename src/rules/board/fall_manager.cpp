@@ -11,16 +11,25 @@
 namespace tovik {
 namespace {
 
+struct HoldEntry {
+  uint64_t id;
+  HoldKind kind;
+  std::string_view reason;
+  Ref<Slot> cell;
+};
+
 struct State {
   /// The cells that are not holes, and the highest of them in each column.
   Slots validCells, fillingCells;
   float fallPointY = 0;
-  bool canFall = false, canSwallow = true;
+  /// The level is over, and nothing falls until falls are started again.
+  bool stoppedForGood = false;
+  bool canSwallow = true;
 
   std::vector<Ref<Shape>> fallingShapes;
-  Slots usingItems;
-  std::array<std::vector<AnyRef>, 3> touchedItems;
-  int timedHolds = 0, lossDelays = 0;
+  /// The live holds, in the order taken.
+  std::vector<HoldEntry> holds;
+  std::array<int, kHoldKinds> held{};
 
   /// Something has fallen, or the items have been woken, since the board last came to rest.
   bool owesFallFinish = false;
@@ -28,12 +37,41 @@ struct State {
   bool waitTouchedItemFall = false;
   bool guideWaits = false;
 
-  std::vector<AnyRef>& TouchedList(Touched type) { return touchedItems[static_cast<int>(type)]; }
-} state;
+  int Held(HoldKind kind) const { return held[static_cast<int>(kind)]; }
+};
+/// Never destroyed, so that a hold that outlives everything else may still let go of nothing.
+State& state = *new State;
+/// Never reused, so that a hold from an earlier level lets go of nothing in this one.
+uint64_t lastHoldId = 0;
+Ref<FallManager> instance;
 
 template <class T>
 void AddOnce(std::vector<T>& list, const T& value) {
   if (std::ranges::find(list, value) == list.end()) list.push_back(value);
+}
+
+/// Lets go of one hold that is no longer in the list.
+void LetGo(const HoldEntry& hold) {
+  const int left = --state.held[static_cast<int>(hold.kind)];
+  switch (hold.kind) {
+    case HoldKind::Cube:
+    case HoldKind::Prop:
+    case HoldKind::Item:
+      if (left == 0 && !FallManager::HasTouchedItems()) state.waitTouchedItemFall = true;
+      break;
+    case HoldKind::Loss:
+      if (left == 0 && LevelManager::MovesLeft() == 0) FallManager::RequestFallFinish();
+      break;
+    case HoldKind::Stop:
+    case HoldKind::Cell:
+    case HoldKind::InUse:
+      break;
+  }
+}
+
+/// Keeps `hold` until a timer of the fall manager, which ends with the level, lets it go.
+void KeepFor(float seconds, MoveHold hold) {
+  if (instance) instance->After(seconds, [hold = Share(std::move(hold))] { hold->Release(); });
 }
 
 /// A shuffle releases input itself; a tap before that would strand a gliding cube.
@@ -120,7 +158,7 @@ void FinishFall() {
 TOVIK_COMPONENT(FallManager);
 
 void FallManager::Init(float fallStartY) {
-  state = {.fallPointY = fallStartY, .canFall = true};
+  state = {.fallPointY = fallStartY};
   for (const Ref<Slot> cell : LevelManager::slots) {
     if (cell->IsWall()) continue;
     state.validCells.push_back(cell);
@@ -130,8 +168,40 @@ void FallManager::Init(float fallStartY) {
 
 void FallManager::Clear() { state = {}; }
 
+void FallManager::OnCreate() { instance = this; }
+
+void FallManager::OnDestroy() {
+  if (instance == this) instance = nullptr;
+}
+
+MoveHold FallManager::Hold(HoldKind kind, std::string_view reason, Ref<Slot> cell) {
+  state.holds.push_back({.id = ++lastHoldId, .kind = kind, .reason = reason, .cell = cell});
+  ++state.held[static_cast<int>(kind)];
+  if (kind == HoldKind::Cell && cell) ++cell->fallBlocks;
+  return MoveHold(lastHoldId);
+}
+
+void FallManager::Release(uint64_t id) {
+  const auto found = std::ranges::find(state.holds, id, &HoldEntry::id);
+  if (found == state.holds.end()) return;
+  const HoldEntry hold = *found;
+  state.holds.erase(found);
+  if (hold.kind == HoldKind::Cell && hold.cell) --hold.cell->fallBlocks;
+  LetGo(hold);
+}
+
+bool FallManager::IsHeld(uint64_t id) {
+  return std::ranges::find(state.holds, id, &HoldEntry::id) != state.holds.end();
+}
+
+void MoveHold::Release() {
+  if (id != 0) FallManager::Release(std::exchange(id, 0));
+}
+
+MoveHold::operator bool() const { return id != 0 && FallManager::IsHeld(id); }
+
 void FallManager::OnLateUpdate() {
-  if (state.canFall && !IsUsingItem()) {
+  if (CanFall() && !IsUsingItem()) {
     ApplyGravity();
     RefillColumns();
   }
@@ -186,9 +256,20 @@ Ref<Shape> FallManager::ResetShape(int slotIndex) {
   return bit != 0 ? ShapeFactory::GetShape(bit) : nullptr;
 }
 
-void FallManager::StopFall() { state.canFall = false; }
+MoveHold FallManager::StopFall(std::string_view reason) { return Hold(HoldKind::Stop, reason); }
 
-void FallManager::StartRunning() { state.canFall = true; }
+void FallManager::StopRunning() { state.stoppedForGood = true; }
+
+void FallManager::StartRunning() {
+  state.stoppedForGood = false;
+  std::vector<HoldEntry> stops;
+  std::erase_if(state.holds, [&](const HoldEntry& hold) {
+    if (hold.kind != HoldKind::Stop) return false;
+    stops.push_back(hold);
+    return true;
+  });
+  for (const HoldEntry& stop : stops) LetGo(stop);
+}
 
 void FallManager::StartFall() {
   StartRunning();
@@ -197,11 +278,11 @@ void FallManager::StartFall() {
 
 void FallManager::RequestFallFinish() { state.owesFallFinish = true; }
 
-bool FallManager::CanFall() { return state.canFall; }
+bool FallManager::CanFall() { return !state.stoppedForGood && state.Held(HoldKind::Stop) == 0; }
 
-bool FallManager::IsBusy() { return !state.canFall || IsUsingItem() || !state.fallingShapes.empty(); }
+bool FallManager::IsBusy() { return !CanFall() || IsUsingItem() || !state.fallingShapes.empty(); }
 
-bool FallManager::IsUsingItem() { return !state.usingItems.empty(); }
+bool FallManager::IsUsingItem() { return state.Held(HoldKind::InUse) > 0; }
 
 void FallManager::SetCanSwallow(bool value) {
   if (value && LevelManager::IsGameFinsh()) return;
@@ -211,35 +292,22 @@ void FallManager::SetCanSwallow(bool value) {
 
 bool FallManager::GetCanSwallow() { return state.canSwallow; }
 
-void FallManager::CollectUseItem(Ref<Slot> cell) { AddOnce(state.usingItems, cell); }
-
-void FallManager::RemoveUseItem(Ref<Slot> cell) { std::erase(state.usingItems, cell); }
-
-void FallManager::CollectTouchedCube(AnyRef object, Touched type) { AddOnce(state.TouchedList(type), object); }
-
-void FallManager::RemoveTouchedCube(AnyRef object, Touched type) {
-  std::vector<AnyRef>& list = state.TouchedList(type);
-  if (std::erase(list, object) > 0 && list.empty() && !HasTouchedItems()) state.waitTouchedItemFall = true;
+MoveHold FallManager::CollectUseItem(Ref<Slot> cell, std::string_view reason) {
+  return Hold(HoldKind::InUse, reason, cell);
 }
 
-void FallManager::HoldMove(float seconds) {
-  ++state.timedHolds;
-  LevelManager::After(seconds, [] {
-    --state.timedHolds;
-    if (!HasTouchedItems()) state.waitTouchedItemFall = true;
-  });
+MoveHold FallManager::CollectTouchedCube(Touched type, std::string_view reason, Ref<Slot> cell) {
+  static constexpr HoldKind kKinds[] = {HoldKind::Cube, HoldKind::Item, HoldKind::Prop};
+  return Hold(kKinds[static_cast<int>(type)], reason, cell);
 }
 
-bool FallManager::HasTouchedItems() { return state.timedHolds > 0 || !state.TouchedList(Touched::Item).empty(); }
+void FallManager::HoldMove(float seconds, std::string_view reason) { KeepFor(seconds, Hold(HoldKind::Item, reason)); }
 
-void FallManager::DelayLoss(float seconds) {
-  ++state.lossDelays;
-  LevelManager::After(seconds, [] {
-    if (--state.lossDelays == 0 && LevelManager::MovesLeft() == 0) RequestFallFinish();
-  });
-}
+bool FallManager::HasTouchedItems() { return state.Held(HoldKind::Item) > 0; }
 
-bool FallManager::IsLossDelayed() { return state.lossDelays > 0; }
+void FallManager::DelayLoss(float seconds, std::string_view reason) { KeepFor(seconds, Hold(HoldKind::Loss, reason)); }
+
+bool FallManager::IsLossDelayed() { return state.Held(HoldKind::Loss) > 0; }
 
 void FallManager::AddOneFall(Ref<Shape> shape) {
   AddOnce(state.fallingShapes, shape);
@@ -255,19 +323,22 @@ void FallManager::SetGuideWaitsForFall(bool waits) { state.guideWaits = waits; }
 std::string FallManager::Unfinished() {
   const auto cellsThat = [](auto test) { return std::ranges::count_if(LevelManager::slots, test); };
   const std::pair<std::string_view, size_t> counters[] = {
-      {"stopped", !state.canFall},
+      {"over", state.stoppedForGood},
       {"falling", state.fallingShapes.size()},
-      {"in-use", state.usingItems.size()},
-      {"touched-cubes", state.TouchedList(Touched::Cube).size()},
-      {"touched-items", state.TouchedList(Touched::Item).size() + state.timedHolds},
-      {"touched-props", state.TouchedList(Touched::Prop).size()},
       {"notices", state.owesFallFinish + state.waitTouchedItemFall},
-      {"reserved-cells", cellsThat([](Ref<Slot> cell) { return !cell->CanFallIn() || cell->lockUsing; })},
+      {"bubbles-on-way", cellsThat([](Ref<Slot> cell) { return cell->lockUsing; })},
       {"claimed-items", cellsThat([](Ref<Slot> cell) { return cell->IsUsing(); })},
   };
   std::string text;
+  const auto add = [&text](std::string_view item) { text += fmt::format("{}{}", text.empty() ? "" : " ", item); };
   for (const auto& [name, count] : counters) {
-    if (count > 0) text += fmt::format("{}{}={}", text.empty() ? "" : " ", name, count);
+    if (count > 0) add(fmt::format("{}={}", name, count));
+  }
+  static constexpr std::string_view kKindNames[] = {"stop", "cell", "in-use", "cube", "item", "prop", "loss"};
+  for (const HoldEntry& hold : state.holds) {
+    const std::string_view kind = kKindNames[static_cast<int>(hold.kind)];
+    add(hold.cell ? fmt::format("{}:{}@{},{}", kind, hold.reason, hold.cell->X, hold.cell->Y)
+                  : fmt::format("{}:{}", kind, hold.reason));
   }
   return text;
 }

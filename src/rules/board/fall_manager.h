@@ -4,6 +4,7 @@
 
 #include "board/core/slot.h"
 #include "rules/board/late_order.h"
+#include "rules/board/move_hold.h"
 
 namespace tovik {
 
@@ -13,20 +14,25 @@ enum class Touched { Cube, Item, Prop };
 /// Gravity, the refill, and the bookkeeping that tells when a move is over. A component of the level scene.
 ///
 /// When the last touched thing of a move has gone it sends "NOTICE_AWARE_SWITCH_STATE"; when nothing moves any more,
-/// "NOTICE_FALL_FINISH_BEFORE" and "NOTICE_FALL_FINISH". Every `Collect…` needs its `Remove…`, or the game stands
-/// still.
+/// "NOTICE_FALL_FINISH_BEFORE" and "NOTICE_FALL_FINISH". Whatever keeps the move open does so with a `MoveHold`, which
+/// lets go when it is destroyed: each `Collect…` gives one, and its `Remove…` only lets go of it early.
 class FallManager final : public Component {
  public:
   /// For the board of `LevelManager`. New items enter at the height `fallStartY`.
   static void Init(float fallStartY);
   static void Clear();
 
-  static void StopFall();
-  /// Lets items fall again and, unless something keeps it blocked, releases input.
+  /// A hold of that kind; `reason` and `cell` say what it is in `Unfinished`. A `Cell` hold keeps items out of `cell`.
+  static MoveHold Hold(HoldKind kind, std::string_view reason, Ref<Slot> cell = nullptr);
+
+  /// Nothing falls while the hold is kept, or until the next `StartFall`.
+  static MoveHold StopFall(std::string_view reason);
+  /// Lets go of every stop, so that items fall again, and, unless something keeps it blocked, releases input.
   static void StartFall();
-  /// Only lets items fall again.
+  /// Only lets go of every stop.
   static void StartRunning();
-  static void StopRunning() { StopFall(); }
+  /// Stops the falls of a level that is over, until the next `StartFall` or `StartRunning`.
+  static void StopRunning();
   /// Has the notices of the fall's end sent when the board is next at rest, even if nothing falls. For whatever acts
   /// after the move, since the level's outcome may have waited for it.
   static void RequestFallFinish();
@@ -39,17 +45,18 @@ class FallManager final : public Component {
   static void SetCanSwallow(bool state);
   static bool GetCanSwallow();
 
-  /// Nothing falls while any cell is in use.
-  static void CollectUseItem(Ref<Slot> cell);
-  static void RemoveUseItem(Ref<Slot> cell);
+  /// Nothing falls, and the move goes on, while a cell is in use.
+  static MoveHold CollectUseItem(Ref<Slot> cell, std::string_view reason);
+  static void RemoveUseItem(MoveHold& hold) { hold.Release(); }
 
-  static void CollectTouchedCube(AnyRef object, Touched type);
-  static void RemoveTouchedCube(AnyRef object, Touched type);
+  /// The move goes on while a touched thing is held. When the last goes, the items that act once in a move wake.
+  static MoveHold CollectTouchedCube(Touched type, std::string_view reason, Ref<Slot> cell = nullptr);
+  static void RemoveTouchedCube(MoveHold& hold) { hold.Release(); }
   /// Counts as a touched item for that long.
-  static void HoldMove(float seconds);
+  static void HoldMove(float seconds, std::string_view reason);
   static bool HasTouchedItems();
   /// Play goes on, but the level is not lost for that long. For a strike that is on its way.
-  static void DelayLoss(float seconds);
+  static void DelayLoss(float seconds, std::string_view reason);
   static bool IsLossDelayed();
 
   static void AddOneFall(Ref<Shape> shape);
@@ -73,10 +80,16 @@ class FallManager final : public Component {
   /// Opens the tutorial's next step if it waits for the board to come to rest.
   static void NewHandGuide();
 
-  /// What keeps the move from being over; empty when nothing does.
+  /// What keeps the move from being over, each live hold with its reason; empty when nothing does.
   static std::string Unfinished();
 
  private:
+  friend class MoveHold;
+  static void Release(uint64_t id);
+  static bool IsHeld(uint64_t id);
+
+  void OnCreate() override;
+  void OnDestroy() override;
   void OnLateUpdate() override;
   int LateOrder() const override { return LevelLateOrder::kFalls; }
 };

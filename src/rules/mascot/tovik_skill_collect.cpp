@@ -176,13 +176,13 @@ void TovikSkillCollect::MoveToTarget() {
 
   BIClientLog::TOVIK_SKILL_DUDUR_SLOT(LevelManager::CurrentLevel().GetMoveCount(), LevelManager::MovesLeft(),
                                       target->shape->TypeName());
-  FallManager::CollectUseItem(target);
+  const SharedHold aimed = Share(FallManager::CollectUseItem(target, "mascot bomb"));
   GameSetting::PlayEffect("tovikbomb_fly");
   const Ref<TovikBomb> bomb = TovikBomb::Create(bombType);
-  Hurl(bomb->node, startTrans->Position().Xy(), target->Position().Xy()).OnComplete(this, [this, bomb, target] {
+  Hurl(bomb->node, startTrans->Position().Xy(), target->Position().Xy()).OnComplete(this, [this, bomb, target, aimed] {
     ResetState();
     target->isChoose = false;
-    bomb->Dudur(target);
+    bomb->Dudur(target, *aimed);
     Pools::Recycle(bomb->node);
   });
 }

@@ -208,6 +208,43 @@ TEST_F(BoardRules, ASoundThatManyItemsAskForInOneFramePlaysOnceInThatFrame) {
   EXPECT_EQ(plays(), std::vector<std::string>{"item_balloon"});
 }
 
+TEST_F(BoardRules, AHoldOnTheMoveLetsGoOnceWhenItEndsAndWithTheItemThatKeepsIt) {
+  Start("| r g y\n| r b y\n| b g r");
+  NoShuffles();
+  Settle();
+  {
+    MoveHold inUse = FallManager::CollectUseItem(Cell(0, 0), "in the test");
+    EXPECT_EQ(FallManager::Unfinished(), "in-use:in the test@0,0");
+    MoveHold moved = std::move(inUse);
+    inUse.Release();
+    EXPECT_TRUE(moved);
+    EXPECT_TRUE(FallManager::IsUsingItem());
+  }
+  EXPECT_FALSE(FallManager::IsUsingItem());
+
+  // A hold let go of twice takes nothing from another on the same cell.
+  MoveHold first = Cell(1, 1)->RejectsFallInside("first"), second = Cell(1, 1)->RejectsFallInside("second");
+  Slot::AcceptsFallInside(first);
+  Slot::AcceptsFallInside(first);
+  EXPECT_FALSE(first);
+  EXPECT_FALSE(Cell(1, 1)->CanFallIn());
+  second.Release();
+  EXPECT_TRUE(Cell(1, 1)->CanFallIn());
+
+  // Timed holds end with time; an item's holds end when it leaves the board, and the move with them.
+  FallManager::HoldMove(0.5f, "timed");
+  FallManager::DelayLoss(0.5f, "strike on its way");
+  Cell(2, 2)->shape->Keep(FallManager::CollectTouchedCube(Touched::Item, "kept by the item"));
+  EXPECT_EQ(FallManager::Unfinished(), "item:timed loss:strike on its way item:kept by the item");
+  Loop::Run(0.6);
+  EXPECT_TRUE(FallManager::HasTouchedItems());
+  EXPECT_FALSE(FallManager::IsLossDelayed());
+  Strike(2, 2, {HitKind::ITEM});
+  EXPECT_FALSE(FallManager::HasTouchedItems());
+  Settle();
+  EXPECT_EQ(FallManager::Unfinished(), "");
+}
+
 TEST_F(BoardRules, AnItemBitThatNamesNoItemLeavesTheCellEmptyAndIsRecorded) {
   Start("| r g");
   Cell(1, 0)->ReplaceShape(Const::BALL_BARREL);
