@@ -48,6 +48,27 @@ TEST_F(LivesTest, TheLivesOfAVideoCannotBeWalkedOutOnAndAreReportedOnce) {
   EXPECT_EQ(outcomes, "S");
 }
 
+TEST_F(LivesTest, AfterAVideoItsButtonGoesOnlyFromAPlayerWithMoreThanThreeLives) {
+  Start(21);
+  AdsConfigModel& ads = GetModel<AdsConfigModel>();
+  const std::string placement = AdsConfigModel::Resolve("MainLivesWindow");
+  // The day's last video leaves the button, as the day's count is looked at before that video counts.
+  const struct {
+    int lives, cap, watched;
+    bool staysOffered;
+  } cases[] = {{0, 2, 1, true}, {3, 10, 0, true}, {4, 10, 0, false}};
+  for (const auto& [lives, cap, watched, staysOffered] : cases) {
+    SCOPED_TRACE(testing::Message() << lives << " lives, " << watched << " of " << cap);
+    ads.GetValue("displayConfig", "maxAdsTimes").Set(placement, cap);
+    ads.data.Ensure("hasPlayTimes").Set(placement, watched);
+    Open(lives);
+    driver.Run("tap mainAdObj\nwait 3");
+    EXPECT_EQ(IsShowing("mainAdObj"), staysOffered);
+    EXPECT_EQ(ads.PlayTimes(placement), watched + 1);
+    driver.Run("tap HallOutOfLivesWindow/closeButton\ngone HallOutOfLivesWindow");
+  }
+}
+
 TEST_F(LivesTest, InALevelTheOldestGiftIsUsedAndALifeComesBackByItself) {
   Start(21);
   EnterLevel();

@@ -32,8 +32,12 @@ class HallOutOfLivesWindow final : public BaseWindow {
   }
   void OnBackKey() override { OnClickCloseBtn(); }
 
+  /// For a template: one life more, past the maximum if need be; the countdown starts again at `maxLiveCount`.
+  void AddNowLiveCount(int index);
+
  private:
   void Bind(Binder& bind) override;
+  void OnDestroy() override;
   void OnShow(const Args& args) override;
   void ShowLives();
   void ShowInbox();
@@ -55,6 +59,8 @@ class HallOutOfLivesWindow final : public BaseWindow {
   Ref<CountDownTimer> nextLifeLabel;
   CallbackData callbackData;
   bool canClose = true;
+  /// Set only by a template.
+  int maxLiveCount = 0;
 };
 
 TOVIK_WINDOW(HallOutOfLivesWindow);
@@ -99,12 +105,30 @@ void HallOutOfLivesWindow::Bind(Binder& bind) {
   bind("freeLivesGray", freeLivesGray);
   bind("inboxBadge", inboxBadge);
   bind("inboxBadge/label", inboxCount);
+  bind("maxLiveCount", maxLiveCount);
   bind("GainAHeart", &HallOutOfLivesWindow::OnCountDownFinish);
+  bind("AddNowLiveCount", &HallOutOfLivesWindow::AddNowLiveCount);
   bind("OnClickCloseBtn", &HallOutOfLivesWindow::OnClickCloseBtn);
   bind("OnClickFreeLivesBtn", &HallOutOfLivesWindow::OnClickFreeLivesBtn);
   bind("OnClickFreeLivesGrayBtn", &HallOutOfLivesWindow::OnClickFreeLivesGrayBtn);
   bind("OnClickRefillBtn", &HallOutOfLivesWindow::OnClickRefillBtn);
   bind("OnClickAdsBtn", &HallOutOfLivesWindow::OnClickAdsBtn);
+}
+
+void HallOutOfLivesWindow::OnDestroy() {
+  if (IsInLevel()) {
+    UserInfoModel::Instance().Game().Set("lastTime", Clock::Time());
+    UserInfoModel::Instance().Save();
+  }
+  BaseWindow::OnDestroy();
+}
+
+void HallOutOfLivesWindow::AddNowLiveCount(int) {
+  UserInfoModel& user = UserInfoModel::Instance();
+  const int lives = user.GetInt("server", "heart") + 1;
+  user.Server().Set("heart", lives);
+  if (lives == maxLiveCount) ShowLives();
+  user.Save(true);
 }
 
 void HallOutOfLivesWindow::OnShow(const Args& args) {
@@ -167,7 +191,7 @@ void HallOutOfLivesWindow::OnClickFreeLivesBtn() {
   if (!IsInLevel()) {
     using KvConst::LiveWindowFrom::AddLiveWindow;
     BIClientLog::REWARD_NOAD_BUTTON_CLICK(NameWithPlace(), "freeLives");
-    BIClientLog::BI_COMMON(kOpenInboxEvent, {AddLiveWindow, InboxSize(), HeartHelper::GetHeart()});
+    BIClientLog::BI_COMMON(kOpenInboxEvent, {AddLiveWindow, InboxSize(), std::to_string(HeartHelper::GetHeart())});
     PopupWindow("HallLivesWindow", AddLiveWindow);
   } else if (InboxSize() > 0) {
     GiftedLife::Remove(0, "_GameUnBox");
@@ -215,9 +239,10 @@ void HallOutOfLivesWindow::OnClickAdsBtn() {
 }
 
 void HallOutOfLivesWindow::GrantAdLives() {
-  GetModel<AdsConfigModel>().AddUseTime(MainLivesWindow);
+  // The cap is looked at before this video counts, so the button stays for the last video of the day.
   const bool isCapped = !VexraController::Instance().CheckCanShowAdByPlayTimes(MainLivesWindow);
   if (isCapped || HeartHelper::GetHeart() > kMostLivesForAnotherAd) mainAdObj->SetActive(false);
+  GetModel<AdsConfigModel>().AddUseTime(MainLivesWindow);
 
   canClose = false;
   const int lives = DrawAdLives();
