@@ -1,12 +1,16 @@
 #include "framework/constants/notices/teams.h"
 #include "engine/scene/loop.h"
+#include "engine/templates/binder.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/recycling_list.h"
+#include "framework/framework.h"
 #include "platform/accounts.h"
+#include "platform/analytics_sink.h"
 #include "player/support_chat/gm_chat_model.h"
 #include "player/words/word.h"
 #include "shell/login/shell_facade.h"
+#include "teams/shared/team_helper.h"
 #include "tests/support/hall_test.h"
 #include "tests/support/server_client.h"
 
@@ -169,6 +173,57 @@ TEST_F(TeamsTest, AnAccountThatAGuestLinksTakesTheGuestsPlaceInTheTeam) {
   EXPECT_EQ(team.GetInt("member_number"), 1);
   Run("tap MyTeamCell[0]");
   EXPECT_FALSE(IsShowing("HallOneUserBtn")) << "the player's own row";
+}
+
+TEST_F(TeamsTest, TheFoundersRequiredLevelStepsByFiftyToTheFiftyAboveThePlayersLevel) {
+  Start(120);
+  Run("tap teamTab\nuntil team_join_row\ntap createTab\nuntil HallTeamCreateView");
+  const Ref<Node> form = Driver::Find("HallTeamCreateView");
+  const std::pair<const char*, const char*> presses[] = {
+      {"+", "50"},  {"+", "100"}, {"x", "100"}, {"+", "150"}, {"+", "150"},
+      {"-", "100"}, {"-", "50"},  {"-", "0"},   {"-", "0"},
+  };
+  for (const auto& [sign, shown] : presses) {
+    Handler::Find(form, fmt::format("OnClickChangeRequiredLevel({})", sign))();
+    EXPECT_EQ(TextOf("HallTeamCreateView/requiredLevel"), shown) << "after " << sign;
+  }
+  ASSERT_TRUE(IsShowing("HallTipWindow")) << "a fourth + is refused";
+  EXPECT_EQ(TextOf("HallTipWindow"), Word::Format("Create_team_limit", 150));
+}
+
+TEST_F(TeamsTest, EachJoinButtonLogsItsSuccessInItsOwnPlaceAroundTheSwitch) {
+  static constexpr char kOwner = 0;
+  size_t recordsAtSwitch = 0;
+  RegisterListener(NOTICE_TEAM_SWITCH, &kOwner, [&] { recordsAtSwitch = AnalyticsSink::Read().size(); });
+  const auto placeOf = [](int eventId) {
+    const std::vector<Json> records = AnalyticsSink::Read();
+    for (size_t index = records.size(); index-- > 0;) {
+      if (records[index].GetString("channel") == "bi" && records[index].GetInt("event") == eventId) return index;
+    }
+    return records.size();
+  };
+  struct Way {
+    const char* button;
+    const char* script;
+    int successEvent;
+    bool isLoggedBeforeTheSwitch;
+  };
+  const Way ways[] = {
+      {"home banner", "tap team_guide_btn/join", 202491089, false},
+      {"detail window", "tap teamTab\nuntil team_join_row\ntap team_join_row[0]/btn\nuntil MyTeamCell\ntap join",
+       202491085, true},
+  };
+  Start(10);
+  for (const Way& way : ways) {
+    Run(way.script);
+    Run("until HallTeamMyTeamView");
+    const size_t success = placeOf(way.successEvent);
+    ASSERT_LT(success, AnalyticsSink::Read().size()) << way.button;
+    EXPECT_EQ(success < recordsAtSwitch, way.isLoggedBeforeTheSwitch) << way.button;
+    Request("team_exit", TeamHelper::OwnTeamParams());
+    Run("until HallTeamView/noTeam");
+  }
+  RemoveListener(NOTICE_TEAM_SWITCH, &kOwner);
 }
 
 }  // namespace

@@ -71,8 +71,9 @@ class HallOneUserBtn final : public RowBubble {
   void OnShow(const Args& args) override {
     RowBubble::OnShow(args);
     if (!touchMask->Get<Button>()) touchMask->Add<Button>()->onClick.Add(this, [this] { Close(); });
+    state = args[1].Text();
     for (const Ref<Node> action : content) {
-      action->SetActive(action->name == args[1].Text());
+      action->SetActive(action->name == state);
       if (action->IsActiveSelf()) PopOut(action);
     }
   }
@@ -81,6 +82,8 @@ class HallOneUserBtn final : public RowBubble {
   void OnClickKickBtn() { GiveWayTo("HallTeamKickMemberWindow", data); }
 
   std::vector<Ref<Node>> content;
+  /// The action offered.
+  std::string state;
 };
 
 TOVIK_WINDOW(HallViewTeam);

@@ -81,6 +81,8 @@ class HallTeamCreateView final : public ViewComponent {
     const int level = UserInfoModel::Instance().currentLevel();
     if (sign == "-") {
       requiredLevelNum = std::max(requiredLevelNum - kLevelStep, 0);
+    } else if (sign != "+") {
+      return;
     } else if (requiredLevelNum > level) {
       ShowToast(Word::Format("Create_team_limit", level - level % kLevelStep + kLevelStep));
     } else {

@@ -27,9 +27,11 @@ class HallTeamInviteWindow final : public QueuedWindow {
 
   void OnShow(const Args&) override {
     invitation->ShowReward();
-    Listen(ProtocolConfig::NoticeOf("team_recommand"), [this](const Json& reply) { invitation->SetTeam(reply); });
+    Listen(ProtocolConfig::NoticeOf("team_recommand"), &HallTeamInviteWindow::SetShowData);
     Request("team_recommand");
   }
+
+  void SetShowData(const Json& reply) { invitation->SetTeam(reply); }
 
   void OnClose() override {
     UserInfoModel& user = UserInfoModel::Instance();

@@ -81,7 +81,10 @@ class HallTeamInfoJoinWindow final : public BaseWindow {
       BIClientLog::TEAMINFO_JOIN_SUCCESS("noChange", identity);
       TeamHelper::ResetInviteGuide();
     };
-    TeamJoin{.team = teamData, .onAccepted = {kNoOwner, onAccepted}, .onRefused = {this, [this] { HideLoading(); }}}
+    TeamJoin{.team = teamData,
+             .onAccepted = {kNoOwner, onAccepted},
+             .isLoggedFirst = true,
+             .onRefused = {this, [this] { HideLoading(); }}}
         .Send();
   }
 

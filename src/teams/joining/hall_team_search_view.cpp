@@ -5,6 +5,7 @@
 #include "framework/constants/notices/teams.h"
 #include "framework/framework.h"
 #include "framework/text/filter_sensitive_words.h"
+#include "framework/text/input_regex.h"
 #include "shell/network/protocol_config.h"
 #include "teams/shared/team_helper.h"
 
@@ -21,20 +22,27 @@ class HallTeamSearchView final : public ViewComponent {
     bind("btnSearch", btnSearch);
     bind("noResult", noResult);
     bind("OnClickSearchBtn", &HallTeamSearchView::OnClickSearchBtn);
-    bind("OnClickDelBtn", &HallTeamSearchView::Reset);
+    bind("OnClickDelBtn", &HallTeamSearchView::OnClickDelBtn);
+    bind("EditChangeCallBack", &HallTeamSearchView::EditChangeCallBack);
   }
 
   void OnEnable() override {
     Listen(NOTICE_SEARCH_TEAM_AGAIN, &HallTeamSearchView::OnClickSearchBtn);
     Listen(NOTICE_CONNECTON_CLOSE, &HallTeamSearchView::EndWait);
     EndWait();
-    Reset();
+    Reset(true);
   }
 
   void OnDisable() override { RemoveAllLister(); }
 
-  void Reset() {
+  void OnClickDelBtn() { Reset(true); }
+
+  void EditChangeCallBack() { edit->node->Get<InputRegex>()->OnInputChange(); }
+
+  /// `isAll` also empties the input and the list.
+  void Reset(bool isAll) {
     noResult->SetActive(false);
+    if (!isAll) return;
     edit->SetText("");
     scroll->Setup(0);
   }
@@ -56,8 +64,14 @@ class HallTeamSearchView final : public ViewComponent {
   void OnResults(const Json& reply) {
     EndWait();
     if (reply.GetInt("code") != 0) return;
-    scroll->Setup(reply.Find("team_list"));
-    noResult->SetActive(scroll->Count() == 0);
+    const Json teams = reply.Find("team_list");
+    if (teams.Size() > 0) {
+      noResult->SetActive(false);
+      return scroll->Setup(teams);
+    }
+    Reset(false);
+    scroll->Setup(0);
+    noResult->SetActive(true);
     noResult->SetAlpha(0);
     tween::FadeGroup(noResult, 1, kNoResultFadeSeconds);
   }

@@ -26,11 +26,15 @@ void OnRefused(const TeamJoin& join, int code) {
 
 void OnReply(const TeamJoin& join, const Json& reply) {
   if (const int code = reply.GetInt("code"); code != 0) return OnRefused(join, code);
-  join.onAccepted();
-  BIClientLog::SendOperatingLog(KvConst::BIOperatingRoot::JOIN_TEAM);
+  const auto logSuccess = [&join] {
+    join.onAccepted();
+    BIClientLog::SendOperatingLog(KvConst::BIOperatingRoot::JOIN_TEAM);
+  };
+  if (join.isLoggedFirst) logSuccess();
   UserInfoModel& user = UserInfoModel::Instance();
   user.Save();
   SendNotification(NOTICE_TEAM_SWITCH);
+  if (!join.isLoggedFirst) logSuccess();
   if (reply.GetInt("result_code") == kAwaitsReview) {
     TeamHelper::ShowTip("Tips_team_1havehad");
     return SendNotification(NOTICE_SEARCH_TEAM_AGAIN);

@@ -12,8 +12,10 @@ struct TeamJoin {
 
   /// Holds at least "id".
   Json team;
-  /// Runs before the save is written, also when the request is left waiting for the leader.
+  /// Logs the success, also when the request is left waiting for the leader: before the save is written if
+  /// `isLoggedFirst`, else once the team page has been told of the switch.
   Callback<> onAccepted;
+  bool isLoggedFirst = false;
   Callback<> onRefused;
 
   void Send() const;

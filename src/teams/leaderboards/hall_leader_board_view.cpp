@@ -82,10 +82,14 @@ void HallLeaderBoardView::StartInit() {
   const int cups = MasterMatchModel::Instance().GetStage() - 1;
   cupNode->SetActive(cups > 0);
   selfCups->SetText(cups);
+  InitArea();
+  OnClickTogglesBtn(LeaderType::player);
+}
+
+void HallLeaderBoardView::InitArea() {
   if (const std::string area = OwnArea(); !area.empty()) {
     for (const Ref<Text> label : localArea->node->GetAllInChildren<Text>()) label->SetText(area);
   }
-  OnClickTogglesBtn(LeaderType::player);
 }
 
 void HallLeaderBoardView::OnTabChanged(LeaderType type, bool isOn) {

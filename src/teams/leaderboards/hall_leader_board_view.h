@@ -35,6 +35,8 @@ class HallLeaderBoardView final : public ViewComponent {
   void Bind(Binder& bind) override;
   void SetFriendBtn();
   void StartInit();
+  /// Names the local boards after the player's area, once the server has told it.
+  void InitArea();
 
   void OnTabChanged(LeaderType type, bool isOn);
   void OnClickTogglesBtn(LeaderType type);

@@ -19,19 +19,6 @@ namespace {
 
 constexpr float kErrorSpinnerSeconds = 1;
 
-void UpdateTeamRed(const Json& reply) {
-  if (reply.GetInt("code") != 0) return;
-  const Json game = UserInfoModel::Instance().Game();
-  game.Set("canHelpNum", reply.GetInt("can_help_num"))
-      .Set("canRequestHelp", reply.GetBool("can_request_help"))
-      .Set("nextRequestHelpTime", reply.GetDouble("next_request_help_time"));
-  if (reply.GetBool("first_join_team")) {
-    SendNotification(NOTICE_JOIN_TEAM_FIRST);
-    game.Set("showCoinsLabel", false);
-  }
-  SendNotification(NOTICE_TEAM_RED_CHANGE);
-}
-
 }  // namespace
 
 TOVIK_COMPONENT(HallTeamView);
@@ -55,7 +42,7 @@ void HallTeamView::Init(const Args& args) {
   Listen(ProtocolConfig::NoticeOf("team_get_join_team"), &HallTeamView::OnTeamInfoReceive);
   Listen(ProtocolConfig::NoticeOf("team_accept_join"), &HallTeamView::OnTeamInfoReceive);
   Listen(ProtocolConfig::NoticeOf("team_exit"), &HallTeamView::OnExitTeam);
-  Listen(ProtocolConfig::NoticeOf("profile_status"), UpdateTeamRed);
+  Listen(ProtocolConfig::NoticeOf("profile_status"), &HallTeamView::UpdateTeamRed);
   Listen(ProtocolConfig::NoticeOf("chat_get_team_message"), &HallTeamView::OnLoadMessageFinish);
   Listen(NOTICE_TEAM_SWITCH, &HallTeamView::SwitchTeam);
   Listen(NOTICE_CHANGE_USER, [this] {
@@ -141,6 +128,19 @@ void HallTeamView::OnExitTeam(const Json& reply) {
   ChangeState(UpdateStatus());
   SendNotification(NOTICE_TEAM_RED_CHANGE);
   SendNotification(NOTICE_TEAM_LEAVE);
+}
+
+void HallTeamView::UpdateTeamRed(const Json& reply) {
+  if (reply.GetInt("code") != 0) return;
+  const Json game = UserInfoModel::Instance().Game();
+  game.Set("canHelpNum", reply.GetInt("can_help_num"))
+      .Set("canRequestHelp", reply.GetBool("can_request_help"))
+      .Set("nextRequestHelpTime", reply.GetDouble("next_request_help_time"));
+  if (reply.GetBool("first_join_team")) {
+    SendNotification(NOTICE_JOIN_TEAM_FIRST);
+    game.Set("showCoinsLabel", false);
+  }
+  SendNotification(NOTICE_TEAM_RED_CHANGE);
 }
 
 void HallTeamView::OnConnectError() {

@@ -32,6 +32,8 @@ class HallTeamView final : public ViewComponent {
   void OnTeamInfoReceive(const Json& reply);
   void OnLoadMessageFinish();
   void OnExitTeam(const Json& reply);
+  /// Takes the team counters from the reply of "profile_status".
+  static void UpdateTeamRed(const Json& reply);
   void OnConnectError();
 
   std::vector<Ref<Node>> stateLayers;
