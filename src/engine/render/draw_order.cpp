@@ -41,12 +41,27 @@ void HalfPlane::AddInsideOf(const Affine& transform, Rect area, float radius, st
 }
 
 void DrawOrder::Collect(Include what) {
+  VisitAll(what);
+  SortFrom(0);
+}
+
+const DrawOrder::Entry* DrawOrder::Frontmost(const std::function<bool(const Entry&)>& test) {
+  VisitAll(Include::All);
+  // The keys are still in the order of the tree, which sorting keeps among equal keys: so the frontmost is the last
+  // of those that nothing is in front of.
+  const Key* front = nullptr;
+  for (const Key& key : keys) {
+    if ((!front || !IsBehind(key, *front)) && test(entries[key.entry])) front = &key;
+  }
+  return front ? &entries[front->entry] : nullptr;
+}
+
+void DrawOrder::VisitAll(Include what) {
   include = what;
   entries.clear();
   keys.clear();
   cuts.clear();
   Visit(*Scene::Root(), {});
-  SortFrom(0);
 }
 
 void DrawOrder::Visit(const Node& node, const Context& outer) {
@@ -84,11 +99,8 @@ DrawOrder::Key DrawOrder::KeyOf(const Node& node, std::optional<int> order) cons
 }
 
 void DrawOrder::SortFrom(size_t first) {
-  const auto isBehind = [](const Key& a, const Key& b) {
-    return a.rank != b.rank ? a.rank < b.rank : a.depth > b.depth;
-  };
   const std::span<Key> part = std::span(keys).subspan(first);
-  if (!std::ranges::is_sorted(part, isBehind)) std::stable_sort(part.begin(), part.end(), isBehind);
+  if (!std::ranges::is_sorted(part, IsBehind)) std::stable_sort(part.begin(), part.end(), IsBehind);
 }
 
 void DrawOrder::BeginCanvas(const Node& node, std::optional<int> order, bool takesInput) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <vector>
@@ -40,6 +41,9 @@ class DrawOrder {
   enum class Include { Visible, All };
 
   void Collect(Include include);
+  /// Of all the running drawables, the frontmost for which `test` holds, or null: the same as searching the order that
+  /// `Collect(Include::All)` makes from the front, without sorting them all, which a hit test would do at each touch.
+  const Entry* Frontmost(const std::function<bool(const Entry&)>& test);
   size_t Count() const { return keys.size(); }
   const Entry& operator[](size_t index) const { return entries[keys[index].entry]; }
   /// The lines along which masks cut the entry.
@@ -66,6 +70,10 @@ class DrawOrder {
     Entry inherited;
   };
 
+  /// Whether `a` is drawn before `b`; keys that are neither keep the order of the tree.
+  static bool IsBehind(const Key& a, const Key& b) { return a.rank != b.rank ? a.rank < b.rank : a.depth > b.depth; }
+
+  void VisitAll(Include what);
   void Visit(const Node& node, const Context& outer);
   Key KeyOf(const Node& node, std::optional<int> order) const;
   void SortFrom(size_t first);

@@ -13,15 +13,12 @@ Ref<Node> HitTest(Vec2 screenPoint) {
   if (!Rect{{}, Screen::Size()}.Contains(screenPoint)) return {};
   const Vec2 point = Camera::ScreenToWorld(screenPoint).Xy();
   static auto& order = *new DrawOrder;
-  order.Collect(DrawOrder::Include::All);
-  for (size_t i = order.Count(); i-- > 0;) {
-    const DrawOrder::Entry& entry = order[i];
-    if (entry.takesInput && entry.drawable->Blocks(point) &&
-        std::ranges::all_of(order.Cuts(entry), [&](const HalfPlane& keep) { return keep.Depth(point) >= 0; })) {
-      return entry.drawable->node;
-    }
-  }
-  return {};
+  const DrawOrder::Entry* hit = order.Frontmost([&](const DrawOrder::Entry& entry) {
+    return entry.takesInput && entry.drawable->Blocks(point) &&
+           std::ranges::all_of(order.Cuts(entry), [&](const HalfPlane& keep) { return keep.Depth(point) >= 0; });
+  });
+  if (!hit) return {};
+  return hit->drawable->node;
 }
 
 }  // namespace tovik

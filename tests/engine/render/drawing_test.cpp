@@ -32,6 +32,7 @@ TEST(Drawing, WhatIsDrawnOnTopIsWhatIsHit) {
            R"(<Top component="Canvas" order="1"/><Under/>)",
            R"(<Node layer="render_ui_group"><Top order="-9"/></Node><Under order="30000"/>)",
            R"(<Top order="0" pos="0 0 -1"/><Under order="0"/>)",
+           R"(<Under/><Top/><Image size="100" color="#0f0"/>)",
            R"(<SortingGroup order="1"><Top order="-1"/><Under order="-2"/></SortingGroup><Under/>)",
            R"(<SortingGroup><Under order="9"/></SortingGroup><Top/>)",
            R"(<Top/><RectMask size="50" pos="40 0"><RectMask size="500"><Under/></RectMask></RectMask>)",
