@@ -23,11 +23,7 @@ struct ChestKind {
   Style style = Style::Box;
   /// The source in the economy records.
   std::string_view biKey;
-  /// The beginning of the names of its sprites.
-  std::string_view pictures = "weeklychest_1";
   std::string_view titleWord = "Chest_title_month";
-  /// A box's part of its clips' names.
-  std::string_view clips = "StarChest";
 };
 
 }  // namespace tovik

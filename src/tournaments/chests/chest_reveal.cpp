@@ -31,13 +31,42 @@ struct FlightTime {
 constexpr FlightTime kFlightTimes[] = {{0.25f, 0.5f}, {22 / 60.f, 29 / 60.f}, {21 / 60.f, 35 / 60.f}};
 
 constexpr char kPictureFolder[] = "Skin1/images/ui/activity/";
-/// The node of each layer, and the end of its sprite's name.
-constexpr std::pair<const char*, const char*> kLayers[] = {{"shadow", "_toOpen_Shadow"}, {"closed", "_Closure"},
-                                                           {"inside", "_toOpen_Di"},     {"openLid", "_toOpen_Cover02"},
-                                                           {"lid", "_toOpen_Cover01"},   {"front", "_toOpen_Di_mask"}};
+/// The nodes of a box's layers, from the back.
+constexpr std::array<const char*, 6> kLayers = {"shadow", "closed", "inside", "openLid", "lid", "front"};
+using Layers = std::array<const char*, kLayers.size()>;
+/// The sprite of each layer, by kind; a kind without a row looks like the first chest of the month.
+const std::map<KvConst::PROP_FROM, Layers> kImageRes = {
+    {KvConst::PROP_FROM::STAR_CHEST,
+     {"starChest_toOpen_Shadow", "starChest_Closure", "StarChest_toOpen_Di", "starChest_toOpen_Cover02",
+      "starChest_toOpen_Cover01", "starChest_toOpen_Di_mask"}},
+    {KvConst::PROP_FROM::LEVEL_CHEST,
+     {"MilestoneChest_toOpen_Shadow", "MilestoneChest_Closure", "MilestoneChest_toOpen_Di",
+      "MilestoneChest_toOpen_Cover02", "MilestoneChest_toOpen_Cover01", "MilestoneChest_toOpen_Di_mask"}},
+    {KvConst::PROP_FROM::TREARSURE_HUNT,
+     {"TreasureHunt_toOpen_Shadow", "Treasurehunt_Closure", "Treasurehunt_toOpen_Di", "Treasurehunt_toOpen_Cover02",
+      "Treasurehunt_toOpen_Cover01", "Treasurehunt_toOpen_Di_mask"}},
+    {KvConst::PROP_FROM::TEAM_CHEST,
+     {"TeamChest_toOpen_Shadow", "TeamChest_Closure", "TeamChest_toOpen_Di", "TeamChest_toOpen_Cover02",
+      "TeamChest_toOpen_Cover01", "TeamChest_toOpen_Di_mask"}},
+    {KvConst::PROP_FROM::Month_chest1,
+     {"weeklychest_1_toOpen_Shadow", "weeklychest_1_Closure", "weeklychest_1_toOpen_Di", "weeklychest_1_toOpen_Cover02",
+      "weeklychest_1_toOpen_Cover01", "weeklychest_1_toOpen_Di_mask"}},
+    {KvConst::PROP_FROM::Month_chest2,
+     {"weeklychest_2_toOpen_Shadow", "weeklychest_2_Closure", "weeklychest_2_toOpen_Di", "weeklychest_2_toOpen_Cover02",
+      "weeklychest_2_toOpen_Cover01", "weeklychest_2_toOpen_Di_mask"}},
+    {KvConst::PROP_FROM::Month_chest3,
+     {"weeklychest_3_toOpen_Shadow", "weeklychest_3_Closure", "weeklychest_3_toOpen_Di", "weeklychest_3_toOpen_Cover02",
+      "weeklychest_3_toOpen_Cover01", "weeklychest_3_toOpen_Di_mask"}},
+};
+
+/// A box's part of its clips' names.
+std::string_view GetAniName(KvConst::PROP_FROM from) {
+  if (from == KvConst::PROP_FROM::TREARSURE_HUNT) return "Treasurehunt";
+  return from == KvConst::PROP_FROM::TEAM_CHEST ? "TeamChest" : "StarChest";
+}
 
 std::string BoxClip(const ChestKind& kind, std::string_view ending = "") {
-  return fmt::format("UIeffect_gk_chest_{}{}", kind.clips, ending);
+  return fmt::format("UIeffect_gk_chest_{}{}", GetAniName(kind.from), ending);
 }
 
 }  // namespace
@@ -71,23 +100,28 @@ void ChestReveal::Begin(const ChestKind& chestKind, const std::vector<PropInfo>&
   kind = chestKind;
   onRevealed = std::move(whenRevealed);
   home = aniBox->node->LocalPosition();
-  for (const PropInfo& prop : props) {
-    const auto card = propList.emplace_back(Instantiate<ChestPropTipCell>(ChestPropTipCell::resourceFile, cards));
-    card->SetProp(prop);
-    if (props.size() > kMostFullSizeCards) card->MakeCompact();
-    card->node->SetScale(0);
-  }
+  ResetPropTips(props);
   btnOpen->SetScale(0);
   if (kind.style == Style::CardsOnly) return PopUpCards();
   Dress();
   kind.style == Style::Flying ? FlyIn() : ShowBoxAni();
 }
 
+void ChestReveal::ResetPropTips(const std::vector<PropInfo>& props) {
+  for (const PropInfo& prop : props) {
+    const auto card = propList.emplace_back(Instantiate<ChestPropTipCell>(ChestPropTipCell::resourceFile, cards));
+    card->SetProp(prop);
+    if (props.size() > kMostFullSizeCards) card->MakeCompact();
+    card->node->SetScale(0);
+  }
+}
+
 void ChestReveal::Dress() {
   aniBox->SetActive(true);
-  for (const auto& [layer, ending] : kLayers) {
-    aniBox->node->FindDeep(layer)->Get<Image>()->SetSprite(
-        fmt::format("{}{}{}", kPictureFolder, kind.pictures, ending));
+  const auto row = kImageRes.find(kind.from);
+  const Layers& sprites = row != kImageRes.end() ? row->second : kImageRes.at(KvConst::PROP_FROM::Month_chest1);
+  for (size_t i = 0; i < kLayers.size(); ++i) {
+    aniBox->node->FindDeep(kLayers[i])->Get<Image>()->SetSprite(fmt::format("{}{}", kPictureFolder, sprites[i]));
   }
   captionText->SetText(Word::GetWord(kind.titleWord));
   caption->SetActive(true);

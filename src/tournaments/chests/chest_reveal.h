@@ -24,6 +24,8 @@ class ChestReveal final : public Component {
   void Bind(Binder& bind) override;
   void OnDestroy() override;
 
+  /// A card for each reward, each still too small to see.
+  void ResetPropTips(const std::vector<PropInfo>& props);
   void Dress();
   void FlyIn();
   void ShowBoxAni();

@@ -15,6 +15,7 @@
 #include "player/props/prop_helper.h"
 #include "player/tasks/hall_task_model.h"
 #include "tournaments/chests/chest_goals.h"
+#include "tournaments/chests/star_chest_btn.h"
 
 namespace tovik {
 namespace {
@@ -114,6 +115,7 @@ void OpenedChest::ResetStarChest() const {
   ChestGoals::Progress().Set("starCount", ChestGoals::StarCount() - StarGoal());
   BIClientLog::HALL_STAR_CHEST_GET_REWARD(Reward(), StarGoal());
   ChestGoals::AdoptStarGoal();
+  if (StarChestBtn::Instance) StarChestBtn::Instance->maxStarCount = StarGoal();
   User().Save(true);
   CountTask(KvConst::HallTaskType::OpenStartChest);
 }

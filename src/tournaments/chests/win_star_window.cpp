@@ -27,6 +27,10 @@ class WinStarWindow final : public QueuedWindow {
   void Finish();
 
   std::vector<Ref<Node>> stars;
+  /// Where the template lays the stars out, taken before any of them moves.
+  std::vector<Vec3> posArray;
+  /// The start delay.
+  Timer timer;
 };
 TOVIK_WINDOW(WinStarWindow);
 
@@ -36,7 +40,12 @@ void WinStarWindow::Bind(Binder& bind) {
 }
 
 void WinStarWindow::OnShow(const Args& args) {
-  After(kStartDelay, [this, end = args.Get<Ref<Node>>(0), appear = args.Get<Ref<Node>>(1)] {
+  posArray.clear();
+  for (const Ref<Node> star : stars) {
+    posArray.push_back(star->Position());
+    star->SetActive(false);
+  }
+  timer = After(kStartDelay, [this, end = args.Get<Ref<Node>>(0), appear = args.Get<Ref<Node>>(1)] {
     StartFlights(end->Position(), appear->Position());
   });
 }
@@ -51,7 +60,7 @@ void WinStarWindow::StartFlights(Vec3 end, Vec3 appear) {
 
 Tween WinStarWindow::Fly(int index, Vec3 end, Vec3 appear) {
   const Ref<Node> star = stars[index], particle = star->FindDeep("particle");
-  const Vec3 spread = star->Position() * 1.2f + appear - Vec3(0.5f, 1, 0);
+  const Vec3 spread = posArray[index] * 1.2f + appear - Vec3(0.5f, 1, 0);
   star->SetPosition(appear);
   star->SetScale(0);
   star->SetActive(true);
