@@ -226,5 +226,24 @@ TEST_F(TeamsTest, EachJoinButtonLogsItsSuccessInItsOwnPlaceAroundTheSwitch) {
   RemoveListener(NOTICE_TEAM_SWITCH, &kOwner);
 }
 
+TEST_F(TeamsTest, ABoardIsShownFromTheSaveAndAskedForAgainOnlyOnceItsListIsFiveMinutesOld) {
+  const auto requests = [] {
+    std::vector<std::string> boards;
+    for (const Json& params : Server().Received("top")) boards.push_back(params.GetString("action"));
+    return boards;
+  };
+  using Boards = std::vector<std::string>;
+  Start(10);
+  Run("tap leaderboardTab\nuntil board_player_row");
+  EXPECT_EQ(requests(), Boards{"user_all"}) << "the page asks for the world's players once when it is made";
+  Run("tap teamsTab\nuntil board_team_row\ntap playersTab\ntap teamsTab");
+  EXPECT_EQ(requests(), (Boards{"user_all", "team_all"}));
+  EXPECT_TRUE(User().Game().Find("leaderboards", "team_all").IsArray());
+
+  Run("wait 301\ntap playersTab");
+  EXPECT_EQ(requests(), (Boards{"user_all", "team_all", "user_all"}));
+  EXPECT_TRUE(IsShowing("board_player_row")) << "the saved list stays while the new one is on its way";
+}
+
 }  // namespace
 }  // namespace tovik
