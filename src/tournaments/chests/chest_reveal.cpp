@@ -169,19 +169,23 @@ bool ChestReveal::Open() {
   if (std::exchange(isOpen, true)) return false;
   tween::Kill(btnOpen);
   btnOpen->SetActive(false);
-  if (kind.style == Style::Flying) {
-    nodeMask->SetActive(true);
-    rewardLight->SetActive(true);
-    aniBox->Play("UIeffect_gk_chest_MilestoneChest_open");
-  } else {
-    btnSpeedUp->SetActive(true);
-    GlobalFunc::PlayAnimtorClip(aniBox, BoxClip(kind, "_open"), this, [this] {
-      aniBox->Play(BoxClip(kind, "_loop"));
-      starParticle->SetActive(true);
-    });
-  }
+  kind.style == Style::Flying ? StartToOpenChest() : OpenOldChestAni();
   DealCards();
   return true;
+}
+
+void ChestReveal::StartToOpenChest() {
+  nodeMask->SetActive(true);
+  rewardLight->SetActive(true);
+  aniBox->Play("UIeffect_gk_chest_MilestoneChest_open");
+}
+
+void ChestReveal::OpenOldChestAni() {
+  btnSpeedUp->SetActive(true);
+  GlobalFunc::PlayAnimtorClip(aniBox, BoxClip(kind, "_open"), this, [this] {
+    aniBox->Play(BoxClip(kind, "_loop"));
+    starParticle->SetActive(true);
+  });
 }
 
 Vec3 ChestReveal::PlaceOfCard(int index) const { return kLayouts[propList.size() - 1].at(index); }

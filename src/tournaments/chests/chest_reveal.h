@@ -29,6 +29,10 @@ class ChestReveal final : public Component {
   void Dress();
   void FlyIn();
   void ShowBoxAni();
+  /// The flying chest bursts open.
+  void StartToOpenChest();
+  /// The box lifts its lid; the game may run at double speed meanwhile.
+  void OpenOldChestAni();
   void PopUpCards();
   void DealCards();
   Tween DealCard(int index);
