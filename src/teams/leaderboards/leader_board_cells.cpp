@@ -67,7 +67,58 @@ class HallLeaderBoardTeamCell final : public RankedCell {
   Ref<Text> teamScore;
 };
 
+/// A friend on the friends' board. Its level stands on a ground of the player's own or of others, and a tap offers the
+/// friend's team.
+class HallLeaderBoardFriendCell final : public RankedCell {
+  void Bind(Binder& bind) override {
+    RankedCell::Bind(bind);
+    bind("bg", bg);
+    bind("portrait", portrait);
+    bind("name0", name0);
+    bind("name1", name1);
+    bind("personName", personName);
+    bind("teamName", teamName);
+    bind("personLevels", personLevels);
+    bind("levelbg_user", levelbg_user);
+    bind("levelbg_other", levelbg_other);
+    bind.Optional("medalbg_user", medalbg_user);
+    bind.Optional("medalbg_other", medalbg_other);
+    bind("OnClickPersonBarBtn", &HallLeaderBoardFriendCell::OnClickPersonBarBtn);
+  }
+
+  bool IsOwn() const override { return data.GetInt("user_id") == TeamHelper::OwnUserId(); }
+
+  void Fill(const RecyclingList&) override {
+    const bool isOwn = IsOwn();
+    levelbg_user->SetActive(isOwn);
+    levelbg_other->SetActive(!isOwn);
+    if (medalbg_user && medalbg_user->Parent()->IsActiveSelf()) {
+      medalbg_user->SetActive(isOwn);
+      medalbg_other->SetActive(!isOwn);
+    }
+    portrait->Show(data);
+    const Json team = data.Find("team_info");
+    name0->node->SetActive(!team.IsObject());
+    name1->SetActive(team.IsObject());
+    name0->SetText(data.GetString("nickname"));
+    personName->SetText(data.GetString("nickname"));
+    personLevels->SetText(data.GetInt("level"));
+    teamName->node->SetActive(team.IsObject());
+    teamName->Show(team);
+  }
+
+  void OnClickPersonBarBtn() {
+    if (const Json team = data.Find("team_info")) PopupWindow("HallViewTeam", {bg->Position(), "viewteam", team});
+  }
+
+  Ref<Node> bg, name1, levelbg_user, levelbg_other, medalbg_user, medalbg_other;
+  Ref<PlayerPortrait> portrait;
+  Ref<TeamTitle> teamName;
+  Ref<Text> name0, personName, personLevels;
+};
+
 TOVIK_COMPONENT(HallLeaderBoardPlayerCell);
 TOVIK_COMPONENT(HallLeaderBoardTeamCell);
+TOVIK_COMPONENT(HallLeaderBoardFriendCell);
 
 }  // namespace tovik
