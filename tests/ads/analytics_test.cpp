@@ -63,6 +63,22 @@ TEST(Analytics, NumbersOnlyFullRecordsAndPutsTheSharedKeysLast) {
   EXPECT_EQ(records[0]["BI_LOG_COUNTER"], "1");
   EXPECT_EQ(records[1]["BI_LOG_COUNTER"], "2");
   EXPECT_EQ(records[0]["sn"], " ");
+
+  const std::vector<Json> lines = AnalyticsSink::Read();
+  const auto line = [&](std::string_view channel) {
+    return *std::ranges::find_if(lines, [&](const Json& entry) { return entry["channel"] == Json(channel); });
+  };
+  EXPECT_FALSE(line("operating").Find("data"));
+  EXPECT_EQ(line("attribution")["data"], Json::Object());
+
+  BIClientLog::BI_LOG_COUNTER = 4294967293;
+  BIClientLog::NO_PARAM_LOG(8);
+  BIClientLog::BI_COMMON(8, {});
+  const std::vector<Json> wrapped = AnalyticsSink::Find(8);
+  EXPECT_EQ(wrapped[0]["BI_LOG_COUNTER"], "4294967294");
+  EXPECT_EQ(wrapped[1]["BI_LOG_COUNTER"], "0");
+  wrapped[1].Set("BI_LOG_COUNTER", wrapped[0]["BI_LOG_COUNTER"]);
+  EXPECT_EQ(wrapped[0], wrapped[1]);
 }
 
 TEST(Analytics, SendsTheMilestoneOfALevelsRange) {

@@ -12,14 +12,9 @@ namespace {
 constexpr int kAttributionDeviceEvent = 4001;
 constexpr int kAttributionDeviceMirrorEvent = -1;
 
-uint32_t NextRecordNumber() {
-  static uint32_t number = 0;
-  return number = (number + 1) % UINT32_MAX;
-}
-
-void AddSharedKeys(const Json& record) {
+void AddSharedKeys(const Json& record, uint32_t number) {
   const auto set = [&](const char* key, const BIValue& value) { record.Set(key, value.ToJson()); };
-  set("BI_LOG_COUNTER", NextRecordNumber());
+  set("BI_LOG_COUNTER", number);
   if (const int level = PlayState::CurrentLevel().value_or(-1); level != -1) {
     set("level", level);
     set("levelInfo", KvConst::NowTime);
@@ -43,14 +38,16 @@ void BIClientLog::BI_COMMON(int id, const std::vector<BIValue>& values) {
 void BIClientLog::NO_PARAM_LOG(int id) { SendBiLogWithUserInfo(id, Json::Object()); }
 
 void BIClientLog::SendBiLogWithUserInfo(int id, const Json& record) {
-  AddSharedKeys(record);
+  BI_LOG_COUNTER = (BI_LOG_COUNTER + 1) % UINT32_MAX;
+  AddSharedKeys(record, BI_LOG_COUNTER);
   SDKInterface::sendBiLog(id, record.Dump());
 }
 
 void BIClientLog::SendOperatingLog(std::string_view name, const std::vector<BIValue>& values) {
-  const Json record = Positional(values);
-  SDKInterface::SendOperatingLog(name, values.empty() ? "" : record.Dump());
-  Attribution::TrackEvent(name, record);
+  TempDict.Clear();
+  TempDict.Merge(Positional(values));
+  SDKInterface::SendOperatingLog(name, values.empty() ? "" : TempDict.Dump());
+  Attribution::TrackEvent(name, TempDict);
 }
 
 void BIClientLog::BINDAFID(std::string_view deviceId) {
@@ -65,6 +62,15 @@ Json BIClientLog::Positional(std::span<const BIValue> values) {
   Json record = Json::Object();
   for (size_t i = 0; i < values.size(); ++i) record.Set("param_" + std::to_string(i), values[i].ToJson());
   return record;
+}
+
+void BIClientLog::AddExtraDicInfo(const Json& record, std::string_view prefix, const Json& counts) {
+  if (!record || !counts) return;
+  for (const auto& [id, count] : counts.Members()) record.Set(std::string(prefix) + id, BIValue(count).ToJson());
+}
+
+void BIClientLog::AddExtraListInfo(const Json& record, std::string_view key, const std::vector<int>* numbers) {
+  if (numbers && !key.empty()) record.Set(key, BIValue(*numbers).ToJson());
 }
 
 }  // namespace tovik

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -32,6 +33,17 @@ class BIClientLog : public ShellBIEvents, public HallBIEvents, public LevelBIEve
 
   /// The object {"param_0": …, "param_1": …} of these values.
   static Json Positional(std::span<const BIValue> values);
+  /// Sets `prefix` followed by each id to its count, in the map's order. Nothing happens without a record or a map.
+  static void AddExtraDicInfo(const Json& record, std::string_view prefix, const Json& counts);
+  /// Sets `key` to the numbers joined by ",", unless there is no list or no key.
+  static void AddExtraListInfo(const Json& record, std::string_view key, const std::vector<int>* numbers);
+
+  /// The number of the last record built in this run; 4294967294 is followed by 0.
+  static inline uint32_t BI_LOG_COUNTER = 0;
+
+ private:
+  /// The values of the operating event being sent.
+  static inline Json TempDict = Json::Object();
 };
 
 }  // namespace tovik

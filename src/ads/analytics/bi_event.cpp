@@ -58,7 +58,7 @@ class RecordBuilder {
 
   void Expand(std::string_view prefix, const Json& counts) const {
     if (counts.IsString()) Errors::Record("Analytics: no map was passed for " + std::string(prefix));
-    for (const auto& [id, count] : counts.Members()) record.Set(std::string(prefix) + id, count);
+    BIClientLog::AddExtraDicInfo(record, prefix, counts);
   }
 
   std::vector<std::string_view> names;
