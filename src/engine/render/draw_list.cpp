@@ -18,7 +18,13 @@ constexpr float kShineSlant = 0.4f;
 /// An edge exactly through the middle of a row of pixels would take that row in a window but not in a screenshot.
 constexpr Vec2 kTieBreak{0, 1.0 / 64};
 
-uint8_t ToByte(float channel) { return static_cast<uint8_t>(std::clamp(std::lround(channel * 255), 0L, 255L)); }
+/// Rounds halves up, as `std::lround` does, but without a call into the library: a float and a half add up exactly
+/// as doubles.
+uint8_t ToByte(float channel) {
+  const float scaled = channel * 255;
+  if (!(scaled > 0)) return 0;
+  return scaled >= 255 ? 255 : static_cast<uint8_t>(static_cast<double>(scaled) + 0.5);
+}
 
 /// Whether any of the polygon is on the screen.
 bool Touches(std::span<const Vertex> corners, const Rect& view) {
@@ -197,12 +203,17 @@ void DrawList::Emit(const Sprite& sprite, std::span<const Vertex> corners, bool 
   }
   Batch& batch = batches.back();
 
-  const int first = static_cast<int>(batch.pointCount);
-  for (int i = 2; i < static_cast<int>(corners.size()); ++i) {
-    indices.push_back(first);
-    indices.push_back(first + i - 1);
-    indices.push_back(first + i);
+  const int first = static_cast<int>(batch.pointCount), count = static_cast<int>(corners.size());
+  const size_t firstIndex = indices.size(), firstPoint = points.size();
+  // Sized at once, since a frame may add thousands of shapes.
+  indices.resize(firstIndex + 3 * static_cast<size_t>(count - 2));
+  for (int i = 2, *index = indices.data() + firstIndex; i < count; ++i, index += 3) {
+    index[0] = first;
+    index[1] = first + i - 1;
+    index[2] = first + i;
   }
+  points.resize(firstPoint + corners.size());
+  Point* point = points.data() + firstPoint;
   const Color* converted = nullptr;
   std::array<uint8_t, 4> bytes{};
   for (const Vertex& corner : corners) {
@@ -211,8 +222,8 @@ void DrawList::Emit(const Sprite& sprite, std::span<const Vertex> corners, bool 
       bytes = {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
       converted = &corner.color;
     }
-    points.push_back({ToPixel(corner.position) + kTieBreak, bytes,
-                      data.corner + data.pixels.Scaled({corner.uv.x, 1 - corner.uv.y})});
+    *point++ = {ToPixel(corner.position) + kTieBreak, bytes,
+                data.corner + data.pixels.Scaled({corner.uv.x, 1 - corner.uv.y})};
   }
   batch.pointCount += corners.size();
   batch.indexCount += 3 * (corners.size() - 2);

@@ -37,14 +37,22 @@ std::pair<int, int> FaceTree::Split(int piece, const Plane& plane) {
   return {Store(front, whole.plane, whole.tag), Store(back, whole.plane, whole.tag)};
 }
 
-void FaceTree::Attach(int branch, int piece) { pieces[piece].next = std::exchange(branches[branch].firstPiece, piece); }
+void FaceTree::Attach(int branch, int piece) {
+  Keep(branch);
+  pieces[piece].next = std::exchange(branches[branch].firstPiece, piece);
+}
+
+void FaceTree::Keep(int branch) {
+  if (static_cast<size_t>(branch) < builtBranches) changedBranches.emplace_back(branch, branches[branch]);
+}
 
 void FaceTree::Build() {
   std::vector<int> all(pieces.size());
   std::iota(all.begin(), all.end(), 0);
   branches.clear();
   Grow(std::move(all), 0);
-  builtBranches = branches;
+  changedBranches.clear();
+  builtBranches = branches.size();
   builtPieces = pieces.size();
   builtCorners = corners.size();
 }
@@ -93,6 +101,7 @@ int FaceTree::Grow(std::vector<int> members, int depth) {
 void FaceTree::InsertAt(int branch, int piece, int depth) {
   const auto beyond = [&](bool isBehind) {
     if (branches[branch].next[isBehind] == 0) {
+      Keep(branch);
       branches[branch].next[isBehind] = static_cast<int>(branches.size());
       branches.push_back({pieces[piece].plane});
     }
@@ -110,7 +119,12 @@ void FaceTree::InsertAt(int branch, int piece, int depth) {
 }
 
 void FaceTree::RemoveInserted() {
-  branches = builtBranches;
+  // Backwards, so that a branch changed twice gets its first state back.
+  for (auto change = changedBranches.rbegin(); change != changedBranches.rend(); ++change) {
+    branches[change->first] = change->second;
+  }
+  changedBranches.clear();
+  branches.resize(builtBranches);
   pieces.resize(builtPieces);
   corners.resize(builtCorners);
 }

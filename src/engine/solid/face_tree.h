@@ -58,11 +58,15 @@ class FaceTree {
   int Grow(std::vector<int> members, int depth);
   void InsertAt(int branch, int piece, int depth);
 
+  /// Before an insertion changes a built branch, so that `RemoveInserted` puts back only what changed.
+  void Keep(int branch);
+
   /// The root is the ground's plane.
-  std::vector<Branch> branches{{.plane = {{0, 1, 0}}}}, builtBranches = branches;
+  std::vector<Branch> branches{{.plane = {{0, 1, 0}}}};
   std::vector<Piece> pieces;
   std::vector<FaceCorner> corners, front, back;
-  size_t builtPieces = 0, builtCorners = 0;
+  std::vector<std::pair<int, Branch>> changedBranches;
+  size_t builtBranches = 1, builtPieces = 0, builtCorners = 0;
 };
 
 }  // namespace tovik
