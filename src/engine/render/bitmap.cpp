@@ -1,6 +1,7 @@
 #include "engine/render/bitmap.h"
 
 #include <SDL_image.h>
+#include <libdeflate.h>
 #include <png.h>
 
 #include <algorithm>
@@ -33,8 +34,101 @@ int64_t JpegSide(std::string_view file) {
 
 int64_t PngSide(std::string_view file) { return std::max(BigEndian(file, 16, 4), BigEndian(file, 20, 4)); }
 
+/// Undoes the filter of a row of four bytes a pixel into `row`, given the row above it (zeros for the first). `row` may
+/// overlap `raw` from before it, since each byte is written after the one at its place has been read.
+bool Unfilter(uint8_t filter, const uint8_t* raw, uint8_t* row, const uint8_t* above, size_t length) {
+  constexpr size_t kPixel = 4;
+  const auto left = [&](size_t i) { return i < kPixel ? 0 : row[i - kPixel]; };
+  switch (filter) {
+    case 0:
+      std::memmove(row, raw, length);
+      return true;
+    case 1:
+      for (size_t i = 0; i < length; ++i) row[i] = static_cast<uint8_t>(raw[i] + left(i));
+      return true;
+    case 2:
+      for (size_t i = 0; i < length; ++i) row[i] = static_cast<uint8_t>(raw[i] + above[i]);
+      return true;
+    case 3:
+      for (size_t i = 0; i < length; ++i) row[i] = static_cast<uint8_t>(raw[i] + ((left(i) + above[i]) >> 1));
+      return true;
+    case 4:
+      for (size_t i = 0; i < length; ++i) {
+        const int a = left(i), b = above[i], c = i < kPixel ? 0 : above[i - kPixel];
+        const int toA = std::abs(b - c), toB = std::abs(a - c), toC = std::abs(a + b - 2 * c);
+        row[i] = static_cast<uint8_t>(raw[i] + (toA <= toB && toA <= toC ? a : toB <= toC ? b : c));
+      }
+      return true;
+    default:
+      return false;
+  }
+}
+
+/// Eight-bit colour with alpha, not interlaced, with no gamma or colour profile to apply: what the build bakes. Its
+/// whole-buffer inflation is some times quicker than the streaming one, and the first frame waits for several pages.
+/// None for any other file, or one that departs from the format in any way, which `DecodePng` then judges.
+std::optional<Bitmap> DecodePlainPng(std::string_view file) {
+  constexpr size_t kSignature = 8;
+  int64_t width = 0, height = 0;
+  std::string compressed;
+  compressed.reserve(file.size());
+  bool ended = false;
+  for (size_t at = kSignature; !ended;) {
+    if (at + 12 > file.size()) return std::nullopt;
+    const auto length = static_cast<size_t>(BigEndian(file, at, 4));
+    const std::string_view type = file.substr(at + 4, 4);
+    if (length > file.size() - at - 12) return std::nullopt;
+    const std::string_view data = file.substr(at + 8, length);
+    const auto crc = static_cast<uint32_t>(BigEndian(file, at + 8 + length, 4));
+    const bool isCritical = (type[0] & 0x20) == 0;
+    if (isCritical && libdeflate_crc32(0, file.data() + at + 4, length + 4) != crc) return std::nullopt;
+    if (type == "IHDR") {
+      // Eight bits, colour with alpha, the one compression and filtering, no interlacing.
+      if (at != kSignature || length != 13 || data.substr(8) != std::string_view("\x08\x06\0\0\0", 5)) {
+        return std::nullopt;
+      }
+      width = BigEndian(data, 0, 4);
+      height = BigEndian(data, 4, 4);
+    } else if (type == "IDAT") {
+      compressed += data;
+    } else if (type == "IEND") {
+      ended = true;
+    } else if (isCritical || type == "gAMA" || type == "cHRM" || type == "iCCP" || type == "sBIT") {
+      return std::nullopt;
+    }
+    at += length + 12;
+  }
+  if (width <= 0 || height <= 0) return std::nullopt;
+
+  // Inflated into the result's own memory, and unfiltered there from the front: each row moves up by one byte more
+  // than the one before, so it is only ever written where it has already been read.
+  const size_t rowLength = static_cast<size_t>(width) * 4, rows = static_cast<size_t>(height);
+  Bitmap bitmap;
+  bitmap.width = static_cast<int>(width);
+  bitmap.height = static_cast<int>(height);
+  bitmap.bytes.resize((rowLength + 1) * rows);
+  size_t inflated = 0;
+  static thread_local const std::unique_ptr<libdeflate_decompressor, decltype(&libdeflate_free_decompressor)>
+      decompressor(libdeflate_alloc_decompressor(), libdeflate_free_decompressor);
+  if (!decompressor ||
+      libdeflate_zlib_decompress(decompressor.get(), compressed.data(), compressed.size(), bitmap.bytes.data(),
+                                 bitmap.bytes.size(), &inflated) != LIBDEFLATE_SUCCESS ||
+      inflated != bitmap.bytes.size()) {
+    return std::nullopt;
+  }
+  const std::vector<uint8_t> none(rowLength);
+  for (size_t y = 0; y < rows; ++y) {
+    const uint8_t* raw = bitmap.bytes.data() + y * (rowLength + 1);
+    uint8_t* row = bitmap.bytes.data() + y * rowLength;
+    if (!Unfilter(raw[0], raw + 1, row, y > 0 ? row - rowLength : none.data(), rowLength)) return std::nullopt;
+  }
+  bitmap.bytes.resize(rowLength * rows);
+  return bitmap;
+}
+
 /// Straight into the result: an atlas page is 16 MB, and each further copy delays the frame that first shows it.
 std::optional<Bitmap> DecodePng(std::string_view file) {
+  if (std::optional<Bitmap> plain = DecodePlainPng(file)) return plain;
   png_image image{.version = PNG_IMAGE_VERSION};
   if (!png_image_begin_read_from_memory(&image, file.data(), file.size())) return std::nullopt;
   image.format = PNG_FORMAT_RGBA;
