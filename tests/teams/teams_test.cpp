@@ -245,5 +245,44 @@ TEST_F(TeamsTest, ABoardIsShownFromTheSaveAndAskedForAgainOnlyOnceItsListIsFiveM
   EXPECT_TRUE(IsShowing("board_player_row")) << "the saved list stays while the new one is on its way";
 }
 
+TEST_F(TeamsTest, EveryTeamsChatOpensAtItsNewestLineAlsoWhenItIsQuieterThanTheLastTeam) {
+  OpenTeamPage();
+  for (const int row : {0, 1}) {
+    if (row == 1) {
+      Server().faults.Add("chat_get_team_message", {.garble =
+                                                        [](const Json& result) {
+                                                          for (const Json& message : result["message_list"].Items()) {
+                                                            message.Set("add_time",
+                                                                        message.GetLong("add_time") - 86400);
+                                                          }
+                                                        },
+                                                    .times = server::Fault::kAlways});
+    }
+    Run(fmt::format("tap team_join_row[{}]/btn\nuntil MyTeamCell\ntap join\nuntil HallTeamMyTeamView\nwait 1", row));
+    const Ref<RecyclingList> chat = Driver::Find("chatScrollView")->Get<RecyclingList>();
+    ASSERT_GT(chat->MaxOffset().y, 0) << "team " << row << " has more lines than fit";
+    EXPECT_NEAR(chat->Offset().y, chat->MaxOffset().y, 1) << "team " << row;
+    Request("team_exit", TeamHelper::OwnTeamParams());
+    Run("until team_join_row");
+  }
+}
+
+TEST_F(TeamsTest, ALinePostedInTheSameSecondAsTheNewestStillScrollsIntoView) {
+  OpenTeamPage();
+  JoinFirstTeam();
+  Server().faults.Add("chat_get_team_message", {.garble =
+                                                    [](const Json& result) {
+                                                      for (const Json& message : result["message_list"].Items()) {
+                                                        message.Set("add_time", int64_t{4'102'444'800});
+                                                      }
+                                                    },
+                                                .times = server::Fault::kAlways});
+  const Ref<RecyclingList> chat = Driver::Find("chatScrollView")->Get<RecyclingList>();
+  for (const char* line : {"One", "Two", "Three"}) {
+    Run(fmt::format("tap chatInput\ntype {}\ntap send\nwait 1", line));
+    EXPECT_NEAR(chat->Offset().y, chat->MaxOffset().y, 1) << line;
+  }
+}
+
 }  // namespace
 }  // namespace tovik

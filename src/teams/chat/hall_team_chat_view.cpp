@@ -104,7 +104,7 @@ void HallTeamChatView::GetTeamMessage() {
 
 /// The next list is drawn as a first one, from its end.
 void HallTeamChatView::Forget() {
-  lastChat.reset();
+  lastChatTime = lastChatId = 0;
   list_chatview.clear();
   chatScrollView->Setup(0);
 }
@@ -118,10 +118,13 @@ void HallTeamChatView::HandleMessage(const Json& reply) {
   list_chatview = reply.Find("message_list").Items();
   if (!list_chatview.empty()) {
     const Json newest = list_chatview.back();
-    const auto before = std::exchange(lastChat, std::pair(newest.GetLong("add_time"), newest.GetInt("message_id")));
+    const std::pair before(lastChatTime, lastChatId);
+    lastChatTime = newest.GetLong("add_time");
+    lastChatId = newest.GetInt("message_id");
     // A list that was never drawn, because the chat was hidden, passes on what it had to show.
-    isFirstLoad = !before || (isNeedRefresh && isFirstLoad);
-    isAddNewChat = (before && before < lastChat) || (isNeedRefresh && isAddNewChat);
+    isFirstLoad = before.first == 0 || (isNeedRefresh && isFirstLoad);
+    isAddNewChat =
+        (before.first != 0 && before < std::pair(lastChatTime, lastChatId)) || (isNeedRefresh && isAddNewChat);
   }
   std::erase_if(list_chatview, IsHidden);
   Request("profile_status");

@@ -59,8 +59,11 @@ class HallTeamChatView final : public ViewComponent {
 
   /// Oldest first.
   std::vector<Json> list_chatview;
-  /// The time of the newest message, and its id for those of one second; none before the first list.
-  std::optional<std::pair<int64_t, int>> lastChat;
+  /// The time of the newest message, 0 before the first list, and its id, which orders the messages of one second.
+  int64_t lastChatTime = 0;
+  int lastChatId = 0;
+  /// When the player may next ask for lives, in seconds, as last read.
+  double nextRequestHelpTime = 0;
   bool isFirstLoad = true, isAddNewChat = false, isNeedRefresh = false;
   /// The message whose row pops in while the list scrolls to it.
   Json arriving;

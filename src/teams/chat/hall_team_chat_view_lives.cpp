@@ -41,11 +41,12 @@ void RewardHelp(Vec3 button) {
 }  // namespace
 
 void HallTeamChatView::UpdateHelpBtn() {
-  const double next = UserInfoModel::Instance().Game().GetDouble("nextRequestHelpTime");
-  const bool isReady = next < GlobalFunc::CurrentTimeSec();
+  nextRequestHelpTime = UserInfoModel::Instance().Game().GetDouble("nextRequestHelpTime");
+  const bool isReady = nextRequestHelpTime < GlobalFunc::CurrentTimeSec();
   ShowAskBtn(isReady);
   if (isReady) return;
-  nextAskLiveControl->SetEndTime(int64_t{1000} * static_cast<uint32_t>(std::min<double>(next, UINT32_MAX)));
+  nextAskLiveControl->SetEndTime(int64_t{1000} *
+                                 static_cast<uint32_t>(std::min<double>(nextRequestHelpTime, UINT32_MAX)));
   ParseTime();
 }
 
