@@ -26,7 +26,7 @@ TEST(DailyGift, IsChosenByDayAndClaimFromWhatIsSound) {
               {2, 1, "", false},
               {3, 1, "1_5_0/6_1_0/", false}};
   for (const auto& row : rows) {
-    const DailyGift gift = DailyGift::Choose(table, row.day, row.claim);
+    const DailyGift gift = DailyGift::GetAdReward(table, row.day, row.claim);
     EXPECT_EQ(gift.Describe(), row.props);
     EXPECT_EQ(gift.haveTimes, row.haveTimes) << row.props;
   }
@@ -60,6 +60,7 @@ TEST_F(DailyAdRewardTest, EveryWayOutReleasesTheQueueOnce) {
       {"ad", 10, "tap adBtn", 10},
       {"adplus", 10, "back", 0},
       {"adplus", 10, "native ad cancel\ntap adPlusBtn\nwait 2\ntap claim", 10},
+      {"normal", 10, "notice NOTICE_ALL_PROP_REACH_END", 0},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(fmt::format("{}: {}", row.type, row.script));

@@ -138,6 +138,7 @@ TEST_F(ShopTest, WithoutAShopAVideoPaysTowardsThePrice) {
   driver.Run("tap buy\nnative ad cancel\ntap watch\nwait 2");
   EXPECT_EQ(Coins(), 50);
   driver.Run("native ad accept\ntap watch\nuntil ADRewardCoinWindow\nback\nuntil ADRewardCoinWindow 0");
+  driver.Run("expect-text ADRewardCoinWindow/titleObjs Coins for you!");
   driver.Run("gone ADRewardCoinWindow\ntap buy\nexpect-text HallTipWindow Not enough coins!");
   EXPECT_EQ(Coins(), 75);
   EXPECT_EQ(outcomes, "");

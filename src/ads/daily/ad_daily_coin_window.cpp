@@ -29,7 +29,8 @@ class ADDailyCoinWindow final : public BaseWindow {
     callback = args[0].TryGet<CallbackData>();
     // The shop passes on its opener's, which may be none.
     if (callback && !callback->Fail) callback.reset();
-    coinText->SetText(DailyCoins::Label());
+    coinCount = std::to_string(DailyCoins::Amount());
+    coinText->SetText("+" + coinCount);
     BIClientLog::REWARD_AD_BUTTON_SHOW(kBIName);
   }
 
@@ -52,6 +53,7 @@ class ADDailyCoinWindow final : public BaseWindow {
     Close();
   }
 
+  std::string coinCount;
   Ref<Text> coinText;
   std::optional<CallbackData> callback;
 };

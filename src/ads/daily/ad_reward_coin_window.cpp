@@ -24,11 +24,15 @@ class ADRewardCoinWindow final : public BaseWindow {
     bind("con", con);
     bind("coin", coin);
     bind("coinText", coinText);
+    bind.Children("titleObjs", titleObjs);
   }
 
   void OnShow(const Args& args) override {
+    // The first title offers the coins; this window says they have come.
+    for (size_t i = 0; i < titleObjs.size(); ++i) titleObjs[i]->SetActive(i == 1);
     callback = args[0].TryGet<CallbackData>();
-    coinText->SetText(DailyCoins::Label());
+    coinCount = std::to_string(DailyCoins::Amount());
+    coinText->SetText("+" + coinCount);
     BIClientLog::REWARD_WINDOW_SHOW("ad_dailycoin_reward");
     After(kShowSeconds, [this] { Close(); });
     for (const Ref<Node> part : {con, coin}) {
@@ -47,7 +51,9 @@ class ADRewardCoinWindow final : public BaseWindow {
     }
   }
 
+  std::vector<Ref<Node>> titleObjs;
   Ref<Node> con, coin;
+  std::string coinCount;
   Ref<Text> coinText;
   std::optional<CallbackData> callback;
 };

@@ -25,7 +25,7 @@ class DailyAdRewardWindow final : public QueuedWindow {
 
   void Bind(Binder& bind) override;
   void OnShow(const Args& args) override;
-  void PlayShowAnimation() override { gift.props.empty() ? Close() : QueuedWindow::PlayShowAnimation(); }
+  void PlayShowAnimation() override { gift.props.empty() ? CloseWindow() : QueuedWindow::PlayShowAnimation(); }
   void ShowButtons();
   void ShowProps();
 
@@ -35,15 +35,19 @@ class DailyAdRewardWindow final : public QueuedWindow {
   void OnClickCloseBtn() { Decline("close_btn"); }
   void Claim(std::string_view control);
   void Decline(std::string_view control);
-  void WatchAd(int multiple);
+  /// Plays the advertisement, which pays the gift, times `plus` for the ad-plus one.
+  void CheckCanShowAd();
   void Grant(int multiple) {
     if (Pay(multiple)) Leave();
   }
   /// False when the gift has been paid already.
   bool Pay(int multiple);
+  /// Hides the window until the props have flown home.
   void Leave();
+  /// Releases the hall's queue, once, as it closes.
+  void CloseWindow() { Close(); }
 
-  void LogClick(std::string_view control) const;
+  void LogClick(std::string_view control);
   void LogClaim(std::string_view control) const;
 
   std::vector<Ref<Node>> btns;
@@ -54,7 +58,10 @@ class DailyAdRewardWindow final : public QueuedWindow {
   Kind kind = Kind::Normal;
   std::string btnType;
   int plus = 1, todayTimes = 0;
-  bool isGranted = false;
+  /// The multiple and the gift as analytics hear them, and the control last reported.
+  int plus_bi = 0;
+  std::string rewardStr, btn_bi;
+  bool isAdPlus = false, isGranted = false;
 };
 
 TOVIK_WINDOW(DailyAdRewardWindow);
@@ -64,6 +71,7 @@ namespace {
 using namespace KvConst::PROP_ID;
 
 constexpr char kBIName[] = "DailyAdRewardWindow";
+constexpr float kCellSize = 120;
 constexpr int kShowEvent = 202491176, kClickEvent = 202491177, kClaimEvent = 202491178;
 constexpr int kLargestMultiple = 100;
 /// Longer than any flight of props; the queue must go on even if none ends.
@@ -96,6 +104,7 @@ void DailyAdRewardWindow::Bind(Binder& bind) {
 }
 
 void DailyAdRewardWindow::OnShow(const Args&) {
+  Listen(NOTICE_ALL_PROP_REACH_END, [this] { CloseWindow(); });
   const Json config = Block().Find("server_config");
   btnType = config.GetString("popup_type");
   kind = btnType == "ad" ? Kind::Ad : btnType == "adplus" ? Kind::AdPlus : Kind::Normal;
@@ -104,15 +113,17 @@ void DailyAdRewardWindow::OnShow(const Args&) {
 
   Count(Counters(), "popup_count");
   todayTimes = Counters().GetInt("times");
-  gift = DailyGift::Choose(config.Find("reward_config"), Counters().GetInt("day"), todayTimes);
+  gift = DailyGift::GetAdReward(config.Find("reward_config"), Counters().GetInt("day"), todayTimes);
   if (gift.props.empty()) return;
   ShowProps();
-  BIClientLog::BI_COMMON(kShowEvent, {todayTimes, btnType, gift.Describe()});
+  rewardStr = gift.Describe();
+  BIClientLog::BI_COMMON(kShowEvent, {todayTimes, btnType, rewardStr});
 }
 
 void DailyAdRewardWindow::ShowButtons() {
   for (int i = 0; i < std::ssize(btns); ++i) btns[i]->SetActive(i == static_cast<int>(kind));
   adPlusText->SetText(Word::Format("Ads_DClaimR", plus));
+  plus_bi = kind == Kind::AdPlus ? plus : kind == Kind::Ad ? 1 : 0;
   if (kind != Kind::Normal) BIClientLog::REWARD_AD_BUTTON_SHOW(kBIName);
 }
 
@@ -120,7 +131,7 @@ void DailyAdRewardWindow::ShowProps() {
   for (const PropInfo& prop : gift.props) {
     const Ref<Node> cell = propObj->Clone();
     cell->SetActive(true);
-    PropHelper::AddPropToBlockNode(cell, prop, {.alignment = Vec2(1, 0)});
+    PropHelper::AddPropToBlockNode(cell, prop, {.alignment = Vec2(1, 0), .width = kCellSize, .height = kCellSize});
   }
 }
 
@@ -131,7 +142,8 @@ void DailyAdRewardWindow::OnBackKey() {
 
 void DailyAdRewardWindow::OnClickAdClaimBtn(bool isClose) {
   if (isClose) return Decline("no_thanks_btn");
-  WatchAd(1);
+  isAdPlus = false;
+  CheckCanShowAd();
   LogClick("ad_btn");
 }
 
@@ -144,8 +156,9 @@ void DailyAdRewardWindow::OnClickAdPlusClaimBtn(bool isPlus) {
     return Leave();
   }
   for (const PropInfo& prop : gift.props) PropHelper::LogGain(prop, "daily_ad");
+  isAdPlus = true;
   LogClick("adPlus_btn");
-  WatchAd(plus);
+  CheckCanShowAd();
   LogClaim("adPlus_btn");
 }
 
@@ -157,13 +170,13 @@ void DailyAdRewardWindow::Claim(std::string_view control) {
 
 void DailyAdRewardWindow::Decline(std::string_view control) {
   LogClick(control);
-  Close();
+  CloseWindow();
 }
 
-void DailyAdRewardWindow::WatchAd(int multiple) {
-  const auto grant = [this, multiple] {
+void DailyAdRewardWindow::CheckCanShowAd() {
+  const auto grant = [this] {
     Count(Block(), "hasPlayAdTimes");
-    Grant(multiple);
+    Grant(isAdPlus ? plus : 1);
   };
   RewardedAd{.window = kBIName, .onReward = grant, .log = AdRewardLog::Success}.Play(this);
   BIClientLog::REWARD_AD_BUTTON_CLICK(kBIName, openTime);
@@ -181,19 +194,18 @@ bool DailyAdRewardWindow::Pay(int multiple) {
 }
 
 void DailyAdRewardWindow::Leave() {
-  if (std::ranges::none_of(gift.props, IsCollectedOnHomePage)) return Close();
+  if (std::ranges::none_of(gift.props, IsCollectedOnHomePage)) return CloseWindow();
   SetActive(false);
-  Listen(NOTICE_ALL_PROP_REACH_END, [this] { Close(); });
-  After(kLongestFlightSeconds, [this] { Close(); });
+  After(kLongestFlightSeconds, [this] { CloseWindow(); });
 }
 
-void DailyAdRewardWindow::LogClick(std::string_view control) const {
-  const int multiple = kind == Kind::AdPlus ? plus : kind == Kind::Ad ? 1 : 0;
-  BIClientLog::BI_COMMON(kClickEvent, {todayTimes, btnType, gift.Describe(), control, multiple});
+void DailyAdRewardWindow::LogClick(std::string_view control) {
+  btn_bi = control;
+  BIClientLog::BI_COMMON(kClickEvent, {todayTimes, btnType, rewardStr, control, plus_bi});
 }
 
 void DailyAdRewardWindow::LogClaim(std::string_view control) const {
-  BIClientLog::BI_COMMON(kClaimEvent, {todayTimes, btnType, gift.Describe(), control});
+  BIClientLog::BI_COMMON(kClaimEvent, {todayTimes, btnType, rewardStr, control});
 }
 
 }  // namespace tovik

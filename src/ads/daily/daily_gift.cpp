@@ -8,35 +8,32 @@ namespace {
 
 /// Leaves room to multiply it.
 constexpr int kLargestCount = 1'000'000;
-constexpr size_t kMostProps = 8;
 
-/// None when no weight is positive.
-Json DrawOne(const Json& list) {
+bool IsSound(const PropInfo& prop) { return prop.IsValidReward() && prop.count <= kLargestCount; }
+
+}  // namespace
+
+Json DailyGift::SingleRewardByWeight(const Json& list) {
   std::vector<int> weights;
   for (const Json& item : list.Items()) weights.push_back(item.GetInt("weight"));
   const int drawn = Random().Weighted(weights);
   return drawn < 0 ? Json() : list[drawn];
 }
 
-/// A list of items gives one of them, a list of lists one from each.
-std::vector<Json> Draw(const Json& list) {
-  if (!list.Find(0).IsArray()) return {DrawOne(list)};
+std::vector<Json> DailyGift::SetAdRewardByWeight(const Json& list) {
+  if (!list.Find(0).IsArray()) return {SingleRewardByWeight(list)};
   std::vector<Json> items;
-  for (const Json& group : list.Items()) items.push_back(DrawOne(group));
+  for (const Json& group : list.Items()) items.push_back(SingleRewardByWeight(group));
   return items;
 }
 
-bool IsSound(const PropInfo& prop) { return prop.IsValidReward() && prop.count <= kLargestCount; }
-
-}  // namespace
-
-DailyGift DailyGift::Choose(const Json& table, int day, int claim) {
+DailyGift DailyGift::GetAdReward(const Json& table, int day, int claim) {
   const Json today = table.Find(fmt::format("Day{}", day));
   const Json fixed = today.Find(fmt::format("Time{}", claim));
   DailyGift gift{.haveTimes = static_cast<bool>(fixed)};
-  for (const Json& item : fixed ? fixed.Items() : Draw((today ? today : table).Find("default"))) {
+  for (const Json& item : fixed ? fixed.Items() : SetAdRewardByWeight((today ? today : table).Find("default"))) {
     const PropInfo prop = PropInfo::FromJson(item, KvConst::PROP_FROM::AD_DAILY_REWARD);
-    if (IsSound(prop) && gift.props.size() < kMostProps) gift.props.push_back(prop);
+    if (IsSound(prop)) gift.props.push_back(prop);
   }
   return gift;
 }
