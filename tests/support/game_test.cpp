@@ -19,7 +19,7 @@ void GameTest::Launch(int level) {
 
 void GameTest::AwaitScene() {
   const auto hasArrived = [] {
-    return !IsShowing("LoginScene") && GameLoadingScene::Instance().GetStatus() == GameLoadingScene::Status::None;
+    return !IsShowing("LoginScene") && GameLoadingScene::Instance().GetStatus() == GameLoadingScene::Status::none;
   };
   if (!Loop::RunUntil(hasArrived, Driver::kPatience)) throw std::runtime_error("no scene appeared");
 }

@@ -52,12 +52,17 @@ bool IsViewingTeamFromLastTab() {
   return tabs.size() > kLastTab && tabs[kLastTab]->IsOn();
 }
 
+bool HasShownLevelSettings() {
+  const Ref<GameLevelScene> level = GameFacade::InstanceScene;
+  return level && InputManager::levelWithSettings == level->node;
+}
+
 void LeaveWindow(Ref<BaseWindow> top) {
   if (!top->canCloseBySys) return top->OnBackKey();
   if (IsInTutorial()) return;
   if (const Ref<BaseWindow> answering = FirstOpen(kAnsweringWindows)) return answering->OnBackKey();
   top->OnBackKey();
-  if (GetWindow("GameSetWindow") || IsViewingTeamFromLastTab()) OfferToQuit();
+  if (HasShownLevelSettings() || IsViewingTeamFromLastTab()) OfferToQuit();
 }
 
 void LeaveScene() {
@@ -75,6 +80,8 @@ void LeaveScene() {
 TOVIK_COMPONENT(InputManager);
 
 void InputManager::OnUpdate() {
+  if (IsWindowOpen("GameSuccessAdWindow")) timer = Clock::Time();
+  if (GameFacade::InstanceScene && GetWindow("GameSetWindow")) levelWithSettings = GameFacade::InstanceScene->node;
   if (!Input::WasPressed(Key::Back) || StandInSheet::IsShowing() || !ViewHelper::UICanvas) return;
   if (FirstOpen(kUninterruptedWindows)) return;
   BaseWindow::topWindow ? LeaveWindow(BaseWindow::topWindow) : LeaveScene();

@@ -14,6 +14,11 @@ class InputManager final : public MonoSingleton<InputManager> {
     Ref<Node> bar, mask;
   };
   static inline HallTabs hallTabs;
+  /// The game's time, kept while the success window with an advertisement is open.
+  static inline double timer = 0;
+  /// The level in which the in-level settings have been open. From then on, closing a window by the key offers to
+  /// quit the level.
+  static inline Ref<Node> levelWithSettings;
 
  private:
   void OnUpdate() override;

@@ -50,19 +50,19 @@ void GameLoadingScene::Bind(Binder& bind) {
 void GameLoadingScene::Show(const Callback<>& showEnd, const SwitchSceneData& data) {
   switch (status) {
     case Status::Build:
-    case Status::Enterring:
+    case Status::enterring:
       return Serve(showEnd, data);
-    case Status::Loading:
+    case Status::loading:
       if (data.isEnterGame != enterData.isEnterGame)
         waitForRefresh = {kNoOwner, [=] { Instance().Refresh(showEnd, data); }};
       return;
-    case Status::Closing:
+    case Status::closing:
       waitForRefresh = {kNoOwner, [=] { Instance().Show(showEnd, data); }};
       return;
-    case Status::None:
+    case Status::none:
       break;
   }
-  status = Status::Enterring;
+  status = Status::enterring;
   isLogin = data.type == LoadingType::login;
   Serve(showEnd, data);
   const bool atOnce = isLogin || data.type == LoadingType::refresh;
@@ -72,7 +72,7 @@ void GameLoadingScene::Show(const Callback<>& showEnd, const SwitchSceneData& da
 }
 
 void GameLoadingScene::SetBuild() {
-  Instance().ShowBuild({kNoOwner, [] { Instance().GoToIdle(); }});
+  Instance().ShowBuild({kNoOwner, [] { Instance().OnBuildFinish(); }});
 }
 
 void GameLoadingScene::ReturnFromBuild() {
@@ -87,7 +87,7 @@ void GameLoadingScene::ShowBuild(Callback<> showEnd) {
 }
 
 void GameLoadingScene::Refresh(Callback<> showEnd, const SwitchSceneData& data) {
-  status = Status::Enterring;
+  status = Status::enterring;
   Serve(std::move(showEnd), data);
   DrawCurtain(bg, kCovered);
   DoLoading();
@@ -129,16 +129,16 @@ void GameLoadingScene::PreLoad() {
 }
 
 void GameLoadingScene::DoLoading() {
-  if (status != Status::Enterring && status != Status::Build) return;
-  status = Status::Loading;
+  if (status != Status::enterring && status != Status::Build) return;
+  status = Status::loading;
   PreLoad();
   showEndCal();
 }
 
 void GameLoadingScene::Close() {
   // The switch was abandoned, or another has taken its place.
-  if (status != Status::Loading) return;
-  status = Status::Closing;
+  if (status != Status::loading) return;
+  status = Status::closing;
   if (waitForRefresh) return std::exchange(waitForRefresh, nullptr)();
   if (isLogin || enterData.type == LoadingType::refresh) return CloseAniEvent();
   bg->Play(kUncover);
@@ -156,7 +156,7 @@ void GameLoadingScene::CloseAniEvent() {
 }
 
 void GameLoadingScene::ForceHide() {
-  status = Status::None;
+  status = Status::none;
   SetActive(false);
 }
 

@@ -13,7 +13,8 @@ namespace tovik {
 /// it goes the same way, and otherwise waits; only the last one waits.
 class GameLoadingScene final : public Component {
  public:
-  enum class Status { None, Enterring, Loading, Closing, Build };
+  enum class loadingSceneStatus { none, enterring, loading, closing, Build };
+  using Status = loadingSceneStatus;
 
   /// Made on first use, and kept across scenes.
   static GameLoadingScene& Instance();
@@ -48,6 +49,7 @@ class GameLoadingScene final : public Component {
   void GoToHall();
   void GoToGame();
   void GoToIdle();
+  void OnBuildFinish() { GoToIdle(); }
   Callback<> Closer() {
     return {kNoOwner, [] { Instance().Close(); }};
   }
@@ -66,7 +68,7 @@ class GameLoadingScene final : public Component {
   /// The picture in front of the curtain, and a hidden one made ready for the next switch.
   Ref<LoadingElement> currentShow, nextShow;
 
-  Status status = Status::None;
+  Status status = Status::none;
   SwitchSceneData enterData;
   Callback<> showEndCal, waitForRefresh;
   bool isLogin = false;

@@ -5,28 +5,36 @@
 namespace tovik {
 namespace {
 
-constexpr int kFirstBoosterLevel = 2;
-/// In the order in which the levels from `kFirstBoosterLevel` on bring them in; the last is only ever drawn at random.
-constexpr std::string_view kBoosters[] = {"loadingRocket",      "loadingBomb",       "loadingDisco",
-                                          "loadingBomb&Rocket", "loadingDoubleBomb", "loadingRocketRandom"};
+using Picture = LoadingElement::loadingElement;
 
-std::string_view NameFor(bool isEnterGame, LoadingType type, int level) {
-  if (type == LoadingType::refresh) return "loadingRefresh";
-  if (type == LoadingType::Build) return "loadingBuild";
-  if (!isEnterGame || level < kFirstBoosterLevel) return "loadingCharacter1";
-  const int lesson = level - kFirstBoosterLevel;
-  return lesson < std::ssize(kBoosters) - 1 ? kBoosters[lesson] : CosmeticRandom().Pick(kBoosters);
+/// The levels that bring in a booster, from level 2 on, and what they show.
+constexpr Picture kLessons[] = {Picture::itemRocket, Picture::itemBomb, Picture::itemDisco, Picture::itemBombARocket,
+                                Picture::itemDoubleBomb};
+constexpr int kFirstLessonLevel = 2;
+
+/// Under the second skin, but for the login picture.
+Ref<LoadingElement> _createLoadingElement(Picture element, Ref<Node> parent) {
+  const std::string_view path =
+      std::ranges::find(LoadingElement::loadingRes, element, [](const auto& row) { return row.first; })->second;
+  return Instantiate<LoadingElement>(element == Picture::login ? std::string(path) : fmt::format("Skin2/{}", path),
+                                     parent);
 }
 
 }  // namespace
 
 TOVIK_COMPONENT(LoadingElement);
 
+LoadingElement::loadingElement LoadingElement::GetLoadingType(bool isEnterGame, LoadingType type, int level) {
+  if (type == LoadingType::refresh) return Picture::refresh;
+  if (type == LoadingType::login) return Picture::login;
+  if (type == LoadingType::Build) return Picture::Build;
+  if (!isEnterGame || level < kFirstLessonLevel) return Picture::character1;
+  const int lesson = level - kFirstLessonLevel;
+  return lesson < std::ssize(kLessons) ? kLessons[lesson] : CosmeticRandom().Pick(enterType);
+}
+
 Ref<LoadingElement> LoadingElement::Create(bool isEnterGame, LoadingType type, int level, Ref<Node> parent) {
-  const std::string path = type == LoadingType::login
-                               ? "Skin1/AssetBundle/loginImage"
-                               : fmt::format("Skin2/prefabs/load_prefabs/{}", NameFor(isEnterGame, type, level));
-  const Ref<LoadingElement> element = Instantiate<LoadingElement>(path, parent);
+  const Ref<LoadingElement> element = _createLoadingElement(GetLoadingType(isEnterGame, type, level), parent);
   if (!element) return {};
   element->SetActive(false);
   if (const Ref<SetAdaptation> adaptation = element->node->Get<SetAdaptation>()) adaptation->SetPosition();

@@ -86,20 +86,21 @@ class LoginScene final : public ViewComponent {
 
   void onMsgFromAndroid(const std::string& answer) {
     if (answer != "login") return;
+    Accept(KvConst::KEY_IS_FIRST_TIME);
     SDKInterface::sendBiLog(kTermsAcceptedEvent);
-    AcceptTerms(KvConst::KEY_IS_FIRST_TIME);
+    LogIn(true);
   }
 
   void OnEnterGameClick() {
     if (!agreeToggle->IsOn()) return ShowTip();
+    Accept(KvConst::KEY_IS_FIRST);
     btn->SetActive(false);
-    AcceptTerms(KvConst::KEY_IS_FIRST);
+    LogIn(true);
   }
 
-  void AcceptTerms(std::string_view storeKey) {
+  static void Accept(std::string_view storeKey) {
     Store::SetInt(storeKey, 0);
     Store::Flush();
-    LogIn(true);
   }
 
   void LogIn(bool isFirstTime) {

@@ -67,5 +67,15 @@ TEST_F(BackKey, EndsTheBoosterModeBeforeItOffersToLeaveALevel) {
   Run("back\n until GameQuitWindow 0.1");
 }
 
+TEST_F(BackKey, AfterTheLevelsSettingsHaveShownClosingAWindowOffersToQuit) {
+  LevelLoader::SetTestLevel(LevelSource::Compile("moves 9\nstars 1 2 3\ngoals redcube=9\n| r r\n| b b"));
+  Start(30);
+  GameLoadingScene::ShowGame({true, LoadingType::defaultType});
+  Run("gone GameLoadingScene\n gone start_animation\n wait 1");
+  Run("popup AccountLogoutWindow\n back\n gone AccountLogoutWindow 0.1\n wait 0.5\n gone GameQuitWindow 0");
+  Run("popup GameSetWindow\n wait 1\n tap 120 700\n gone GameSetWindow 1");
+  Run("popup AccountLogoutWindow\n back\n gone AccountLogoutWindow 0.1\n until GameQuitWindow 0.1");
+}
+
 }  // namespace
 }  // namespace tovik

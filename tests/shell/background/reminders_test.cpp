@@ -2,6 +2,7 @@
 
 #include "player/running/game_running_data.h"
 #include "shell/background/app_listener.h"
+#include "shell/login/shell_facade.h"
 #include "tests/support/player_test.h"
 
 namespace tovik {
@@ -43,6 +44,7 @@ TEST_F(Background, EveryReminderLooksTheSame) {
         << id;
     EXPECT_NE(reminder.GetString("title"), "") << id;
   }
+  EXPECT_EQ(ShellFacade::GetWordString("PN_no_such_title"), "") << "a missing word is no fault";
 }
 
 TEST_F(Background, LivesAndChestsAddTheirOwnReminders) {
