@@ -1,4 +1,8 @@
 #include "framework/constants/codes.h"
+#include "framework/constants/notices/ads.h"
+#include "framework/constants/notices/login.h"
+#include "framework/constants/notices/player.h"
+#include "framework/constants/notices/teams.h"
 #include "framework/framework.h"
 
 namespace tovik {
@@ -56,13 +60,78 @@ TEST_F(BusTest, AOnceListenerCannotRenewItselfFromItsOwnAction) {
   EXPECT_EQ(Send(), "");
 }
 
+TEST_F(BusTest, AOnceListenerRemovedByItsActionKeepsItsPlaceUntilTheNextDispatch) {
+  const NoticeAction once = [this] { heard += 'a'; };
+  const NoticeAction other = [this] { heard += '?'; };
+  RegisterListener(kPing, OwnerOf('a'), once, true);
+  Add('b');
+
+  RemoveListener(kPing, once, OwnerOf('a'));
+  Add('a', [] { FAIL(); });
+  EXPECT_EQ(Send(), "b");
+  Add('c');
+  EXPECT_EQ(Send(), "cb");
+
+  const NoticeAction plain = [this] { heard += 'd'; };
+  RegisterListener(kPing, OwnerOf('d'), plain);
+  RemoveListener(kPing, other, OwnerOf('d'));
+  EXPECT_EQ(Send(), "cbd");
+  RemoveListener(kPing, plain, OwnerOf('d'));
+  EXPECT_EQ(Send(), "cb");
+
+  EXPECT_TRUE(EventManager::Instance().RemoveListener(kPing, {}, {}));
+  EXPECT_FALSE(EventManager::Instance().RemoveListener(kPing, {}, OwnerOf('b')));
+  Add('e');
+  EXPECT_EQ(Send(), "e");
+}
+
 TEST_F(BusTest, AnExceptionEndsTheDispatchAndMisuseThrows) {
   Add('a', [] { throw std::runtime_error("broken"); });
   Add('b');
   EXPECT_THROW(SendNotification(kPing), std::runtime_error);
   EXPECT_EQ(heard, "a");
-  EXPECT_THROW(SendNotification(""), std::invalid_argument);
-  EXPECT_THROW(RegisterListener(kPing, Ref<Node>(), [] {}), std::invalid_argument);
+
+  const auto misuse = [](auto call) {
+    try {
+      call();
+    } catch (const ArgumentNullError& error) {
+      return error.ParamName();
+    }
+    return std::string("nothing");
+  };
+  EventManager& bus = EventManager::Instance();
+  EXPECT_EQ(misuse([] { SendNotification(""); }), "name");
+  EXPECT_EQ(misuse([&] { bus.RegisterListener("", {}, {}, false); }), "name");
+  EXPECT_EQ(misuse([&] { bus.RegisterListener(kPing, {}, {}, false); }), "action");
+  EXPECT_EQ(misuse([] { RegisterListener(kPing, Ref<Node>(), [] {}); }), "target");
+  EXPECT_EQ(misuse([&] { bus.RemoveListener("", {}, {}); }), "name");
+}
+
+TEST_F(BusTest, TheBusIsTheCentreNamedAfterItAndNoOther) {
+  NotificationCenter& bus = NotificationCenter::GetInstance("EventManager");
+  EXPECT_EQ(&bus, &NotificationCenter::GetInstance("EventManager"));
+  EXPECT_EQ(bus.instName, "EventManager");
+  Add('a');
+  NotificationCenter::GetInstance("NetworkManager").DispatchNotice(kPing, {});
+  EXPECT_EQ(heard, "");
+  bus.DispatchNotice(kPing, {});
+  EXPECT_EQ(heard, "a");
+}
+
+TEST_F(BusTest, FourNoticesTravelUnderValuesThatDifferFromTheirNames) {
+  const std::vector<std::tuple<std::string_view, std::string_view, std::string_view>> odd = {
+      {NOTICE_VEXRA_REWARD_CLOSE, "NOTICE_VEXRA_REWARD_CLOSE", "NOTICE_VEXRA_REWARD_ClOSE"},
+      {NOTICE_GET_GOLD_POS_CALLBACK, "NOTICE_GET_GOLD_POS_CALLBACK", "NOTICE_GET_GOLD_POS"},
+      {NOTICE_SDK_WAITTING_BACK, "NOTICE_SDK_WAITTING_BACK", "NOTICE_SDK_RESPONSE"},
+      {NOTICE_SELECT_BAGDE, "NOTICE_SELECT_BAGDE", "NOTICE_SELECT_BAGGE"},
+  };
+  for (const auto& [constant, name, value] : odd) {
+    EXPECT_EQ(constant, value);
+    RegisterListener(constant, OwnerOf('a'), [this] { heard += 'a'; });
+    SendNotification(name);
+    SendNotification(constant);
+    EXPECT_EQ(std::exchange(heard, ""), "a") << name;
+  }
 }
 
 struct Egg final : Component {

@@ -108,7 +108,7 @@ TEST_F(HallHomeTest, AChangeOfActivitiesRequeuesOnlyTheWindowsThatHaveBeenAskedF
   Start(4, Link::Offline);
   const NoticeCount earlier(NOTICE_SHOW_UPDATE_REWARD_WINDOW), later(NOTICE_SHOW_WINDOW_DAILY_COLLECT_AVTIVITY);
   // Stands for a window that stays open.
-  EventManager::Instance().RemoveNotice(NOTICE_SHOW_WINDOW_TEAM_MATCH);
+  EventManager::Instance().RemoveListener(NOTICE_SHOW_WINDOW_TEAM_MATCH, {}, {});
   const NoticeCount holder(NOTICE_SHOW_WINDOW_TEAM_MATCH);
 
   ActivityInfoModel::Instance().Save(true);

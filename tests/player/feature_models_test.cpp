@@ -1,4 +1,5 @@
 #include "app/stand_in_server.h"
+#include "framework/constants/notices/activities.h"
 #include "framework/constants/notices/device.h"
 #include "framework/constants/notices/login.h"
 #include "framework/constants/notices/play.h"
@@ -82,6 +83,15 @@ TEST_F(FeatureModelsTest, RedEnvelopeCountersAreFetchedForAnOldAccountAndReporte
   EXPECT_EQ(times.GetInt("todayOpenTimes"), 4);
   EXPECT_EQ(times.GetInt("currentLevelPopTimes"), 0);
   EXPECT_EQ(times.GetInt("levelTotalTimes"), 5);
+}
+
+TEST_F(FeatureModelsTest, EachEnvelopeSuccessFetchesTheWithdrawalRecords) {
+  size_t asked = Sent("redenvelope_withdraw_log").size();
+  for (const char* notice :
+       {NOTICE_RED_PAPER_HW_WITHDRAW_SUCCESS, NOTICE_RED_PAPER_OPEN_SUCCESS, NOTICE_RED_PAPER_WITHDRAW_SUCCESS}) {
+    SendNotification(notice);
+    EXPECT_EQ(Sent("redenvelope_withdraw_log").size(), ++asked) << notice;
+  }
 }
 
 TEST_F(FeatureModelsTest, ASupportMessageShowsAtOnceAndItsAnswerLightsAMarkThatSurvivesARestart) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
+#include <memory>
 #include <type_traits>
 #include <utility>
 
@@ -9,16 +11,45 @@
 
 namespace tovik {
 
-using NoticeAction = std::function<void(const Args&)>;
+/// What a listener does with a notice's body. Copies are the same action: removing a listener by its action compares
+/// them, so keep the one that was registered.
+class NoticeAction {
+ public:
+  NoticeAction() = default;
+  NoticeAction(std::nullptr_t) {}
+  /// Of a function that takes the body, or nothing.
+  template <class Function>
+  requires(!std::is_same_v<std::decay_t<Function>, NoticeAction> &&
+           (std::is_invocable_v<Function&, const Args&> || std::is_invocable_v<Function&>))
+      NoticeAction(Function function) {
+    std::function<void(const Args&)> wrapped;
+    if constexpr (std::is_invocable_v<Function&, const Args&>) {
+      wrapped = std::move(function);
+    } else if (std::function<void()> nullary(std::move(function)); nullary) {
+      wrapped = [nullary = std::move(nullary)](const Args&) { nullary(); };
+    }
+    if (wrapped) this->function = std::make_shared<const std::function<void(const Args&)>>(std::move(wrapped));
+  }
+
+  explicit operator bool() const { return function != nullptr; }
+  void operator()(const Args& body) const { (*function)(body); }
+  bool operator==(const NoticeAction& other) const { return function == other.function; }
+
+ private:
+  std::shared_ptr<const std::function<void(const Args&)>> function;
+};
 
 /// Who listens: a node or component, whose listeners end with it, or any other object by its address, which must
 /// outlive its listeners.
 struct NoticeOwner {
+  /// None.
+  NoticeOwner() = default;
   NoticeOwner(const Object* object) : object(object) {}
   NoticeOwner(const AnyRef& ref) : object(ref) {}
   NoticeOwner(const void* address) : address(address) {}
 
   bool operator==(const NoticeOwner&) const = default;
+  bool IsNull() const { return !object.WasSet() && address == nullptr; }
 
   Owner object;
   const void* address = nullptr;

@@ -1,25 +1,43 @@
 #include "framework/bus/notification_center.h"
 
+#include <fmt/core.h>
+
 namespace tovik {
 namespace {
 
 void RequireName(std::string_view name) {
-  if (name.empty()) throw std::invalid_argument("a notice needs a name");
+  if (name.empty()) throw ArgumentNullError("name");
 }
 
 }  // namespace
 
-bool NotificationCenter::Table::Has(NoticeOwner owner) const {
-  return std::ranges::any_of(places, [&](const auto& listener) { return listener && listener->owner == owner; });
+ArgumentNullError::ArgumentNullError(std::string parameter)
+    : std::invalid_argument(fmt::format("the bus was given no {}", parameter)), parameter(std::move(parameter)) {}
+
+NotificationCenter& NotificationCenter::GetInstance(std::string_view key) {
+  NotificationCenter*& center = instanceMap()[std::string(key)];
+  if (!center) center = new NotificationCenter(std::string(key));
+  return *center;
+}
+
+StringMap<NotificationCenter*>& NotificationCenter::instanceMap() {
+  // Never destroyed: listeners that outlive `main` still remove themselves.
+  static auto& centers = *new StringMap<NotificationCenter*>;
+  return centers;
+}
+
+size_t NotificationCenter::Table::Find(NoticeOwner owner) const {
+  for (size_t place = 0; place < places.size(); ++place) {
+    if (places[place] && places[place]->owner == owner) return place;
+  }
+  return places.size();
 }
 
 bool NotificationCenter::Table::Remove(NoticeOwner owner) {
-  for (size_t place = 0; place < places.size(); ++place) {
-    if (!places[place] || places[place]->owner != owner) continue;
-    Free(place);
-    return true;
-  }
-  return false;
+  const size_t place = Find(owner);
+  if (place == places.size()) return false;
+  Free(place);
+  return true;
 }
 
 void NotificationCenter::Table::DropDestroyed() {
@@ -33,15 +51,17 @@ void NotificationCenter::Table::Free(size_t place) {
   places[place] = nullptr;
 }
 
-void NotificationCenter::RegisterListener(std::string_view name, NoticeOwner owner, NoticeAction action, bool isOnce) {
+void NotificationCenter::RegisterListener(std::string_view name, NoticeAction action, NoticeOwner owner, bool isOnce) {
   RequireName(name);
-  if (!action) throw std::invalid_argument("a listener needs an action");
-  if (!owner.object.WasSet() && !owner.address) throw std::invalid_argument("a listener needs an owner");
+  if (!action) throw ArgumentNullError("action");
+  if (owner.IsNull()) throw ArgumentNullError("target");
 
-  std::shared_ptr<Table>& table = tables[std::string(name)];
+  const std::lock_guard lock(_locker);
+  std::shared_ptr<Table>& table = _dic[std::string(name)];
   if (!table) table = std::make_shared<Table>();
   table->DropDestroyed();
-  if (table->Has(owner)) return;
+  // Refused without a word: the engine's log is off, and a second registration is no fault.
+  if (table->Find(owner) != table->places.size()) return;
 
   auto listener = std::make_shared<const Listener>(Listener{owner, std::move(action), isOnce});
   if (table->freed.empty()) {
@@ -52,41 +72,63 @@ void NotificationCenter::RegisterListener(std::string_view name, NoticeOwner own
   }
 }
 
-bool NotificationCenter::RemoveListener(std::string_view name, NoticeOwner owner) {
+bool NotificationCenter::RemoveListener(std::string_view name, const NoticeAction& action, NoticeOwner owner) {
   RequireName(name);
-  const auto found = tables.find(name);
-  return found != tables.end() && found->second->Remove(owner);
-}
-
-bool NotificationCenter::RemoveNotice(std::string_view name) {
-  RequireName(name);
-  return tables.erase(std::string(name)) > 0;
+  const std::lock_guard lock(_locker);
+  const auto found = _dic.find(name);
+  if (!action && owner.IsNull()) {
+    if (found == _dic.end()) return false;
+    _dic.erase(found);
+    return true;
+  }
+  if (found == _dic.end()) return false;
+  Table& table = *found->second;
+  const size_t place = table.Find(owner);
+  if (place == table.places.size()) return false;
+  if (!action) {
+    table.Free(place);
+  } else if (table.places[place]->action == action) {
+    // A dispatch under way keeps calling the entry it copied.
+    if (table.places[place]->isOnce) {
+      table.places[place] = std::make_shared<const Listener>(Listener{owner, {}, true});
+    } else {
+      table.Free(place);
+    }
+  }
+  return true;
 }
 
 void NotificationCenter::RemoveListener(NoticeOwner owner) {
-  for (const auto& [name, table] : tables) table->Remove(owner);
+  std::vector<Table*> holding;
+  for (const auto& [name, table] : _dic) {
+    if (table->Find(owner) != table->places.size()) holding.push_back(table.get());
+  }
+  const std::lock_guard lock(_locker);
+  for (Table* table : holding) table->Remove(owner);
 }
 
 bool NotificationCenter::HasListener(std::string_view name) {
-  const auto found = tables.find(name);
-  if (found == tables.end()) return false;
+  const std::lock_guard lock(_locker);
+  const auto found = _dic.find(name);
+  if (found == _dic.end()) return false;
   found->second->DropDestroyed();
   return found->second->places.size() > found->second->freed.size();
 }
 
 void NotificationCenter::DispatchNotice(std::string_view name, const Args& body) {
   RequireName(name);
-  if (const auto found = tables.find(name); found != tables.end()) {
+  const std::lock_guard lock(_locker);
+  if (const auto found = _dic.find(name); found != _dic.end()) {
     const std::shared_ptr<Table> table = found->second;
     table->DropDestroyed();
     // Memory is only freed at the end of a frame, so every owner in the copy stays readable.
     for (const auto& listener : std::vector(table->places)) {
       if (!listener) continue;
-      listener->action(body);
-      if (listener->isOnce) firedOnce.emplace_back(listener->owner, table);
+      if (listener->action) listener->action(body);
+      if (listener->isOnce) needRemovedActions.emplace_back(listener->owner, table);
     }
   }
-  for (const auto& [owner, table] : std::exchange(firedOnce, {})) table->Remove(owner);
+  for (const auto& [owner, table] : std::exchange(needRemovedActions, {})) table->Remove(owner);
 }
 
 }  // namespace tovik

@@ -41,7 +41,10 @@ RedPaperConfigModel::RedPaperConfigModel() : StoredModel(kName), amountTarget(Us
   Save();
 
   Listen(NOTICE_BACK_TO_HALL, &RedPaperConfigModel::RequestRecordData);
-  Listen(NOTICE_RED_PAPER_HW_WITHDRAW_SUCCESS, &RedPaperConfigModel::RequestRecordData);
+  // Nothing sends the last two yet; they keep the records fresh for whatever does.
+  for (const char* notice :
+       {NOTICE_RED_PAPER_HW_WITHDRAW_SUCCESS, NOTICE_RED_PAPER_OPEN_SUCCESS, NOTICE_RED_PAPER_WITHDRAW_SUCCESS})
+    Listen(notice, &RedPaperConfigModel::RequestRecordData);
   Listen(NOTICE_GAME_WIN, &RedPaperConfigModel::SetLevelTimes);
   Listen(NOTICE_ON_BINDUSER_FINISH, &RedPaperConfigModel::OnBindUserFinish);
   Listen(NOTICE_PROPS_CHANGE, &RedPaperConfigModel::OnPropsChange);
