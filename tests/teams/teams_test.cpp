@@ -4,6 +4,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/recycling_list.h"
+#include "framework/constants/notices/hall.h"
 #include "framework/framework.h"
 #include "platform/accounts.h"
 #include "platform/analytics_sink.h"
@@ -282,6 +283,39 @@ TEST_F(TeamsTest, ALinePostedInTheSameSecondAsTheNewestStillScrollsIntoView) {
     Run(fmt::format("tap chatInput\ntype {}\ntap send\nwait 1", line));
     EXPECT_NEAR(chat->Offset().y, chat->MaxOffset().y, 1) << line;
   }
+}
+
+TEST_F(TeamsTest, TheBannerComesBackOnlyOnceTheWaitForItsNumberOfRefusalsHasPassed) {
+  Start(10);
+  const int teamLevel = TeamHelper::InviteGuide().GetInt("level");
+  struct Case {
+    int state;
+    int64_t secondsSinceRefusal;
+    int level;
+    bool isShown;
+  };
+  // The shipped waits are 3600, 86400 and 259200 seconds; the last serves every later refusal.
+  const Case cases[] = {
+      {-1, 0, 10, true},     {0, 3599, 10, false},          {0, 3600, 10, true},
+      {1, 86399, 10, false}, {1, 86400, 10, true},          {5, 259199, 10, false},
+      {5, 259200, 10, true}, {-1, 0, teamLevel - 1, false}, {-1, 0, teamLevel, true},
+  };
+  for (const Case& test : cases) {
+    User().Server().Set("currentLevel", test.level);
+    TeamHelper::InviteGuide()
+        .Set("state", test.state)
+        .Set("lastTime", GlobalFunc::CurrentTimeMillis() - test.secondsSinceRefusal * 1000)
+        .Set("enable", true)
+        .Set("open", false);
+    SendNotification(NOTICE_TEAM_INVITE_GUIDE);
+    EXPECT_EQ(TeamHelper::InviteGuide().GetBool("open"), test.isShown)
+        << "state " << test.state << ", " << test.secondsSinceRefusal << " s, level " << test.level;
+  }
+  Run("wait 1");
+  EXPECT_TRUE(IsShowing("team_guide_btn/content"));
+  Run("tap team_guide_btn/refuse\nwait 1.5");
+  EXPECT_FALSE(IsShowing("team_guide_btn/content"));
+  EXPECT_EQ(TeamHelper::InviteGuide().GetInt("state"), 0);
 }
 
 }  // namespace
