@@ -2,6 +2,7 @@
 #include "framework/constants/codes.h"
 #include "framework/constants/notices/player.h"
 #include "hall/lives/hall_lives_view.h"
+#include "player/words/word.h"
 #include "tests/support/spending_test.h"
 
 namespace tovik {
@@ -48,7 +49,7 @@ TEST_F(LivesTest, TheLivesOfAVideoCannotBeWalkedOutOnAndAreReportedOnce) {
   EXPECT_EQ(outcomes, "S");
 }
 
-TEST_F(LivesTest, AfterAVideoItsButtonGoesOnlyFromAPlayerWithMoreThanThreeLives) {
+TEST_F(LivesTest, AVideoLeavesTheTitleAndTakesItsButtonOnlyFromAPlayerWithMoreThanThreeLives) {
   Start(21);
   AdsConfigModel& ads = GetModel<AdsConfigModel>();
   const std::string placement = AdsConfigModel::Resolve("MainLivesWindow");
@@ -65,6 +66,8 @@ TEST_F(LivesTest, AfterAVideoItsButtonGoesOnlyFromAPlayerWithMoreThanThreeLives)
     driver.Run("tap mainAdObj\nwait 3");
     EXPECT_EQ(IsShowing("mainAdObj"), staysOffered);
     EXPECT_EQ(ads.PlayTimes(placement), watched + 1);
+    EXPECT_EQ(TextOf("HallOutOfLivesWindow/ribbon/title"),
+              Word::GetWord(lives == 0 ? "OutLives_title" : "OutLives_title1"));
     driver.Run("tap HallOutOfLivesWindow/closeButton\ngone HallOutOfLivesWindow");
   }
 }

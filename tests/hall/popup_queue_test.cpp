@@ -91,16 +91,18 @@ TEST_F(HallHomeTest, AfterAWinTheButtonTurnsToTheNextLevelAndThenInputReturns) {
 TEST_F(HallHomeTest, AWinOffersTheNextLevelUnlessSomethingElseWantsTheStage) {
   struct Case {
     int next;
-    bool offersLevel, introducesBooster;
+    bool offersLevel, introducesBooster, pointsAtBoosters = false;
   };
   Start(101, Link::Offline);
-  for (const Case& win : {Case{3, true, false}, Case{9, false, false}, Case{13, false, true}, Case{100, true, false},
-                          Case{101, false, false}}) {
+  for (const Case& win : {Case{3, true, false}, Case{7, true, false, true}, Case{9, false, false},
+                          Case{13, false, true}, Case{100, true, false}, Case{101, false, false}}) {
     User().Server().Set("currentLevel", win.next - 1);
     ReturnFromLevel();
     const std::vector<std::string> shown = DismissPopups();
-    EXPECT_EQ(std::ranges::count(shown, "HallGameTipWindow"), win.offersLevel) << win.next;
+    EXPECT_EQ(std::ranges::count(shown, "HallGameTipWindow") > 0, win.offersLevel) << win.next;
     EXPECT_EQ(std::ranges::count(shown, "GamePropWindow"), win.introducesBooster) << win.next;
+    const std::vector<std::string> pointer = {"HallGameTipWindow", "HallGuideWindow"};
+    EXPECT_EQ(!std::ranges::search(shown, pointer).empty(), win.pointsAtBoosters) << win.next;
   }
 }
 

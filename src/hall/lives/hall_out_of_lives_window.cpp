@@ -39,6 +39,7 @@ class HallOutOfLivesWindow final : public BaseWindow {
   void Bind(Binder& bind) override;
   void OnDestroy() override;
   void OnShow(const Args& args) override;
+  void ShowTitle();
   void ShowLives();
   void ShowInbox();
   void ShowAdButton();
@@ -136,17 +137,22 @@ void HallOutOfLivesWindow::OnShow(const Args& args) {
   canClose = true;
   refillBtn->SetActive(LayerConfigModel::Instance().GetBool("outoflives_hascoin"));
   refillPrice->SetText(kRefillPrice);
+  // The title and Tovik keep to what the player came with, also once lives come in.
+  ShowTitle();
   ShowLives();
   ShowInbox();
   ShowAdButton();
 }
 
-void HallOutOfLivesWindow::ShowLives() {
+void HallOutOfLivesWindow::ShowTitle() {
   const int lives = HeartHelper::GetHeart();
-  heartLabel->SetText(lives);
   outofOrMoreLiveLabel->SetText(Word::GetWord(lives == 0 ? "OutLives_title" : "OutLives_title1"));
   withLives->SetActive(lives > 0);
   withoutLives->SetActive(lives <= 0);
+}
+
+void HallOutOfLivesWindow::ShowLives() {
+  heartLabel->SetText(HeartHelper::GetHeart());
   if (const int64_t next = HeartHelper::GetNextRecoverTimeStamp(); next > 0) {
     nextLifeLabel->SetEndTime(next);
   } else {
