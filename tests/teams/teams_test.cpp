@@ -1,4 +1,5 @@
 #include "framework/constants/notices/teams.h"
+#include "engine/net/network.h"
 #include "engine/scene/loop.h"
 #include "engine/templates/binder.h"
 #include "engine/ui/button.h"
@@ -316,6 +317,25 @@ TEST_F(TeamsTest, TheBannerComesBackOnlyOnceTheWaitForItsNumberOfRefusalsHasPass
   Run("tap team_guide_btn/refuse\nwait 1.5");
   EXPECT_FALSE(IsShowing("team_guide_btn/content"));
   EXPECT_EQ(TeamHelper::InviteGuide().GetInt("state"), 0);
+}
+
+TEST_F(TeamsTest, ThePageIsLockedBelowTheTeamLevelOfflineWithoutItAndOtherwiseLoadsThePlayersTeam) {
+  Start(5);
+  const int teamLevel = TeamHelper::InviteGuide().GetInt("level");
+  ASSERT_EQ(teamLevel, 6);
+  Run("tap teamTab\nuntil HallTeamView/lowLevel");
+  EXPECT_EQ(TextOf("HallTeamView/lowLevel/joinLabel"), Word::Format("Team_low_stn_big", 5));
+  EXPECT_TRUE(Server().Received("team_get_join_team").empty());
+
+  User().Server().Set("currentLevel", teamLevel);
+  Run("tap homeTab\ntap teamTab\nuntil team_join_row");
+  EXPECT_EQ(Server().Received("team_get_join_team").size(), 1u);
+
+  Network::SetReachable(false);
+  Server().CloseConnections();
+  Run("until HallTeamView/noNet 3");
+  EXPECT_FALSE(IsShowing("HallTeamView/noTeam"));
+  Network::SetReachable(true);
 }
 
 }  // namespace
