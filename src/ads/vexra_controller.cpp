@@ -41,6 +41,7 @@ void VexraController::RegisterNativeEvents() {
   on(Type::VEXRA_REWARD_CLOSED, &Self::OnRewardClose);
   on(Type::VEXRA_REWARD_COMPLETED, &Self::OnRewardCompleted);
   on(Type::VEXRA_REWARD_CLICK, &Self::OnRewardClick);
+  on(Type::VEXRA_REWARD_START, &Self::OnRewardStart);
   on(Type::VEXRA_INTERSTITIAL_LOAD_SUCCESS, &Self::OnInterstitialLoadSuccess);
   on(Type::VEXRA_INTERSTITIAL_LOAD_FAIL, &Self::OnInterstitialLoadFail);
   on(Type::VEXRA_INTERSTITIAL_PLAY_START, &Self::OnInterstitialPlayStart);
@@ -54,6 +55,7 @@ void VexraController::RegisterNativeEvents() {
   on(Type::VEXRA_NATIVEFEED_LOAD_SUCCESS, &Self::OnNativeFeedLoadSuccess);
   on(Type::VEXRA_NATIVEFEED_LOAD_FAILED, &Self::OnNativeFeedLoadFail);
   on(Type::VEXRA_NATIVEFEED_WILL_SHOW, &Self::OnNativeFeedShow);
+  on(Type::VEXRA_NATIVEFEED_CLICKED, &Self::OnNativeFeedClicked);
   on(Type::VEXRA_NATIVEFEED_DISLIKE, &Self::OnNativeFeedClose);
 }
 

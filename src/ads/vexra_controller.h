@@ -65,6 +65,8 @@ class VexraController final : public AdGates, public Singleton<VexraController> 
   void OnRewardClose();
   void OnRewardPlayError();
   void OnRewardClick();
+  /// The service says that a video has begun; nothing follows from it.
+  void OnRewardStart() {}
 
   void OnInterstitialLoadSuccess(const UnitySDKNotification& event);
   void OnInterstitialLoadFail();
@@ -82,6 +84,8 @@ class VexraController final : public AdGates, public Singleton<VexraController> 
   void OnNativeFeedLoadFail();
   void OnNativeFeedShow();
   void OnNativeFeedClose();
+  /// The player has tapped the feed, which the service follows up itself.
+  void OnNativeFeedClicked() {}
 
   AdLoader reward, interstitial, banner, nativeFeed;
   bool isRegistered = false, isInitialised = false;

@@ -21,7 +21,7 @@ constexpr std::string_view kFeatureKeys[] = {"item",         "level",        "le
 
 void Adopt(const Json& document, const Json& setting) {
   const auto adoptSkin = [&](std::string_view key) {
-    document.Set(key, KnownSkin("Skin" + setting.GetString(key) + "/"));
+    document.Set(key, KnownSkin(ShellFacade::SetSkinLocation(setting.GetString(key))));
   };
   std::ranges::for_each(kStrategyKinds, adoptSkin);
   std::ranges::for_each(kHallSkinKeys, adoptSkin);
