@@ -4,16 +4,6 @@
 #include "teams/shared/team_labels.h"
 
 namespace tovik {
-namespace {
-
-std::string ConvertTime(int64_t seconds) {
-  const int64_t minutes = seconds / 60, hours = minutes / 60;
-  if (hours >= 24) return Word::Format("TCC_chat_time", hours / 24, hours % 24);
-  if (hours >= 1) return Word::Format("TCC_chat_time2", hours, minutes % 60);
-  return Word::Format("TCC_chat_time3", minutes, seconds % 60);
-}
-
-}  // namespace
 
 /// A line of the team's chat or of the talk with customer service. The row is `padding` higher than its text.
 class ChatMessageCell final : public ChatCellBase {
@@ -32,9 +22,21 @@ class ChatMessageCell final : public ChatCellBase {
     contentLabel->SetText(data.GetString("content"));
     node->SetHeight(std::max(contentLabel->PreferredHeight(), contentLabel->FontSize()) + padding);
     if (portrait) portrait->Show(data.Find("user_info"));
+    UpdateUI();
+  }
+
+  /// The age is written when the row is filled, and stands while it shows.
+  void UpdateUI() {
     // The server's clock may be ahead of this one.
     const int64_t now = GlobalFunc::CurrentTimeMillis() / 1000;
     sendTime->SetText(ConvertTime(now - std::clamp<int64_t>(data.GetLong("add_time"), 0, now)));
+  }
+
+  static std::string ConvertTime(int64_t seconds) {
+    const int64_t minutes = seconds / 60, hours = minutes / 60;
+    if (hours >= 24) return Word::Format("TCC_chat_time", hours / 24, hours % 24);
+    if (hours >= 1) return Word::Format("TCC_chat_time2", hours, minutes % 60);
+    return Word::Format("TCC_chat_time3", minutes, seconds % 60);
   }
 
   void OnClickChatContentBtn() {

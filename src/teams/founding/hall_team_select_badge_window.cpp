@@ -18,8 +18,8 @@ class HallTeamSelectBadgeWindow final : public BaseWindow {
   }
 
   void OnShow(const Args&) override {
+    enabled = false;
     loadTeamBadge();
-    scroll->SetOffset({});
   }
 
   void loadTeamBadge() {
@@ -30,14 +30,19 @@ class HallTeamSelectBadgeWindow final : public BaseWindow {
       TeamBadge::Show(element->node->Find("badge")->Get<Image>(), name);
       element->onClick.Add(this, [this, name] { OnClickBadgeBtn(name); });
     }
+    scroll->SetOffset({});
+    enabled = true;
   }
 
   void OnClickBadgeBtn(std::string_view name) {
+    if (!enabled) return;
     SendNotification(NOTICE_SELECT_BAGDE, name);
     Close();
   }
 
   Ref<ScrollView> scroll;
+  /// The badges answer taps once all are there.
+  bool enabled = false;
 };
 
 TOVIK_WINDOW(HallTeamSelectBadgeWindow);

@@ -111,7 +111,8 @@ void HallLeaderBoardView::OnChangeArea(bool world) {
   isWorld = world;
   CloseBubble();
   const Board& shown = *(std::ranges::find(boards, leaderType, &Board::type) + (isWorld ? 0 : 1));
-  for (const Board& board : boards) board.scroll->SetActive(&board == &shown);
+  HideAllScroll();
+  shown.scroll->SetActive(true);
 
   if (const Json list = UserInfoModel::Instance().Game().Find("leaderboards", shown.key)) {
     HideLoading();
@@ -122,6 +123,10 @@ void HallLeaderBoardView::OnChangeArea(bool world) {
     ShowLoading(false);
   }
   if (Clock::Time() - shown.lastUpdateTime > KvConst::UpdateLeaderboardTime) Request(shown.request);
+}
+
+void HallLeaderBoardView::HideAllScroll() {
+  for (const Board& board : boards) board.scroll->SetActive(false);
 }
 
 void HallLeaderBoardView::OnDragToPage(KvConst::PageType page) {
@@ -153,6 +158,7 @@ void HallLeaderBoardView::Fill(const Board& board, const Json& list) {
 
 void HallLeaderBoardView::ShowFriends() {
   HideLoading();
+  HideAllScroll();
   const UserInfoModel& user = UserInfoModel::Instance();
   personLevel->SetText(Word::Format("H_start_level", user.currentLevel()));
   friendPortrait->Show(user.Data());

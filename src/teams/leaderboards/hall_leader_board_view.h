@@ -41,6 +41,7 @@ class HallLeaderBoardView final : public ViewComponent {
   void OnTabChanged(LeaderType type, bool isOn);
   void OnClickTogglesBtn(LeaderType type);
   void OnChangeArea(bool world);
+  void HideAllScroll();
   void OnDragToPage(KvConst::PageType page);
   void OnGetListMessage(const Json& reply);
   static void Fill(const Board& board, const Json& list);
