@@ -7,6 +7,7 @@
 #include "platform/analytics_sink.h"
 #include "player/activity_info/month_activity_helper.h"
 #include "player/lucky_spin/lucky_spin_moves_model.h"
+#include "rules/board/fall_manager.h"
 #include "rules/goals/collect_animation.h"
 #include "rules/resources/resource_manager.h"
 #include "tests/level_screens/ending_test.h"
@@ -61,6 +62,27 @@ TEST_F(Fail, EachContinueCostsMoreAndBringsMoreBoosters) {
   SetShop(false);
   driver.Run("tap PlayOnBtn\nuntil HallTipWindow\nwait 2\ntap closeButton\nuntil GameFailedWindow");
   EXPECT_EQ(Coins(), 0);
+}
+
+TEST_F(Fail, FromTheLastMoveInputStaysBlockedWhateverLetsGoUntilAContinueReopensPlay) {
+  Boot(12, Link::Offline);
+  SetCoins(2000);
+  Play("moves 1\ngoals redcube=50");
+  BoardDriver::TapCell(0, 0);
+  EXPECT_EQ(Game().Phase(), TurnPhase::Ending);
+  // What a booster does when its work is over.
+  FallManager::SetCanSwallow(true);
+  FallManager::StartFall();
+  EXPECT_TRUE(Game().IsSwallowing());
+  driver.Until("GameNoMovesWindow");
+  EXPECT_EQ(Game().Phase(), TurnPhase::Lost);
+  EXPECT_TRUE(Game().isFinish);
+
+  Press("PlayOnBtn", 2);
+  driver.Run("back");
+  AwaitMoves();
+  EXPECT_EQ(Game().Phase(), TurnPhase::Playing);
+  EXPECT_FALSE(Game().isFinish || Game().IsSwallowing());
 }
 
 TEST_F(Fail, APurchaseThatIsTooSmallReturnsToTheOffer) {

@@ -5,6 +5,7 @@
 #include "level_screens/extra_moves/booster_placer.h"
 #include "level_screens/extra_moves/continues.h"
 #include "level_screens/fail/fail_sequence.h"
+#include "level_screens/level_scene/end_of_turn.h"
 #include "level_screens/level_scene/move_counter.h"
 #include "player/document/user_info_model.h"
 #include "player/lucky_spin/lucky_spin_moves_model.h"
@@ -63,9 +64,8 @@ bool ExtraMoves::Reopen(int moves) {
   GameLevelScene& game = Game();
   if (game.Topic<FailSequence>().HasGivenUp()) return false;
   game.resurgentCount = std::min(game.resurgentCount + 1, Continues::kLastStep + 1);
-  game.isBusy = game.isFinish = false;
+  game.Topic<EndOfTurn>().Enter(TurnPhase::Playing);
   game.Topic<BoosterPlacer>().ReleaseBoard();
-  FallManager::SetCanSwallow(true);
   game.Topic<MoveCounter>().UpdateMoves(moves, true);
   return true;
 }

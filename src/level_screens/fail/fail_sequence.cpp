@@ -6,6 +6,7 @@
 #include "framework/constants/level_state.h"
 #include "level_screens/extra_moves/continues.h"
 #include "level_screens/level_scene/board_taps.h"
+#include "level_screens/level_scene/end_of_turn.h"
 #include "level_screens/level_scene/level_reports.h"
 #include "level_screens/out_of_moves/game_no_moves_window.h"
 #include "level_screens/out_of_moves/game_sale_moves_window.h"
@@ -53,7 +54,7 @@ void FailSequence::OnGameFail() {
   if (game.isFinish || decision.IsPending()) return;
   game.isBusy = true;
   if (game.isRobotPlaying) {
-    game.isFinish = true;
+    game.Topic<EndOfTurn>().Enter(TurnPhase::Lost);
     return RobotHelper::OnGameFinish();
   }
   requestResult = SaleAnswer::None;
@@ -77,7 +78,8 @@ void FailSequence::AskAboutSale() {
 
 void FailSequence::Decide() {
   GameLevelScene& game = Game();
-  if (game.IsBeingLeft() || std::exchange(game.isFinish, true)) return;
+  if (game.IsBeingLeft() || game.isFinish) return;
+  game.Topic<EndOfTurn>().Enter(TurnPhase::Lost);
   if (KvConst::isInSideLevel) BIClientLog::SIDELEVEL_FAIL_WINDOW_SHOW();
   const bool hasBundle = OpenOffer();
 
@@ -108,8 +110,7 @@ bool FailSequence::OpenOffer() const {
 
 bool FailSequence::GiveUp() {
   if (Game().Topic<WinSequence>().HasWon() || std::exchange(hasGivenUp, true)) return false;
-  Game().isFinish = true;
-  Game().SetSwallow(true);
+  Game().Topic<EndOfTurn>().Enter(TurnPhase::Lost);
   PopupWindow("GameFailedWindow");
   GameSetting::PlayEffect("stg_kel_vorin_level_failed");
   ReportLoss();

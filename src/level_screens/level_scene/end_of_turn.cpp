@@ -48,6 +48,50 @@ void EndOfTurn::OnLateUpdate() {
   BIClientLog::LEVEL_AUTO_SHUFFLE();
 }
 
+void EndOfTurn::Enter(TurnPhase next) {
+  GameLevelScene& game = Game();
+  LevelPlay& play = game;
+  if (next == TurnPhase::Ending && !play.MayFreeInput()) return game.SetSwallow(true);
+  play.phase = next;
+  switch (next) {
+    case TurnPhase::Starting:
+      game.isBusy = game.isFinish = false;
+      game.SetSwallow(true);
+      break;
+    case TurnPhase::Playing:
+      game.isBusy = game.isFinish = false;
+      FallManager::SetCanSwallow(true);
+      break;
+    case TurnPhase::Ending:
+      game.SetSwallow(true);
+      break;
+    case TurnPhase::Won:
+    case TurnPhase::Lost:
+      game.isBusy = game.isFinish = true;
+      game.SetSwallow(true);
+      break;
+    case TurnPhase::Recorded:
+      game.isBusy = false;
+      FallManager::StopRunning();
+      game.SetSwallow(false);
+      break;
+  }
+}
+
+bool EndOfTurn::Decide() {
+  GameLevelScene& game = Game();
+  if (game.isFinish || FallManager::IsBusy() || CheckHasFlyObject() || TovikSkillCollect::IsPending()) return false;
+  if (Goals().IsComplete()) {
+    game.Topic<WinSequence>().OnGameWin();
+    return true;
+  }
+  if (game.moveCount == 0 && !FallManager::HasTouchedItems() && !FallManager::IsLossDelayed()) {
+    game.Topic<FailSequence>().OnGameFail();
+    return true;
+  }
+  return false;
+}
+
 void EndOfTurn::OnBoardAtRest() {
   GameLevelScene& game = Game();
   for (const Ref<LevelTopic> topic : game.Topics()) topic->OnFallFinish();
@@ -58,36 +102,23 @@ void EndOfTurn::OnBoardAtRest() {
     if (game.moveCount > 0) game.isBusy = false;
     return;
   }
-
-  if (Goals().CheckSuccess()) {
-    game.enableForGroup = false;
-    if (Goals().CheckAniIsFinish()) game.Topic<WinSequence>().OnGameWin();
-  } else if (game.moveCount == 0) {
-    if (Goals().CheckAniIsFinish() && !FallManager::IsLossDelayed()) game.Topic<FailSequence>().OnGameFail();
-  } else {
-    LevelManager::UpdateGroups();
-    game.enableForGroup = game.enableForShuffle = true;
-    game.isBusy = false;
-    if (FallManager::GetCanSwallow() && !LevelManager::IsInShuffle()) game.SetSwallow(false);
+  // The flights that meet the last goals, or a strike on its way, bring the decision about later.
+  if (Decide() || Goals().CheckSuccess() || game.moveCount == 0) {
+    if (Goals().CheckSuccess()) game.enableForGroup = false;
+    return;
   }
+  LevelManager::UpdateGroups();
+  game.enableForGroup = game.enableForShuffle = true;
+  game.isBusy = false;
+  if (FallManager::GetCanSwallow() && !LevelManager::IsInShuffle()) game.SetSwallow(false);
 }
 
 void EndOfTurn::OnGoalComplete() {
-  GameLevelScene& game = Game();
-  if (game.isFinish || CollectItemManager::IsCollecting()) return;
-  game.SetSwallow(true);
-  FallManager::SetCanSwallow(false);
-  if (!FallManager::IsBusy() && Goals().CheckAniIsFinish()) game.Topic<WinSequence>().OnGameWin();
+  if (Game().isFinish || CollectItemManager::IsCollecting()) return;
+  Enter(TurnPhase::Ending);
+  Decide();
 }
 
-void EndOfTurn::DecideLate() {
-  GameLevelScene& game = Game();
-  if (game.isFinish || FallManager::IsBusy() || CheckHasFlyObject() || TovikSkillCollect::IsPending()) return;
-  if (Goals().IsComplete()) {
-    game.Topic<WinSequence>().OnGameWin();
-  } else if (game.moveCount == 0 && !FallManager::HasTouchedItems() && !FallManager::IsLossDelayed()) {
-    game.Topic<FailSequence>().OnGameFail();
-  }
-}
+void EndOfTurn::DecideLate() { Decide(); }
 
 }  // namespace tovik

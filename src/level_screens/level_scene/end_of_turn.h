@@ -5,12 +5,16 @@
 
 namespace tovik {
 
-/// Decides, whenever the last moving thing stops, whether the level is won, is lost or goes on. It also keeps the
-/// groups fresh, and shuffles a resting board that has none.
+/// Owns the phase of the turn, and decides, whenever the last moving thing stops, whether the level is won, is lost or
+/// goes on. It also keeps the groups fresh, and shuffles a resting board that has none.
 class EndOfTurn final : public LevelTopic {
  public:
   /// A goal piece is flying or a collector is about to act.
   static bool CheckHasFlyObject();
+  /// The one way from phase to phase. It sets `isFinish` and `isBusy` as the phase asks, and blocks or frees input:
+  /// blocked from `Ending` on, and freed when play begins or begins again. `Ending` follows only `Starting` or
+  /// `Playing`.
+  void Enter(TurnPhase next);
   /// The decision again, for when a flight, a prop or the mascot was the last to finish.
   void DecideLate();
 
@@ -24,6 +28,8 @@ class EndOfTurn final : public LevelTopic {
 
   void OnBoardAtRest();
   void OnGoalComplete();
+  /// The one decision between win and loss, taken once nothing that could change it is under way. True when taken.
+  bool Decide();
 };
 
 }  // namespace tovik

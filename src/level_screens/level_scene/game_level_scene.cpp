@@ -6,6 +6,7 @@
 #include "level_screens/info_view/game_info_view.h"
 #include "level_screens/intro/game_start_animation_window.h"
 #include "level_screens/level_scene/board_builder.h"
+#include "level_screens/level_scene/end_of_turn.h"
 #include "level_screens/level_scene/level_topic.h"
 #include "player/master_match/master_match_helper.h"
 #include "rules/board/fall_manager.h"
@@ -95,11 +96,11 @@ void GameLevelScene::OnDisable() {
 void GameLevelScene::GameStart(std::optional<SwitchSceneData> data) {
   if (data) enterData = std::move(*data);
   SetBoosterThresholds(currentLevel);
-  isBusy = isFinish = enableForShuffle = LevelManager::isWin = false;
+  Topic<EndOfTurn>().Enter(TurnPhase::Starting);
+  enableForShuffle = LevelManager::isWin = false;
   currentScore = 0;
   starCount = resurgentCount = 0;
   LevelManager::isGuide = true;
-  SetSwallow(true);
 
   Topic<FallDiffBoosterScoreManager>().Init();
   level->Reload();
@@ -126,11 +127,11 @@ bool GameLevelScene::HasTutorial() const {
 void GameLevelScene::OnStartAniFinish(const Args& grant) {
   if (HasTutorial()) {
     After(kTutorialDelay, [this] {
-      SetSwallow(false);
+      Topic<EndOfTurn>().Enter(TurnPhase::Playing);
       newGuide->SetActive(true);
     });
   } else {
-    SetSwallow(false);
+    Topic<EndOfTurn>().Enter(TurnPhase::Playing);
     LevelManager::isGuide = false;
     enableForGroup = enableForShuffle = true;
   }

@@ -32,7 +32,7 @@ class GameLevelScene final : public LevelPlay {
   std::vector<Ref<LevelTopic>> Topics() const;
 
   /// Blocks or releases input.
-  void SetSwallow(bool value) { swallowTouch->SetActive(value); }
+  void SetSwallow(bool value) override { swallowTouch->SetActive(value); }
   bool IsSwallowing() const { return swallowTouch->IsActiveSelf(); }
   /// Moves the frame, the items and the locks to that render layer.
   void SetSceneLayer(RenderLayer layer);

@@ -3,6 +3,7 @@
 #include "engine/ui/text.h"
 #include "framework/constants/notices/play.h"
 #include "level_screens/info_view/game_info_view.h"
+#include "level_screens/level_scene/end_of_turn.h"
 #include "rules/board/fall_manager.h"
 #include "rules/board/level_manager.h"
 #include "rules/level/level.h"
@@ -39,10 +40,7 @@ void MoveCounter::UpdateMoves(int count, bool add) {
       for (const Ref<LevelTopic> topic : game.Topics()) topic->OnMovesSpent();
     }
   }
-  if (game.moveCount == 0 || LevelManager::IsGameFinsh()) {
-    game.SetSwallow(true);
-    FallManager::SetCanSwallow(false);
-  }
+  if (game.moveCount == 0 || LevelManager::IsGameFinsh()) game.Topic<EndOfTurn>().Enter(TurnPhase::Ending);
   for (const Ref<Text> number : {game.infoView->moveText, game.infoView->lastFiveNum}) {
     number->SetText(std::to_string(game.moveCount));
   }

@@ -146,7 +146,6 @@ void NewHandGuidewindow::PlayForcedTap(Ref<Slot> cell) {
 
 void NewHandGuidewindow::WaitForNextStep() {
   FallManager::SetCanSwallow(false);
-  game->SetSwallow(true);
   Arm(NowConfig().nextGuideEvent);
   // For a step that names no trigger, or one that this move does not bring about.
   waiting = Every(kRestCheckInterval, [this] {

@@ -9,6 +9,7 @@
 #include "framework/constants/level_state.h"
 #include "framework/constants/notices/levels.h"
 #include "level_screens/info_view/score_panel.h"
+#include "level_screens/level_scene/end_of_turn.h"
 #include "level_screens/win/win_sequence.h"
 #include "player/activity_info/crown_helper.h"
 #include "player/document/user_info_model.h"
@@ -82,9 +83,7 @@ void FinishRecord::Publish(LastGameData result) {
   CrownHelper::CrownLevelResume();
   SendNotification(NOTICE_GAME_FINISH, result);
 
-  FallManager::StopRunning();
-  game.SetSwallow(false);
-  game.isBusy = false;
+  game.Topic<EndOfTurn>().Enter(TurnPhase::Recorded);
   if (GameSetting::isEffect) GameSetting::fadeOutClip();
 }
 

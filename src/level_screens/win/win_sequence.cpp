@@ -7,6 +7,7 @@
 #include "framework/constants/level_state.h"
 #include "framework/constants/notices/levels.h"
 #include "framework/constants/notices/play.h"
+#include "level_screens/level_scene/end_of_turn.h"
 #include "level_screens/level_scene/level_reports.h"
 #include "level_screens/robot/robot_helper.h"
 #include "level_screens/success/game_success_ad_window.h"
@@ -49,13 +50,12 @@ void WinSequence::OnGameStart() {
 
 void WinSequence::OnGameWin() {
   GameLevelScene& game = Game();
-  if (std::exchange(game.isFinish, true)) return;
-  hasWon = game.isBusy = true;
+  if (game.isFinish) return;
+  game.Topic<EndOfTurn>().Enter(TurnPhase::Won);
+  hasWon = true;
   if (game.isRobotPlaying) return RobotHelper::OnGameFinish();
 
   Announce();
-  FallManager::SetCanSwallow(false);
-  game.SetSwallow(true);
   game.enableForGroup = false;
   LevelManager::ClearGroup();
   LevelManager::After(kWinPause, [self = Ref(this)] { self->StartEnding(); });

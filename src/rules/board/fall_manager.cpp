@@ -3,6 +3,7 @@
 #include "framework/constants/notices/board.h"
 #include "framework/constants/notices/guide.h"
 #include "rules/board/level_manager.h"
+#include "rules/board/level_play.h"
 #include "rules/difficulty/fall_diff_booster_score_manager.h"
 #include "rules/level/level.h"
 #include "rules/mascot/tovik_skill_collect.h"
@@ -74,9 +75,12 @@ void KeepFor(float seconds, MoveHold hold) {
   if (instance) instance->After(seconds, [hold = Share(std::move(hold))] { hold->Release(); });
 }
 
+/// The phase of the turn allows input; without a level there is none to allow.
+bool PhaseFreesInput() { return !LevelPlay::running || LevelPlay::running->MayFreeInput(); }
+
 /// A shuffle releases input itself; a tap before that would strand a gliding cube.
 void ReleaseInput() {
-  if (!LevelManager::IsInShuffle()) SendNotification(NOTICE_CHANGE_SWALLOW, false);
+  if (!LevelManager::IsInShuffle() && PhaseFreesInput()) SendNotification(NOTICE_CHANGE_SWALLOW, false);
 }
 
 /// The refill's lean towards the colours around a cell: the one below weighs five times either side.
@@ -209,7 +213,7 @@ void FallManager::OnLateUpdate() {
     // A prop is no move.
     if (!LevelManager::CurrentLevel().GetPropState()) {
       AwakeAwareItems();
-    } else if (state.canSwallow) {
+    } else if (GetCanSwallow()) {
       ReleaseInput();
     }
   }
@@ -273,7 +277,7 @@ void FallManager::StartRunning() {
 
 void FallManager::StartFall() {
   StartRunning();
-  if (state.canSwallow && !TovikSkillCollect::IsBombInAir()) ReleaseInput();
+  if (GetCanSwallow() && !TovikSkillCollect::IsBombInAir()) ReleaseInput();
 }
 
 void FallManager::RequestFallFinish() { state.owesFallFinish = true; }
@@ -287,10 +291,14 @@ bool FallManager::IsUsingItem() { return state.Held(HoldKind::InUse) > 0; }
 void FallManager::SetCanSwallow(bool value) {
   if (value && LevelManager::IsGameFinsh()) return;
   state.canSwallow = value;
-  if (value) ReleaseInput();
+  if (value) {
+    ReleaseInput();
+  } else if (LevelPlay::running) {
+    LevelPlay::running->SetSwallow(true);
+  }
 }
 
-bool FallManager::GetCanSwallow() { return state.canSwallow; }
+bool FallManager::GetCanSwallow() { return state.canSwallow && PhaseFreesInput(); }
 
 MoveHold FallManager::CollectUseItem(Ref<Slot> cell, std::string_view reason) {
   return Hold(HoldKind::InUse, reason, cell);

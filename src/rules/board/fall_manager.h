@@ -41,8 +41,10 @@ class FallManager final : public Component {
   static bool IsBusy();
   static bool IsUsingItem();
 
-  /// False keeps input blocked through `StartFall` and the end of the fall. True releases it, unless the level is won.
+  /// False blocks input now and keeps it blocked through `StartFall` and the end of the fall. True releases it, unless
+  /// the level is ending or over.
   static void SetCanSwallow(bool state);
+  /// Input may be released: nothing holds it, and the phase of the turn allows it.
   static bool GetCanSwallow();
 
   /// Nothing falls, and the move goes on, while a cell is in use.

@@ -4,6 +4,24 @@
 
 namespace tovik {
 
+class EndOfTurn;
+
+/// Where the turn of a level is. `EndOfTurn::Enter` alone changes it, and blocks input as the phase asks.
+enum class TurnPhase {
+  /// The goals' banner, before play: input is blocked, and may be freed by what acts before play.
+  Starting,
+  /// Taps are taken, and input is freed whenever nothing holds it.
+  Playing,
+  /// The last move is spent or the goals are met: input stays blocked while the outcome is awaited.
+  Ending,
+  /// The level has been won; the blocker is the button that skips the bonus.
+  Won,
+  /// The level has been lost; only a continue goes back to playing.
+  Lost,
+  /// The win is recorded, and the windows over the board take the taps.
+  Recorded,
+};
+
 /// The scene that plays a level, as far as the rules and the items ask of it. The level scene derives from it.
 class LevelPlay : public ViewComponent {
  public:
@@ -15,11 +33,21 @@ class LevelPlay : public ViewComponent {
 
   /// The banner with the goals is showing, before play begins.
   virtual bool IsIntroShowing() const = 0;
+  /// Blocks or frees input at once.
+  virtual void SetSwallow(bool value) = 0;
 
-  /// The level has been won or lost.
+  TurnPhase Phase() const { return phase; }
+  /// Input may be freed: the level is not ending and is not over.
+  bool MayFreeInput() const { return phase == TurnPhase::Starting || phase == TurnPhase::Playing; }
+
+  /// The level has been won or lost. Set by `EndOfTurn::Enter`.
   bool isFinish = false;
   /// The automatic player plays; tutorials and decoration are skipped.
   bool isRobotPlaying = false;
+
+ private:
+  friend class EndOfTurn;
+  TurnPhase phase = TurnPhase::Starting;
 };
 
 }  // namespace tovik
