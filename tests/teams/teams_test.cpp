@@ -338,5 +338,25 @@ TEST_F(TeamsTest, ThePageIsLockedBelowTheTeamLevelOfflineWithoutItAndOtherwiseLo
   Network::SetReachable(true);
 }
 
+TEST_F(TeamsTest, TheLeaderOfAClosedTeamAnswersJoinRequestsInTheChat) {
+  OpenTeamPage();
+  Run("tap createTab\ntap teamName\ntype Gatekeepers\ntap teamTypeMore\ntap canCreateBtn\nuntil HallTeamMyTeamView");
+  const int teamId = User().Game().GetInt("team", "id");
+  ASSERT_EQ(User().Game().GetString("team", "join_type"), "review");
+  constexpr std::pair<int, const char*> answers[] = {{2, "accept"}, {3, "refuse"}};
+  for (const auto& [userId, answer] : answers) {
+    ServerClient applicant(Server(), userId);
+    const Json reply = applicant.Request("team_join", Json::Object({{"team_id", teamId}}));
+    ASSERT_EQ(reply.GetInt("code"), 0) << answer;
+    EXPECT_EQ(reply.GetInt("result_code"), 601009) << answer;
+    Run(fmt::format("until memberJoin\ntap memberJoin/{}\ngone memberJoin", answer));
+    EXPECT_EQ(Server().Received("notify_review_join_team").back().GetString("type"), answer);
+    const bool isMember = applicant.Request("team_get_join_team").GetInt("team_info", "id") == teamId;
+    EXPECT_EQ(isMember, std::string_view(answer) == "accept") << answer;
+  }
+  EXPECT_EQ(ServerClient(Server(), 3).Request("team_join", Json::Object({{"team_id", teamId}})).GetInt("code"), 501015)
+      << "a refused player is told so when asking again";
+}
+
 }  // namespace
 }  // namespace tovik
