@@ -1,6 +1,7 @@
 #include "framework/constants/kv_const.h"
 #include "framework/constants/notices/player.h"
 #include "player/hall_facade/hall_facade.h"
+#include "player/payout/payout.h"
 #include "player/popup_queue/queued_window.h"
 #include "player/popup_queue/top_tip_window_task_helper.h"
 #include "player/widgets/count_down_timer.h"
@@ -132,6 +133,23 @@ TEST(WordTest, EveryWordIsEmptyUntilTheTableIsLoaded) {
   Word::Init();
   EXPECT_NE(Word::GetWord("Rocket"), "");
   EXPECT_EQ(Word::data.GetString("Tips_TT_50reward"), Word::GetWord("Tips_TT_50reward"));
+}
+
+TEST(PayoutTest, AnAddressEndsInTwoToFiveWordCharactersAndMayHaveBlanksAround) {
+  using Payout::Joiners;
+  const struct {
+    std::string address;
+    bool withConnectors, withUnderscore;
+  } cases[] = {
+      {"fox@den.org", true, true},  {" fox@den.org\t", true, true},     {"fo-x.y_z@mail.den.org", true, true},
+      {"fox@den.o", false, false},  {"fox@den.abcde", true, true},      {"fox@den.abcdef", false, false},
+      {"fox@den", false, false},    {"fox@den-x.org", false, false},    {"fox@dén.орг", true, true},
+      {"fox@de_n.org", true, true}, {"fox@de\u203Fn.org", true, false}, {"fo x@den.org", false, false},
+  };
+  for (const auto& [address, withConnectors, withUnderscore] : cases) {
+    EXPECT_EQ(Payout::IsEmail(address, Joiners::Connectors), withConnectors) << address;
+    EXPECT_EQ(Payout::IsEmail(address, Joiners::Underscore), withUnderscore) << address;
+  }
 }
 
 TEST_F(HallHelpers, AMissingWordIsARecordedError) {

@@ -69,5 +69,26 @@ TEST_F(TeamMatchTest, TheEndShowsTheTeamsRank) {
   }
 }
 
+TEST_F(TeamMatchTest, WatchersFollowADividerOnlyWhenThereAreAny) {
+  Start(30);
+  JoinATeam();
+  Figures().Set("status", 2);
+  Revisit();
+  DismissPopups();
+  const auto row = [](int id) {
+    return Json::Object({{"user_id", id}, {"ranking", 1}, {"star", 0}, {"user_info", Json::Object({{"name", "Ada"}})}});
+  };
+  for (const bool hasWatchers : {true, false}) {
+    const Json watchers = hasWatchers ? Json::Array({row(7)}) : Json::Array();
+    Server().faults.Add("match_get_result_team_star", {.garble = [&](const Json& reply) {
+                          reply.Set("user_list", Json::Array({row(User().GetInt("userId"))}));
+                          reply.Set("watcher_list", watchers);
+                        }});
+    Run("tap team_match_btn\nuntil team_match_team_row\ntap membersTab\nuntil team_match_member_row");
+    EXPECT_EQ(IsShowing("dividePre"), hasWatchers);
+    Run("tap closeButton\ngone HallTeamMatchRankWindow");
+  }
+}
+
 }  // namespace
 }  // namespace tovik

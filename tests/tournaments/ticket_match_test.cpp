@@ -1,3 +1,4 @@
+#include "engine/ui/button.h"
 #include "framework/framework.h"
 #include "platform/analytics_sink.h"
 #include "player/hall_facade/hall_facade.h"
@@ -101,6 +102,55 @@ TEST_F(TicketMatchTest, TheButtonGivesUpAfterASecondAndWhenOffline) {
   Run("tap ticket_match_btn\nuntil HallTipWindow 1.1\ngone HallTipWindow\ngone TicketMatchWindow 0");
   Run("tap ticket_match_btn\nuntil TicketMatchWindow 0.5\nback");
   Run("net off\ntap ticket_match_btn\nuntil HallTipWindow 0\ngone TicketMatchWindow 0");
+}
+
+TEST_F(TicketMatchTest, TheMainWindowsButtonsAcknowledgeOnlyAMissedMatch) {
+  StartWithButton();
+  const struct {
+    int model, shown;
+    std::string button, record;
+    size_t accepts;
+  } cases[] = {
+      // A status without a section keeps the name of the last one, which is none at first.
+      {1, 6, "closeButton", "close", 0},
+      {8, 8, "closeButton", "failclose", 1},
+      {8, 8, "fail", "", 1},
+  };
+  for (const auto& [model, shown, button, record, accepts] : cases) {
+    Figures().Set("status", model);
+    TicketMatchModel::RequestMatchData();
+    const size_t sentBefore = Sent("match_ticket_accept"), recordsBefore = AnalyticsSink::Find(202491172).size();
+    Run(fmt::format("wait 0.2\npopup TicketMatchWindow {}\ntap TicketMatchWindow/{}\ngone TicketMatchWindow\nwait 0.2",
+                    shown, button));
+    EXPECT_EQ(Sent("match_ticket_accept") - sentBefore, accepts) << button;
+    const std::vector<Json> records = AnalyticsSink::Find(202491172);
+    ASSERT_EQ(records.size() - recordsBefore, record.empty() ? 0u : 1u) << button;
+    if (!record.empty()) EXPECT_EQ(records.back()["param_8"], record);
+  }
+}
+
+TEST_F(TicketMatchTest, ATierThatIsTooDearSaysSoWhenTapped) {
+  StartWithButton();
+  Mine().Set("tickets", 999);
+  TicketMatchModel::RequestMatchData();
+  Run("wait 0.2");
+  const struct {
+    int price;
+    std::string shown;
+    bool isTooDear;
+  } cases[] = {{1000, "1,000", true}, {999, "999", false}};
+  for (const auto& [price, shown, isTooDear] : cases) {
+    const Ref<Node> cell = Template::Load("ticket_cash_cell").Instantiate(Hall().node);
+    cell->Get<ViewComponent>()->Init({price, "$5"});
+    EXPECT_EQ(cell->FindDeep("ticketsText")->Get<Text>()->GetText(), shown);
+    EXPECT_EQ(cell->FindDeep("qqqText")->Get<Text>()->GetText(), "$5");
+    cell->Get<Button>()->Click();
+    Run("wait 0.1");
+    EXPECT_EQ(IsWindowOpen("TicketMatchTipWindow"), isTooDear) << price;
+    if (isTooDear) EXPECT_EQ(TextOf("TicketMatchTipWindow/tip"), "not enough");
+    Run("gone TicketMatchTipWindow 3.1");
+    cell->Destroy();
+  }
 }
 
 TEST_F(TicketMatchTest, TheCashOutFollowsTheBalanceAndTheTable) {

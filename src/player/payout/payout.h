@@ -12,8 +12,15 @@ namespace Payout {
 /// In characters.
 inline constexpr int kMaxAddressLength = 254;
 
+/// Which characters besides the letters and digits of every script make up the words of an address.
+enum class Joiners {
+  /// "_" and its like in other scripts.
+  Connectors,
+  Underscore,
+};
+
 /// Blanks may surround the address.
-bool IsEmail(std::string_view text);
+bool IsEmail(std::string_view text, Joiners joiners = Joiners::Connectors);
 
 }  // namespace Payout
 

@@ -138,6 +138,14 @@ class HallTeamMatchRankWindow final : public MatchRankWindow {
   }
 
   void ChangeMatchInfo() override {
+    SetRankList();
+    const int status = data.GetInt("match_info", "status");
+    SwitchState(status);
+    btnDrawReward->SetActive(status == MatchEntry::kPrizeWaits);
+  }
+
+  /// The teams on one list; on the other the members, then a divider and the watchers when there are any.
+  void SetRankList() {
     scrollTeam->Setup(data.Find("top_list").IsArray() ? data["top_list"] : Json::Array(), data.GetInt("ranking") - 1);
     const Json members = Json::Array();
     for (const Json& row : data.Find("user_list").Items()) members.Add(row);
@@ -149,9 +157,6 @@ class HallTeamMatchRankWindow final : public MatchRankWindow {
       for (const Json& row : watchers.Items()) members.Add(row);
     }
     scrollMember->Setup(members, GetSelfRank() - 1);
-    const int status = data.GetInt("match_info", "status");
-    SwitchState(status);
-    btnDrawReward->SetActive(status == MatchEntry::kPrizeWaits);
   }
 
   int GetSelfRank() const {

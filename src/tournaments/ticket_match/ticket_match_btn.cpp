@@ -39,7 +39,8 @@ class TicketMatchBtn final : public ViewComponent {
   void TryPopWindow();
   void OnInfo(const Json& reply);
 
-  /// Pending while a tap waits for its answer.
+  /// False while a tap waits for its answer, for a second at most.
+  bool canClick = true;
   Timer timeOut;
   Ref<Node> timeNode, blueNode, passNode;
   Ref<CountDownTimer> countDown;
@@ -90,18 +91,23 @@ void TicketMatchBtn::ShowRunning(bool isRunning) {
 }
 
 void TicketMatchBtn::OnClickBtn() {
-  TCP::IsConnected() && !timeOut.IsPending() ? TryPopWindow() : ShowConnectionToast();
+  TCP::IsConnected() && canClick ? TryPopWindow() : ShowConnectionToast();
   Log(BI::HallButton);
 }
 
 void TicketMatchBtn::TryPopWindow() {
-  timeOut = After(kPatienceSeconds, ShowConnectionToast);
+  canClick = false;
+  timeOut = After(kPatienceSeconds, [this] {
+    canClick = true;
+    ShowConnectionToast();
+  });
   Request("match_ticket_info", {}, this, &TicketMatchBtn::OnInfo);
 }
 
 void TicketMatchBtn::OnInfo(const Json& reply) {
   if (IsDestroyed() || !timeOut.IsPending() || reply.GetInt("code") != 0) return;
   timeOut.Cancel();
+  canClick = true;
   if (reply.GetInt("status") == Status::success) {
     PopupWindow("TicketMatchRewardWindow");
   } else {

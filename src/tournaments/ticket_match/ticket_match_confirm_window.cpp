@@ -21,9 +21,11 @@ class TicketMatchConfirmWindow final : public BaseWindow {
   }
 
   void OnShow(const Args& args) override {
+    if (args.Size() < 3) return;
+    qqqCount = args.Get<std::string>(0);
     email = args.Get<std::string>(1);
     ticketCount = args.Get<int>(2);
-    wordText->SetText(Word::Format("Ticket_stn7", args.Get<std::string>(0), email));
+    wordText->SetText(Word::Format("Ticket_stn7", qqqCount, email));
     Log(BI::WindowShown, {"cashout"});
   }
 
@@ -49,7 +51,8 @@ class TicketMatchConfirmWindow final : public BaseWindow {
   /// It outlasts the window, which can be closed and opened again while the server is slow.
   static inline PendingRequest request;
 
-  std::string email;
+  /// The amount, the address and the price of the tier.
+  std::string qqqCount, email;
   int ticketCount = 0;
   Ref<Text> wordText;
 };

@@ -11,12 +11,6 @@ namespace {
 
 using namespace TicketMatch;
 
-/// Only the first is offered; none when the server lists none.
-Json Tier() { return Model().ExchangeConfig().Find(0); }
-int TierTickets() { return Tier().GetInt("ticket_num"); }
-std::string TierAmount() { return Tier().GetString("qqq"); }
-bool HasEnough() { return Model().CurrentTickets() >= TierTickets(); }
-
 void ShowTip(std::string_view word) { PopupWindow("TicketMatchTipWindow", Word::GetWord(word)); }
 
 void ShowRecords(const Json& reply) {
@@ -38,6 +32,11 @@ class TicketMatchExchangeWindow final : public BaseWindow {
   void OnShow(const Args&) override;
 
   void UpdateUI();
+  /// Only the first tier is offered.
+  int TierTickets() const { return tickets.empty() ? 0 : tickets[0]; }
+  std::string TierAmount() const { return qqq.empty() ? "" : qqq[0]; }
+  bool HasEnough() const { return Model().CurrentTickets() >= TierTickets(); }
+  bool CheckIsEmail() const { return Payout::IsEmail(input->GetText(), Payout::Joiners::Underscore); }
   void OnClickSelectBtn();
   void OnClickExchangeBtn();
   void OnClickRecordsBtn();
@@ -46,6 +45,9 @@ class TicketMatchExchangeWindow final : public BaseWindow {
   Ref<Text> curTicketsText, btnText, selectTicketsTex, selectQqqText;
   Ref<InputField> input;
   Ref<Node> offer, emailNode, btnGrayNode, toggleMarks;
+  /// The tiers of the last table that had any: what each costs, and what it pays.
+  std::vector<int> tickets;
+  std::vector<std::string> qqq;
 };
 TOVIK_WINDOW(TicketMatchExchangeWindow);
 
@@ -74,7 +76,17 @@ void TicketMatchExchangeWindow::OnShow(const Args&) {
 
 void TicketMatchExchangeWindow::UpdateUI() {
   ShowNumber(curTicketsText, Model().CurrentTickets());
-  offer->SetActive(!!Tier());
+  const Json table = Model().ExchangeConfig();
+  if (table.IsArray() && table.Size() > 0) {
+    tickets.clear();
+    qqq.clear();
+    for (const Json& row : table.Items()) {
+      tickets.push_back(row.GetInt("ticket_num"));
+      qqq.push_back(row.GetString("qqq"));
+    }
+  }
+  // A table that the server has emptied offers nothing, whatever it offered before.
+  offer->SetActive(table.IsArray() && table.Size() > 0);
   btnText->SetText(Word::Format("Ticket_btn6", TierAmount()));
   selectQqqText->SetText("$" + TierAmount());
   ShowNumber(selectTicketsTex, TierTickets());
@@ -84,11 +96,15 @@ void TicketMatchExchangeWindow::UpdateUI() {
 }
 
 void TicketMatchExchangeWindow::OnClickSelectBtn() {
-  if (!HasEnough()) ShowTip("Ticket_tip4");
+  if (HasEnough()) {
+    toggleMarks->SetActive(false);
+  } else {
+    ShowTip("Ticket_tip4");
+  }
 }
 
 void TicketMatchExchangeWindow::OnClickExchangeBtn() {
-  const bool isAcceptable = HasEnough() && Payout::IsEmail(input->GetText());
+  const bool isAcceptable = HasEnough() && CheckIsEmail();
   if (isAcceptable) {
     PopupWindow("TicketMatchConfirmWindow", {TierAmount(), input->GetText(), TierTickets()});
   } else {

@@ -7,15 +7,10 @@ namespace tovik {
 /// One cash-out in the records.
 class TicketMatchListItem final : public ListCell {
  public:
-  void Reload(RecyclingList&, int, Json entry) override {
-    const int status = entry.GetInt("status");
-    dateText->SetText(entry.GetString("date") + " " + entry.GetString("time"));
-    emailText->SetText(Word::Format("RBC_opt1", entry.GetString("email")));
-    qqqText->SetActive(status == kPaid);
-    qqqText->SetText(entry.GetString("money"));
-    desText->SetActive(status == kInReview || status == kDeclined);
-    desText->SetText(Word::GetWord(status == kDeclined ? "Ticket_btn5" : "RBC_ing"));
-  }
+  void Reload(RecyclingList&, int index, Json) override { ScrollCell(index); }
+
+  /// Draws row `index` of the records window's list; blank when it has no such row.
+  void ScrollCell(int index);
 
  private:
   static constexpr int kInReview = 0, kPaid = 1, kDeclined = 2;
@@ -25,9 +20,11 @@ class TicketMatchListItem final : public ListCell {
     bind("emailText", emailText);
     bind("qqqText", qqqText);
     bind("desText", desText);
+    bind("ppLogo", ppLogo);
   }
 
   Ref<Text> dateText, emailText, qqqText, desText;
+  Ref<Node> ppLogo;
 };
 TOVIK_COMPONENT(TicketMatchListItem);
 
@@ -35,6 +32,9 @@ TOVIK_COMPONENT(TicketMatchListItem);
 class TicketMatchListWindow final : public BaseWindow {
  public:
   static constexpr std::string_view resourceFile = "prefabs/hall_prefabs/ticket_match/ticket_list";
+
+  /// None past the end.
+  Json Row(int index) const { return index >= 0 && index < list->Count() ? list->Entry(index) : Json(); }
 
  private:
   void Bind(Binder& bind) override {
@@ -53,5 +53,23 @@ class TicketMatchListWindow final : public BaseWindow {
   Ref<Node> empty;
 };
 TOVIK_WINDOW(TicketMatchListWindow);
+
+void TicketMatchListItem::ScrollCell(int index) {
+  const auto window = GetWindow<TicketMatchListWindow>();
+  const Json entry = window ? window->Row(index) : Json();
+  if (!entry) {
+    for (const Ref<Text> text : {dateText, emailText, desText}) text->SetText("");
+    return;
+  }
+  dateText->SetText(entry.GetString("date") + " " + entry.GetString("time"));
+  // Any other status shows neither, so that a recycled row keeps nothing of the one before.
+  const int status = entry.GetInt("status");
+  qqqText->SetActive(status == kPaid);
+  qqqText->SetText(entry.GetString("money"));
+  desText->SetActive(status == kInReview || status == kDeclined);
+  desText->SetText(Word::GetWord(status == kDeclined ? "Ticket_btn5" : "RBC_ing"));
+  ppLogo->SetActive(true);
+  emailText->SetText(Word::Format("RBC_opt1", entry.GetString("email")));
+}
 
 }  // namespace tovik
