@@ -19,13 +19,14 @@ void MainStartWindowAdBtn::SetAdBtnAni(std::string_view placement) {
   IDlist = GlobalFunc::GetAdRewardIDList(placement);
   std::erase_if(IDlist, [](int propId) { return !KvConst::PROP_RES.contains(propId); });
   delta = 0;
+  needSwitchImage = IDlist.size() > 1;
   if (IDlist.empty()) return;
   lastRandID = IDlist.front();
   ShowIcon(lastRandID);
 }
 
 void MainStartWindowAdBtn::OnUpdate() {
-  if (IDlist.size() < 2 || (delta += Clock::Delta()) < kShowSeconds) return;
+  if (!needSwitchImage || (delta += Clock::Delta()) < kShowSeconds) return;
   delta = 0;
   std::vector<int> others = IDlist;
   std::erase(others, lastRandID);

@@ -21,6 +21,7 @@ class MainStartWindowAdBtn final : public Component {
   Ref<Node> adRewardImageNode;
   std::vector<int> IDlist;
   int lastRandID = 0;
+  bool needSwitchImage = false;
   float delta = 0;
 };
 
