@@ -97,19 +97,34 @@ Slots BoardDriver::TappableCells() {
   return cells;
 }
 
-std::string BoardDriver::Unsettled() {
-  const GameLevelScene& scene = Scene();
+namespace {
+
+/// Stands for the fall manager's own reasons, which are written only when they are asked for.
+constexpr std::string_view kFalls = "falls";
+
+/// What `Unsettled` says, cheaply enough for every frame; empty at rest.
+std::string_view Unrest() {
+  const GameLevelScene& scene = BoardDriver::Scene();
   if (scene.isFinish) return "";
-  if (std::string unfinished = FallManager::Unfinished(); !unfinished.empty()) return unfinished;
+  if (!FallManager::IsFinished()) return kFalls;
   if (EndOfTurn::CheckHasFlyObject() || TovikSkillCollect::IsPending()) return "pieces are being collected";
   if (LevelManager::IsInShuffle()) return "a shuffle runs";
   return scene.IsSwallowing() ? "input is blocked" : "";
 }
 
+}  // namespace
+
+std::string BoardDriver::Unsettled() {
+  const std::string_view unrest = Unrest();
+  return unrest == kFalls ? FallManager::Unfinished() : std::string(unrest);
+}
+
+bool BoardDriver::IsSettled() { return Unrest().empty(); }
+
 void BoardDriver::Settle(double seconds) {
   // Twice in a row, because what the last frame began may show only in the next.
   int calmFrames = 0;
-  if (Loop::RunUntil([&] { return (calmFrames = Unsettled().empty() ? calmFrames + 1 : 0) > 2; }, seconds)) return;
+  if (Loop::RunUntil([&] { return (calmFrames = IsSettled() ? calmFrames + 1 : 0) > 2; }, seconds)) return;
   throw std::runtime_error(fmt::format("the board does not come to rest: {}\n{}", Unsettled(), Describe()));
 }
 

@@ -24,6 +24,7 @@ class BoardDriver {
   static Slots TappableCells();
   /// What keeps the player from the next move, or the level from its end; empty when nothing does.
   static std::string Unsettled();
+  static bool IsSettled();
   /// Steps until nothing does.
   static void Settle(double seconds = 60);
 

@@ -84,7 +84,7 @@ bool IsWindowOpen() {
 
 bool IsBoardLocked() {
   const Ref<GameLevelScene> scene = Scene::FindComponent<GameLevelScene>();
-  return scene && scene->IsRunning() && !IsWindowOpen() && !BoardDriver::Unsettled().empty();
+  return scene && scene->IsRunning() && !IsWindowOpen() && !BoardDriver::IsSettled();
 }
 
 std::string DescribeScreen() {

@@ -46,12 +46,13 @@ void DrawOrder::Collect(Include what) {
 }
 
 const DrawOrder::Entry* DrawOrder::Frontmost(const std::function<bool(const Entry&)>& test) {
-  VisitAll(Include::All);
+  VisitAll(Include::Touchable);
   // The keys are still in the order of the tree, which sorting keeps among equal keys: so the frontmost is the last
   // of those that nothing is in front of.
   const Key* front = nullptr;
   for (const Key& key : keys) {
-    if ((!front || !IsBehind(key, *front)) && test(entries[key.entry])) front = &key;
+    const Entry& entry = entries[key.entry];
+    if ((!front || !IsBehind(key, *front)) && entry.takesInput && test(entry)) front = &key;
   }
   return front ? &entries[front->entry] : nullptr;
 }
@@ -85,7 +86,9 @@ void DrawOrder::Visit(const Node& node, const Context& outer) {
   }
 
   const std::optional<Key> groupKey = std::exchange(group, std::nullopt);
-  for (const Node* child : node.ChildList()) {
+  // Nothing below a canvas that takes no input can take it.
+  const bool skipsChildren = include == Include::Touchable && !own.inherited.takesInput;
+  for (const Node* child : skipsChildren ? std::span<Node* const>() : std::span(node.ChildList())) {
     if (child->IsActiveSelf()) Visit(*child, own);
   }
   if (!groupKey) return;

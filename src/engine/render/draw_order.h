@@ -37,12 +37,13 @@ class DrawOrder {
     bool takesInput = true;
   };
 
-  /// `All` includes what cannot be seen because its group is transparent.
-  enum class Include { Visible, All };
+  /// `All` includes what cannot be seen because its group is transparent; `Touchable` is all that may take input.
+  enum class Include { Visible, All, Touchable };
 
   void Collect(Include include);
-  /// Of all the running drawables, the frontmost for which `test` holds, or null: the same as searching the order that
-  /// `Collect(Include::All)` makes from the front, without sorting them all, which a hit test would do at each touch.
+  /// Of the running drawables that take input, the frontmost for which `test` holds, or null: the same as searching the
+  /// order that `Collect(Include::All)` makes from the front, without sorting them all, which a hit test would do at
+  /// each touch, and without visiting what takes no input.
   const Entry* Frontmost(const std::function<bool(const Entry&)>& test);
   size_t Count() const { return keys.size(); }
   const Entry& operator[](size_t index) const { return entries[keys[index].entry]; }

@@ -14,7 +14,7 @@ Ref<Node> HitTest(Vec2 screenPoint) {
   const Vec2 point = Camera::ScreenToWorld(screenPoint).Xy();
   static auto& order = *new DrawOrder;
   const DrawOrder::Entry* hit = order.Frontmost([&](const DrawOrder::Entry& entry) {
-    return entry.takesInput && entry.drawable->Blocks(point) &&
+    return entry.drawable->Blocks(point) &&
            std::ranges::all_of(order.Cuts(entry), [&](const HalfPlane& keep) { return keep.Depth(point) >= 0; });
   });
   if (!hit) return {};

@@ -328,15 +328,29 @@ void FallManager::RemoveOneFall(Ref<Shape> shape) {
 
 void FallManager::SetGuideWaitsForFall(bool waits) { state.guideWaits = waits; }
 
-std::string FallManager::Unfinished() {
+namespace {
+
+/// What besides the holds keeps the move from being over, each with its count.
+std::array<std::pair<std::string_view, size_t>, 5> Unfinishers() {
   const auto cellsThat = [](auto test) { return std::ranges::count_if(LevelManager::slots, test); };
-  const std::pair<std::string_view, size_t> counters[] = {
+  return {{
       {"over", state.stoppedForGood},
       {"falling", state.fallingShapes.size()},
       {"notices", state.owesFallFinish + state.waitTouchedItemFall},
-      {"bubbles-on-way", cellsThat([](Ref<Slot> cell) { return cell->lockUsing; })},
-      {"claimed-items", cellsThat([](Ref<Slot> cell) { return cell->IsUsing(); })},
-  };
+      {"bubbles-on-way", cellsThat([](const Ref<Slot>& cell) { return cell->lockUsing; })},
+      {"claimed-items", cellsThat([](const Ref<Slot>& cell) { return cell->IsUsing(); })},
+  }};
+}
+
+}  // namespace
+
+bool FallManager::IsFinished() {
+  return state.holds.empty() &&
+         std::ranges::all_of(Unfinishers(), [](const auto& counter) { return counter.second == 0; });
+}
+
+std::string FallManager::Unfinished() {
+  const auto counters = Unfinishers();
   std::string text;
   const auto add = [&text](std::string_view item) { text += fmt::format("{}{}", text.empty() ? "" : " ", item); };
   for (const auto& [name, count] : counters) {

@@ -84,6 +84,8 @@ class FallManager final : public Component {
 
   /// What keeps the move from being over, each live hold with its reason; empty when nothing does.
   static std::string Unfinished();
+  /// Whether `Unfinished` would be empty, without writing it: for checks in every frame.
+  static bool IsFinished();
 
  private:
   friend class MoveHold;
