@@ -62,6 +62,10 @@ class HallOutOfLivesWindow final : public BaseWindow {
   bool canClose = true;
   /// Set only by a template.
   int maxLiveCount = 0;
+  /// The layer sells a refill.
+  bool hasCoin = false;
+  /// The lives that the label shows.
+  int index = 0;
 };
 
 TOVIK_WINDOW(HallOutOfLivesWindow);
@@ -135,24 +139,25 @@ void HallOutOfLivesWindow::AddNowLiveCount(int) {
 void HallOutOfLivesWindow::OnShow(const Args& args) {
   callbackData = args.GetOr<CallbackData>(0, {});
   canClose = true;
-  refillBtn->SetActive(LayerConfigModel::Instance().GetBool("outoflives_hascoin"));
+  hasCoin = LayerConfigModel::Instance().GetBool("outoflives_hascoin");
+  refillBtn->SetActive(hasCoin);
   refillPrice->SetText(kRefillPrice);
+  ShowLives();
   // The title and Tovik keep to what the player came with, also once lives come in.
   ShowTitle();
-  ShowLives();
   ShowInbox();
   ShowAdButton();
 }
 
 void HallOutOfLivesWindow::ShowTitle() {
-  const int lives = HeartHelper::GetHeart();
-  outofOrMoreLiveLabel->SetText(Word::GetWord(lives == 0 ? "OutLives_title" : "OutLives_title1"));
-  withLives->SetActive(lives > 0);
-  withoutLives->SetActive(lives <= 0);
+  outofOrMoreLiveLabel->SetText(Word::GetWord(HeartHelper::GetHeart() == 0 ? "OutLives_title" : "OutLives_title1"));
+  withLives->SetActive(index > 0);
+  withoutLives->SetActive(index <= 0);
 }
 
 void HallOutOfLivesWindow::ShowLives() {
-  heartLabel->SetText(HeartHelper::GetHeart());
+  index = HeartHelper::GetHeart();
+  heartLabel->SetText(index);
   if (const int64_t next = HeartHelper::GetNextRecoverTimeStamp(); next > 0) {
     nextLifeLabel->SetEndTime(next);
   } else {
