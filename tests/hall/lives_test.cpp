@@ -98,6 +98,28 @@ TEST_F(LivesTest, TheInboxGivesTheTappedLifeUntilTheLivesAreFull) {
   EXPECT_EQ(Hall().PagetView->CurrentPage(), static_cast<int>(KvConst::PageType::team));
 }
 
+TEST_F(LivesTest, ARowNamesTheGiverOfExactlyItsKindOfGift) {
+  Start(21);
+  const struct {
+    const char* type;
+    const char* giver;
+  } cases[] = {{"DAILY_REWARD", "Lives_bar_title2"},
+               {"STAR_CHEST", "Lives_bar_title"},
+               {"Month_chest2", "SQ30day_title"},
+               {"Month_chest4", "Hb_lives"},
+               {"month_chest1", "Hb_lives"}};
+  for (const auto& [type, giver] : cases) {
+    User().LiveList().Add(Json::Object({{"type", type}, {"from_user_info", type}}));
+  }
+  SetLives(9);
+  PopupWindow("HallLivesWindow", std::string(KvConst::LiveWindowFrom::AddLiveWindow));
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    SCOPED_TRACE(cases[i].type);
+    driver.Run(fmt::format("expect-text HallLivesCell[{}]/title {}\nexpect-text HallLivesCell[{}]/detail {}", i,
+                           Word::GetWord(cases[i].giver), i, Word::GetWord("Lives_bar_stn2")));
+  }
+}
+
 TEST_F(LivesTest, ThePageAsksAPlayerWithoutGiftsToJoinATeamAndListsTheGiftsOfOthers) {
   Start(21);
   SetLives(9);

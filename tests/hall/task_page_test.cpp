@@ -1,3 +1,6 @@
+#include "engine/input/input.h"
+#include "engine/render/camera.h"
+#include "framework/constants/notices/tournaments.h"
 #include "framework/constants/prop_codes.h"
 #include "hall/tasks/hall_task_view.h"
 #include "player/props/prop_helper.h"
@@ -73,6 +76,29 @@ TEST_F(TaskPageTest, AGiftLeftByTheBackKeyOrByAFillCutShortCanStillBeClaimed) {
   TapAndWait("gift3");
   EXPECT_TRUE(Find("giftDetail"));
   EXPECT_EQ(Tasks().GiftState(2), Gift::Locked);
+}
+
+TEST_F(TaskPageTest, AClaimedLastStageIsDrawnFirstAndToldOfOnceItsLightningIsOnItsWay) {
+  Tasks().SetServerData(Json::Parse(R"({"task": {"CollectStar": [3], "UseCoin": [100]},
+                                        "task_active": {"CollectStar": [15], "UseCoin": [15]},
+                                        "actives": [20, 50, 100], "reward": [[], [], []]})"));
+  HallTaskModel::AddTaskCount("CollectStar", 3);
+  OpenPage();
+  const Ref<Node> row = Find("claim")->Parent()->Parent();
+  row->SetAsLastSibling();
+
+  struct Order : NoticeListener {
+    Order() {
+      Listen(NOTICE_TASK_ADD_ACTIVE, [this] { seen += "lightning "; });
+      Listen(NOTICE_TASK_CHANGE, [this] { seen += "change "; });
+    }
+    std::string seen;
+  } order;
+  Input::Tap(Camera::WorldToScreen(row->FindDeep("claim", Search::Active)->WorldRect().Center()));
+  Loop::Run(4);
+  EXPECT_EQ(order.seen, "lightning change ");
+  EXPECT_TRUE(row->FindDeep("completedObj", Search::Active));
+  EXPECT_EQ(row->SiblingIndex(), 0);
 }
 
 TEST_F(TaskPageTest, StartsANewDayAtMidnightOfTheZonesWholeHour) {

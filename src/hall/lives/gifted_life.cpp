@@ -51,9 +51,10 @@ std::string GiftedLife::ReportedGiver() const {
 }
 
 std::string GiftedLife::Giver() const {
-  std::string named = ReportedGiver();
-  if (!named.empty() || Type() == kFromTeam) return named;
-  return Word::GetWord(Type().starts_with("Month_chest") ? "SQ30day_title" : "Hb_lives");
+  const std::string type = Type();
+  if (type == kFromTeam || type == "DAILY_REWARD" || type == "STAR_CHEST") return ReportedGiver();
+  const bool monthChest = type == "Month_chest1" || type == "Month_chest2" || type == "Month_chest3";
+  return Word::GetWord(monthChest ? "SQ30day_title" : "Hb_lives");
 }
 
 std::string GiftedLife::Message() const {

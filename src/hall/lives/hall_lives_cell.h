@@ -11,7 +11,7 @@ class HallLivesCell final : public ListCell {
   void Reload(RecyclingList&, int, Json entry) override;
 
   /// Where the life starts its flight to the top bar.
-  Ref<Node> heartTrans;
+  Ref<Node> _heartTrans;
 
  private:
   void Bind(Binder& bind) override;

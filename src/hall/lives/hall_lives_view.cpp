@@ -15,6 +15,7 @@
 #include "player/document/user_info_model.h"
 #include "player/hall_facade/hall_facade.h"
 #include "player/words/word.h"
+#include "shell/network/protocol_config.h"
 
 namespace tovik {
 
@@ -40,7 +41,8 @@ void HallLivesView::Init(const Args& args) {
     pageView = hall->PagetView;
   }
   title->SetSortingOrder(std::nullopt);
-  // The player's document asks for the gifts whenever a team member sends a life, so the page only follows it.
+  // A team member sent a life: the gifts are fetched, and the player's document stores them and tells the page.
+  Listen(ProtocolConfig::NoticeOf("chat_help_lives_notice"), [] { Request("profile_lives_gift"); });
   Listen(NOTICE_DRAG_TO_PAGE, [this](KvConst::PageType page) {
     if (page == KvConst::PageType::live) Refresh();
   });
@@ -76,7 +78,7 @@ void HallLivesView::Refresh() {
 }
 
 void HallLivesView::OnClickGetLiveBtn(const HallLivesCell& row) {
-  const Vec3 heartPosition = row.heartTrans->Position();
+  const Vec3 heartPosition = row._heartTrans->Position();
   if (!GiftedLife::Collect(row.Index())) return;
   if (UserInfoModel::Instance().LiveList().Size() == 0) {
     ShowLayer(Layer::NoLives);

@@ -40,7 +40,7 @@ class HallLivesWindow final : public BaseWindow {
   Ref<Node> noLivesLayer, livesLayer;
   Ref<RecyclingList> scroll;
   Ref<Text> totalLivesText;
-  std::string from;
+  std::string _from;
 };
 
 TOVIK_COMPONENT(HallLivesCell);
@@ -52,7 +52,7 @@ void HallLivesCell::Reload(RecyclingList&, int, Json entry) {
 }
 
 void HallLivesCell::Bind(Binder& bind) {
-  bind("icon", heartTrans);
+  bind("icon", _heartTrans);
   bind("title", helpName);
   bind("detail", message);
   bind("OnClickGetLiveBtn", &HallLivesCell::OnClickGetLiveBtn);
@@ -65,11 +65,11 @@ void HallLivesCell::OnClickGetLiveBtn() {
 }
 
 void HallLivesWindow::OnShow(const Args& args) {
-  from = args.Get<std::string>();
+  _from = args.Get<std::string>();
   ShowList();
   ShowTotal();
   const int count = scroll->Count();
-  BIClientLog::BI_COMMON(kShowEvent, {from, count == 0 ? "no_live" : "have_live", count, HeartHelper::GetHeart()});
+  BIClientLog::BI_COMMON(kShowEvent, {_from, count == 0 ? "no_live" : "have_live", count, HeartHelper::GetHeart()});
 }
 
 void HallLivesWindow::ShowList() {
@@ -81,19 +81,22 @@ void HallLivesWindow::ShowList() {
 
 void HallLivesWindow::OnClickGetLiveBtn(const HallLivesCell& row) {
   // The row is about to be reused.
-  const Vec3 heartPosition = row.heartTrans->Position();
+  const Vec3 heartPosition = row._heartTrans->Position();
   if (!GiftedLife::Collect(row.Index())) return;
   ShowList();
-  tween::Sequence()
-      .Append(tween::Scale(totalLivesText->node, kPulseScale, kPulseSeconds).SetEase(Ease::InOutBack))
-      .AppendCallback(this, [this] { ShowTotal(); })
-      .Append(tween::Scale(totalLivesText->node, 1, kPulseSeconds).SetEase(Ease::OutBack));
+  if (scroll->Count() > 0) {
+    tween::Sequence()
+        .Append(tween::Scale(totalLivesText->node, kPulseScale, kPulseSeconds).SetEase(Ease::InOutBack))
+        .AppendCallback(this, [this] { ShowTotal(); })
+        .Append(tween::Scale(totalLivesText->node, 1, kPulseSeconds).SetEase(Ease::OutBack));
+  }
   GiftedLife::SendCollected(heartPosition);
 }
 
 void HallLivesWindow::OnClickAskLivesBtn() {
-  if (from == KvConst::LiveWindowFrom::AddLiveWindow && HallFacade::instanceScene) {
-    HallFacade::instanceScene->PagetView->PageTo(KvConst::PageType::team);
+  const Ref<HallMainScene> hall = HallFacade::instanceScene;
+  if (_from == KvConst::LiveWindowFrom::AddLiveWindow && hall && hall->PagetView) {
+    hall->PagetView->PageTo(KvConst::PageType::team);
   }
   BIClientLog::BI_COMMON(kAskEvent);
   Close();

@@ -79,6 +79,16 @@ void HallTaskCell::ShowStage() {
   preObj->SetActive(false);
   nowObj->node->SetLocalX(0);
   nowObj->Show(type);
+  DrawInOrder();
+}
+
+void HallTaskCell::DrawInOrder() {
+  const HallTaskModel& tasks = HallTaskModel::Instance();
+  if (tasks.GetTaskIsFinish(type)) {
+    node->SetAsFirstSibling();
+  } else if (tasks.CheckIsSuccess(type)) {
+    node->SetAsLastSibling();
+  }
 }
 
 void HallTaskCell::OnClickBtn() {
@@ -96,12 +106,14 @@ void HallTaskCell::OnClickBtn() {
   } else {
     SlideToNextStage();
   }
+  SendNotification(NOTICE_TASK_CHANGE);
 }
 
 void HallTaskCell::SlideToNextStage() {
   preObj->node->SetLocalX(kOutOfSightX);
   preObj->SetActive(true);
   preObj->Show(type);
+  DrawInOrder();
   slide = tween::Sequence()
               .Append(tween::LocalMoveX(nowObj->node, -kOutOfSightX, kSlideOutSeconds))
               .Join(tween::LocalMoveX(preObj->node, 0, kSlideInSeconds))

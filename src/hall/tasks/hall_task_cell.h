@@ -20,6 +20,8 @@ class HallTaskCell final : public ListCell {
   void OnClickBtn();
   void SlideToNextStage();
   void ShowStage();
+  /// A finished task is drawn first, and a claimable one last.
+  void DrawInOrder();
 
   Ref<HallTaskFace> nowObj, preObj;
   std::string type;

@@ -51,10 +51,14 @@ void HallTaskGiftWindow::OnClickClaimBtn() {
     PropHelper::ChangePropCount(prop);
   }
   HallTaskModel::Instance().SetGiftState(giftIndex, HallTaskModel::Gift::Claimed);
+  SendNotification(NOTICE_TASK_UPDATE_GIFT);
+  isClaimed = true;
   BIClientLog::BI_COMMON(kClaimedEvent, rewardData);
   Close();
 }
 
-void HallTaskGiftWindow::OnClose() { SendNotification(NOTICE_TASK_UPDATE_GIFT); }
+void HallTaskGiftWindow::OnClose() {
+  if (!isClaimed) SendNotification(NOTICE_TASK_UPDATE_GIFT);
+}
 
 }  // namespace tovik

@@ -27,6 +27,7 @@ class HallTaskGiftWindow final : public GiftBoxWindow {
   std::vector<PropInfo> props;
   /// Describes the gift to the analytics.
   std::vector<BIValue> rewardData;
+  bool isClaimed = false;
 };
 
 }  // namespace tovik

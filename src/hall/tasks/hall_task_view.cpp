@@ -15,11 +15,11 @@
 namespace tovik {
 namespace {
 
-/// When `GlobalFunc::CurrentLocalDays` next changes, in milliseconds.
+/// When `GlobalFunc::CurrentLocalDays` next changes, in milliseconds: the zone counts in whole hours.
 int64_t EndOfLocalDay() {
-  constexpr int64_t kMillisInAnHour = 3'600'000;
-  const int zoneHours = Clock::ZoneOffsetSeconds() / 3600;
-  return ((GlobalFunc::CurrentLocalDays() + 1) * 24 - zoneHours) * kMillisInAnHour;
+  constexpr int64_t kHour = 3600, kDay = 24 * kHour;
+  const int64_t zone = Clock::ZoneOffsetSeconds() / kHour, now = Clock::WallMs() / 1000;
+  return (now + kHour * zone) / kDay * kDay * 1000 - kHour * 1000 * zone + kDay * 1000;
 }
 
 }  // namespace
@@ -36,53 +36,60 @@ TOVIK_COMPONENT(HallTaskView);
 
 void HallTaskView::Bind(Binder& bind) {
   ViewComponent::Bind(bind);
-  bind("lockedLayer", lockedLayer);
-  bind("openLayer", openLayer);
+  bind("lockedLayer", stateLayers[kLocked]);
+  bind("openLayer", stateLayers[kOpen]);
   bind("lowLevelText", lowLevelText);
   bind("openLayer", giftBar);
-  bind("list", list);
+  bind("list", ScrollView);
   bind("countdown", countDownTimer);
-  bind("ChangeDay", &HallTaskView::ChangeDay);
+  bind("ChangeDay", static_cast<void (HallTaskView::*)()>(&HallTaskView::ChangeDay));
   bind("OnClickHelpBtn", &HallTaskView::OnClickHelpBtn);
 }
 
 void HallTaskView::Init(const Args&) {
   ViewComponent::Init();
-  HallTaskModel& tasks = HallTaskModel::Instance();
-  const bool isLocked = UserInfoModel::Instance().currentLevel() < tasks.StartLevel() && !tasks.isOpen();
-  lockedLayer->SetActive(isLocked);
-  openLayer->SetActive(!isLocked);
+  userModel = &UserInfoModel::Instance();
+  hallTaskModel = &HallTaskModel::Instance();
+  HallTaskModel& tasks = *hallTaskModel;
+  const bool isLocked = userModel->currentLevel() < tasks.StartLevel() && !tasks.isOpen();
+  stateLayers[kLocked]->SetActive(isLocked);
+  stateLayers[kOpen]->SetActive(!isLocked);
   if (isLocked) {
     lowLevelText->SetText(Word::Format("Task_low_stn", tasks.StartLevel()));
     return;
   }
 
   tasks.SetOpen();
-  Listen(NOTICE_DRAG_TO_PAGE, [this](const Args& page) {
-    if (page.GetOr(0, KvConst::PageType::live) == KvConst::PageType::live) UpdateUI();
-  });
+  Listen(NOTICE_DRAG_TO_PAGE,
+         [this](const Args& page) { UpdateUI(static_cast<int>(page.GetOr(0, KvConst::PageType::live))); });
   Listen(NOTICE_TASK_ADD_ACTIVE, [this](Vec3 from) { giftBar->FlyLightning(from); });
   Listen(NOTICE_TASK_UPDATE_GIFT, [this] { giftBar->OpenGiftFinish(); });
   // The model has listened for longer, so it has begun the new day by then.
-  Listen(NOTICE_TODAY_TIME_CHANGE, &HallTaskView::ShowDay);
-  ShowDay();
+  Listen(NOTICE_TODAY_TIME_CHANGE, [this] { ChangeDay(Json()); });
+  giftBar->Open();
+  ChangeDay(Json());
 }
 
 void HallTaskView::ChangeDay() {
-  HallTaskModel::Instance().OnTodayTimeChange();
-  ShowDay();
+  hallTaskModel->OnTodayTimeChange();
+  giftBar->UpdateGift();
+  UpdateUI();
+  SetCountDown();
 }
 
-void HallTaskView::ShowDay() {
+void HallTaskView::ChangeDay(const Json&) {
   giftBar->ShowGifts();
   UpdateUI();
-  countDownTimer->SetEndTime(EndOfLocalDay());
+  SetCountDown();
 }
 
-void HallTaskView::UpdateUI() {
+void HallTaskView::UpdateUI(std::optional<int> page) {
+  if (page && *page != static_cast<int>(KvConst::PageType::live)) return;
   giftBar->ShowPoints();
-  list->Setup(Json::ArrayOf(HallTaskModel::Instance().CurrentTaskList()));
+  ScrollView->Setup(Json::ArrayOf(hallTaskModel->CurrentTaskList()));
 }
+
+void HallTaskView::SetCountDown() { countDownTimer->SetEndTime(EndOfLocalDay()); }
 
 void HallTaskView::OnClickHelpBtn() {
   PopupWindow<HallTaskHelpWindow>();

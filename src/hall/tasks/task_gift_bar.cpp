@@ -16,7 +16,8 @@ constexpr float kFlightSeconds = 1, kPulseSeconds = 0.2f, kFillSeconds = 1, kOpe
 /// The glow needs this much of the bar to stand on.
 constexpr float kLeastGlowingFill = 0.1f;
 constexpr float kGlowInset = 15;
-constexpr float kDetailOverhang = 58, kDetailPitch = 100, kDetailCell = 73, kDetailMargin = 8;
+constexpr float kDetailOverhang = 58, kDetailPitch = 100, kDetailMargin = 8;
+enum Clip { kReachedClip, kOpenClip, kLockedClip, kClaimedClip };
 
 HallTaskModel& Tasks() { return HallTaskModel::Instance(); }
 
@@ -38,11 +39,18 @@ void TaskGiftBar::Bind(Binder& bind) {
   bind("giftDetail", giftDetail);
   bind("giftDetail/tail", giftDetailTail);
   bind("giftDetail/props", giftDetailProps);
+  bind("giftDetail/propTran", propTran);
   bind.All("mark", progressVerticalBars);
   bind.All("score", progressScores);
   bind.All("box", giftPackages);
   bind("OnClickGiftBtn", &TaskGiftBar::OnClickGiftBtn);
   bind("HideGiftDetail", &TaskGiftBar::HideGiftDetail);
+}
+
+void TaskGiftBar::Open() {
+  _currentActive = Tasks().CurrentActive();
+  progressW = ActiveSlider->node->Size().x;
+  flashAni->node->SetLocalX(ActiveSlider->Fill() * progressW - progressW / 2);
 }
 
 void TaskGiftBar::ShowGifts() {
@@ -53,7 +61,7 @@ void TaskGiftBar::ShowGifts() {
     // The player left the hall before the bar had filled.
     if (Tasks().GiftState(i) == Gift::Locked && HasPointsFor(i)) Tasks().SetGiftState(i, Gift::Reached);
   }
-  drawnStates = {};
+  _giftState = {};
   UpdateGift();
 }
 
@@ -69,13 +77,20 @@ void TaskGiftBar::ShowPointsText() {
 void TaskGiftBar::FlyLightning(Vec3 from) {
   GameSetting::PlayEffect("UI_booster_appear");
   mask->SetActive(true);
-  const Ref<Node> bolt = flyingLightning->Clone();
+  Ref<Node> bolt;
+  if (lightningStack.empty()) {
+    bolt = flyingLightning->Clone();
+  } else {
+    bolt = lightningStack.back();
+    lightningStack.pop_back();
+  }
   bolt->SetPosition(from);
   bolt->SetActive(true);
   // In the page's own space, so that it still lands if the page is turned meanwhile.
   const Vec3 target = bolt->Parent()->ToLocal(lightning->Position());
   tween::LocalMove(bolt, target, kFlightSeconds).SetEase(Ease::InBack).OnComplete(this, [this, bolt] {
-    bolt->Destroy();
+    bolt->SetActive(false);
+    lightningStack.push_back(bolt);
     OnLightningArrived();
   });
 }
@@ -103,9 +118,10 @@ void TaskGiftBar::AddActive() {
   }
 
   fillOpenedGift = false;
+  progressW = ActiveSlider->node->Size().x;
   const auto onStep = [this] {
     const float fill = ActiveSlider->Fill();
-    flashAni->node->SetLocalX((fill - 0.5f) * ActiveSlider->node->Size().x - kGlowInset);
+    flashAni->node->SetLocalX(fill * progressW - progressW / 2 - kGlowInset);
     ReachGift(fill * Tasks().ActiveMax());
   };
   tween::Fill(ActiveSlider, target, kFillSeconds).OnUpdate(this, onStep).OnComplete(this, [this] {
@@ -128,16 +144,20 @@ void TaskGiftBar::ReachGift(float points) {
 void TaskGiftBar::UpdateGift(bool justReached) {
   for (int i = 0; i < HallTaskModel::kGifts; ++i) {
     const Gift state = Tasks().GiftState(i);
-    if (std::exchange(drawnStates[i], state) == state) continue;
+    if (std::exchange(_giftState[i], state) == state) continue;
     const Ref<Animator> box = giftPackages.at(i);
     if (state != Gift::Reached) {
-      box->Play(state == Gift::Claimed ? "task_reward_open" : "task_reward_Standby");
+      box->Play(names[state == Gift::Claimed ? kClaimedClip : kLockedClip]);
       continue;
     }
-    box->Play("Animation_task_reward_Standby", {.loop = true});
+    box->Play(names[kReachedClip], {.loop = !justReached});
     if (!justReached) continue;
-    After(kOpenDelay, [this, i] {
-      if (!IsWindowOpen<HallTaskGiftWindow>()) OpenGift(i, "auto");
+    After(kOpenDelay, [this, i, box] {
+      if (IsWindowOpen<HallTaskGiftWindow>()) {
+        box->Play(names[kReachedClip], {.loop = true});
+      } else {
+        OpenGift(i, "auto");
+      }
     });
   }
 }
@@ -167,12 +187,14 @@ void TaskGiftBar::ShowGiftDetail(int index) {
   const std::vector<PropInfo> props = Tasks().Reward(index);
   mask->SetActive(true);
   giftDetail->SetActive(true);
-  giftDetail->SetWidth(kDetailPitch * std::max<size_t>(props.size(), 1));
-  giftDetailProps->DestroyChildren();
-  for (const PropInfo& prop : props) {
-    const Ref<Node> cell = Node::Create("prop", giftDetailProps);
-    cell->SetSize({kDetailCell, kDetailCell});
-    PropHelper::AddPropToBlockNode(cell, prop);
+  giftDetail->SetWidth(kDetailPitch * static_cast<float>(props.size()));
+  for (const Ref<Node> cell : _propTrans) cell->SetActive(false);
+  for (size_t j = 0; j < props.size(); ++j) {
+    if (j == _propTrans.size()) _propTrans.push_back(propTran->Clone(giftDetailProps));
+    const Ref<Node> cell = _propTrans[j];
+    cell->SetActive(true);
+    cell->DestroyChildren();
+    PropHelper::AddPropToBlockNode(cell, props[j]);
   }
 
   // The bubble's pivot is its right edge.
@@ -184,6 +206,7 @@ void TaskGiftBar::ShowGiftDetail(int index) {
 
 void TaskGiftBar::HideGiftDetail() {
   if (!giftDetail->IsActiveSelf()) return;
+  for (const Ref<Node> cell : _propTrans) cell->SetActive(false);
   giftDetail->SetActive(false);
   mask->SetActive(false);
 }

@@ -103,7 +103,6 @@ void HallTaskModel::ClaimStage(std::string_view type) {
   } else {
     entry.Set("progress", kFinished);
   }
-  SendNotification(NOTICE_TASK_CHANGE);
 }
 
 int HallTaskModel::StageValue(std::string_view table, std::string_view type) const {

@@ -27,7 +27,8 @@ class HallTaskModel final : public BaseModel {
   /// Counts an action, unless the stage is reached already. Returns the count, 0 for what is not counted at all, or
   /// `kFinished`.
   static int AddTaskCount(std::string_view type, int count);
-  /// Adds the points of a reached stage and goes on to the next, which inherits the surplus.
+  /// Adds the points of a reached stage and goes on to the next, which inherits the surplus. The claimer tells of the
+  /// change once the points are on their way.
   void ClaimStage(std::string_view type);
 
   int GetTaskCount(std::string_view type) const { return GetInt("collect_count", type); }
