@@ -48,10 +48,10 @@ TEST_F(CrownJourney, ThreeWinsInARowEarnThreeCrownsAndALossTakesThemAway) {
   // Its introduction would hold the popups until the player answers it.
   JigsawModel::Instance().SetHasGuide(true);
   const struct {
-    float bar;
+    float bar, arrow;
     const char* count;
-  } crowns[] = {{0.15f, "X1"}, {0.5f, "X2"}, {1, "X3"}};
-  for (const auto& [bar, count] : crowns) {
+  } crowns[] = {{0.15f, -195, "X1"}, {0.5f, 0, "X2"}, {1, 226, "X3"}};
+  for (const auto& [bar, arrow, count] : crowns) {
     SCOPED_TRACE(count);
     WinALevel(driver);
     DismissUntil("HallCrownActivityWindow");
@@ -59,6 +59,9 @@ TEST_F(CrownJourney, ThreeWinsInARowEarnThreeCrownsAndALossTakesThemAway) {
     EXPECT_FALSE(Driver::Find("HallCrownActivityWindow/closeButton")->Get<Button>()->IsInteractable());
     Run("wait 1.2");
     EXPECT_FLOAT_EQ(Driver::Find("barGreen")->Get<Slider>()->Value(), bar);
+    EXPECT_FLOAT_EQ(Driver::Find("progressArrow")->LocalPosition().x, arrow);
+    // The crown that has just landed sparkles in place of its light.
+    EXPECT_FALSE(IsShowing("crownLight"));
     Run("tap HallCrownActivityWindow/closeButton\ngone HallCrownActivityWindow");
     DismissPopups();
     Run("tap levelBtn\nuntil HallGameTipWindow\nwait 0.5");

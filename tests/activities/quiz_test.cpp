@@ -1,5 +1,6 @@
 #include "engine/storage/store.h"
 #include "engine/ui/recycling_list.h"
+#include "engine/ui/text.h"
 #include "framework/constants/notices/activities.h"
 #include "player/hall_facade/hall_facade.h"
 #include "tests/support/spending_test.h"
@@ -92,6 +93,22 @@ TEST_F(QuizTest, TicksOutOfSightAreKeptAndASingleChoiceHasOne) {
   Run("tap continueBtn\ntap HallQuizItem[0]\ntap continueBtn");
   Run("tap HallQuizItem[1]\ntap HallQuizItem[3]\ntap continueBtn\ntap continueBtn\nuntil HallQuizFinish");
   EXPECT_EQ(Sent().Dump(), R"({"1":[["a","j"]],"2":[["Solving the levels"]],"3":[["Too hard"]],"4":[""]})");
+}
+
+TEST_F(QuizTest, AQuestionsTitleTakesItsRoomFromTheOptionsOrTheTextBox) {
+  Start(40);
+  Run("tap quiz_btn\ntap continueBtn\nuntil HallQuizItem");
+  const struct {
+    const char* box;
+    float room;
+  } pages[] = {{"options", 380}, {"options", 380}, {"options", 380}, {"edit", 365}};
+  for (const auto& [box, room] : pages) {
+    const float title = Driver::Find("questionTitle")->Get<Text>()->PreferredHeight();
+    EXPECT_GT(title, 0);
+    EXPECT_FLOAT_EQ(Driver::Find(box)->Size().y + title, room) << TextOf("number");
+    if (std::string_view(box) == "options") Run("tap HallQuizItem[0]");
+    Run("tap continueBtn\nwait 0.2");
+  }
 }
 
 TEST_F(QuizTest, AMissingListOrARefusedSubmitLeavesAWayOut) {

@@ -57,6 +57,13 @@ TEST_F(SaleTest, TheQueueGoesOnOnceHoweverTheWindowIsLeftAndWhenThereIsNoSale) {
   EXPECT_EQ(releasesAfter("gone sale_btn\nwait 1\ngone HallSaleActivityWindow 0"), 1);
 }
 
+TEST_F(SaleTest, AQueueThatGetsThereBeforeTheListShowsNoSaleAndTheButtonStillComes) {
+  Server().faults.Add("shop_products", {.delay = 8, .times = server::Fault::kAlways});
+  Enter(40);
+  EXPECT_EQ(Count(DismissPopups(), "HallSaleActivityWindow"), 0u);
+  Run("until sale_btn 10\ntap sale_btn\nuntil HallSaleActivityWindow");
+}
+
 TEST_F(SaleTest, WithoutAConnectionTheBuyButtonSaysSoAndKeepsTheWindow) {
   Start(20);
   Run("tap sale_btn\nnet off\ntap buy\nuntil AccountConnectWindow\nuntil HallSaleActivityWindow 0");

@@ -139,9 +139,8 @@ void HallCrownActivityWindow::ChangeLevelTo(int level) {
   aniCrown->SetPosition(nodeListCrown[i]->Position());
   bigArrow->SetLocalX(kProgressBigArrowPos[i]);
   const std::string clip = fmt::format("UIeffect_146_CrownUp_0{}", level);
-  GlobalFunc::PlayAnimtorClip(aniCrown->Get<Animator>(), clip, this, [this, i] {
+  GlobalFunc::PlayAnimtorClip(aniCrown->Get<Animator>(), clip, this, [this] {
     crownParticles->SetActive(true);
-    nodelight[i]->SetActive(true);
     btnClose->SetInteractable(true);
   });
   GameSetting::PlayEffect("crown_particle");

@@ -27,10 +27,12 @@ class HallQuizActivityBtn final : public ViewComponent {
 
   void OnCreate() override {
     SetActive(false);
-    Listen(NOTICE_BACK_TO_HALL, &HallQuizActivityBtn::SetBtn);
+    Listen(NOTICE_BACK_TO_HALL, &HallQuizActivityBtn::SetShowData);
     Listen(NOTICE_ACTIVITY_INFO_CHANGE, &HallQuizActivityBtn::SetBtn);
     Listen(NOTICE_SHOW_WINDOW_QUIZ_AVTIVITY, &HallQuizActivityBtn::TryShowQuizWindow);
   }
+
+  void SetShowData() { SetBtn(); }
 
   void SetBtn() {
     const int level = UserInfoModel::Instance().currentLevel();

@@ -20,7 +20,7 @@ namespace {
 constexpr int kReward = 100;
 constexpr int kFreeText = 1 + 1, kSingleChoice = 1;
 /// The room for a question and its options, or its text box.
-constexpr float kOptionsRoom = 690, kTextRoom = 660;
+constexpr float kOptionsRoom = 380, kTextRoom = 365;
 /// How long a sent answer may take before the player may send it again.
 constexpr float kPatienceSeconds = 10;
 
@@ -106,6 +106,7 @@ class HallQuizAnswerWindow final : public BaseWindow {
     bind("questionTitle", title);
     bind("number", number);
     bind("options", InfinityView);
+    bind("options", scrollNode);
     bind("edit", edit);
     bind("edit", input);
     bind("OnClickContinue", &HallQuizAnswerWindow::OnClickContinue);
@@ -113,7 +114,8 @@ class HallQuizAnswerWindow final : public BaseWindow {
 
   void OnShow(const Args& args) override {
     onOver = args.GetOr<Callback<>>(0, {});
-    questions.clear();
+    topList.clear();
+    totalIndex = 0;
     answers = Json::Object();
     index = 0;
     InfinityView->SetActive(false);
@@ -138,8 +140,9 @@ class HallQuizAnswerWindow final : public BaseWindow {
       return Close();
     }
     for (const Json& entry : list.Items()) {
-      if (const std::optional<Question> question = Question::From(entry)) questions.push_back(*question);
+      if (const std::optional<Question> question = Question::From(entry)) topList.push_back(*question);
     }
+    totalIndex = static_cast<int>(topList.size());
     NextPage(index);
   }
 
@@ -147,19 +150,20 @@ class HallQuizAnswerWindow final : public BaseWindow {
     InfinityView->SetOffset({});
     input->SetText("");
     InfinityView->Setup(Json::Array());
-    if (n >= std::ssize(questions)) return Submit();
+    if (totalIndex <= 0) return Submit();
+    --totalIndex;
 
-    const Question& question = questions[n];
+    const Question& question = topList[n];
     const bool isFreeText = question.type == kFreeText;
     InfinityView->SetActive(!isFreeText);
     edit->SetActive(isFreeText);
     title->SetText(fmt::format("{}.{}", n + 1, question.title));
-    number->SetText(fmt::format("{}/{}", n + 1, questions.size()));
+    number->SetText(fmt::format("{}/{}", n + 1, topList.size()));
     const float titleHeight = title->PreferredHeight();
     Layout::Force(title->node->Parent());
     if (isFreeText) return edit->SetSize({edit->Size().x, kTextRoom - titleHeight});
 
-    InfinityView->node->SetSize({InfinityView->node->Size().x, kOptionsRoom - titleHeight});
+    scrollNode->SetSize({scrollNode->Size().x, kOptionsRoom - titleHeight});
     const Json chosen = Json::Array();
     for (size_t i = 0; i < question.options.size(); ++i) chosen.Add(false);
     InfinityView->sharedData = Json::Object({{"single", question.type == kSingleChoice}, {"chosen", chosen}});
@@ -184,8 +188,8 @@ class HallQuizAnswerWindow final : public BaseWindow {
 
   void OnClickContinue() {
     // After a refused submit every question has its answer, and the button sends them again.
-    if (index >= std::ssize(questions)) return Submit();
-    const Question& question = questions[index];
+    if (index >= std::ssize(topList)) return Submit();
+    const Question& question = topList[index];
     Json answer;
     if (question.type == kFreeText) {
       answer = Json(input->GetText());
@@ -203,11 +207,12 @@ class HallQuizAnswerWindow final : public BaseWindow {
 
   Ref<Text> title, number;
   Ref<RecyclingList> InfinityView;
-  Ref<Node> edit;
+  Ref<Node> scrollNode, edit;
   Ref<InputField> input;
-  std::vector<Question> questions;
+  std::vector<Question> topList;
   Json answers;
-  int index = 0;
+  /// The questions not yet shown, and the one on show.
+  int totalIndex = 0, index = 0;
   Timer patience;
   Callback<> onOver;
 };

@@ -12,21 +12,15 @@
 #include "player/props/prop_helper.h"
 #include "player/widgets/count_down_timer.h"
 #include "shell/network/protocol_config.h"
-#include "shell/network/tcp.h"
 
 namespace tovik {
 namespace {
 
 constexpr char kProductsCommand[] = "shop_products";
-/// How long the popup queue waits for the first product list.
-constexpr float kPatienceSeconds = 3;
 
 struct SaleOffer {
   std::string_view productId, window;
 };
-/// In order of preference: the first that the shop lists is offered.
-constexpr SaleOffer kOffers[] = {{"KV20249P000007", "HallSaleActivityWindow"},
-                                 {"KV20249P000011", "HallSale2ActivityWindow"}};
 
 }  // namespace
 
@@ -40,24 +34,20 @@ class HallSaleActivityBtn final : public ViewComponent {
   void SetShowData(const Json& reply);
   void HandleProducts(const Json& products);
   void AutoShowWindow();
-  void DecideAutoShow();
   /// Whether a window opened.
   bool OnSwitchOpen() const;
   void OnClickBtn();
-  /// The countdown also finishes before it has been given an end.
-  void OnCountDownFinish() {
-    if (endTime > 0) SetActive(false);
-  }
   void CloseBtn();
+
+  /// In order of preference: the first that the shop lists is offered.
+  static constexpr SaleOffer localProducts[] = {{"KV20249P000007", "HallSaleActivityWindow"},
+                                                {"KV20249P000011", "HallSale2ActivityWindow"}};
 
   Ref<CountDownTimer> countDown;
   /// The chosen product's entry, kept until another is chosen.
   Json product;
   std::set<std::string, std::less<>> canShowProducts;
   Json params;
-  /// The popup queue waits until the first product list has come, or the time is up.
-  bool isAwaitingList = false, isQueueWaiting = false;
-  Timer patience;
 
   /// Milliseconds since 1970; kept for the whole run.
   static inline int64_t endTime = 0;
@@ -68,7 +58,6 @@ void HallSaleActivityBtn::Bind(Binder& bind) {
   ViewComponent::Bind(bind);
   bind("countDown", countDown);
   bind("OnClickBtn", &HallSaleActivityBtn::OnClickBtn);
-  bind("OnCountDownFinish", &HallSaleActivityBtn::OnCountDownFinish);
 }
 
 void HallSaleActivityBtn::OnCreate() {
@@ -82,17 +71,10 @@ void HallSaleActivityBtn::OnCreate() {
   Listen(NOTICE_SDK_WAITTING_BACK, [this] { Request(kProductsCommand, params.Clone()); });
   Listen(NOTICE_CLOSE_SHOP, &HallSaleActivityBtn::CloseBtn);
   Request(kProductsCommand, params.Clone());
-  // Offline the request waits for the next login, and the queue does not.
-  isAwaitingList = TCP::IsConnected();
 }
 
 void HallSaleActivityBtn::SetShowData(const Json& reply) {
   if (const Json products = reply.Find("products"); products.IsArray()) HandleProducts(products);
-  isAwaitingList = false;
-  if (std::exchange(isQueueWaiting, false)) {
-    patience.Cancel();
-    DecideAutoShow();
-  }
 }
 
 void HallSaleActivityBtn::HandleProducts(const Json& products) {
@@ -105,7 +87,7 @@ void HallSaleActivityBtn::HandleProducts(const Json& products) {
       countDown->SetEndTime(endTime);
     }
   }
-  for (const SaleOffer& offer : kOffers) {
+  for (const SaleOffer& offer : localProducts) {
     if (!canShowProducts.contains(offer.productId)) continue;
     for (const Json& entry : products.Items()) {
       if (entry.IsObject() && entry.GetString("productId") == offer.productId) {
@@ -119,15 +101,6 @@ void HallSaleActivityBtn::HandleProducts(const Json& products) {
 }
 
 void HallSaleActivityBtn::AutoShowWindow() {
-  // The hall asks for the list as it opens, and the queue may get here first.
-  if (!isAwaitingList) return DecideAutoShow();
-  isQueueWaiting = true;
-  patience = After(kPatienceSeconds, [this] {
-    if (std::exchange(isQueueWaiting, false)) DecideAutoShow();
-  });
-}
-
-void HallSaleActivityBtn::DecideAutoShow() {
   const Json game = UserInfoModel::Instance().Game();
   const std::string productId = product.GetString("productId");
   // Only a product of the latest list: the chosen one stays after the list has dropped it.
@@ -141,8 +114,8 @@ void HallSaleActivityBtn::DecideAutoShow() {
 }
 
 bool HallSaleActivityBtn::OnSwitchOpen() const {
-  const auto offer = std::ranges::find(kOffers, product.GetString("productId"), &SaleOffer::productId);
-  return offer != std::end(kOffers) && PopupWindow(offer->window, {endTime, product});
+  const auto offer = std::ranges::find(localProducts, product.GetString("productId"), &SaleOffer::productId);
+  return offer != std::end(localProducts) && PopupWindow(offer->window, {endTime, product});
 }
 
 void HallSaleActivityBtn::OnClickBtn() {
