@@ -51,10 +51,34 @@ void FaceTree::Build() {
   std::iota(all.begin(), all.end(), 0);
   branches.clear();
   Grow(std::move(all), 0);
+  LayOutInWalkingOrder();
   changedBranches.clear();
   builtBranches = branches.size();
   builtPieces = pieces.size();
   builtCorners = corners.size();
+}
+
+// A picture walks the whole tree, so its memory is laid out in that order: the branches already are, as they grow
+// before their children; the pieces and their corners follow the branches, each branch's pieces in the order of its
+// list. The faces that were cut in two are left out.
+void FaceTree::LayOutInWalkingOrder() {
+  std::vector<Piece> laidPieces;
+  std::vector<FaceCorner> laidCorners;
+  laidPieces.reserve(pieces.size());
+  laidCorners.reserve(corners.size());
+  for (Branch& branch : branches) {
+    const int first = std::exchange(branch.firstPiece, -1);
+    for (int index = first, previous = -1; index >= 0; index = pieces[index].next) {
+      const Piece& piece = pieces[index];
+      const int laid = static_cast<int>(laidPieces.size());
+      (previous < 0 ? branch.firstPiece : laidPieces[previous].next) = laid;
+      laidPieces.push_back({piece.plane, static_cast<uint32_t>(laidCorners.size()), piece.count, piece.tag});
+      laidCorners.insert(laidCorners.end(), corners.begin() + piece.first, corners.begin() + piece.first + piece.count);
+      previous = laid;
+    }
+  }
+  pieces.swap(laidPieces);
+  corners.swap(laidCorners);
 }
 
 Plane FaceTree::BestDivider(const std::vector<int>& members) const {

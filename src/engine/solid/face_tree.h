@@ -55,6 +55,7 @@ class FaceTree {
   std::pair<int, int> Split(int piece, const Plane& plane);
   void Attach(int branch, int piece);
   Plane BestDivider(const std::vector<int>& members) const;
+  void LayOutInWalkingOrder();
   int Grow(std::vector<int> members, int depth);
   void InsertAt(int branch, int piece, int depth);
 
