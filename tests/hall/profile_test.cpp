@@ -2,6 +2,7 @@
 #include "engine/net/browser.h"
 #include "engine/storage/store.h"
 #include "engine/ui/input_field.h"
+#include "platform/analytics_sink.h"
 #include "shell/network/sdk_base_info.h"
 #include "tests/support/hall_test.h"
 
@@ -57,6 +58,22 @@ TEST_F(ProfileTest, ItStaysOpenUntilEveryChangeHasBeenAccepted) {
   driver.Run("tap heads/headPre[4]\ntap save\nwait 1\nuntil PersonalInfoWindow 0\nexpect user_info avatar_index 3");
   driver.Run("tap save\ngone PersonalInfoWindow\nexpect user_info avatar_index 4");
   EXPECT_EQ(User().GetString("name"), "Juniper");
+}
+
+TEST_F(ProfileTest, ASaveReportsWhatTheWindowHasAskedForAndWithoutChangesClosesAtOnce) {
+  constexpr int kSaveEvent = 202491106;
+  Open();
+  const std::string name = User().GetString("name");
+  Rename("Juniper");
+  Server().faults.Add("profile_change_name", {.refuse = 400001});
+  driver.Run("tap save\nwait 1\nuntil PersonalInfoWindow 0");
+  Rename(name);
+  driver.Run("tap heads/headPre[3]\ntap save\ngone PersonalInfoWindow\nexpect user_info avatar_index 3");
+  EXPECT_EQ(AnalyticsSink::Find(kSaveEvent).back()["param_0"], "NameHeadFrame");
+  EXPECT_EQ(User().GetString("name"), name);
+
+  driver.Run("tap profile\ntap save\ngone PersonalInfoWindow 0");
+  EXPECT_EQ(AnalyticsSink::Find(kSaveEvent).back()["param_0"], "NoChange");
 }
 
 TEST_F(ProfileTest, ThePicturesLieInFourColumnsAtTheirPlaces) {

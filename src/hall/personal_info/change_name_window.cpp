@@ -19,7 +19,8 @@ class ChangeNameWindow final : public Component {
   }
 
   void OnEnable() override {
-    const bool hasTwo = UserInfoModel::Instance().GetInt("changeNameChance") == 2;
+    userModel = &UserInfoModel::Instance();
+    const bool hasTwo = userModel->GetInt("changeNameChance") == 2;
     times->SetText(Word::Format("CgeNm_edit_stn", hasTwo ? "TWO" : "ONE"));
   }
 
@@ -32,12 +33,12 @@ class ChangeNameWindow final : public Component {
   }
 
   void OnReply(const Json& result) {
-    if (patience.IsDone()) return;
+    if (patience.IsDone()) return GiveUp();
     patience.Cancel();
     if (result.GetInt("code") != 0) return;
-    UserInfoModel& user = UserInfoModel::Instance();
-    user.Data().Set("name", labelConfirmName->GetText()).Set("changeNameChance", result.GetInt("re_name_chance"));
-    user.Save(true);
+    userModel = &UserInfoModel::Instance();
+    userModel->Data().Set("name", labelConfirmName->GetText()).Set("changeNameChance", result.GetInt("re_name_chance"));
+    userModel->Save(true);
     SetActive(false);
   }
 
@@ -48,7 +49,9 @@ class ChangeNameWindow final : public Component {
 
   void OnClickCloseBtn() { SetActive(false); }
 
+  UserInfoModel* userModel = nullptr;
   Ref<Text> labelConfirmName, times;
+  /// Runs from the request until its answer is too late.
   Timer patience;
 };
 

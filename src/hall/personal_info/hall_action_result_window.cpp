@@ -19,7 +19,8 @@ class HallActionResultWindow final : public BaseWindow {
     bind("labelContent", labelContent);
   }
 
-  void OnShow(const Args& args) override {
+  void Init(const Args& args) override {
+    BaseWindow::Init();
     const int result = args.GetOr(0, 0);
     labelTitle->SetText(Word::GetWord(result == kSuccess ? "Success_com" : "Fail_com"));
     if (result == kSuccess) labelContent->SetText(Word::GetWord("ActRst_stn"));

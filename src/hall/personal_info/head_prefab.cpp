@@ -14,8 +14,6 @@ namespace {
 
 constexpr float kLoadingAlpha = 0.5f;
 
-bool IsJigsawPrize(const Json& entry) { return entry.GetString("from") == KvConst::PersonHeadFrom::Puzzle; }
-
 void ExplainJigsawPrize(std::string_view chapter) {
   const JigsawModel& jigsaw = JigsawModel::Instance();
   if (!jigsaw.IsOpen() || UserInfoModel::Instance().currentLevel() < jigsaw.StartLevel()) {
@@ -55,10 +53,22 @@ void HeadPrefab::Show(int entryIndex, bool isFrameEntry) {
   loadingText->SetActive(isLoading);
   image->SetAlpha(isLoading ? kLoadingAlpha : 1);
   isnewImg->SetActive(entry.GetBool("isNew"));
+  sn = entry.GetString("sn");
+  comeFrom = entry.GetString("from");
 
-  isLock = IsJigsawPrize(entry)
-               ? UserInfoModel::Instance().GetBool("server", "chapterData", entry.GetString("sn"), "lock")
-               : model.GetBool("newCanLockData", fmt::format("{}{}", isFrame ? 'f' : 'p', index));
+  const bool locked = comeFrom == KvConst::PersonHeadFrom::Puzzle
+                          ? UserInfoModel::Instance().GetBool("server", "chapterData", sn, "lock")
+                          : model.GetBool("newCanLockData", fmt::format("{}{}", isFrame ? 'f' : 'p', index));
+  canLock = locked;
+  SetLock(locked);
+}
+
+void HeadPrefab::SetTick(bool ticked) {
+  if (tickObj->IsActiveSelf() != ticked) tickObj->SetActive(ticked);
+}
+
+void HeadPrefab::SetLock(bool locked) {
+  isLock = locked;
   lockObj->SetActive(isLock);
   image->SetActive(!isLock);
 }
@@ -68,10 +78,14 @@ void HeadPrefab::MarkSeen() {
   if (Entry().GetBool("isNew")) Entry().Set("isNew", false);
 }
 
-void HeadPrefab::OnClickLockState() const {
-  const Json entry = Entry();
-  if (IsJigsawPrize(entry)) return ExplainJigsawPrize(entry.GetString("sn"));
-  ShowToast(Word::GetWord(entry.GetBool("download") ? "Pr_tip3" : "Pr_tip2"));
+void HeadPrefab::OnClickLockState(int entryIndex, bool isFrameEntry) const {
+  if (comeFrom == KvConst::PersonHeadFrom::Puzzle) return ExplainJigsawPrize(sn);
+  const Json entry = PersonalInfoModel::Instance().Entry(entryIndex, isFrameEntry);
+  if (!entry.GetBool("download")) {
+    ShowToast(Word::GetWord("Pr_tip2"));
+  } else if (isLock) {
+    ShowToast(Word::GetWord("Pr_tip3"));
+  }
 }
 
 }  // namespace tovik

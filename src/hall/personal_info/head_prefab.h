@@ -13,23 +13,27 @@ class HeadPrefab final : public Component {
  public:
   /// Shows that entry of `PersonalInfoModel`.
   void Show(int entryIndex, bool isFrameEntry);
-  void SetTick(bool ticked) { tickObj->SetActive(ticked); }
-  bool IsLocked() const { return isLock; }
+  void SetTick(bool ticked);
+  /// A locked picture shows its lock instead of itself.
+  void SetLock(bool locked);
   /// Takes the "new" badge off. It does not save.
   void MarkSeen();
-  /// Tells how the locked picture is won, or leads there.
-  void OnClickLockState() const;
+  /// Tells how the locked picture of that index is won, or leads there.
+  void OnClickLockState(int index, bool isFrame) const;
 
+  Ref<Node> tickObj, lockObj;
+  Ref<Image> lockImage, image;
   Ref<Button> btn;
+  std::string comeFrom, sn;
+  bool canLock = false, isLock = false;
+  Ref<Node> loadingText, isnewImg;
 
  private:
   void Bind(Binder& bind) override;
   Json Entry() const;
 
-  Ref<Node> tickObj, lockObj, loadingText, isnewImg;
-  Ref<Image> image, lockImage;
   int index = 0;
-  bool isFrame = false, isLock = false;
+  bool isFrame = false;
 };
 
 }  // namespace tovik

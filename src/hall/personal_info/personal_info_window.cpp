@@ -43,15 +43,30 @@ class PersonalInfoWindow final : public BaseWindow {
   void AfterReply(bool accepted);
   void CloseIfSaved();
 
-  Ref<Image> head, frame, frameObj_head, frameObj_frame;
+  UserInfoModel* userModel = nullptr;
+  /// The name, frame and avatar stored when the window showed.
+  std::string myName;
+  Ref<Image> frame, head;
+  int frameIndex = 0, headIndex = 0;
+  Ref<Node> changeFrameObj;
+  static constexpr std::string_view headPre = "headPre";
   Ref<PictureGrid> heads, frames;
-  Ref<Node> changeFrameObj, changeNameObj;
+  Ref<Node> frameContent, headContent;
+  Ref<Image> frameObj_frame, frameObj_head;
+  int nowFrameIndex = 0, nowHeadIndex = 0;
+  Ref<Node> changeNameObj;
   Ref<Text> myNameLabel;
   Ref<InputField> changeName_input;
+  PersonalInfoModel* personalData = nullptr;
+  Json photoData, frameData;
+  bool isOpenChangeFrameObj = false, isFirstChangeFrame = false;
+  /// The frame confirmed in the frame panel.
+  int frameMarkIndex = 0;
+  /// Game time when the name reply and the avatar reply came; 0 before.
+  double timer0 = 0, timer1 = 0;
+  /// A save has asked for a new name, or for a new avatar or frame.
+  bool isChangeName = false, isChangehead = false;
 
-  int nowHeadIndex = 0;
-  /// The frame that is confirmed, and the one being tried on in the frame panel.
-  int frameMarkIndex = 0, nowFrameIndex = 0;
   /// The name that the server has been asked for and has not answered yet.
   std::optional<std::string> awaitedName;
   bool awaitsAvatar = false;
@@ -89,6 +104,8 @@ void PersonalInfoWindow::Bind(Binder& bind) {
   bind("framePreview/frame", frameObj_frame);
   bind("heads/content", heads);
   bind("frames/content", frames);
+  bind("heads/content", headContent);
+  bind("frames/content", frameContent);
   bind("changeFrameObj", changeFrameObj);
   bind("changeNameObj", changeNameObj);
   bind("myNameLabel", myNameLabel);
@@ -110,12 +127,19 @@ void PersonalInfoWindow::OnCreate() {
 }
 
 void PersonalInfoWindow::OnShow(const Args&) {
-  myNameLabel->SetText(User().GetString("name"));
-  nowHeadIndex = User().GetInt(kHeadKey);
-  nowFrameIndex = frameMarkIndex = User().GetInt(kFrameKey);
+  userModel = &User();
+  personalData = &PersonalInfoModel::Instance();
+  photoData = personalData->GetValue("photo");
+  frameData = personalData->GetValue("frame");
+  myName = userModel->GetString("name");
+  frameIndex = userModel->GetInt(kFrameKey);
+  headIndex = userModel->GetInt(kHeadKey);
+  myNameLabel->SetText(myName);
+  nowFrameIndex = frameMarkIndex = frameIndex;
+  nowHeadIndex = headIndex;
   ShowPictures();
-  heads->Build(false);
-  heads->Select(nowHeadIndex);
+  heads->Build(false, headPre);
+  heads->Select(headIndex);
   changeFrameObj->SetActive(false);
   changeNameObj->SetActive(false);
   BIClientLog::BI_COMMON(kShowEvent);
@@ -142,8 +166,13 @@ void PersonalInfoWindow::OnHeadChosen(int index) {
 
 void PersonalInfoWindow::OnClickChangeFrameBtn() {
   changeFrameObj->SetActive(true);
-  frames->Build(true);
-  frames->Select(frameMarkIndex);
+  if (isOpenChangeFrameObj) {
+    frames->Select(frameMarkIndex);
+  } else {
+    frames->Build(true, headPre);
+    frames->Select(frameIndex);
+    isOpenChangeFrameObj = true;
+  }
   LogClick("ChangeFrameBtn");
 }
 
@@ -155,7 +184,14 @@ void PersonalInfoWindow::OnFrameChosen(int index) {
 }
 
 void PersonalInfoWindow::OnClickChangeFrameObjBtn(bool isClose) {
-  frameMarkIndex = nowFrameIndex = isClose ? frameMarkIndex : nowFrameIndex;
+  if (!isClose) {
+    isFirstChangeFrame = true;
+    frameMarkIndex = nowFrameIndex;
+  } else if (isFirstChangeFrame) {
+    nowFrameIndex = frameMarkIndex;
+  } else {
+    nowFrameIndex = frameMarkIndex = userModel->GetInt(kFrameKey);
+  }
   ShowPictures();
   LogClick(isClose ? "ChangeFrame_Close_Btn" : "ChangeFrame_Continue_Btn");
   changeFrameObj->SetActive(false);
@@ -163,7 +199,7 @@ void PersonalInfoWindow::OnClickChangeFrameObjBtn(bool isClose) {
 
 void PersonalInfoWindow::OnClickChangeNameBtn() {
   changeNameObj->SetActive(true);
-  changeName_input->SetText(User().GetString("name"));
+  changeName_input->SetText(myName);
   changeName_input->Focus();
   LogClick("ChangeNameBtn");
 }
@@ -189,27 +225,36 @@ void PersonalInfoWindow::OnClickCloseBtn() {
 void PersonalInfoWindow::OnClickSaveBtn() {
   if (!TCP::IsConnected()) return ShowToast(Word::GetWord("In_badinter"));
   wasRefused = false;
-  if (myNameLabel->GetText() != User().GetString("name")) {
+  bool isSent = false;
+  if (myNameLabel->GetText() != myName) {
     awaitedName = myNameLabel->GetText();
     Request(kNameCommand, Json::Object({{"nickname", *awaitedName}}));
+    isChangeName = isSent = true;
   }
-  if (frameMarkIndex != User().GetInt(kFrameKey) || nowHeadIndex != User().GetInt(kHeadKey)) {
+  if (nowFrameIndex != frameIndex || nowHeadIndex != headIndex) {
     awaitsAvatar = true;
-    Request(kAvatarCommand, Json::Object({{kFrameKey, frameMarkIndex}, {kHeadKey, nowHeadIndex}}));
+    Request(kAvatarCommand, Json::Object({{kFrameKey, nowFrameIndex}, {kHeadKey, nowHeadIndex}}));
+    isChangehead = isSent = true;
   }
+  if (!isSent && !isChangeName && !isChangehead) {
+    ShowToast(Word::GetWord("Pr_tip1"));
+    BIClientLog::BI_COMMON(kSaveEvent, {"NoChange"});
+    return Close();
+  }
+  // The replies close the window.
   LogSave();
-  CloseIfSaved();
 }
 
 void PersonalInfoWindow::LogSave() const {
-  const std::string kind = fmt::format("{}{}", awaitedName ? "Name" : "", awaitsAvatar ? "HeadFrame" : "");
-  std::vector<BIValue> values{kind.empty() ? "NoChange" : kind};
-  if (awaitedName) values.emplace_back(User().GetString("name"));
-  if (awaitsAvatar) values.insert(values.end(), {User().GetInt(kFrameKey), User().GetInt(kHeadKey)});
+  const std::string kind = fmt::format("{}{}", isChangeName ? "Name" : "", isChangehead ? "HeadFrame" : "");
+  std::vector<BIValue> values{kind};
+  if (isChangeName) values.emplace_back(User().GetString("name"));
+  if (isChangehead) values.insert(values.end(), {User().GetInt(kFrameKey), User().GetInt(kHeadKey)});
   BIClientLog::BI_COMMON(kSaveEvent, values);
 }
 
 void PersonalInfoWindow::OnNameReply(const Json& result) {
+  timer0 = Clock::Time();
   const std::optional<std::string> name = std::exchange(awaitedName, std::nullopt);
   if (!name) return;
   const bool accepted = result.GetInt("code") == 0;
@@ -221,6 +266,7 @@ void PersonalInfoWindow::OnNameReply(const Json& result) {
 }
 
 void PersonalInfoWindow::OnAvatarReply(const Json& result) {
+  timer1 = Clock::Time();
   awaitsAvatar = false;
   const PersonalInfoModel& pictures = PersonalInfoModel::Instance();
   const int headIndex = result.GetInt(kHeadKey), frameIndex = result.GetInt(kFrameKey);

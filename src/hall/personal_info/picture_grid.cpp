@@ -23,14 +23,15 @@ Vec2 PictureGrid::CellPosition(int index, bool isFrame) {
   return {column * kColumnPitch + kLeftColumn, spread * (2.5f - row) * 0.125f - kRowDrop * row + offset};
 }
 
-void PictureGrid::Build(bool isFrame) {
+void PictureGrid::Build(bool isFrame, std::string_view cellTemplate) {
   if (!cells.empty()) return;
   origin = Node::Create("grid", node);
   origin->SetAnchors({0.5f, 1}, {0.5f, 1});
   float top = 0, bottom = 0;
   for (int index = 0; PersonalInfoModel::Instance().Entry(index, isFrame); ++index) {
-    const Ref<HeadPrefab> cell = cells.emplace_back(Instantiate<HeadPrefab>("headPre", origin));
+    const Ref<HeadPrefab> cell = cells.emplace_back(Instantiate<HeadPrefab>(cellTemplate, origin));
     cell->Show(index, isFrame);
+    this->isFrame = isFrame;
     cell->btn->onClick.Add(this, [this, index] { OnTap(index); });
     const Vec2 at = CellPosition(index, isFrame);
     cell->node->SetScale(1);
@@ -50,7 +51,7 @@ void PictureGrid::Select(int index) {
 }
 
 void PictureGrid::OnTap(int index) {
-  if (cells[index]->IsLocked()) return cells[index]->OnClickLockState();
+  if (cells[index]->isLock) return cells[index]->OnClickLockState(index, isFrame);
   cells[index]->MarkSeen();
   Select(index);
   onChosen(index);
