@@ -13,14 +13,14 @@ namespace tovik {
 namespace {
 
 std::optional<std::string> TextOf(std::string_view modelName, const char* key) {
-  const BaseModel* model = FindModel(modelName);
+  const BaseModel* model = GetModel(modelName);
   return model ? std::optional(model->GetString(key)) : std::nullopt;
 }
 
 }  // namespace
 
 std::optional<int> PlayState::CurrentLevel() {
-  const BaseModel* player = FindModel(ModelName::kUserInfo);
+  const BaseModel* player = GetModel(ModelName::kUserInfo);
   return player ? std::optional(player->GetInt("server", "currentLevel")) : std::nullopt;
 }
 
@@ -33,7 +33,7 @@ int PlayState::SideLevelIndex() { return KvConst::sideLevelIndex; }
 int PlayState::MasterStage() { return GetModelData(ModelName::kMasterMatch).GetInt("stage"); }
 
 bool PlayState::IsGaming() { return FindModel<GameRunningData>() && GameRunningData::Instance().isGaming; }
-bool PlayState::IsInMasterMatch() { return FindModel(ModelName::kMasterMatch) && MasterMatchHelper::isPlayMaster(); }
+bool PlayState::IsInMasterMatch() { return GetModel(ModelName::kMasterMatch) && MasterMatchHelper::isPlayMaster(); }
 std::string PlayState::LevelName() { return LevelLoader::level.data ? LevelLoader::level.Name() : "noLevel"; }
 std::string PlayState::LevelVersion() { return LevelLoader::level.Version(); }
 

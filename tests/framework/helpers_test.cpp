@@ -50,13 +50,36 @@ TEST(ModelsTest, AMissingModelReadsAsEmptyAndAReplacedOneStopsListening) {
     }
   };
   EXPECT_EQ(GetModelData("counter").GetInt("a", "b"), 0);
-  EXPECT_THROW(GetModel("counter"), std::logic_error);
+  EXPECT_EQ(GetModel("counter"), nullptr);
 
   int old = 0, current = 0;
   ModelManager::Register(std::make_unique<Counter>(old));
   ModelManager::Register(std::make_unique<Counter>(current));
   SendNotification("ping");
   EXPECT_EQ(std::pair(old, current), std::pair(0, 1));
+
+  struct Other : BaseModel {
+    Other() : BaseModel("other") {}
+  };
+  EXPECT_EQ(GetModel<Counter>("counter"), GetModel("counter"));
+  EXPECT_EQ(GetModel<Other>("other"), nullptr);
+  EXPECT_THROW(GetModel<Other>("counter"), std::bad_cast);
+}
+
+TEST(GlobalFuncTest, KeyPathsReachOnlyIntoObjects) {
+  const Json tree = Json::Parse(R"({"a": {"n": 4294967297, "t": " TRUE "}, "list": [{"x": 1}], "none": null})");
+  EXPECT_FALSE(Get(tree));
+  EXPECT_EQ(GetInt(Get(tree, "a"), "n"), 1);
+  EXPECT_EQ(Getlong(tree, "a", "n"), 4294967297);
+  EXPECT_TRUE(GetBool(tree, "a", "t"));
+  EXPECT_FALSE(Get(tree, "list", "0", "x"));
+  EXPECT_FALSE(Get(tree, "none"));
+  EXPECT_EQ(GetString(tree, "missing"), "");
+
+  EXPECT_EQ(ToArray(tree["list"]).size(), 1u);
+  EXPECT_TRUE(Errors::All().empty());
+  EXPECT_TRUE(ToArray(tree).empty());
+  EXPECT_THAT(Errors::Take(), ElementsAre("json must be array"));
 }
 
 TEST(GlobalFuncTest, WritesDurations) {
@@ -228,7 +251,7 @@ TEST(SkinLocationTest, FollowsTheStrategyOrThePlayerAndRefusesUnknownFolders) {
   EXPECT_EQ(ChooseSkinLocation("ViewSkin"), "Skin3/");
   EXPECT_EQ(ChooseSkinLocation("hall_top"), "Skin2/");
   EXPECT_EQ(ChooseSkinLocation("LevelLoadingImage"), "Skin1/");
-  GetModel(ModelName::kUserInfo).SetDataValue("skin", -1);
+  GetModel(ModelName::kUserInfo)->SetDataValue("skin", -1);
   EXPECT_EQ(ChooseSkinLocation(""), "Skin1/");
 }
 

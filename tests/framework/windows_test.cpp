@@ -107,6 +107,17 @@ TEST_F(WindowsTest, AKeptWindowHidesKeepsListeningAndAnimatesAgain) {
   EXPECT_FLOAT_EQ(window->node->Scale().x, 0.98f);
 }
 
+TEST_F(WindowsTest, APreloadedWindowWaitsHiddenForItsPopup) {
+  Template::Define("probe_window", "<ProbeWindow/>");
+  const Ref<ProbeWindow> preloaded = UnityFacade::PreLoadWindw<ProbeWindow>();
+  EXPECT_FALSE(preloaded->IsShow());
+  EXPECT_FALSE(preloaded->node->IsActiveInHierarchy());
+  EXPECT_EQ(Trace(), "");
+  EXPECT_EQ(PopupWindow<ProbeWindow>(), preloaded);
+  EXPECT_TRUE(preloaded->node->IsActiveInHierarchy());
+  EXPECT_EQ(Trace(), "init show ");
+}
+
 TEST_F(WindowsTest, AWindowPoppedAgainFromItsOwnClosingStaysOpen) {
   const Ref<ProbeWindow> window = Open("");
   window->whenClosing = [] { PopupWindow<ProbeWindow>(); };

@@ -27,7 +27,7 @@ std::string WithDefaults(std::string_view text) {
 }
 
 void MakePlayerAt(int mainLevel) {
-  if (!FindModel(ModelName::kUserInfo)) {
+  if (!GetModel(ModelName::kUserInfo)) {
     MakeReturningPlayer(mainLevel);
     ShellFacade::Init();
   }

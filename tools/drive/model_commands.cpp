@@ -7,7 +7,7 @@ namespace {
 
 Json ModelData(Words& words) {
   const std::string name = words.Word();
-  if (!FindModel(name)) throw std::runtime_error("there is no model " + name);
+  if (!GetModel(name)) throw std::runtime_error("there is no model " + name);
   return GetModelData(name);
 }
 

@@ -52,6 +52,11 @@ class UnityFacade : public NoticeListener {
   static void RunScene(std::string_view className, std::function<void(Ref<ViewComponent>)> onLoaded = {}) {
     ViewFactory::LoadScene(className, std::move(onLoaded));
   }
+  /// The parameter is not used.
+  static void RunScene(std::string_view className, [[maybe_unused]] const Args& param,
+                       std::function<void(Ref<ViewComponent>)> onLoaded) {
+    RunScene(className, std::move(onLoaded));
+  }
   template <class T>
   static void RunScene(std::function<void(Ref<T>)> onLoaded = {}) {
     RunScene(ClassName<T>(), [onLoaded = std::move(onLoaded)](Ref<ViewComponent> view) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <concepts>
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
@@ -23,8 +24,47 @@ struct LocalDateTime {
   auto operator<=>(const LocalDateTime&) const = default;
 };
 
-/// Small routines that every subsystem uses. Key paths are read with `Json::Find`, `GetInt` and so on.
+/// Small routines that every subsystem uses.
 namespace GlobalFunc {
+
+// JSON key paths of texts, read leniently as `Json::GetInt` and the others say: what is missing or will not convert
+// reads as none, 0, false or the empty text. Without a path the typed readers read the node itself.
+
+/// The node at the path; none for an empty path, a missing step, a null value or a step into anything but an object.
+template <std::convertible_to<std::string_view>... Keys>
+Json Get(const Json& node, const Keys&... keyorpath) {
+  if constexpr (sizeof...(Keys) == 0) {
+    return {};
+  } else {
+    return node.Find(std::string_view(keyorpath)...);
+  }
+}
+template <std::convertible_to<std::string_view>... Keys>
+int GetInt(const Json& node, const Keys&... keyorpath) {
+  return node.GetInt(std::string_view(keyorpath)...);
+}
+template <std::convertible_to<std::string_view>... Keys>
+int64_t Getlong(const Json& node, const Keys&... keyorpath) {
+  return node.GetLong(std::string_view(keyorpath)...);
+}
+template <std::convertible_to<std::string_view>... Keys>
+double GetDouble(const Json& node, const Keys&... keyorpath) {
+  return node.GetDouble(std::string_view(keyorpath)...);
+}
+template <std::convertible_to<std::string_view>... Keys>
+float GetFloat(const Json& node, const Keys&... keyorpath) {
+  return node.GetFloat(std::string_view(keyorpath)...);
+}
+template <std::convertible_to<std::string_view>... Keys>
+std::string GetString(const Json& node, const Keys&... keyorpath) {
+  return node.GetString(std::string_view(keyorpath)...);
+}
+template <std::convertible_to<std::string_view>... Keys>
+bool GetBool(const Json& node, const Keys&... keyorpath) {
+  return node.GetBool(std::string_view(keyorpath)...);
+}
+/// The items of an array, in order; for anything else none, and the error "json must be array" is recorded.
+std::vector<Json> ToArray(const Json& node);
 
 // Clock.
 

@@ -2,6 +2,11 @@
 
 namespace tovik::GlobalFunc {
 
+std::vector<Json> ToArray(const Json& node) {
+  if (!node.IsArray()) Errors::Record("json must be array");
+  return node.Items();
+}
+
 std::string PrefixInt(int value, int length) {
   return fmt::format("{:0>{}}", std::to_string(value), std::max(length, 1));
 }

@@ -7,7 +7,7 @@ namespace {
 
 struct Registry {
   StringMap<ModelManager::Factory> factories;
-  StringMap<BaseModel*> current;
+  StringMap<BaseModel*> baseModelMap;
   std::vector<std::unique_ptr<BaseModel>> everMade;
 };
 
@@ -28,7 +28,7 @@ void ModelManager::Init() {
 }
 
 void ModelManager::Register(std::unique_ptr<BaseModel> model) {
-  if (const BaseModel* old = std::exchange(Models().current[model->ProxyName()], model.get())) RemoveListener(old);
+  if (const BaseModel* old = std::exchange(Models().baseModelMap[model->ProxyName()], model.get())) RemoveListener(old);
   Models().everMade.push_back(std::move(model));
 }
 
@@ -39,18 +39,13 @@ bool ModelManager::Declare(std::string_view name, Factory factory) {
   return true;
 }
 
-BaseModel* FindModel(std::string_view name) {
-  const auto found = Models().current.find(name);
-  return found != Models().current.end() ? found->second : nullptr;
+BaseModel* GetModel(std::string_view modelName) {
+  const auto found = Models().baseModelMap.find(modelName);
+  return found != Models().baseModelMap.end() ? found->second : nullptr;
 }
 
-BaseModel& GetModel(std::string_view name) {
-  if (BaseModel* model = FindModel(name)) return *model;
-  throw std::logic_error(fmt::format("no model \"{}\"", name));
-}
-
-Json GetModelData(std::string_view name) {
-  const BaseModel* model = FindModel(name);
+Json GetModelData(std::string_view modelName) {
+  const BaseModel* model = GetModel(modelName);
   return model ? model->Data() : Json();
 }
 

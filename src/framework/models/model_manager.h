@@ -1,6 +1,9 @@
 #pragma once
 
+#include <fmt/core.h>
+
 #include <memory>
+#include <stdexcept>
 #include <string_view>
 
 #include "framework/models/base_model.h"
@@ -23,19 +26,26 @@ class ModelManager {
 };
 
 /// Null when no model has that name.
-BaseModel* FindModel(std::string_view name);
-/// Throws when no model has that name.
-BaseModel& GetModel(std::string_view name);
+BaseModel* GetModel(std::string_view modelName);
+/// Null when no model has that name; a model of another class throws.
+template <class T>
+T* GetModel(std::string_view modelName) {
+  BaseModel* model = GetModel(modelName);
+  return model ? &dynamic_cast<T&>(*model) : nullptr;
+}
 /// The live tree, or none; the way to read another feature's model without its header.
-Json GetModelData(std::string_view name);
+Json GetModelData(std::string_view modelName);
 
+/// The model of that class, which must have been made.
 template <class T>
 T& GetModel() {
-  return dynamic_cast<T&>(GetModel(T::kName));
+  if (T* model = GetModel<T>(T::kName)) return *model;
+  throw std::logic_error(fmt::format("no model \"{}\"", T::kName));
 }
+/// Null before the models are made.
 template <class T>
 T* FindModel() {
-  return FindModel(T::kName) ? &GetModel<T>() : nullptr;
+  return GetModel<T>(T::kName);
 }
 
 /// Has `ModelManager::Init` make this class under its `kName`. Goes in the class's source file, inside the namespace.

@@ -71,11 +71,13 @@ class BaseWindow : public ViewComponent {
   virtual void PlayHideAnimation();
   /// On every popup, also of a window that is showing already.
   virtual void OnShow(const Args&) {}
-  virtual void OnShowFinish() {}
+  /// A shown window starts closing.
   virtual void OnClose() {}
-  virtual void OnHideFinish() {}
+  /// The show animation has ended, or the window was shown again while showing.
+  virtual void OnShowFinish() {}
   /// The whole of that show animation, `OnShowFinish` included.
   virtual void MoveFromLeft() {}
+  virtual void OnHideFinish() {}
 
   bool isShown = false;
   Tween tweener;

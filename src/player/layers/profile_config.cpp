@@ -40,10 +40,11 @@ void Update(const Table& table, const Json& reply) {
   const auto install = [&table, version = version.GetString()](const std::string& text) {
     const Json download = Json::TryParse(text);
     if (!download.Find(table.content).IsObject()) return;
-    BaseModel& model = GetModel(table.model);
-    model.data = download;
-    model.data.Set("version", version);
-    SaveStored(table.model, model.data);
+    BaseModel* model = GetModel(table.model);
+    if (!model) return;
+    model->data = download;
+    model->data.Set("version", version);
+    SaveStored(table.model, model->data);
   };
   Util_DownloadZip::DownConfigData(url, {kNoOwner, install});
 }
@@ -56,7 +57,9 @@ void Down(const std::string& url, std::function<void(const std::string&)> onFail
     if (!body.Find("reward").IsObject() && !body.Find("reward").IsArray()) {
       return onFail("loadADRewardJson error:the table has no \"reward\"");
     }
-    GetModel(ModelName::kAdsConfig).data.Set("mainADRewardConfig", body["reward"]);
+    BaseModel* model = GetModel(ModelName::kAdsConfig);
+    if (!model) return onFail("loadADRewardJson error:there is no advertising model");
+    model->data.Set("mainADRewardConfig", body["reward"]);
     onDone();
   };
   Http::Get({.url = url, .timeout = 30, .maxBytes = kMaxTableBytes}, {kNoOwner, received});
@@ -70,9 +73,9 @@ void UpdateAdRewards(const Json& reply) {
   const std::string version = reply.GetString("global_ad_config_version");
   if (GetModelData(ModelName::kAdsConfig).GetString(kAdVersionKey) == version) return;
   Down(reply.GetString("global_ad_config_url"), FailPack, [version] {
-    BaseModel& model = GetModel(ModelName::kAdsConfig);
-    model.data.Set(kAdVersionKey, version);
-    SaveStored(ModelName::kAdsConfig, model.data);
+    BaseModel* model = GetModel(ModelName::kAdsConfig);
+    model->data.Set(kAdVersionKey, version);
+    SaveStored(ModelName::kAdsConfig, model->data);
   });
 }
 
