@@ -1,5 +1,6 @@
 #include "framework/constants/kv_const.h"
 
+#include "engine/storage/settings.h"
 #include "framework/facade/unity_facade.h"
 
 namespace tovik::KvConst {
@@ -26,6 +27,9 @@ const std::map<int, std::string> PROP_RES = {
     {16, "prefabs/hall_prefabs/prop/propDiscoFree"},  {17, "prefabs/hall_prefabs/prop/propRedbag"},
     {19, "prefabs/hall_prefabs/prop/propPhotoFrame"}, {18, "prefabs/hall_prefabs/prop/propProfilePhoto"}};
 
+const std::map<int, std::string> STRIP_PROP_RES = {{1, "prefabs/hall_prefabs/prop/stripPropCoin"},
+                                                   {3, "prefabs/hall_prefabs/prop/stripPropHammer"}};
+
 const std::vector<std::string> Skin = {"Skin0/", "Skin1/", "Skin2/", "Skin3/", "Skin4/", "Skin5/", "Skin6/"};
 
 const std::map<int, std::string> DailyCollectResName = {{1, "DC_rocket"},     {2, "DC_bomb"},     {3, "DC_disco"},
@@ -44,11 +48,32 @@ const std::map<std::string, int> TaskToImage = {
     {"SendHeart", 0},        {"WatchAdByReward", 4}, {"WatchAdByInsert", 4},
     {"WatchAdByReIn", 4},    {"EnterGame", 1}};
 
+const std::map<std::string, std::string> TaskToWord = {{"OpenStartChest", "Open {0} starChest"},
+                                                       {"OpenLevelChest", "Open {0} levelChest"},
+                                                       {"OpenStLvChest", "Open {0} chests"},
+                                                       {"PassLevelNormal", "Pass {0} levels"},
+                                                       {"CollectStar", "Collect {0} stars"},
+                                                       {"PassLevelByThreeStar", "Pass {0} levels with three stars"},
+                                                       {"PassLevelByFirst", "Pass {0} levels at the first try"},
+                                                       {"UseProp", "Use {0} props"},
+                                                       {"UseCoin", "Use {0} coins"},
+                                                       {"SendHeart", "Send {0} hearts"},
+                                                       {"WatchAdByReward", "Watch {0} ads"},
+                                                       {"WatchAdByInsert", "Watch {0} ads"},
+                                                       {"WatchAdByReIn", "Watch {0} ads"},
+                                                       {"EnterGame", "Play {0} levels"}};
+
 const std::vector<std::string> UseABVersion = [] {
   std::vector<std::string> versions = {"11"};
   for (int version = 13; version <= 100; ++version) versions.push_back(std::to_string(version));
   return versions;
 }();
+
+std::string ServerOnLine() { return Settings::Get("hello_url"); }
+std::string ServerTest() { return Settings::Get("test_hello_url"); }
+std::string ServerOnLineLevelData() { return Settings::Get("package_url"); }
+std::string ServerTestLevelData() { return Settings::Get("test_package_url"); }
+std::string PackPassword() { return Settings::Get("package_password"); }
 
 std::string GetRankIcon(int rank) { return GetSkinLocation() + RANK_ICON.at(rank); }
 

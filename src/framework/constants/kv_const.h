@@ -28,10 +28,21 @@ inline constexpr int MaxLevel = 450;
 /// Coins for the first login with a social account.
 inline constexpr int FCoins = 100;
 
+// The live and the test address of the game-info page and of the level packages, and the packages' password. They
+// are the settings "hello_url", "test_hello_url", "package_url", "test_package_url" and "package_password", so that
+// no host or secret is part of the program.
+std::string ServerOnLine();
+std::string ServerTest();
+std::string ServerOnLineLevelData();
+std::string ServerTestLevelData();
+std::string PackPassword();
+
 /// By rank, 1 to 3.
 extern const std::map<int, std::string> RANK_ICON;
 /// By prop id: the word key of its name, and the template of its icon.
 extern const std::map<int, std::string> PROP_NAME, PROP_RES;
+/// By prop id, a strip-shaped icon; nothing uses it.
+extern const std::map<int, std::string> STRIP_PROP_RES;
 /// By the player's "skin".
 extern const std::vector<std::string> Skin;
 /// By `DailyCollectType`.
@@ -40,8 +51,11 @@ extern const std::map<int, std::string> DailyCollectResName;
 extern const std::map<std::string, std::string> WindowAdMap;
 /// In grade order.
 extern const std::vector<std::string> MedalMatchName;
-/// By `HallTaskType`: the index of its icon. These tasks show their progress as a count.
+/// By `HallTaskType`: the index of its icon.
 extern const std::map<std::string, int> TaskToImage;
+/// By `HallTaskType`: an English line with the target at "{0}". Only its keys are used: these tasks have a description
+/// and show their progress as a count.
+extern const std::map<std::string, std::string> TaskToWord;
 /// The accepted beginnings of an A/B serial.
 extern const std::vector<std::string> UseABVersion;
 

@@ -17,9 +17,13 @@ inline int OutOfMovesWindowNum = 0;
 inline bool AutoShowTovikSkill = false;
 /// When the free rocket, bomb and disco ball run out, in milliseconds; 0 where none is running.
 inline std::array<int64_t, 3> boosterEndTime{};
+/// Set again whenever a goal widget is reset; nothing reads it.
+inline bool isFirstFinish = true;
 /// The time stamp of the last press of the play button, for analytics.
 inline std::string NowTime = "-1";
 inline std::string ServerLevelDataDir;
 inline bool NeedShowUpdateWindow = false;
+/// Unused; keeps the name.
+inline int passLevelPackage = 0;
 
 }  // namespace tovik::KvConst

@@ -12,7 +12,7 @@ const char* Icon(const std::string& type) {
 }
 
 std::string Description(const std::string& type, int target) {
-  if (!KvConst::TaskToImage.contains(type)) return Word::GetWord("Task_unknown");
+  if (!KvConst::TaskToWord.contains(type)) return Word::GetWord("Task_unknown");
   const std::string singular = type + "_one";
   return Word::Format(target == 1 && Word::Has(singular) ? singular : type, target);
 }

@@ -1,8 +1,8 @@
 #include "rules/download/util_zip.h"
 
 #include "engine/core/files.h"
-#include "engine/storage/settings.h"
 #include "engine/storage/zip.h"
+#include "framework/constants/kv_const.h"
 
 namespace tovik {
 
@@ -18,6 +18,6 @@ std::filesystem::path Util_Zip::CreateZip(const std::filesystem::path& zipPath, 
   return zipPath;
 }
 
-std::string Util_Zip::Pd() { return Settings::Get("package_password"); }
+std::string Util_Zip::Pd() { return KvConst::PackPassword(); }
 
 }  // namespace tovik

@@ -2,6 +2,7 @@
 
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "framework/constants/level_state.h"
 #include "framework/framework.h"
 #include "rules/board/level_play.h"
 #include "rules/constants/item_tables.h"
@@ -28,6 +29,7 @@ void GoalItem::Bind(Binder& bind) {
 void GoalItem::Reset() {
   SetActive(false);
   isOk = false;
+  KvConst::isFirstFinish = true;
   tick->SetActive(false);
   numLabel->SetText("");
   numLabel->SetActive(true);

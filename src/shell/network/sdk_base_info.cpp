@@ -1,6 +1,6 @@
 #include "shell/network/sdk_base_info.h"
 
-#include "engine/storage/settings.h"
+#include "framework/constants/kv_const.h"
 
 namespace tovik {
 namespace {
@@ -14,7 +14,7 @@ SDKBaseInfo& SDKBaseInfo::Instance() {
   return instance;
 }
 
-std::string SDKBaseInfo::GetServer() { return chosenHello ? *chosenHello : Settings::Get("hello_url"); }
+std::string SDKBaseInfo::GetServer() { return chosenHello ? *chosenHello : KvConst::ServerOnLine(); }
 
 void SDKBaseInfo::SetServer(std::string url) { chosenHello = std::move(url); }
 
