@@ -12,7 +12,7 @@ enum class AccountReturnStatus { failed, success, disconnected, nointernet, logo
 enum class PageType { leaderboard, team, main, shop, live };
 
 /// The same results for the second login provider.
-using WTReturnStatus = AccountReturnStatus;
+enum class WTReturnStatus { failed, success, disconnected, nointernet, logoutFailed };
 
 namespace PlatformType {
 inline constexpr char FACEBOOK[] = "facebook";
@@ -53,6 +53,11 @@ inline constexpr float TopWidget = 58;
 /// Follows the "Max_life" of the player's layer.
 inline int MaxHeart = 5;
 }  // namespace HeartData
+
+/// Nothing reads it.
+namespace ChessGoal {
+inline constexpr char chestGoal[] = "open_chest_goal";
+}
 
 /// Server result codes.
 namespace EventCode {

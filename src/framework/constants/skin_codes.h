@@ -22,5 +22,17 @@ TOVIK_NAME(ViewSkin);
 
 /// The folder of each of those kinds until a strategy names another.
 inline constexpr char kDefaultSkin[] = "Skin1/";
+namespace ABStrategy {
+inline constexpr auto& FirstLoadingImage0 = kDefaultSkin;
+inline constexpr auto& HallBackgroundImage = kDefaultSkin;
+inline constexpr auto& LevelBackgroundImage = kDefaultSkin;
+inline constexpr auto& SolidColorImageGroup = kDefaultSkin;
+inline constexpr auto& HallBackgroundMusic = kDefaultSkin;
+inline constexpr auto& LevelBackgroundMusic = kDefaultSkin;
+inline constexpr auto& LevelDifficultPrompt = kDefaultSkin;
+inline constexpr auto& LevelLoadingImage = kDefaultSkin;
+inline constexpr auto& BombBootsterResource = kDefaultSkin;
+inline constexpr auto& ViewSkin = kDefaultSkin;
+}  // namespace ABStrategy
 
 }  // namespace tovik::KvConst
