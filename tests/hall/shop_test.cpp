@@ -2,6 +2,7 @@
 
 #include "ads/config/ads_config_model.h"
 #include "engine/ui/scroll_view.h"
+#include "framework/constants/notices/login.h"
 #include "framework/constants/prop_codes.h"
 #include "hall/shop/shop_cell.h"
 #include "tests/support/spending_test.h"
@@ -127,6 +128,20 @@ TEST_F(ShopTest, WithoutAShopThePagePaysForVideosAfterAWaitAndUpToItsCap) {
   driver.Run("tap CoinAdBtn_time\nexpect-text HallTipWindow More free coins in 2 min.");
   driver.Run("clock +120\nuntil CoinAdBtn_free\ntap CoinAdBtn_free\nuntil noAdBtn\nwait 7\nexpect-text gold 550");
   EXPECT_EQ(Coins(), 550);
+}
+
+TEST_F(ShopTest, AWaitingFreeCoinsButtonTellsTheMinutesItsCountdownShowsPlusOne) {
+  CloseTheShop();
+  Start(21);
+  driver.Run("tap shopTab\nwait 1");
+  // The countdown reads hours, minutes and seconds; only its minutes are told.
+  const std::pair<int, const char*> waits[] = {{330, "00:05:30"}, {3930, "01:05:30"}};
+  for (const auto& [seconds, shown] : waits) {
+    User().Game().Set("dailyCoinAdEndTime", GlobalFunc::CurrentTimeMillis() + seconds * 1000 + 500);
+    SendNotification(NOTICE_CHANGE_USER);
+    driver.Run(fmt::format("wait 0.2\nexpect-text CoinAdBtnTimer {}\ntap CoinAdBtn_time", shown));
+    driver.Run("expect-text HallTipWindow More free coins in 6 min.");
+  }
 }
 
 TEST_F(ShopTest, WithoutAShopAVideoPaysTowardsThePrice) {

@@ -1,5 +1,7 @@
 #include "hall/shop/free_coins_view.h"
 
+#include <charconv>
+
 #include "ads/analytics/bi_client_log.h"
 #include "ads/daily/daily_coins.h"
 #include "ads/rewarded_ad.h"
@@ -22,6 +24,16 @@ constexpr int64_t kMinute = 60'000;
 
 int64_t EndTime() { return UserInfoModel::Instance().GetLong("game", kEndTime); }
 bool IsReady() { return GlobalFunc::CurrentTimeMillis() >= EndTime(); }
+/// The second piece of a time shown as hours, minutes and seconds; 0 without one.
+int MinutesOf(std::string_view shown) {
+  const size_t start = shown.find(':');
+  if (start == std::string_view::npos) return 0;
+  const std::string_view rest = shown.substr(start + 1);
+  int minutes = 0;
+  std::from_chars(rest.data(), rest.data() + rest.size(), minutes);
+  return minutes;
+}
+
 bool IsAllowed() { return VexraController::Instance().CheckCanShowAD(KvConst::ADBtnPos::MainDailyGift); }
 
 }  // namespace
@@ -35,30 +47,53 @@ void FreeCoinsView::Bind(Binder& bind) {
   bind("noAdBtn", noAdBtn);
   bind("CoinAdBtnTimer", CoinAdBtnTimer);
   bind("coinText", coinText);
-  bind("ChangeState", &FreeCoinsView::InitCoinAdBtn);
+  bind("ChangeState", &FreeCoinsView::ChangeState);
   bind("OnClickCoinAdBtn", &FreeCoinsView::OnClickCoinAdBtn);
   bind("OnClickNoadBtn", &FreeCoinsView::OnClickNoadBtn);
 }
 
 void FreeCoinsView::InitNoShop() {
   BIClientLog::REWARD_AD_BUTTON_SHOW("noshop");
+  coinCount = DailyCoins::Amount();
   coinText->SetText(DailyCoins::Label());
   Listen(NOTICE_CHANGE_USER, &FreeCoinsView::InitCoinAdBtn);
   InitCoinAdBtn();
 }
 
 void FreeCoinsView::InitCoinAdBtn() {
-  const bool allowed = IsAllowed(), waiting = allowed && !IsReady();
+  const bool allowed = IsAllowed();
+  _canClick = IsReady();
+  const bool waiting = allowed && !_canClick;
   noAdBtn->SetActive(!allowed);
   CoinAdBtn_free->SetActive(allowed && !waiting);
   CoinAdBtn_time->SetActive(waiting);
   if (waiting) CoinAdBtnTimer->SetEndTime(EndTime());
 }
 
+void FreeCoinsView::ChangeCoinAdBtnState(bool ready) {
+  _canClick = ready;
+  if (ready) {
+    CoinAdBtn_free->SetActive(true);
+    CoinAdBtn_time->SetActive(false);
+  } else if (IsAllowed()) {
+    CoinAdBtn_time->SetActive(true);
+    CoinAdBtn_free->SetActive(false);
+    const int64_t wait = LayerConfigModel::Instance().GetInt("Shop_Retime") * kMinute;
+    UserInfoModel::Instance().Game().Set(kEndTime, GlobalFunc::CurrentTimeMillis() + wait);
+    CoinAdBtnTimer->SetEndTime(EndTime());
+    UserInfoModel::Instance().Save();
+  } else {
+    CoinAdBtn_free->SetActive(false);
+    CoinAdBtn_time->SetActive(false);
+    noAdBtn->SetActive(true);
+  }
+}
+
 void FreeCoinsView::OnClickCoinAdBtn() {
-  if (!IsReady()) {
+  if (!_canClick) {
     BIClientLog::REWARD_NOAD_BUTTON_CLICK(kBIName, "countdown");
-    return ShowToast(Word::Format("Store_tips", (EndTime() - GlobalFunc::CurrentTimeMillis()) / kMinute + 1));
+    // The label reads hours, minutes and seconds.
+    return ShowToast(Word::Format("Store_tips", MinutesOf(CoinAdBtnTimer->node->Get<Text>()->GetText()) + 1));
   }
   BIClientLog::REWARD_AD_BUTTON_CLICK(kBIName, node->GetInParents<BaseWindow>()->openTime);
   RewardedAd{
@@ -68,12 +103,7 @@ void FreeCoinsView::OnClickCoinAdBtn() {
 
 void FreeCoinsView::OnPlayAdSuccess() {
   DailyCoins::Pay();
-  if (IsAllowed()) {
-    const int64_t wait = LayerConfigModel::Instance().GetInt("Shop_Retime") * kMinute;
-    UserInfoModel::Instance().Game().Set(kEndTime, GlobalFunc::CurrentTimeMillis() + wait);
-    UserInfoModel::Instance().Save();
-  }
-  InitCoinAdBtn();
+  ChangeCoinAdBtnState(false);
 }
 
 void FreeCoinsView::OnClickNoadBtn() {

@@ -23,34 +23,39 @@ class GameShopWindow final : public HallShopView {
     HallShopView::Bind(bind);
     bind("OnClickMoreOfferBtn", &GameShopWindow::OnClickMoreOfferBtn);
     bind("OnClickCloseBtn", &GameShopWindow::OnClickCloseBtn);
+    bind("isShowGiftBox", isShowGiftBox);
   }
   void PlayShopAin(Ref<Node> cell, int index) override;
   void OnClickMoreOfferBtn();
   void OnClickCloseBtn();
   void OnClose() override;
+
+  /// The cells' slide-ins that have begun.
+  std::vector<Tween> _cacheTweens;
+  /// With a gift box of its own, closing offers nothing.
+  bool isShowGiftBox = false;
 };
 
 TOVIK_WINDOW(GameShopWindow);
 
 void GameShopWindow::PlayShopAin(Ref<Node> cell, int index) {
+  for (const Tween& slide : std::exchange(_cacheTweens, {})) slide.Complete();
   const Ref<Node> card = cell->Child(0);
-  tween::Kill(card);
-  card->SetLocalX(node->Size().x + kSlideMargin);
-  tween::LocalMoveX(card, 0, kSlideSeconds)
-      .SetEase(Ease::OutBack)
-      .SetDelay(static_cast<float>(index) * kSlideGapSeconds);
+  card->SetLocalX(width + kSlideMargin);
+  After(static_cast<float>(index) * kSlideGapSeconds,
+        [this, card] { _cacheTweens.push_back(tween::LocalMoveX(card, 0, kSlideSeconds).SetEase(Ease::OutBack)); });
 }
 
 void GameShopWindow::OnClickMoreOfferBtn() {
   moreOfferNode->SetActive(false);
-  ShowShopCell(hiddenCells);
+  ShowShopCell(CellsOf(hideProductList));
   BIClientLog::HALL_SHOP_MORE_ITEM_BTN_CLICK(PropHelper::GetPropCount(KvConst::PROP_ID::COIN),
                                              PropHelper::GetUserAllProps());
 }
 
 void GameShopWindow::OnClickCloseBtn() {
-  if (VexraController::Instance().CheckCanShowAD(KvConst::ADBtnPos::MainDailyGift)) {
-    PopupWindow("ADDailyCoinWindow", std::exchange(callback, {}));
+  if (!isShowGiftBox && VexraController::Instance().CheckCanShowAD(KvConst::ADBtnPos::MainDailyGift)) {
+    PopupWindow("ADDailyCoinWindow", std::exchange(_callback, {}));
   }
   Close();
 }
@@ -58,7 +63,7 @@ void GameShopWindow::OnClickCloseBtn() {
 void GameShopWindow::OnClose() {
   BIClientLog::HALL_SHOP_CLOSE(PropHelper::GetPropCount(KvConst::PROP_ID::COIN), PropHelper::GetUserAllProps());
   RemoveAllLister();
-  std::exchange(callback, {}).Fail();
+  std::exchange(_callback, {}).Fail();
 }
 
 }  // namespace tovik

@@ -20,6 +20,7 @@
 #include "shell/network/protocol_config.h"
 #include "shell/network/tcp.h"
 #include "shell/purchases/charge_helper.h"
+#include "shell/purchases/product_catalogue.h"
 
 namespace tovik {
 namespace {
@@ -47,20 +48,33 @@ void HallShopView::Bind(Binder& bind) {
 
 void HallShopView::Init(const Args& args) {
   BaseWindow::Init(args);
+  for (const Ref<ShopCell> cell : ShopCells) {
+    productDic[cell->productId] = cell;
+    productCostDic[cell->productId] = cell->shopCost;
+  }
+  const std::array<std::pair<Ref<Node>*, std::vector<Ref<Node>>*>, 3> boxes = {
+      {{&saleBox, &sale_cells}, {&coinBox1, &coin_cells1}, {&coinBox2, &coin_cells2}}};
+  for (size_t i = 0; i < boxes.size() && i < groups.size(); ++i) {
+    *boxes[i].first = groups[i];
+    for (Node* cell : groups[i]->ChildList()) boxes[i].second->emplace_back(cell);
+  }
   Listen(NOTICE_DRAG_TO_PAGE, &HallShopView::UpdateUI);
   isGaming = GameRunningData::Instance().isGaming;
   if (!isGaming) Display();
 }
 
 void HallShopView::OnShow(const Args& args) {
-  needCoin = args.GetOr<ShopShowData>(0, {}).needCoin;
-  callback = args.GetOr<CallbackData>(1, {});
-  channel = args.GetOr(2, 0);
+  _shopShowData = args.GetOr<ShopShowData>(0, {});
+  _callback = args.GetOr<CallbackData>(1, {});
+  type = args.GetOr(2, 0);
   Display();
 }
 
 void HallShopView::Display() {
-  if (!TCP::IsConnected()) return ShowFace(Face::Offline);
+  if (!TCP::IsConnected()) {
+    _isNotNetwork = true;
+    return ShowFace(Face::Offline);
+  }
   if (!LayerConfigModel::Instance().ShopType()) return ShowFace(Face::FreeCoins);
 
   ShowFace(Face::Products);
@@ -95,7 +109,7 @@ void HallShopView::ShowFace(Face shown) {
 }
 
 void HallShopView::RequestProducts() {
-  const Json params = Json::Object({{"current_coin", Coins()}, {"channel", channel}, {"coin", needCoin}});
+  const Json params = Json::Object({{"current_coin", Coins()}, {"channel", type}, {"coin", _shopShowData.needCoin}});
   Listen(ProtocolConfig::NoticeOf(kProductsCommand), &HallShopView::OnGotProducts);
   Listen(NOTICE_SDK_WAITTING_BACK, [params] { Request(kProductsCommand, params.Clone()); });
   Request(kProductsCommand, params.Clone());
@@ -120,21 +134,45 @@ Json HallShopView::ListedProduct(std::string_view productId) const {
 }
 
 void HallShopView::HandleProducts() {
-  std::vector<Ref<Node>> listed, featured;
-  hiddenCells.clear();
-  for (const Ref<ShopCell> cell : ShopCells) {
-    const Json entry = ListedProduct(cell->productId);
-    if (!entry) continue;
-    if (entry.Has("endTime")) cell->SetEndTime(std::clamp<int64_t>(entry.GetLong("endTime"), 0, UINT32_MAX) * 1000);
-    listed.push_back(cell->node);
-    (entry.GetBool("show") ? featured : hiddenCells).push_back(cell->node);
+  canShowProducts.clear();
+  for (const Json& entry : products.Items()) {
+    const std::string productId = entry.GetString("productId");
+    canShowProducts[productId] = entry.GetBool("show");
+    const auto cell = productDic.find(productId);
+    if (cell != productDic.end() && entry.Has("endTime")) {
+      cell->second->SetEndTime(std::clamp<int64_t>(entry.GetLong("endTime"), 0, UINT32_MAX) * 1000);
+    }
   }
-  if (!isGaming || featured.empty()) return ShowShopCell(listed);
-  if (moreOfferNode) featured.push_back(moreOfferNode);
-  ShowShopCell(featured);
+  allProductList.clear();
+  showProductList.clear();
+  hideProductList.clear();
+  for (const std::string_view productId : localProducts) {
+    const auto flag = canShowProducts.find(productId);
+    if (flag == canShowProducts.end()) continue;
+    allProductList.emplace_back(productId);
+    (flag->second ? showProductList : hideProductList).emplace_back(productId);
+  }
+  if (!GameRunningData::Instance().isGaming || showProductList.empty()) return ShowShopCell(CellsOf(allProductList));
+  std::vector<Ref<Node>> shown = CellsOf(showProductList);
+  if (moreOfferNode) shown.push_back(moreOfferNode);
+  ShowShopCell(shown);
+}
+
+std::vector<Ref<Node>> HallShopView::CellsOf(const std::vector<std::string>& productIds) const {
+  std::vector<Ref<Node>> cells;
+  for (const std::string& productId : productIds) {
+    if (const auto cell = productDic.find(productId); cell != productDic.end()) cells.push_back(cell->second->node);
+  }
+  return cells;
+}
+
+bool HallShopView::CheckProductCanShow(std::string_view productId) const {
+  return _shopShowData.needCoin == 0 || ProductCatalogue::GetProductCoin(productId) >= _shopShowData.needCoin;
 }
 
 void HallShopView::ShowShopCell(const std::vector<Ref<Node>>& cells) {
+  for (const Ref<Node> group : groups) group->SetActive(false);
+  width = node->Size().x;
   for (int i = 0; i < std::ssize(cells); ++i) {
     cells[i]->SetActive(true);
     PlayShopAin(cells[i], i);
@@ -151,8 +189,8 @@ void HallShopView::OnClickBuyGoldBtn(int index) {
 
 void HallShopView::OnChargeConfirm(bool succeeded) {
   if (succeeded) {
-    needCoin = 0;
-    std::exchange(callback, {}).Success();
+    _shopShowData = {};
+    std::exchange(_callback, {}).Success();
   }
   if (isGaming) return Close();
   keptOffset = scroll->Offset();
@@ -162,7 +200,7 @@ void HallShopView::OnChargeConfirm(bool succeeded) {
 void HallShopView::UpdateUI(const Args& body) {
   if (body.GetOr(0, KvConst::PageType::shop) != KvConst::PageType::shop) return;
   if (!TCP::IsConnected()) return BIClientLog::BI_COMMON(kPageShownEvent, {"no_network"});
-  if (face == Face::Offline) Display();
+  if (std::exchange(_isNotNetwork, false)) Display();
   BIClientLog::BI_COMMON(kPageShownEvent, {LayerConfigModel::Instance().ShopType() ? "shop" : "no_shop"});
 }
 

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <array>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "framework/views/base_window.h"
+#include "player/props/prop_info.h"
 #include "player/running/callback_data.h"
 
 namespace tovik {
@@ -12,6 +15,7 @@ namespace tovik {
 class FreeCoinsView;
 class ScrollView;
 class ShopCell;
+class Text;
 
 /// The hall's shop page. It waits for a connection, sells the products that the server lists, or, for a player whose
 /// layer has no shop, pays coins for an advertisement.
@@ -20,6 +24,14 @@ class ShopCell;
 class HallShopView : public BaseWindow {
  public:
   void Init(const Args& args = {}) override;
+  /// Whether the product's coins cover what the opener needs.
+  bool CheckProductCanShow(std::string_view productId) const;
+
+  /// The page's products, in the order of their cells.
+  static constexpr std::array<std::string_view, 14> localProducts = {
+      "KV20249P000007", "KV20249P000001", "KV20249P000011", "KV20249P000002", "KV20249P000003",
+      "KV20249P000004", "KV20249P000005", "KV20249P000006", "KV20249C000001", "KV20249C000002",
+      "KV20249C000003", "KV20249C000004", "KV20249C000005", "KV20249C000006"};
 
  protected:
   void Bind(Binder& bind) override;
@@ -28,11 +40,16 @@ class HallShopView : public BaseWindow {
   virtual void PlayShopAin([[maybe_unused]] Ref<Node> cell, [[maybe_unused]] int index) {}
   void ShowShopCell(const std::vector<Ref<Node>>& cells);
 
+  /// The cells of these products, in that order.
+  std::vector<Ref<Node>> CellsOf(const std::vector<std::string>& productIds) const;
+
   /// The opener's, until one of its actions has run.
-  CallbackData callback;
-  /// Listed, but kept back behind `moreOfferNode`.
-  std::vector<Ref<Node>> hiddenCells;
+  CallbackData _callback;
+  /// Local products that the server listed, marked shown, and marked hidden, in cell order.
+  std::vector<std::string> allProductList, showProductList, hideProductList;
   Ref<Node> moreOfferNode;
+  /// The page's width when cells were last shown.
+  float width = 0;
 
  private:
   enum class Face { Offline, Products, FreeCoins };
@@ -51,15 +68,24 @@ class HallShopView : public BaseWindow {
 
   Ref<Node> haveShop, noConnection;
   Ref<FreeCoinsView> noShop;
+  bool isGaming = false, _isNotNetwork = false;
+  ShopShowData _shopShowData;
+  /// The groups of cells: the offers, the bundles and the coins.
+  Ref<Node> saleBox, coinBox1, coinBox2;
+  std::vector<Ref<Node>> sale_cells, coin_cells1, coin_cells2;
+  /// The server's "show" flag of each product it listed.
+  std::map<std::string, bool, std::less<>> canShowProducts;
+  std::map<std::string, Ref<ShopCell>, std::less<>> productDic;
+  std::map<std::string, Ref<Text>, std::less<>> productCostDic;
+  /// The server's last list.
+  Json products;
   Ref<ScrollView> scroll;
   std::vector<Ref<ShopCell>> ShopCells;
+  /// The opener's channel, sent to the server.
+  int type = 0;
   std::vector<Ref<Node>> groups;
 
   Face face = Face::Offline;
-  /// The server's last list.
-  Json products;
-  int needCoin = 0, channel = 0;
-  bool isGaming = false;
   /// Where the page stood when a purchase ended, to stand there again once the list has been shown anew.
   std::optional<Vec2> keptOffset;
 };

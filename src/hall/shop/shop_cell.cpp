@@ -27,7 +27,10 @@ void ShopCell::Bind(Binder& bind) {
 }
 
 void ShopCell::ShowProduct() {
-  shopCost->SetText(ProductCatalogue::GetProductCost(productId, kCurrencySize));
+  // A product that the store has not priced keeps its labels.
+  const std::string cost = ProductCatalogue::GetProductCost(productId, kCurrencySize);
+  if (cost.empty()) return ShowGoods();
+  shopCost->SetText(cost);
   if (discountCost) discountCost->SetText(ProductCatalogue::GetProductDiscountCost(productId, kStruckCurrencySize));
   if (title) title->SetText(ProductCatalogue::GetProductTitle(productId));
   ShowGoods();

@@ -18,12 +18,13 @@ class ShopCell final : public Component {
   void SetEndTime(int64_t millisec);
 
   std::string productId;
+  Ref<Text> shopCost;
 
  private:
   void Bind(Binder& bind) override;
   void ShowGoods();
 
-  Ref<Text> shopCost, discountCost, title, coins, livesTime, boosterCount;
+  Ref<Text> discountCost, title, coins, livesTime, boosterCount;
   Ref<CountDownTimer> countDown;
 };
 
