@@ -206,12 +206,12 @@ TEST_F(IdleScreensTest, TheExchangesCheckFundsAndLimitsAndPutTheTopBarBack) {
   EXPECT_EQ(Model().Diamond, 40);
 }
 
-TEST_F(IdleScreensTest, OnlyATesterReachesTheDebugPanel) {
+TEST_F(IdleScreensTest, TheDebugPanelWorksWhereATemplatePlacesIt) {
   StartInHall();
-  RunGmCommand("idledebug");
-  EXPECT_FALSE(IsShowing("IdleDebugView"));
   ShellFacade::IsDebug = true;
   RunGmCommand("idledebug");
+  EXPECT_FALSE(IsShowing("IdleDebugView"));
+  Instantiate("idle_debug_view", ViewHelper::UICanvas);
   Run("tap input_offline\nkey home\ntype 10\ntap away");
   EXPECT_EQ(TextOf("text_debug"), "Speed:1\nWorker:1\nBenifit:1\nTime:100\nOfflineCoins:600");
   Run("tap input_coin\nkey home\ntype 7\ntap setCoins\ntap input_coin\ntype x\ntap setCoins");

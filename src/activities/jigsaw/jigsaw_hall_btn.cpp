@@ -11,6 +11,7 @@
 #include "player/hall_facade/hall_facade.h"
 #include "player/jigsaw/jigsaw_model.h"
 #include "player/widgets/count_down_timer.h"
+#include "shell/console/gm_player_commands.h"
 #include "shell/console/tester_keys.h"
 
 namespace tovik {
@@ -25,6 +26,13 @@ constexpr char kIdleClip[] = "UIeffect_jigsaw_icon_01", kGainClip[] = "UIeffect_
 }  // namespace
 
 TOVIK_COMPONENT(JigsawHallBtn);
+
+[[maybe_unused]] static const bool kResetByConsole = (
+    gm::jigsawBackHall =
+        [] {
+          if (JigsawHallBtn::Instance) JigsawHallBtn::Instance->OnBackHall();
+        },
+    true);
 
 void JigsawHallBtn::Bind(Binder& bind) {
   ViewComponent::Bind(bind);

@@ -74,6 +74,11 @@ void InputField::OnDestroy() {
   onSubmit.Clear();
 }
 
+void InputField::MoveTextEnd() {
+  caret = text.size();
+  Show();
+}
+
 bool InputField::IsFocused() const { return Focused().Get() == this; }
 
 void InputField::Focus() {

@@ -21,6 +21,8 @@ class InputField final : public Control, public KeyTarget {
 
   void Focus();
   bool IsFocused() const;
+  /// Puts the caret behind the last character.
+  void MoveTextEnd();
 
   void OnPointerClick(const PointerEvent& event) override;
   void OnKey(Key key) override;

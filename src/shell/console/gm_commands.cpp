@@ -130,7 +130,6 @@ constexpr Command kCommands[] = {
     {"updateUserCertification", [](GmLine&) { SDKInterface::updateUserCertificationInfo(); }},
     {"testAntiAddiction", MakeUpPlayTime},
     {"idlescene", [](GmLine&) { GameLoadingScene::SetBuild(); }},
-    {"idledebug", [](GmLine&) { Instantiate("idle_debug_view", ViewHelper::UICanvas); }},
     {"test", EncipherLevel},
     {"bugly_java", [](GmLine&) { SDKInterface::TryBuglyFunction("TryJavaCrash"); }},
     {"bugly_anr", [](GmLine&) { SDKInterface::TryBuglyFunction("TryANRCrash"); }},

@@ -122,7 +122,7 @@ void ResetJigsaw(GmLine&) {
   LockJigsawChapter(0);
   jigsaw.SetHasGuide(false);
   jigsaw.SetCurrentSn("");
-  SendNotification(NOTICE_BACK_TO_HALL);
+  if (jigsawBackHall) jigsawBackHall();
   SaveAndPush();
 }
 

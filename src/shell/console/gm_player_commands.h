@@ -17,4 +17,7 @@ void AddJigsawPuzzle(GmLine& line);
 void ResetJigsawDaily(GmLine& line);
 void ResetJigsaw(GmLine& line);
 
+/// The hall jigsaw button's check on coming back to the hall, which "JigsawResetAll" runs; the button sets it.
+inline void (*jigsawBackHall)() = nullptr;
+
 }  // namespace tovik::gm

@@ -1,3 +1,5 @@
+#include "engine/scene/scene.h"
+#include "engine/templates/template.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/recycling_list.h"
 #include "framework/constants/notices/login.h"
@@ -14,38 +16,57 @@ namespace tovik {
 
 /// The testers' console in the hall: a command line, a status line and a list of ready-made lines. Other players do not
 /// even see its button.
-class GmTool final : public ViewComponent {
- public:
-  void Suggest(std::string_view line) {
-    edit->SetText(line);
-    edit->Focus();
-  }
+/// The console's ready-made lines: what each shows and what it puts into the command line. A trailing space invites
+/// arguments.
+struct GmToolConfig {
+  std::vector<std::string> toolsShow, toolsText;
 
+  static const GmToolConfig& Instance() {
+    static const GmToolConfig config = [] {
+      GmToolConfig lines;
+      for (const Json& preset : ResourceManager::LoadConfig("Configs/gm_presets").Items()) {
+        lines.toolsShow.push_back(preset.GetString("label"));
+        lines.toolsText.push_back(preset.GetString("text"));
+      }
+      return lines;
+    }();
+    return config;
+  }
+};
+
+class GmTool final : public ViewComponent {
  private:
   void Bind(Binder& bind) override {
     bind("showBtn", showBtn);
-    bind("panel", panel);
+    bind("panel", content);
     bind("edit", edit);
     bind("lab", lab);
     bind("cmdList", cmdList);
     bind("OnClickShowBtn", &GmTool::OnClickShowBtn);
     bind("OnClickSendBtn", &GmTool::OnClickSendBtn);
+    bind("OnClickSceneEdit", &GmTool::OnClickSceneEdit);
   }
 
   void OnCreate() override {
     Listen(ProtocolConfig::NoticeOf("tool_shell"), &GmTool::OnGmCmd);
     Listen(NOTICE_ON_BINDUSER_FINISH, &GmTool::FollowTesterFlag);
     FollowTesterFlag();
+    cmdList->Setup(static_cast<int>(GmToolConfig::Instance().toolsText.size()));
   }
 
+  /// Other players do not even see the button.
   void FollowTesterFlag() {
     showBtn->SetActive(ShellFacade::IsDebug);
-    if (!ShellFacade::IsDebug) panel->SetActive(false);
+    if (!ShellFacade::IsDebug) content->SetActive(false);
   }
 
   void OnClickShowBtn() {
-    panel->SetActive(ShellFacade::IsDebug && !panel->IsActiveSelf());
-    if (panel->IsActiveSelf()) cmdList->Setup(ResourceManager::LoadConfig("Configs/gm_presets"));
+    if (ShellFacade::IsDebug) content->SetActive(!content->IsActiveSelf());
+  }
+
+  /// The editor scene comes only with builds that ship one.
+  void OnClickSceneEdit() {
+    if (Template::TryLoad("editor")) Scene::Load("editor");
   }
 
   void OnClickSendBtn() {
@@ -60,7 +81,7 @@ class GmTool final : public ViewComponent {
     if (command == "match") ActivityInfoModel::ReqNewEvent();
   }
 
-  Ref<Node> showBtn, panel;
+  Ref<Node> showBtn, content;
   Ref<InputField> edit;
   Ref<Text> lab;
   Ref<RecyclingList> cmdList;
@@ -73,14 +94,21 @@ class GmTipCell final : public ListCell {
     bind("OnClick", &GmTipCell::OnClick);
   }
 
-  void Reload(RecyclingList&, int, Json preset) override {
-    labelShow->SetText(preset.GetString("label"));
-    gmCmd = preset.GetString("text");
+  void OnCreate() override { input = node->GetInParents<GmTool>()->node->FindDeep("edit")->Get<InputField>(); }
+
+  void Reload(RecyclingList&, int index, Json) override {
+    labelShow->SetText(GmToolConfig::Instance().toolsShow.at(index));
+    gmCmd = GmToolConfig::Instance().toolsText.at(index);
   }
 
-  void OnClick() { node->GetInParents<GmTool>()->Suggest(gmCmd); }
+  void OnClick() {
+    input->SetText(gmCmd);
+    input->Focus();
+    After(0.02f, [this] { input->MoveTextEnd(); });
+  }
 
   Ref<Text> labelShow;
+  Ref<InputField> input;
   std::string gmCmd;
 };
 

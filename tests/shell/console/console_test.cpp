@@ -56,7 +56,8 @@ TEST_F(Console, RunsItsOwnCommandsAndPassesOnTheRest) {
   EXPECT_EQ(Send("showServer"), "Server : OnLine");
   EXPECT_EQ(Server().Received("tool_shell").size(), 0u);
   EXPECT_THAT(Send("show user"), testing::HasSubstr("(level 2)"));
-  EXPECT_EQ(Send("no such thing"), "错误!!");
+  for (const char* line : {"no such thing", "idledebug"}) EXPECT_EQ(Send(line), "错误!!") << line;
+  EXPECT_EQ(Server().Received("tool_shell").size(), 3u);
 
   Send("addJigsawPuzzle 20");
   EXPECT_EQ(JigsawModel::Instance().PuzzleCount(), JigsawModel::kPieces);
