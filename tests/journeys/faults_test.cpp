@@ -90,7 +90,7 @@ TEST_P(ServerFaults, TheGameGoesOnAndKeepsWhatItWasGiven) {
     Settle();
   }
   Run("native store accept");
-  ChargeHelper::Charge(kStarter);
+  ChargeHelper::Charge(Json::Object({{"productId", kStarter}}));
   Run("wait 130");
   Settle();
 

@@ -109,7 +109,11 @@ class HallPiggyBankWindow final : public QueuedWindow {
   void OnClickBuyBtn() {
     if (!AccountConnectWindow::RequireConnection()) return;
     isBuying = true;
-    ChargeHelper::Charge(kTiers[item].productId);
+    const std::string productId(kTiers[item].productId);
+    ChargeHelper::Charge(Json::Object({{"productId", productId},
+                                       {"productName", ChargeHelper::GetProductTitle(productId)},
+                                       {"productPrice", ChargeHelper::GetProductCostCount(productId)}}),
+                         this);
     Close();
   }
 

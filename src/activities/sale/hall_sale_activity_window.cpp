@@ -47,7 +47,7 @@ class SaleWindow : public QueuedWindow {
 
   void OnClickBuyBtn() {
     if (productId.empty() || !AccountConnectWindow::RequireConnection()) return;
-    ChargeHelper::Charge(productId);
+    ChargeHelper::Charge(Json::Object({{"productId", productId}}), this);
     // The purchase's result window goes on with the popup queue.
     KeepQueue();
     Close();

@@ -58,7 +58,12 @@ void GameSaleMovesWindow::OnClickOfferBtn() {
   if (IsLeaving()) return;
   isOffer = true;
   BIClientLog::LEVEL_OUTOFMOVES_SALE_CLICK("offerBtn");
-  if (AccountConnectWindow::RequireConnection()) ChargeHelper::Charge(kProduct);
+  if (!AccountConnectWindow::RequireConnection()) return;
+  const std::string productId(kProduct);
+  ChargeHelper::Charge(Json::Object({{"productId", productId},
+                                     {"productName", ChargeHelper::GetProductTitle(productId)},
+                                     {"productPrice", ChargeHelper::GetProductCostCount(productId)}}),
+                       this);
 }
 
 void GameSaleMovesWindow::OnChargeConfirm(bool hasBought) {

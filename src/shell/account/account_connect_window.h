@@ -1,7 +1,9 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
+#include "engine/render/sprite.h"
 #include "framework/constants/code_types.h"
 #include "framework/views/base_window.h"
 
@@ -23,7 +25,11 @@ class AccountConnectWindow final : public BaseWindow {
 
  private:
   void Bind(Binder& bind) override;
+  void OnCreate() override;
   void OnShow(const Args& args) override;
+  /// The same faces in the words of the other platform's account, on a green button. Nothing asks for them yet.
+  void ChangeAppleStatus();
+  void ShowFace(std::string_view prefix);
   void OnClose() override { callback(); }
   /// The button's action, which depends on the face.
   void OnClickBtn();
@@ -32,7 +38,10 @@ class AccountConnectWindow final : public BaseWindow {
   void onClickLogout();
 
   Ref<Text> title, describe, btnText;
-  Ref<Image> image;
+  Ref<Image> image, btn_bg;
+  Sprite btn_blue;
+  /// Unlinked, linked, offline.
+  std::vector<Sprite> spritesCommon;
 
   KvConst::AccountReturnStatus type = {};
   std::string platformType;

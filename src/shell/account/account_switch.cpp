@@ -45,7 +45,7 @@ void AccountSwitch::BeginWait(BindStatus status) {
   deadline.Cancel();
   deadline =
       Timer::Register({.duration = kDeadlineSeconds, .onComplete = [this] { GiveUp(); }, .canCancelByAll = false});
-  SDKWaittingWindows::Instance().Show();
+  SDKWaittingWindows::Instance().Show(status == BindStatus::upload ? Args("Logout") : Args());
 }
 
 void AccountSwitch::EndWait() {
@@ -87,7 +87,7 @@ void AccountSwitch::OnBindAccountSuccess(const Json& answer) {
 void AccountSwitch::OnBindAccountFail(const Json& answer) {
   Credentials::SaveToken("");
   EndWait();
-  SDKWaittingWindows::Instance().Close();
+  // The waiting overlay closes itself on the same answer.
   AccountConnectWindow::Report(Status::failed, answer.GetString("type"));
 }
 

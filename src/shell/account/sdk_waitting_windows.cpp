@@ -7,6 +7,7 @@
 #include "player/running/game_running_data.h"
 #include "shell/account/account_connect_window.h"
 #include "shell/loading/game_loading_scene.h"
+#include "shell/login/shell_facade.h"
 #include "shell/network/protocol_config.h"
 #include "shell/purchases/charge_helper.h"
 
@@ -17,7 +18,6 @@ constexpr float kPollSeconds = 3;
 constexpr int kMaxPolls = 41;
 constexpr float kSpinDegrees = -720, kSpinSeconds = 2;
 constexpr int kSpinsBeforeRefresh = 15;
-constexpr char kIdle[] = "idle", kIdle2[] = "idle2";
 
 }  // namespace
 
@@ -35,6 +35,7 @@ SDKWaittingWindows& SDKWaittingWindows::Instance() {
 
 void SDKWaittingWindows::Bind(Binder& bind) {
   bind("aniWaiting", aniWaiting);
+  bind("bg", bg);
   bind("btnRefresh", btnRefresh);
   bind("cover", cover);
   bind("tovik", tovik);
@@ -45,20 +46,26 @@ void SDKWaittingWindows::OnCreate() {
   tovik->onComplete.Add(this, [this](std::string_view) { OnMascotClipEnd(); });
 }
 
-void SDKWaittingWindows::Show() {
+void SDKWaittingWindows::OnDestroy() {
+  GameRunningData::Instance().isWaittingSDK = false;
+  _endCall = nullptr;
+  RemoveBindListeners();
+  ViewComponent::OnDestroy();
+}
+
+void SDKWaittingWindows::Show(const Args& args) {
   SetActive(true);
   Listen(NOTICE_SDK_WAITTING_BACK, &SDKWaittingWindows::Close);
   Listen(NOTICE_ACCOUNT_LOGIN_STATUS_CHANGE, &SDKWaittingWindows::OnChangeAccountStatus);
+  UnitySDKNotificationCenter& native = UnitySDKNotificationCenter::defaultCenter();
+  for (const char* name : {UnitySDKEventType::BIND_ACCOUNT_FAIL, UnitySDKEventType::BIND_ACCOUNT_CANCEL}) {
+    native.addEventLisener(name, this, [this](const UnitySDKNotification& event) { OnBindAccountFaild(event); });
+  }
   Listen(ProtocolConfig::NoticeOf("profile_get_game_info"), &SDKWaittingWindows::EndCall);
   Listen(NOTICE_NEWBINDUSER_DATA, &SDKWaittingWindows::EndCall);
   StartAni();
   GameRunningData::Instance().isWaittingSDK = true;
-}
-
-void SDKWaittingWindows::ShowForPurchase(Callback<> onClosed) {
-  Show();
-  onPurchaseOver = std::move(onClosed);
-  chargeReqCount = 0;
+  if (args.GetOr<std::string>(0, "") != "Charge") return;
   timer.Cancel();
   // Like the overlay it outlasts the scene: without it nothing would end an unanswered wait.
   timer = Timer::Register({.duration = kPollSeconds,
@@ -69,7 +76,10 @@ void SDKWaittingWindows::ShowForPurchase(Callback<> onClosed) {
 }
 
 void SDKWaittingWindows::PollOrders() {
-  if (++chargeReqCount <= kMaxPolls) return ChargeHelper::RequestNewCharge();
+  if (chargeReqCount < kMaxPolls) {
+    ++chargeReqCount;
+    return ChargeHelper::RequestNewCharge();
+  }
   if (IsWindowOpen("GameShopWindow")) GetWindow("GameShopWindow")->Close();
   Close();
 }
@@ -78,18 +88,34 @@ void SDKWaittingWindows::Close() {
   SetActive(false);
   cover->SetActive(false);
   GameRunningData::Instance().isWaittingSDK = false;
+  _endCall = nullptr;
+  RemoveBindListeners();
+  // Hidden, it answers nothing: an account change heard now would restart the hall at the next reconnect.
   RemoveAllLister();
-  accountOutcome.reset();
-  spin.Kill();
+  tween.Kill();
   timer.Cancel();
-  std::exchange(onPurchaseOver, nullptr)();
+  chargeReqCount = 0;
 }
+
+void SDKWaittingWindows::RemoveBindListeners() {
+  UnitySDKNotificationCenter& native = UnitySDKNotificationCenter::defaultCenter();
+  native.removeEventLisener(UnitySDKEventType::BIND_ACCOUNT_FAIL, this);
+  native.removeEventLisener(UnitySDKEventType::BIND_ACCOUNT_CANCEL, this);
+}
+
+void SDKWaittingWindows::EndCall() { _endCall ? _endCall() : Close(); }
 
 void SDKWaittingWindows::OnChangeAccountStatus(bool linked) {
-  accountOutcome = linked ? KvConst::AccountReturnStatus::success : KvConst::AccountReturnStatus::disconnected;
+  const auto outcome = linked ? KvConst::AccountReturnStatus::success : KvConst::AccountReturnStatus::disconnected;
+  _endCall = {this, [this, outcome] { RestartHall(outcome); }};
 }
 
-void SDKWaittingWindows::EndCall() { accountOutcome ? RestartHall(*accountOutcome) : Close(); }
+void SDKWaittingWindows::OnBindAccountFaild(const UnitySDKNotification& event) {
+  std::string type = event.Parse().GetString("type");
+  if (type.empty()) type = ShellFacade::loginTypeByClick;
+  Close();
+  AccountConnectWindow::Report(KvConst::AccountReturnStatus::failed, type);
+}
 
 void SDKWaittingWindows::RestartHall(KvConst::AccountReturnStatus outcome) {
   RemoveAllLister();
@@ -97,7 +123,7 @@ void SDKWaittingWindows::RestartHall(KvConst::AccountReturnStatus outcome) {
   const auto uncover = [this, outcome] {
     GameLoadingScene::Instance().ForceHide();
     Close();
-    // The hall's music, buttons and popups all wait for this.
+    // The hall's music, buttons and popups all wait for this; the outcome comes last so that they do not cover it.
     SendNotification(NOTICE_LOADING_FINISH);
     AccountConnectWindow::Report(outcome);
   };
@@ -109,18 +135,20 @@ void SDKWaittingWindows::RestartHall(KvConst::AccountReturnStatus outcome) {
 
 void SDKWaittingWindows::StartAni() {
   btnRefresh->SetActive(false);
-  spin.Kill();
-  spin = tween::Spin(aniWaiting, kSpinDegrees, kSpinSeconds).SetRelative().SetEase(Ease::Linear);
-  spin.SetLoops(kSpinsBeforeRefresh).OnComplete(this, [this] { btnRefresh->SetActive(true); });
+  tween.Kill();
+  tween = tween::Spin(aniWaiting, kSpinDegrees, kSpinSeconds).SetRelative().SetEase(Ease::Linear);
+  tween.SetLoops(kSpinsBeforeRefresh).OnComplete(this, [this] { btnRefresh->SetActive(true); });
   mascotClips.clear();
-  tovik->Play(kIdle);
+  tovik->Play(aniName[0]);
 }
 
 void SDKWaittingWindows::OnMascotClipEnd() {
   if (mascotClips.empty()) {
     const int draw = CosmeticRandom().Int(20);
     if (draw >= 7) return;
-    mascotClips = draw < 4 ? std::vector{kIdle, kIdle2, kIdle, kIdle} : std::vector{kIdle, kIdle, kIdle2, kIdle2};
+    const auto [idle, idle2] = aniName;
+    // The clips to come, the next one last; the closing "idle" starts the loop over.
+    mascotClips = draw < 4 ? std::vector{idle, idle2, idle, idle} : std::vector{idle, idle, idle2, idle2};
   }
   tovik->Play(mascotClips.back());
   mascotClips.pop_back();

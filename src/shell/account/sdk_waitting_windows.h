@@ -1,9 +1,11 @@
 #pragma once
 
-#include <optional>
+#include <array>
+#include <vector>
 
 #include "framework/constants/code_types.h"
 #include "framework/views/view_component.h"
+#include "shell/bridge/unity_sdk_notification_center.h"
 
 namespace tovik {
 
@@ -14,9 +16,8 @@ class SDKWaittingWindows final : public ViewComponent {
  public:
   static SDKWaittingWindows& Instance();
 
-  void Show();
-  /// Gives up after 126 s. `onClosed` runs however the wait ends.
-  void ShowForPurchase(Callback<> onClosed);
+  /// With "Charge" first it also asks for paid orders every 3 s, and gives up after 126 s.
+  void Show(const Args& args = {});
   void Close();
   /// The refresh button's action: the spinner starts its turns again.
   void Refresh() { StartAni(); }
@@ -26,22 +27,25 @@ class SDKWaittingWindows final : public ViewComponent {
  private:
   void Bind(Binder& bind) override;
   void OnCreate() override;
+  void OnDestroy() override;
 
   void StartAni();
   void OnMascotClipEnd();
   void PollOrders();
-  void OnChangeAccountStatus(bool linked);
   void EndCall();
+  void OnChangeAccountStatus(bool linked);
+  void OnBindAccountFaild(const UnitySDKNotification& event);
+  void RemoveBindListeners();
 
+  /// What the next end signal runs; without one it only closes the overlay.
+  Callback<> _endCall;
   Ref<Node> aniWaiting, btnRefresh, cover;
+  Ref<Image> bg;
   Ref<Animator> tovik;
-
-  /// Set once the account has changed.
-  std::optional<KvConst::AccountReturnStatus> accountOutcome;
-  Callback<> onPurchaseOver;
-  Timer timer;
   int chargeReqCount = 0;
-  Tween spin;
+  Timer timer;
+  Tween tween;
+  std::array<const char*, 2> aniName = {"idle", "idle2"};
   /// The mascot's clips still to come, the next one last.
   std::vector<const char*> mascotClips;
 };

@@ -4,15 +4,22 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/json.h"
+#include "engine/core/object.h"
 #include "framework/bus/event_manager.h"
 #include "framework/facade/singleton.h"
 #include "shell/purchases/product_catalogue.h"
 
 namespace tovik {
 
-/// A purchase to be made; the body of NOTICE_METHOD_PAYMENT.
+struct UnitySDKNotification;
+
+/// A purchase through a chosen channel; the body of NOTICE_METHOD_PAYMENT.
 struct PayObject {
-  std::string productId;
+  /// The product; only its "productId" is read.
+  Json data;
+  /// The buyer.
+  Ref<Object> objc;
   /// The payment channel; empty for the store's own.
   std::string type;
 };
@@ -27,16 +34,22 @@ class ChargeHelper final : public ProductCatalogue, public NoticeListener, publi
  public:
   static void Init();
 
-  /// Ask `AccountConnectWindow::RequireConnection` first.
-  static void Charge(std::string_view productId) { Instance().MakeOrder({std::string(productId), ""}); }
+  /// Buys the product whose "productId" `product` names. Ask `AccountConnectWindow::RequireConnection` first.
+  static void Charge(const Json& product, Ref<Object> objc = {});
   /// Asks the server for orders that are paid and not yet delivered.
-  static void RequestNewCharge();
+  static void RequestNewCharge(const Json& ignored = {});
   /// Forgets the shop's last product list.
   static void ClearCacheProducts();
 
  private:
-  void MakeOrder(const PayObject& purchase);
+  void ChoosePaymentMethod(const PayObject& purchase);
   void OnOrderMade(const Json& result);
+  void newCharge(const Json& result);
+  /// Grants one order once, and acknowledges it every time.
+  void AddProp(const std::vector<PropInfo>& props, const std::string& sn, float cost, const std::string& productId);
+  void GetInofListCall(const UnitySDKNotification& event);
+  void ChargeFail(const UnitySDKNotification& event);
+  void ChargCancel(const UnitySDKNotification& event);
 
   /// The purchase whose order number is awaited.
   std::optional<PayObject> pending;

@@ -4,8 +4,8 @@
 
 namespace tovik {
 
-/// Buys the product whose id is its argument through the channel that the player picks. For markets without a store;
-/// no screen offers it yet.
+/// Buys a product through the channel that the player picks. For markets without a store; no screen offers it yet.
+/// Arguments: the product (a JSON object with "productId") and the buyer.
 class HallPayment final : public BaseWindow {
  public:
   static constexpr std::string_view resourceFile = "prefabs/hall_prefabs/pupop_payment";
@@ -18,17 +18,22 @@ class HallPayment final : public BaseWindow {
   }
 
   void OnShow(const Args& args) override {
-    productId = args.Get<std::string>();
+    para = args;
+    payObject = {args.Get<Json>(0).Clone(), args.GetOr<Ref<Object>>(1, {}), ""};
+    const std::string productId = payObject.data.GetString("productId");
     price->SetText(ChargeHelper::GetProductCost(productId, static_cast<int>(price->FontSize() / 2)));
   }
 
+  /// "weixin" or "morva.ali", as the native layer knows them.
   void OnClickChannel(std::string channel) {
-    SendNotification(NOTICE_METHOD_PAYMENT, PayObject{productId, std::move(channel)});
+    payObject.type = std::move(channel);
+    SendNotification(NOTICE_METHOD_PAYMENT, payObject);
     Close();
   }
 
   Ref<Text> price;
-  std::string productId;
+  PayObject payObject;
+  Args para;
 };
 
 TOVIK_WINDOW(HallPayment);

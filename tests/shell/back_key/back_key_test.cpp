@@ -37,7 +37,7 @@ TEST_F(BackKey, DoesNothingInTheHallWhileItsTabBarIsMasked) {
 
 TEST_F(BackKey, BelongsToANativeSheetAndThenToThePurchasesResult) {
   Start(2);
-  ChargeHelper::Charge("KV20249C000001");
+  ChargeHelper::Charge(Json::Object({{"productId", "KV20249C000001"}}));
   Run("until native_accept\n back\n until failNode 0.1\n gone GameQuitWindow 0");
   Run("popup AccountLogoutWindow\n back\n gone HallShopBuySuccess 0.1\n until AccountLogoutWindow 0");
 }

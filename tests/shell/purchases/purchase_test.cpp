@@ -8,6 +8,7 @@
 #include "platform/analytics_sink.h"
 #include "platform/native_layer.h"
 #include "player/props/prop_helper.h"
+#include "shell/account/sdk_waitting_windows.h"
 #include "shell/purchases/charge_helper.h"
 #include "tests/support/hall_test.h"
 #include "tests/support/player_test.h"
@@ -51,7 +52,7 @@ TEST_F(Purchase, GrantsTheGoodsOnceAndStoresThemBeforeAcknowledging) {
   // The server goes on listing the order.
   Server().faults.Add("profile_fetch_product", {.repeat = true});
 
-  ChargeHelper::Charge(kStarter);
+  ChargeHelper::Charge(Json::Object({{"productId", kStarter}}));
   Run("until SDKWaittingWindows 0\n tap native_accept\n tap successNode/ok\n wait 1");
   EXPECT_EQ(Coins(), coins + 200);
   EXPECT_EQ(storedAtAcknowledgement, coins + 200);
@@ -76,7 +77,7 @@ TEST_F(Purchase, EveryFailureShowsItsFaceAndChangesNothing) {
   for (const auto& [outcome, fault] : kRoads) {
     Run(fmt::format("native store {}", outcome));
     if (fault) Server().faults.Add("shop_make_order", *fault);
-    ChargeHelper::Charge(kStarter);
+    ChargeHelper::Charge(Json::Object({{"productId", kStarter}}));
     Run("tap failNode/ok\n gone SDKWaittingWindows 0");
   }
   EXPECT_EQ(confirmed, std::vector(4, false));
@@ -88,14 +89,31 @@ TEST_F(Purchase, AnUnansweredOrderEndsAfter126SecondsAndIsForgotten) {
   Start(2);
   Server().faults.Add("shop_make_order", {.drop = true});
   Server().faults.Add("profile_fetch_product", {.drop = true, .times = 41});
-  ChargeHelper::Charge(kStarter);
+  ChargeHelper::Charge(Json::Object({{"productId", kStarter}}));
   Run("wait 29\n gone btnRefresh 0\n tap btnRefresh\n gone btnRefresh 0");
   Run("wait 94\n until SDKWaittingWindows 0\n gone SDKWaittingWindows 3");
   EXPECT_EQ(Server().Received("profile_fetch_product").size(), 41u);
 
-  ChargeHelper::Charge(kCoins150);
+  ChargeHelper::Charge(Json::Object({{"productId", kCoins150}}));
   Run("tap native_accept\n until successNode 1");
   EXPECT_EQ(delivered, std::vector<std::string>{kCoins150});
+}
+
+TEST_F(Purchase, OnlyAPurchaseWaitAsksForPaidOrders) {
+  Start(2);
+  SDKWaittingWindows& waiting = SDKWaittingWindows::Instance();
+  for (const Args& args : {Args(), Args("Logout"), Args("charge")}) {
+    waiting.Show(args);
+    Run("wait 7");
+    EXPECT_TRUE(IsShowing("SDKWaittingWindows"));
+    waiting.Close();
+  }
+  EXPECT_EQ(Server().Received("profile_fetch_product").size(), 0u);
+  // The first answer, an empty list, ends the wait.
+  waiting.Show("Charge");
+  Run("wait 7");
+  EXPECT_EQ(Server().Received("profile_fetch_product").size(), 1u);
+  EXPECT_FALSE(IsShowing("SDKWaittingWindows"));
 }
 
 TEST_F(Purchase, OrdersPaidInAnEarlierRunAreDeliveredAndConfirmedInTheHall) {
@@ -121,11 +139,21 @@ TEST_F(Prices, AreInDollarsUntilTheStoreSendsItsOwn) {
   EXPECT_EQ(ChargeHelper::GetProductCost("KV20249P000010", 24) + ChargeHelper::GetProductDiscountCost(kStarter, 24),
             "");
 
+  const ChargeDetails& coins500 = ChargeHelper::Instance().shopItemsDetails.at("KV20249C000002");
+  EXPECT_EQ(std::tie(coins500.productId, coins500.price, coins500.ourProductId),
+            std::tuple("com.tovik.quorvanta_ap4.99", "US$4.99", "KV20249P000002"));
+  EXPECT_EQ(ChargeHelper::Instance().shopItemsDetails.at("KV20249P000018").price, "$  1.99");
+  EXPECT_EQ(ChargeHelper::GetProductProps("KV20249P0000010").size(), 3u);
+
   NativeLayer::Answer("get_googlePlayList_success", Json::Parse(R"({"info": [5, {"ourProductId": "other"},
-      {"ourProductId": "KV20249C000002", "price_amount_micros": 79000000000, "price_currency_code": "IDR"}]})"));
+      {"ourProductId": "KV20249C000002", "price_amount_micros": 79000000000, "price_currency_code": "IDR",
+       "title": "500 Koin", "price": "Rp 79.000", "productiId": "koin500", "type": "", "description": "Koin"}]})"));
   Loop::Step();
   EXPECT_EQ(ChargeHelper::GetProductCost("KV20249C000002", 24), "79000.00<size=24>IDR</size>");
   EXPECT_EQ(ChargeHelper::GetProductCostCount("KV20249C000002"), "4.99");
+  EXPECT_EQ(ChargeHelper::GetProductTitle("KV20249C000002"), "500 Koin");
+  EXPECT_EQ(std::tie(coins500.productId, coins500.price, coins500.type, coins500.description, coins500.ourProductId),
+            std::tuple("koin500", "Rp 79.000", "inapp", "Koin", "KV20249C000002"));
 }
 
 }  // namespace
