@@ -63,6 +63,32 @@ TEST_F(RedEnvelopeTest, MarkedWinsFillTheBalanceUntilOneWithdrawalGoesOut) {
   for (const Json& record : AnalyticsSink::Read()) EXPECT_EQ(record.Dump().find("fox@"), std::string::npos);
 }
 
+TEST_F(RedEnvelopeTest, EachWindowWithdrawsAtItsOwnTarget) {
+  Start(13);
+  // The server names 20; this player's settings still say 10.
+  Model().ConfigList().Set("level_max", 20).Set("amount_max", 10);
+  Mine().Set("balance", 14);
+  WinEnvelopeLevel(28);
+  EXPECT_EQ(TextOf("RedPaperHwOpenWindow/amountTargetText"), "Withdraw from $20");
+  Run("tap RedPaperHwOpenWindow/paypal\nuntil RedPaperHwTipWindow\nexpect-text tip Not yet: collect more envelopes to "
+      "reach the withdrawal amount.");
+  EXPECT_FALSE(IsShowing("RedPaperHwWithdrawWindow"));
+  // The amount is reported before the reply is.
+  const std::vector<Json> records = AnalyticsSink::Read();
+  const auto last = [&](int event) {
+    return std::find_if(records.rbegin(), records.rend(),
+                        [&](const Json& record) { return record.GetInt("event") == event; })
+        .base();
+  };
+  EXPECT_LT(last(202490052), last(202490069));
+  Run("back");
+  DismissPopups();
+
+  // The balance window holds the settings' target.
+  Run("tap red_paper_btn\nuntil RedPaperHwOpen2Window/amountTotalText\nexpect-text amountTotalText $15.20");
+  Run("tap RedPaperHwOpen2Window/paypal\nuntil RedPaperHwWithdrawWindow");
+}
+
 TEST_F(RedEnvelopeTest, EveryItemGrantedWaitsUntilItIsOpened) {
   Start(13);
   PropHelper::ChangePropCount(KvConst::PROP_ID::PROP_REDBAG, 2, KvConst::PROP_FROM::Month_chest2);

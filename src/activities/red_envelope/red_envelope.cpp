@@ -30,9 +30,10 @@ std::string NextEnvelopeLine() {
 
 void ShowTip(std::string_view word) { PopupWindow("RedPaperHwTipWindow", Word::GetWord(word)); }
 
-bool TryWithdraw(std::string_view window, std::string_view platform, float balance) {
+bool TryWithdraw(std::string_view window, std::string_view platform, float balance, float target) {
   BIClientLog::HW_REDPAPER_CLICK_BTN(window, platform, Amount(balance));
-  if (balance + 0.001f < Target()) {
+  // Amounts added up in floats may fall a hair short of the target that they reach.
+  if (balance + 0.001f < target) {
     ShowTip("RBC_tips_unquali");
     return false;
   }

@@ -22,8 +22,8 @@ bool IsLocal(int wonLevel);
 std::string NextEnvelopeLine();
 
 void ShowTip(std::string_view word);
-/// A withdraw button of the envelope or balance window: opens the withdrawal when `balance` reaches the target, and
-/// returns whether it did.
-bool TryWithdraw(std::string_view window, std::string_view platform, float balance);
+/// A withdraw button of the envelope or balance window: opens the withdrawal when `balance` reaches the window's
+/// `target`, and returns whether it did.
+bool TryWithdraw(std::string_view window, std::string_view platform, float balance, float target);
 
 }  // namespace tovik::RedEnvelope

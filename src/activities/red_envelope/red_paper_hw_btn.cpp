@@ -4,6 +4,7 @@
 #include "framework/constants/notices/activities.h"
 #include "framework/constants/notices/device.h"
 #include "framework/constants/notices/props.h"
+#include "framework/constants/prop_codes.h"
 #include "framework/framework.h"
 #include "level_screens/facade/game_facade.h"
 #include "player/activity_info/month_activity_helper.h"
@@ -33,19 +34,30 @@ class RedPaperHwBtn final : public ViewComponent {
   }
 
   void OnCreate() override {
-    Listen(NOTICE_USERLAYER_CHANGE, &RedPaperHwBtn::SetUp);
-    Listen(NOTICE_ALL_PROP_REACH_END, &RedPaperHwBtn::UpdatePropRedbagUI);
+    Listen(NOTICE_USERLAYER_CHANGE, [this] { Init(); });
+    Listen(NOTICE_ALL_PROP_REACH_END, &RedPaperHwBtn::GetRedbagAni);
     Listen(NOTICE_PROP_EDBAG_UPDATE_UI, &RedPaperHwBtn::UpdatePropRedbagUI);
-    SetUp();
+    Init();
   }
 
-  void SetUp() {
-    SetActive(Model().RedPaperSwitch());
-    if (!Model().RedPaperSwitch()) return;
+  void Init(const Args& = {}) override {
+    model = &Model();
+    SetActive(model->RedPaperSwitch());
+    if (!model->RedPaperSwitch()) return;
+    _runningData = &GameRunningData::Instance();
     receiveObj->SetActive(false);
     parts->SetActive(false);
     Listen(NOTICE_SHOW_RED_PAPER_HW_WINDOW, &RedPaperHwBtn::AutoShowAniAndWindow);
     UpdatePropRedbagUI();
+  }
+
+  /// The items themselves are kept as they are granted, so an item whose flight is cut short is not lost; the
+  /// flight's end only lights the badge.
+  void GetRedbagAni(const Args& body) {
+    if (!body.Is<std::vector<int>>(0)) return;
+    for (const int propId : body.Get<std::vector<int>>(0)) {
+      if (propId == KvConst::PROP_ID::PROP_REDBAG && node->IsActiveSelf()) receiveObj->SetActive(true);
+    }
   }
 
   void UpdatePropRedbagUI() {
@@ -93,6 +105,8 @@ class RedPaperHwBtn final : public ViewComponent {
   Ref<Node> receiveObj, parts;
   Ref<Text> receiveCount;
   Ref<Animator> ani;
+  RedPaperConfigModel* model = nullptr;
+  GameRunningData* _runningData = nullptr;
   float delta = 0;
   bool hasShow = false;
 };

@@ -9,9 +9,17 @@ namespace tovik {
 class RedPaperHwListItem final : public ListCell {
  public:
   void Reload(RecyclingList&, int index, Json) override { ScrollCell(index); }
-  void OnRecycled() override { RestText(); }
+  void OnRecycled() override {
+    RecycleSlef();
+    RestText();
+  }
 
  private:
+  void OnCreate() override { Init(); }
+  /// The list moves and sizes the row through its node.
+  void Init() { cellNode = node; }
+  void RecycleSlef() {}
+
   void Bind(Binder& bind) override {
     bind("_dateText", dateText);
     bind("_emailText", emailText);
@@ -41,7 +49,7 @@ class RedPaperHwListItem final : public ListCell {
   }
 
   Ref<Text> dateText, emailText, desText;
-  Ref<Node> ppLogo, amLogo;
+  Ref<Node> ppLogo, amLogo, cellNode;
 };
 TOVIK_COMPONENT(RedPaperHwListItem);
 

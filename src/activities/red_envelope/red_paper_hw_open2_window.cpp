@@ -5,6 +5,7 @@
 #include "player/document/user_info_model.h"
 #include "player/running/game_running_data.h"
 #include "player/words/word.h"
+#include "shell/network/protocol_config.h"
 
 namespace tovik {
 namespace {
@@ -41,20 +42,21 @@ class RedPaperHwOpen2Window final : public BaseWindow {
   }
 
   void OnShow(const Args&) override {
+    model = &Model();
+    userInfo = &UserInfoModel::Instance();
     receiveObj->SetActive(false);
     loadingImg->SetActive(true);
     amountTotalText->SetActive(false);
     amountTotal = 0;
-    if (IsLocal(UserInfoModel::Instance().currentLevel())) {
-      ShowBalance(std::max(Model().AmountTotal(), 0.f));
+    if (IsLocal(userInfo->currentLevel())) {
+      ShowBalance(model->AmountTotal());
     } else {
-      RequestBalance();
-      Listen(NOTICE_APP_PAUSE, [this] {
-        RequestBalance();
-        Model().RequestRedpaperStatus();
-      });
+      Listen(ProtocolConfig::NoticeOf("redenvelope_balance"), &RedPaperHwOpen2Window::OnRedpaperDataBack);
+      Request("redenvelope_balance");
+      Listen(NOTICE_APP_PAUSE, &RedPaperHwOpen2Window::OnAppPause);
     }
     amountTarget = Target();
+    nextLevel = model->FindNextRedPaperLevel();
     amountTargettext->SetText(Word::Format("RBopen1_stn3", Number(amountTarget)));
     leveltargetText->SetActive(true);
     amountTargettext->SetActive(true);
@@ -66,14 +68,20 @@ class RedPaperHwOpen2Window final : public BaseWindow {
 
   void OnClose() override { RemoveListener(this); }
 
-  void RequestBalance() {
-    Request("redenvelope_balance", {}, this, [this](const Json& reply) {
-      if (!reply.Has("qqq")) return;
-      Model().SetAmountTotal(reply.GetFloat("qqq"));
-      ShowBalance(reply.GetFloat("qqq"));
-    });
+  /// A reply that names no balance is a failure, and leaves the stored balance alone.
+  void OnRedpaperDataBack(const Json& reply) {
+    if (!reply.Has("qqq")) return;
+    model->SetAmountTotal(reply.GetFloat("qqq"));
+    ShowBalance(reply.GetFloat("qqq"));
   }
 
+  /// Whether the app goes to the background or comes back.
+  void OnAppPause() {
+    Request("redenvelope_balance");
+    model->RequestRedpaperStatus();
+  }
+
+  /// Never below 0: -1 stands for no envelope yet.
   void ShowBalance(float balance) {
     amountTotal = balance;
     loadingImg->SetActive(false);
@@ -83,25 +91,29 @@ class RedPaperHwOpen2Window final : public BaseWindow {
 
   void GetPropRedbag() {
     if (GameRunningData::Instance().isGaming) return;
-    redbagCount = RedPaperConfigModel::PropRedbagFrom().Size();
+    propRedFrom = RedPaperConfigModel::PropRedbagFrom();
+    redbagCount = propRedFrom.Size();
     receiveObj->SetActive(redbagCount > 0);
     propRedbagCount->SetText(redbagCount >= 2 ? fmt::format("+{}", redbagCount) : "+1");
   }
 
   void OnClickCloseBtn() { Close(); }
-  void OnClickPPBtn() { TryWithdraw("open2", "paypal", amountTotal); }
-  void OnClickAMBtn() { TryWithdraw("open2", "amazon", amountTotal); }
+  void OnClickPPBtn() { TryWithdraw("open2", "paypal", amountTotal, amountTarget); }
+  void OnClickAMBtn() { TryWithdraw("open2", "amazon", amountTotal, amountTarget); }
   void OnClickHelpBtn() { PopupWindow("RedPaperHwHelpWindow"); }
   void OnClickNewWithdrawBtn() {}
 
   void OnClickPropRedbagBtn() {
-    BIClientLog::BI_COMMON(kOpenItemEvent, {RedPaperConfigModel::PropRedbagFrom().GetString(0), redbagCount});
+    BIClientLog::BI_COMMON(kOpenItemEvent, {propRedFrom.GetString(0), redbagCount});
     PopupWindow("RedPaperHwOpenWindow", true);
     Close();
   }
 
   float amountTotal = 0, amountTarget = 0;
-  int redbagCount = 0;
+  int nextLevel = 0, redbagCount = 0;
+  Json propRedFrom;
+  RedPaperConfigModel* model = nullptr;
+  UserInfoModel* userInfo = nullptr;
   Ref<Text> amountTotalText, amountTargettext, leveltargetText, propRedbagCount;
   Ref<Node> loadingImg, receiveObj, aBtnNode, iBtnNode;
 };

@@ -5,6 +5,7 @@
 #include "player/document/user_info_model.h"
 #include "player/popup_queue/queued_window.h"
 #include "player/words/word.h"
+#include "shell/network/protocol_config.h"
 
 namespace tovik {
 namespace {
@@ -46,10 +47,13 @@ class RedPaperHwOpenWindow final : public QueuedWindow {
 
   void OnShow(const Args& args) override {
     GameSetting::PlayEffect("ui_reach_money");
+    model = &Model();
+    userInfo = &User();
     amountThisTime = amountTotal = 0;
-    amountTarget = Model().AmountTarget();
+    amountTarget = model->AmountTarget();
     isPropRedBag = args.GetOr(0, false);
-    IsLocal(User().currentLevel() - 1) ? OpenHere() : AskServer();
+    if (isPropRedBag) propRedbagFrom = RedPaperConfigModel::PropRedbagFrom();
+    IsLocal(userInfo->currentLevel() - 1) ? OpenHere() : AskServer();
     if (amountTarget <= 0) amountTarget = Target();
     amountTargetText->SetText(Word::Format("RBopen1_stn3", Number(amountTarget)));
     leveltargetText->SetActive(true);
@@ -57,6 +61,10 @@ class RedPaperHwOpenWindow final : public QueuedWindow {
     leveltargetText->SetText(NextEnvelopeLine());
     parts->SetActive(true);
     ParticleEmitter::PlayAll(parts);
+    SetShowBtn();
+  }
+
+  void SetShowBtn() {
     aBtnNode->SetActive(true);
     iBtnNode->SetActive(false);
   }
@@ -78,6 +86,7 @@ class RedPaperHwOpenWindow final : public QueuedWindow {
     amountThisTime = opened < list.Size() ? list[opened].GetFloat() : 0;
     const float before = std::abs(Model().AmountTotal() + 1) < 0.1f ? 0 : Model().AmountTotal();
     if (Model().MoneyMax() <= before + amountThisTime) amountThisTime = 0;
+    Model().SetAmountThisTime(amountThisTime);
     amountTarget = Target();
     amountTotal = before + amountThisTime;
     Model().SetAmountTotal(amountTotal);
@@ -97,20 +106,25 @@ class RedPaperHwOpenWindow final : public QueuedWindow {
 
   void AskServer() {
     ShowAmounts(false);
-    Request(isPropRedBag ? "redenvelope_open2" : "redenvelope_open", Json::Object({{"type", 2}}), this,
-            &RedPaperHwOpenWindow::OnRedpaperDataBack);
+    const std::string_view command = isPropRedBag ? "redenvelope_open2" : "redenvelope_open";
+    Listen(ProtocolConfig::NoticeOf(command), &RedPaperHwOpenWindow::OnRedpaperDataBack);
+    Request(command, Json::Object({{"type", 2}}));
     BIClientLog::BI_COMMON(kOpeningEvent, {"server"});
     BIClientLog::NO_PARAM_LOG(kServerOpeningEvent);
   }
 
   /// A refusal leaves the window waiting, and the item unopened.
   void OnRedpaperDataBack(const Json& reply) {
+    if (reply.GetBool("status") && reply.GetFloat("qqq") > 0) TakeAmount(reply);
     BIClientLog::BI_COMMON(kReplyEvent);
-    if (!reply.GetBool("status") || reply.GetFloat("qqq") <= 0) return;
+  }
+
+  void TakeAmount(const Json& reply) {
     amountThisTime = reply.GetFloat("qqq");
     amountTotal = reply.GetFloat("total_qqq");
     amountTarget = reply.GetFloat("max_qqq") > 0 ? reply.GetFloat("max_qqq") : Target();
     ShowAmounts(true);
+    Model().SetAmountThisTime(amountThisTime);
     Model().SetAmountTotal(amountTotal);
     Model().SetAmountTarget(amountTarget);
     Model().SetLocalMoneyTime(Model().LocalMoneyTime() + 1);
@@ -137,13 +151,17 @@ class RedPaperHwOpenWindow final : public QueuedWindow {
 
   /// The withdrawal releases the queue when it closes.
   void OnClickWithdraw(std::string_view platform) {
-    if (!TryWithdraw("open", platform, amountTotal)) return;
+    if (!TryWithdraw("open", platform, amountTotal, amountTarget)) return;
     [[maybe_unused]] const Callback<> dropped = KeepQueue();
     Close();
   }
 
   float amountThisTime = 0, amountTotal = 0, amountTarget = 0;
   bool isPropRedBag = false;
+  /// The items that wait, as this showing found them.
+  Json propRedbagFrom;
+  RedPaperConfigModel* model = nullptr;
+  UserInfoModel* userInfo = nullptr;
   Ref<Text> amountThisTimeText, amountTotalText, amountTargetText, leveltargetText;
   Ref<Node> loadingImg, parts, aBtnNode, iBtnNode;
 };

@@ -20,13 +20,21 @@ class RedPaperHwHelpWindow final : public BaseWindow {
  private:
   void Bind(Binder& bind) override {
     BaseWindow::Bind(bind);
+    bind("word1", word1);
     bind("word2/label", word2);
+    bind("word3", word3);
+    bind("word4", word4);
   }
 
   void OnShow(const Args&) override {
     word2->SetText(Word::Format("RBcontent_2", RedEnvelope::Number(RedEnvelope::Target())));
+    word1->SetActive(true);
+    word2->node->Parent()->SetActive(true);
+    word3->SetActive(true);
+    word4->SetActive(false);
   }
 
+  Ref<Node> word1, word3, word4;
   Ref<Text> word2;
 };
 TOVIK_WINDOW(RedPaperHwHelpWindow);

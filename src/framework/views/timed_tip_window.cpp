@@ -9,10 +9,10 @@ void TimedTipWindow::Bind(Binder& bind) {
 
 void TimedTipWindow::OnShow(const Args& args) {
   tip->SetText(args.Has(0) ? args[0].Text() : "");
-  timer.Cancel();
-  timer = After(kSeconds, [this] { Close(); });
+  _timer.Cancel();
+  _timer = After(kSeconds, [this] { Close(); });
 }
 
-void TimedTipWindow::OnClose() { timer.Cancel(); }
+void TimedTipWindow::OnClose() { _timer.Cancel(); }
 
 }  // namespace tovik

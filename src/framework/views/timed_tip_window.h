@@ -17,7 +17,7 @@ class TimedTipWindow : public BaseWindow {
   static constexpr float kSeconds = 3;
 
   Ref<Text> tip;
-  Timer timer;
+  Timer _timer;
 };
 
 }  // namespace tovik

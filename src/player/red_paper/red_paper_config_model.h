@@ -37,6 +37,9 @@ class RedPaperConfigModel final : public StoredModel {
   /// Envelopes opened so far.
   int LocalMoneyTime() const;
   void SetLocalMoneyTime(int count);
+  /// The amount of the envelope opened last; not stored.
+  float AmountThisTime() const { return amountThisTime; }
+  void SetAmountThisTime(float amount) { amountThisTime = amount; }
   /// The target that the server named last.
   float AmountTarget() const;
   /// Does not save.
@@ -70,6 +73,7 @@ class RedPaperConfigModel final : public StoredModel {
   void OnPropsChange(const Args& body);
   void ResetTimes(std::initializer_list<const char*> counters);
 
+  float amountThisTime = 0;
   /// Negative until it is known.
   float amountTarget;
 };
