@@ -6,6 +6,7 @@
 #include "player/activity_info/crown_helper.h"
 #include "player/activity_info/month_activity_helper.h"
 #include "player/running/game_running_data.h"
+#include "player/running/switch_scene_data.h"
 #include "player/storage/stored_model.h"
 #include "tests/support/player_test.h"
 
@@ -38,7 +39,7 @@ TEST_F(PlayerDocument, AFirstStartStoresACompleteSeed) {
 TEST_F(PlayerDocument, AnOldSaveIsCompletedWithoutLosingOrGainingAnything) {
   Store::SetString(KEY_GUEST_INFO,
                    R"({"skin": 99, "piggyData": {"coin": 70}, "game": {"lives_list": [{"type": "help"}]},
-      "server": {"currentLevel": 33, "items": {"3": 1}, "medalMatch": 5}})");
+      "server": {"currentLevel": 33, "items": {"3": 1}, "medalMatch": 5, "teamInviteGuide": {"state": 1}}})");
   RestartModels();
   EXPECT_EQ(User().currentLevel(), 33);
   EXPECT_EQ(User().Server()["items"], Json::Parse(R"({"3": 1})"));
@@ -48,6 +49,21 @@ TEST_F(PlayerDocument, AnOldSaveIsCompletedWithoutLosingOrGainingAnything) {
   EXPECT_EQ(User().data["skin"], 1);
   EXPECT_EQ(User().LiveList().Size(), 1);
   EXPECT_FALSE(User().Game().Has("lives_list"));
+  EXPECT_EQ(User().Server()["teamInviteGuide"], Json::Parse(R"({"state": 1, "level": 6, "enable": false})"));
+}
+
+TEST_F(PlayerDocument, ACompletionWritesAtOnceOnlyForTheBlocksThatMatterAtOnce) {
+  Loop::Step();
+  using Case = std::pair<std::string_view, bool>;
+  for (const auto& [key, writes] : {Case{"userCategory", true}, {"todayTime", false}, {"adConfig", false}}) {
+    const Json old = LoadStored(KEY_GUEST_INFO);
+    old.Remove(key);
+    Store::SetString(KEY_GUEST_INFO, old.Dump());
+    RestartModels();
+    Loop::Step();
+    EXPECT_EQ(LoadStored(KEY_GUEST_INFO).Has(key), writes) << key;
+    EXPECT_TRUE(User().data.Has(key)) << key;
+  }
 }
 
 TEST_F(PlayerDocument, DamagedDocumentsAreKeptAndReplacedByTheirSeeds) {
@@ -60,6 +76,7 @@ TEST_F(PlayerDocument, DamagedDocumentsAreKeptAndReplacedByTheirSeeds) {
     EXPECT_EQ(Store::GetString(key + "_BACKUP"), "{\"cut") << key;
     EXPECT_TRUE(Json::TryParse(Store::GetString(key)).IsObject()) << key;
   }
+  EXPECT_EQ(Errors::Take(), std::vector<std::string>{"the stored player document under \"KEY_GUEST_INFO\" does not parse"});
 }
 
 TEST_F(PlayerDocument, ASaveIsWrittenWhateverFollowsIt) {
@@ -140,6 +157,17 @@ TEST_F(PlayerDocument, TheCrownGrowsWithWinsAndIsLostByLosingOrLeaving) {
   Play(true);
   CrownHelper::CrownLevelClear();
   EXPECT_EQ(CrownHelper::Level(), 0);
+}
+
+TEST_F(PlayerDocument, TheHandOverRecordsStartEmptyAndTakeTheCrownBeforeTheHunt) {
+  const GameRunningData running;
+  EXPECT_TRUE(running.isLogout);
+  EXPECT_FALSE(running.isGaming);
+  EXPECT_EQ(running.lastGameData.level, -1);
+  const LastHallData hall(10, 5, 2, 7, 3);
+  EXPECT_EQ(hall.crownLevel, 2);
+  EXPECT_EQ(hall.hallHuntData, 7);
+  EXPECT_EQ(SwitchSceneData().type, LoadingType::defaultType);
 }
 
 }  // namespace

@@ -76,9 +76,11 @@ TEST_F(Lives, ComeBackOneAPeriod) {
   HeartHelper::ReCalculate();
   EXPECT_EQ(HeartHelper::GetHeart(), 9);
   EXPECT_EQ(UntilNextLife(), 28 * kMinute + 20'000);
+  EXPECT_EQ(HeartHelper::GetNextRecoverTime(), 28 * kMinute + 20'000);
   Clock::Skip(86400);
   HeartHelper::ReCalculate();
   EXPECT_EQ(HeartHelper::GetHeart(), 10);
+  EXPECT_EQ(HeartHelper::GetNextRecoverTime(), -1);
 }
 
 TEST_F(Lives, StayWithinTheirBounds) {

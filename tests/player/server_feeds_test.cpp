@@ -256,6 +256,11 @@ TEST_F(PlayerFeeds, TheAvatarCatalogueFollowsTheServerAndStaysInItsFolder) {
   offer("40", -1);
   EXPECT_FALSE(DataFolder::Exists("photo40"));
   EXPECT_EQ(avatars.SetSprites(40, false), fallback);
+  // A withdrawal of what the device never had is passed over.
+  DataFolder::Write("photo41", picture);
+  offer("41", -1);
+  EXPECT_FALSE(avatars.data["photo"].Has("41"));
+  EXPECT_TRUE(DataFolder::Exists("photo41"));
 }
 
 TEST_F(PlayerFeeds, AWonFrameStaysUnlocked) {

@@ -33,11 +33,9 @@ void Announce(std::string_view notice) {
 LastHallData WhatTheHallShows() {
   const Json progress = UserInfoModel::Instance().Server();
   const bool hasCrowns = !!ActivityInfoModel::Instance().GetData(KvConst::ActivityKey::crownActivity);
-  return {.level = MasterMatchModel::Instance().GetShowLevel(),
-          .hallBoxStar = progress.GetInt("hallBoxData", "starCount"),
-          .crownLevel = hasCrowns ? CrownHelper::Level() : -1,
-          .hallHuntData = progress.GetInt("hallHuntData", "huntCount"),
-          .hallDailyCollectData = progress.GetInt("dailyCollectData", "hasCollectNum")};
+  return LastHallData(MasterMatchModel::Instance().GetShowLevel(), progress.GetInt("hallBoxData", "starCount"),
+                      hasCrowns ? CrownHelper::Level() : -1, progress.GetInt("hallHuntData", "huntCount"),
+                      progress.GetInt("dailyCollectData", "hasCollectNum"));
 }
 
 }  // namespace

@@ -48,13 +48,9 @@ void EnterSecondLevel(UserInfoModel& user) {
   user.Save();
   HallFacade::EnterGame({true, LoadingType::defaultType});
   const Json server = user.Server();
-  GameRunningData::Instance().lastHallData = {
-      .level = user.currentLevel(),
-      .hallBoxStar = server.GetInt("hallBoxData", "starCount"),
-      .crownLevel = 0,
-      .hallHuntData = server.GetInt("hallHuntData", "huntCount"),
-      .hallDailyCollectData = server.GetInt("dailyCollectData", "hasCollectNum"),
-  };
+  GameRunningData::Instance().lastHallData =
+      LastHallData(user.currentLevel(), server.GetInt("hallBoxData", "starCount"), 0,
+                   server.GetInt("hallHuntData", "huntCount"), server.GetInt("dailyCollectData", "hasCollectNum"));
   Request("profile_setup");
 }
 

@@ -28,7 +28,7 @@ void ReportSideLevel(const LastGameData& result, const Json& activitySn) {
 
 }  // namespace
 
-void UserInfoModel::OnGameFinish(const LastGameData& result) {
+void UserInfoModel::_onGameFinish(const LastGameData& result) {
   if (!result.winFlag) return;
   if (MonthActivityHelper::IsInSideLevel()) return ReportSideLevel(result, GetValue("server", "monthActivity", "sn"));
 
@@ -84,7 +84,7 @@ void UserInfoModel::ResetMedalMatchData(std::string_view sn) {
   Save();
 }
 
-void UserInfoModel::OnChangeDay() {
+void UserInfoModel::_onChangeDay() {
   data["difficultyData"].Set("playFailTimes", 0).Set("lastFailLevel", currentLevel()).Set("passLevelStatus", 0);
   Game().Set("tovikSkillHasShow", false);
   data.Set("pupopNewPackageTimes", 0);

@@ -1,6 +1,8 @@
 #include "player/document/user_info_model.h"
 
 #include "ads/analytics/bi_client_log.h"
+#include "engine/core/clock.h"
+#include "engine/core/strings.h"
 #include "engine/storage/store.h"
 #include "framework/constants/codes.h"
 #include "framework/constants/kv_const.h"
@@ -34,20 +36,25 @@ Json SeedOfServerBlock(const Json& seed) {
 
 TOVIK_MODEL(UserInfoModel);
 
-UserInfoModel::UserInfoModel() : BaseModel(kName) {
+UserInfoModel::UserInfoModel() : BaseModel(kName) { Init(); }
+
+void UserInfoModel::Init() {
   Load();
-  Listen(NOTICE_GAME_FINISH, &UserInfoModel::OnGameFinish);
-  Listen(NOTICE_TODAY_TIME_CHANGE, &UserInfoModel::OnChangeDay);
-  Listen(NOTICE_CONNECTON_CLOSE, [this] { sync.GiveUpPushes(); });
-  Listen(ProtocolConfig::NoticeOf("profile_get_game_info"), [this](const Json& reply) { sync.OnServerCopy(reply); });
-  Listen(ProtocolConfig::NoticeOf("profile_sync"), [this](const Json& reply) { sync.OnPushAnswered(reply); });
+  // The bus refuses a second listener of the same name and owner, so a second call adds none.
+  Listen(NOTICE_GAME_FINISH, &UserInfoModel::_onGameFinish);
+  Listen(ProtocolConfig::NoticeOf("profile_get_game_info"), &UserInfoModel::_onSyncServerData);
   Listen(ProtocolConfig::NoticeOf("profile_lives_gift"), &UserInfoModel::GetLivesList);
+  Listen(NOTICE_TODAY_TIME_CHANGE, &UserInfoModel::_onChangeDay);
   Listen(ProtocolConfig::NoticeOf("chat_help_lives_notice"), [] { Request("profile_lives_gift"); });
+  Listen(NOTICE_CONNECTON_CLOSE, [this] { sync.GiveUpPushes(); });
+  Listen(ProtocolConfig::NoticeOf("profile_sync"), [this](const Json& reply) { sync.OnPushAnswered(reply); });
 }
 
 void UserInfoModel::Load() {
-  const Json stored = LoadStored(StoreKey());
-  Adopt(stored ? stored : Json::Object());
+  const bool hadText = !Store::GetString(StoreKey()).empty();
+  if (const Json stored = LoadStored(StoreKey())) return Adopt(stored);
+  if (hadText) Errors::Record(fmt::format("the stored player document under \"{}\" does not parse", StoreKey()));
+  Adopt(Json::Object());
   Save();
 }
 
@@ -64,16 +71,33 @@ void UserInfoModel::FixDataForOldPlayer() {
   seed.Set("server", SeedOfServerBlock(seed));
   // Not deeper: a prop that the player has never had must not get its starting stock.
   AddMissing(data, seed, 2);
-  if (const Json oldInbox = Game().Find("lives_list")) Server().Set("lives_list", oldInbox);
-  Game().Remove("lives_list");
-  AddMissing(data, ResourceManager::LoadConfig("Configs/UserInfoDefaults"), Json::kMaxDepth);
-  if (const Json tasks = Server().Find("hall_task"); tasks.IsObject()) {
-    AddMissing(tasks, Json::Object({{"start_level", 1}, {"isOpen", false}}));
+  bool needsSave = false;
+  if (const Json oldInbox = Game().Find("lives_list")) {
+    Server().Set("lives_list", oldInbox);
+    Game().Remove("lives_list");
+    needsSave = true;
+  }
+  // Each step fills in its members only when the first of them is missing; a block that is there keeps what it lacks.
+  for (const Json& step : ResourceManager::LoadConfig("Configs/UserInfoDefaults").Find("steps").Items()) {
+    const std::string in = step.GetString("in");
+    std::vector<std::string> path;
+    for (const std::string_view key : Split(in, ".")) path.emplace_back(key);
+    const Json parent = data.FindPath(path);
+    const std::vector<Json::Member> members = step["add"].Members();
+    if (!parent.IsObject() || members.empty()) continue;
+    const Json first = parent.Find(members.front().key);
+    if (first && (first.IsObject() || !members.front().value.IsObject())) continue;
+    for (const auto& [key, value] : members) {
+      const Json present = parent.Find(key);
+      if (!present || (value.IsObject() && !present.IsObject())) parent.Set(key, value.Clone());
+    }
+    needsSave |= step.GetBool("saves");
   }
 
   const int skin = GetInt("skin");
   if (skin < 0 || skin >= std::ssize(KvConst::Skin)) data.Set("skin", seed["skin"]);
   Server().Set("currentLevel", std::max(currentLevel(), 1));
+  if (needsSave) Save();
 }
 
 void UserInfoModel::ResetData() {
@@ -92,6 +116,7 @@ void UserInfoModel::ReDataToGuest() {
 }
 
 void UserInfoModel::Save(bool isNeedViewChange) {
+  frameCount = Clock::Frame();
   announceWrite |= isNeedViewChange;
   pendingWrite.Request();
 }
@@ -119,7 +144,9 @@ int UserInfoModel::AddOtherCount(std::string_view type) {
 }
 
 void UserInfoModel::SetUpdateRewardStatus(KvConst::UpdateRewardStatus status) {
-  Server()["update_reward_config"].Set("is_receive", status);
+  const Json reward = Server().Find("update_reward_config");
+  if (!reward.IsObject()) return;
+  reward.Set("is_receive", status);
   Save();
 }
 

@@ -21,6 +21,13 @@ class UserInfoModel final : public BaseModel {
   static UserInfoModel& Instance() { return GetModel<UserInfoModel>(); }
 
   UserInfoModel();
+  /// Loads, seeds or completes the document and listens for what changes it.
+  void Init();
+
+  /// The frame in which the last deferred write was asked for.
+  int frameCount = -1;
+  /// Between a binding to another account and the answer about its copy on the server.
+  bool isSwitchUser() const { return sync.IsSwitchUser(); }
 
   Json Game() const { return data["game"]; }
   Json Server() const { return data["server"]; }
@@ -52,9 +59,14 @@ class UserInfoModel final : public BaseModel {
 
   /// Takes the result of a binding.
   void Parse(const Json& bindResult) override { sync.OnBound(bindResult); }
+  /// `onStored` runs if the server keeps the block.
   void SyncLocalDataToServer(Callback<> onStored = {}) { sync.Push(std::move(onStored)); }
   /// Calls one of the two, once.
-  void LogoutToSyncData(Callback<> succ, Callback<> fail) { sync.Push(std::move(succ), std::move(fail)); }
+  void LogoutToSyncData(Callback<> succ, Callback<> fail) { sync.Push(std::move(succ), std::move(fail), true); }
+  /// Takes the server's copy of the block "server", or pushes the local one.
+  void _onSyncServerData(const Json& reply) { sync.OnServerCopy(reply); }
+  /// Takes the lives that team mates have sent.
+  void GetLivesList(const Json& reply);
   /// Reloads the hall behind the loading screen.
   static void OnLoadBackUserData();
   /// Starts both blocks anew and forgets the linked account's stored copy. It does not save.
@@ -83,10 +95,9 @@ class UserInfoModel final : public BaseModel {
   void Write(bool waitsForDisk);
   void SetRedPaper(std::string_view key, Json value);
 
-  void OnGameFinish(const LastGameData& result);
+  void _onGameFinish(const LastGameData& result);
   void RecordMainLevel(const LastGameData& result);
-  void OnChangeDay();
-  void GetLivesList(const Json& reply);
+  void _onChangeDay();
 
   UserSync sync{*this};
   DeferredWrite pendingWrite{[this](bool waitsForDisk) { Write(waitsForDisk); }};

@@ -79,6 +79,7 @@ void UserSync::OnServerCopy(const Json& reply) {
   } else if (!refused) {
     Push();
   }
+  user.FixDataForOldPlayer();
 }
 
 void UserSync::FinishSwitch(const Json& copy) {
@@ -95,14 +96,14 @@ void UserSync::FinishSwitch(const Json& copy) {
   if (!GameRunningData::Instance().isWaittingSDK) UserInfoModel::OnLoadBackUserData();
 }
 
-void UserSync::Push(Callback<> onStored, Callback<> onFailed) {
+void UserSync::Push(Callback<> onStored, Callback<> onFailed, bool isLogout) {
   if (!mayPush) {
     // The answer leads to a push of its own if this device is not behind.
     if (copyWait.IsDone()) AskForServerCopy();
     onFailed();
     return;
   }
-  Send(user.Server(), {user.Server()["levels"].Clone(), std::move(onStored), std::move(onFailed)});
+  Send(user.Server(), {user.Server()["levels"].Clone(), std::move(onStored), std::move(onFailed), isLogout});
 }
 
 void UserSync::Send(const Json& block, PendingPush push) {
@@ -117,8 +118,7 @@ void UserSync::OnPushAnswered(const Json& reply) {
   pushes.pop_front();
   if (pushes.empty()) pushWait.Cancel();
 
-  // Whoever waits for the answer, as a logout does, needs more than the absence of an error.
-  const bool stored = push.onStored ? reply.GetString("code") == KvConst::EventCode::OK : reply.GetInt("code") == 0;
+  const bool stored = push.isLogout ? reply.GetString("code") == KvConst::EventCode::OK : reply.GetInt("code") == 0;
   if (!stored) return push.onFailed();
   const Json levels = user.Server()["levels"];
   for (const std::string& level : push.levels.Keys()) levels.Remove(level);

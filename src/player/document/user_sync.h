@@ -17,9 +17,11 @@ class UserSync {
   explicit UserSync(UserInfoModel& user) : user(user) {}
 
   void OnBound(const Json& result);
+  bool IsSwitchUser() const { return isSwitchUser; }
   void OnServerCopy(const Json& reply);
 
-  void Push(Callback<> onStored = {}, Callback<> onFailed = {});
+  /// A logout takes only the code "0" for stored, where other pushes take a missing code too.
+  void Push(Callback<> onStored = {}, Callback<> onFailed = {}, bool isLogout = false);
   void OnPushAnswered(const Json& reply);
   /// No answer will come for the pushes under way.
   void GiveUpPushes();
@@ -28,6 +30,7 @@ class UserSync {
   struct PendingPush {
     Json levels;
     Callback<> onStored, onFailed;
+    bool isLogout = false;
   };
 
   void Send(const Json& block, PendingPush push);

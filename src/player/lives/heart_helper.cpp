@@ -42,7 +42,8 @@ int HeartHelper::GetHeart() { return UserInfoModel::Instance().GetInt("server", 
 int64_t HeartHelper::RecoveryHeartTime() {
   constexpr double kHour = 3'600'000;
   const int64_t period = std::llround(GetModelData(ModelName::kLayerConfig).GetDouble("SelfRecoveryHeart") * kHour);
-  return period > 0 ? period : static_cast<int64_t>(KvConst::HeartData::RecoveryHeartTime);
+  recoveryHeartTime = period > 0 ? period : static_cast<int64_t>(KvConst::HeartData::RecoveryHeartTime);
+  return recoveryHeartTime;
 }
 
 int64_t HeartHelper::InfiniteMillisLeft() { return std::max<int64_t>(GetTime(kInfiniteEnd) - CurrentTimeMillis(), 0); }
@@ -50,6 +51,12 @@ int64_t HeartHelper::InfiniteMillisLeft() { return std::max<int64_t>(GetTime(kIn
 int64_t HeartHelper::GetNextRecoverTimeStamp() {
   if (IsInfiniteStrength()) return GetTime(kInfiniteEnd);
   return GetHeart() >= MaxHeart ? -1 : GetTime(kPeriodStart) + RecoveryHeartTime();
+}
+
+int64_t HeartHelper::GetNextRecoverTime() {
+  ReCalculate();
+  if (GetHeart() >= MaxHeart) return -1;
+  return RecoveryHeartTime() - (CurrentTimeMillis() - GetTime(kPeriodStart));
 }
 
 void HeartHelper::ReCalculate() {

@@ -15,6 +15,11 @@ class HeartHelper {
   static int64_t InfiniteMillisLeft();
   /// When unlimited lives end, else when the next life comes; -1 when the lives are full.
   static int64_t GetNextRecoverTimeStamp();
+  /// How long until the next life comes; -1 when the lives are full.
+  static int64_t GetNextRecoverTime();
+
+  /// The period as last worked out by `RecoveryHeartTime`; -1 before.
+  static inline int64_t recoveryHeartTime = -1;
 
   /// Credits the lives that have come back.
   static void ReCalculate();

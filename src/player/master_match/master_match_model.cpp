@@ -16,25 +16,47 @@ TOVIK_MODEL(MasterMatchModel);
 
 MasterMatchModel::MasterMatchModel()
     : StoredModel(kName), stageLevels(ResourceManager::LoadConfig("Configs/MasterLevels").GetInts()) {
-  data = LoadStored(kName);
-  if (!data) ResetData();
-  ChangeStatus();
+  Init();
+}
 
+void MasterMatchModel::Init() {
+  data = LoadStored(kName);
+  if (data) {
+    InitData();
+  } else {
+    ResetData();
+  }
   Listen(NOTICE_GAME_FINISH, &MasterMatchModel::OnGameFinish);
-  Listen(NOTICE_CHANGE_USER, &MasterMatchModel::OnUserChange);
   Listen(ProtocolConfig::NoticeOf("match_master_submit"), &MasterMatchModel::OnSubmitLevelSuccess);
-  Listen(ProtocolConfig::NoticeOf("match_master_check"),
-         [](const Json& reply) { PopupWindow(reply.GetInt("code") != 0 ? "ForceUpdateWindow" : "MasterStartWindow"); });
+  Listen(ProtocolConfig::NoticeOf("match_master_check"), &MasterMatchModel::OnMatserCheckVersion);
+  Listen(NOTICE_CHANGE_USER, &MasterMatchModel::OnUserChange);
+}
+
+void MasterMatchModel::InitData() {
+  const MasterMatchStatus before = status;
+  ChangeStatus();
+  isLevelModelChanged = isLevelModelChanged || status != before;
+}
+
+void MasterMatchModel::Save() {
+  data.Set("temp", 0);
+  StoredModel::Save();
 }
 
 void MasterMatchModel::ResetData() {
-  data = Json::Object({{"stage", 1}, {"levelDatas", Json::Object()}, {"status", 0}, {"temp", 0}});
-  ChangeStatus();
+  data = Json::Object({{"stage", 1}, {"levelDatas", Json::Object()}, {"status", 0}});
+  InitData();
   Save();
 }
 
+void MasterMatchModel::OnMatserCheckVersion(const Json& res) {
+  PopupWindow(res.GetInt("code") != 0 ? "ForceUpdateWindow" : "MasterStartWindow");
+}
+
 void MasterMatchModel::Parse(const Json& entry) {
-  if (Merge(entry)) SendNotification(NOTICE_CHANGE_LEVEL_MODEL);
+  isLevelModelChanged = false;
+  isLevelModelChanged = Merge(entry);
+  if (isLevelModelChanged) SendNotification(NOTICE_CHANGE_LEVEL_MODEL);
   SendNotification(NOTICE_MASTER_DATA_UPDATE);
   Save();
 }
@@ -83,10 +105,15 @@ void MasterMatchModel::OnGameFinish(const LastGameData& result) {
   won.Set(GetStage(),
           Json::Object({{"star", result.star}, {"number_of_play", user.GetInt("server", "medalMatch", "playTimes")}}));
   data.Set("stage", GetStage() + 1);
-  Request("match_master_submit", Json::Object({{"levels", won}}));
+  SubLevelData();
   user.TryAddGoldMedalCount();
   user.AddPlayTimesPerLevel(false);
   Save();
+}
+
+void MasterMatchModel::SubLevelData() {
+  if (MonthActivityHelper::IsInSideLevel()) return;
+  Request("match_master_submit", Json::Object({{"levels", data.Ensure("levelDatas")}}));
 }
 
 void MasterMatchModel::OnSubmitLevelSuccess(const Json& reply) {

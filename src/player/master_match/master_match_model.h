@@ -19,6 +19,12 @@ class MasterMatchModel final : public StoredModel {
   static MasterMatchModel& Instance() { return GetModel<MasterMatchModel>(); }
 
   MasterMatchModel();
+  /// Loads the stored document, or starts one, and listens for what changes it.
+  void Init();
+  /// Takes up the status and the stage of the document.
+  void InitData();
+  /// Writes at once.
+  void Save();
 
   /// Takes the "master" entry of the event list, or none.
   void Parse(const Json& entry) override;
@@ -31,11 +37,18 @@ class MasterMatchModel final : public StoredModel {
   /// Stages are being played in place of main levels.
   bool GetIsMasterModel() const { return GetBool("isEnter") || status > MasterMatchStatus::noJoin; }
   MasterMatchStatus GetStatus() const { return status; }
-  int GetStage() const { return std::max(GetInt("stage"), 1); }
+  int GetStage() const { return currentStage(); }
+  int currentStage() const { return std::max(GetInt("stage"), 1); }
   /// The stage or main level that the player sees.
   int GetShowLevel() const;
   /// The level to load for it.
   int GetStageLevelIndex() const;
+  /// Sends every won stage that the server has not yet acknowledged.
+  void SubLevelData();
+  void OnMatserCheckVersion(const Json& res);
+
+  /// The last event list or reset changed what the player is to play.
+  bool isLevelModelChanged = false;
 
  private:
   /// Returns whether what the player is to play has changed.

@@ -24,7 +24,9 @@ bool IsIndex(std::string_view key) {
 
 TOVIK_MODEL(PersonalInfoModel);
 
-PersonalInfoModel::PersonalInfoModel() : StoredModel(kName) {
+PersonalInfoModel::PersonalInfoModel() : StoredModel(kName) { Init(); }
+
+void PersonalInfoModel::Init() {
   if (LoadOrSeed("Configs/PersonalInfoConfig")) {
     AddMissing(data, ResourceManager::LoadConfig("Configs/PersonalInfoConfig"));
   } else {
@@ -62,18 +64,23 @@ void PersonalInfoModel::Unlock(int index, bool isFrame) {
 
 void PersonalInfoModel::ChangeLockData(const Json& reply) {
   const Json locks = reply.Find("config");
-  if (locks.Keys().empty()) return;
-  data["newCanLockData"].Merge(locks);
+  if (!locks.IsObject() || locks.Size() == 0) return;
+  if (const Json confirmed = data.Find("newCanLockData")) confirmed.Merge(locks);
   Save();
 }
 
 void PersonalInfoModel::SetServerData(const Json& serverData) {
   for (const bool isFrame : {false, true}) {
-    for (const auto& [key, offered] : serverData.Find(CatalogueName(isFrame)).Members()) {
-      if (IsIndex(key) && offered.IsObject()) MergeEntry(key, offered, isFrame);
-    }
+    if (const Json catalogue = serverData.Find(CatalogueName(isFrame))) SetData(catalogue, CatalogueName(isFrame));
   }
   if (data["canLockData"].Size() > 0) Request(kLockCommand, Json::Object({{"config", data["canLockData"]}}));
+  Save();
+}
+
+void PersonalInfoModel::SetData(const Json& dataServer, std::string_view type) {
+  for (const auto& [key, offered] : dataServer.Members()) {
+    if (IsIndex(key) && offered.IsObject()) MergeEntry(key, offered, type == "frame");
+  }
   Save();
 }
 
@@ -81,6 +88,7 @@ void PersonalInfoModel::MergeEntry(const std::string& key, const Json& offered, 
   const Json catalogue = data[CatalogueName(isFrame)];
   const Json known = catalogue.Find(key);
   if (offered.GetInt("mark") == kWithdrawn) {
+    if (!known) return;
     catalogue.Remove(key);
     downloaded.erase(CatalogueName(isFrame) + key);
     DataFolder::Delete(CatalogueName(isFrame) + key);

@@ -15,6 +15,13 @@ class PersonalInfoModel final : public StoredModel {
   static PersonalInfoModel& Instance() { return GetModel<PersonalInfoModel>(); }
 
   PersonalInfoModel();
+  /// Loads the stored catalogues, or starts from the shipped ones and asks the server for the locks.
+  void Init();
+  /// Writes at once; there is nothing to tell the views.
+  void Save(bool isNeedViewChange = false) const {
+    (void)isNeedViewChange;
+    StoredModel::Save();
+  }
 
   /// The default picture stands in for one that is unknown or not on the device.
   Sprite SetSprites(int index, bool isFrame);
@@ -25,6 +32,8 @@ class PersonalInfoModel final : public StoredModel {
 
   /// Takes the "profile_config" section of the setup reply.
   void SetServerData(const Json& serverData);
+  /// Merges the server's catalogue of one type, "photo" or "frame".
+  void SetData(const Json& dataServer, std::string_view type);
 
  private:
   void MergeEntry(const std::string& key, const Json& offered, bool isFrame);

@@ -50,8 +50,6 @@ const std::initializer_list<std::string_view> kSourceNames = {"NULL",
                                                               "UPDATE_REWARD",
                                                               "AD_DAILY_REWARD"};
 
-PropChanges unannounced;
-
 UserInfoModel& User() { return UserInfoModel::Instance(); }
 
 /// Expiry time to count.
@@ -75,7 +73,11 @@ void AddFreeItem(int propId, int seconds, int count) {
 void UseFreeItem(int propId) {
   const int64_t expiry = PropHelper::GetRecentFreeItemEndTime(propId);
   const Json batches = BatchesOf(propId);
-  if (!batches.Has(expiry)) return;
+  if (batches.Size() == 0) return;
+  if (!batches.Has(expiry)) {
+    Errors::Record(fmt::format("UseFreeItem: no timed booster {} left to spend (end {})", propId, expiry));
+    return;
+  }
   batches.Set(expiry, batches.GetInt(expiry) - 1);
   BIClientLog::LIVE_COIN_DETAIL("cons_prop", fmt::format("prop_{}", propId), 1);
   if (batches.GetInt(expiry) <= 0) batches.Remove(expiry);
@@ -120,9 +122,16 @@ int Apply(const PropInfo& change) {
   return 0;
 }
 
-void Announce() { SendNotification(NOTICE_PROPS_CHANGE, std::exchange(unannounced, {})); }
-
 }  // namespace
+
+PropChanges PropHelper::propChangeList;
+Timer PropHelper::timer;
+
+void PropHelper::Announce() {
+  timer = {};
+  User().Save();
+  SendNotification(NOTICE_PROPS_CHANGE, std::exchange(propChangeList, {}));
+}
 
 bool PropHelper::IsTimedBooster(int propId) { return propId >= HAMMER_FREE && propId <= DISCO_FREE; }
 
@@ -199,8 +208,9 @@ void PropHelper::ChangePropCountNoNotice(int propId, int count, KvConst::PROP_FR
 
 void PropHelper::ChangePropCount(int propId, int count, KvConst::PROP_FROM from, int seconds, int imgId) {
   ChangePropCountNoNotice(propId, count, from, seconds, imgId);
-  if (unannounced.empty()) Timer::Register({.onComplete = Announce, .canCancelByAll = false});
-  unannounced[propId].push_back({propId, count, from});
+  propChangeList[propId].push_back({propId, count, from});
+  // Not cancelled by a scene switch, which would leave the changes that follow unannounced.
+  if (!timer.IsPending()) timer = Timer::Register({.onComplete = Announce, .canCancelByAll = false});
 }
 
 void PropHelper::ChangePropCount(const PropInfo& change) {

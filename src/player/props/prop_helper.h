@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/scene/node.h"
+#include "engine/scene/timer.h"
 #include "framework/bus/args.h"
 #include "framework/constants/code_types.h"
 #include "player/props/prop_info.h"
@@ -57,6 +58,13 @@ class PropHelper {
   static Ref<PropControl> AddPropToBlockNode(Ref<Node> parent, const PropInfo& prop, const PropLook& look = {});
   /// The same for any node.
   static void AddGameObjectToNode(Ref<Node> parent, Ref<Node> object, float scaleMul = 1, float offsetY = 0);
+
+  /// The changes since the last NOTICE_PROPS_CHANGE, and the timer that sends the next.
+  static PropChanges propChangeList;
+  static Timer timer;
+
+ private:
+  static void Announce();
 };
 
 }  // namespace tovik

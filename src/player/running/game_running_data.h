@@ -25,10 +25,20 @@ struct LastGameData {
 
 /// What the hall showed before a level, for it to animate from afterwards.
 struct LastHallData {
+  LastHallData() = default;
+  /// Mind the order: the crown comes before the hunt.
+  LastHallData(int level, int hallBoxStar, int crownLevel, int hallHuntData, int hallDailyCollectData)
+      : level(level),
+        hallBoxStar(hallBoxStar),
+        hallHuntData(hallHuntData),
+        crownLevel(crownLevel),
+        hallDailyCollectData(hallDailyCollectData) {}
+
   int level = -1;
   int hallBoxStar = -1;
-  int crownLevel = -1;
   int hallHuntData = -1;
+  /// -1 when no crown streak runs.
+  int crownLevel = -1;
   int hallDailyCollectData = 0;
 };
 
