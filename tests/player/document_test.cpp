@@ -76,7 +76,8 @@ TEST_F(PlayerDocument, DamagedDocumentsAreKeptAndReplacedByTheirSeeds) {
     EXPECT_EQ(Store::GetString(key + "_BACKUP"), "{\"cut") << key;
     EXPECT_TRUE(Json::TryParse(Store::GetString(key)).IsObject()) << key;
   }
-  EXPECT_EQ(Errors::Take(), std::vector<std::string>{"the stored player document under \"KEY_GUEST_INFO\" does not parse"});
+  EXPECT_EQ(Errors::Take(),
+            std::vector<std::string>{"the stored player document under \"KEY_GUEST_INFO\" does not parse"});
 }
 
 TEST_F(PlayerDocument, ASaveIsWrittenWhateverFollowsIt) {
