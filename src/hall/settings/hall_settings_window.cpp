@@ -18,7 +18,9 @@
 #include "player/support_chat/gm_chat_model.h"
 #include "player/words/word.h"
 #include "shell/bridge/unity_sdk_notification_center.h"
+#include "shell/login/shell_facade.h"
 #include "shell/network/sdk_base_info.h"
+#include "shell/network/tcp.h"
 
 namespace tovik {
 
@@ -38,6 +40,9 @@ class HallSettingsWindow final : public BaseWindow {
   void ShowSwitches();
   void SetLoginState();
   void SetSupportRedActive();
+  void updateAntiAddictionInfo(const UnitySDKNotification& event);
+  /// Nothing is given for the first link of an account.
+  void ShowFkReward() {}
 
   void OnClickMusicbtn();
   void OnClickSoundBtn();
@@ -47,14 +52,25 @@ class HallSettingsWindow final : public BaseWindow {
   void OnClickPersonalInfoBtn();
   void OnClickPhotoBtn();
   void OnClickCopyIdBtn();
+  void OnClickAccountConnectBtn(const std::string& type);
+  void OnClickAccountDisConnectBtn(const std::string& type);
   void OnClickFollowBtn();
   void OnClickRateBtn();
   void OnClickAboutbtn();
   void OnClickCertitlebtn();
 
-  Ref<Node> btn_login, btnCertitle, m_supportRed, noMusic, noEffect, noChat;
-  Ref<Image> head, frame;
-  Ref<Text> myName, myIdText;
+  Ref<Node> btn_login;
+  /// The buttons of a second kind of account, which this game does not offer.
+  Ref<Node> btnAppleLogin, btnAppleLogout, btnAppleObj, btnWTLogin, btnWTLogout;
+  Ref<Node> btnCertitle;
+  GmChatModel* gmChatModel = nullptr;
+  Ref<Node> m_supportRed, noMusic, noEffect, noChat;
+  UserInfoModel* userInfo = nullptr;
+  Ref<Image> frame, head;
+  int frameIndex = 0, headIndex = 0;
+  Ref<Text> myIdText;
+  int64_t userId = 0;
+  Ref<Text> myName;
 };
 
 TOVIK_WINDOW(HallSettingsWindow);
@@ -72,6 +88,11 @@ void LogClick(std::string_view button) { BIClientLog::BI_COMMON(kClickEvent, {bu
 void HallSettingsWindow::Bind(Binder& bind) {
   BaseWindow::Bind(bind);
   bind("btn_login", btn_login);
+  bind.Optional("btnAppleLogin", btnAppleLogin);
+  bind.Optional("btnAppleLogout", btnAppleLogout);
+  bind.Optional("btnAppleObj", btnAppleObj);
+  bind.Optional("btnWTLogin", btnWTLogin);
+  bind.Optional("btnWTLogout", btnWTLogout);
   bind("btnCertitle", btnCertitle);
   bind("m_supportRed", m_supportRed);
   bind("noMusic", noMusic);
@@ -88,6 +109,8 @@ void HallSettingsWindow::Bind(Binder& bind) {
   bind("OnClickPersonalInfoBtn", &HallSettingsWindow::OnClickPersonalInfoBtn);
   bind("OnClickPhotoBtn", &HallSettingsWindow::OnClickPhotoBtn);
   bind("OnClickCopyIdBtn", &HallSettingsWindow::OnClickCopyIdBtn);
+  bind("OnClickAccountConnectBtn", &HallSettingsWindow::OnClickAccountConnectBtn);
+  bind("OnClickAccountDisConnectBtn", &HallSettingsWindow::OnClickAccountDisConnectBtn);
   bind("OnClickFollowBtn", &HallSettingsWindow::OnClickFollowBtn);
   bind("OnClickRateBtn", &HallSettingsWindow::OnClickRateBtn);
   bind("OnClickAboutbtn", &HallSettingsWindow::OnClickAboutbtn);
@@ -96,24 +119,37 @@ void HallSettingsWindow::Bind(Binder& bind) {
 
 void HallSettingsWindow::Init(const Args& args) {
   BaseWindow::Init(args);
-  myIdText->SetText(Word::Format("Pr_stn1", SDKBaseInfo::UserInfo::userId));
+  gmChatModel = &GmChatModel::Instance();
+  ShowSwitches();
+  userId = SDKBaseInfo::UserInfo::userId;
+  myIdText->SetText(Word::Format("Pr_stn1", userId));
+  btnCertitle->SetActive(false);
+  userInfo = &UserInfoModel::Instance();
   Listen(NOTICE_USER_INFO_CHANGE, &HallSettingsWindow::ShowPortrait);
   Listen(NOTICE_ACCOUNT_LOGIN_STATUS_CHANGE, &HallSettingsWindow::SetLoginState);
+  UnitySDKNotificationCenter::defaultCenter().addEventLisener(
+      UnitySDKEventType::ANTIADDICTION_USERINFO_CHANGE, this,
+      [this](const UnitySDKNotification& event) { updateAntiAddictionInfo(event); });
   Listen(NOTICE_GMMSG_NEW, &HallSettingsWindow::SetSupportRedActive);
   Listen(NOTICE_GMMSG_GET_RED_CHANGE, &HallSettingsWindow::SetSupportRedActive);
-  UnitySDKNotificationCenter::defaultCenter().addEventLisener(
-      UnitySDKEventType::ANTIADDICTION_USERINFO_CHANGE, this, [this](const UnitySDKNotification& event) {
-        if (const Json info = event.Parse()) btnCertitle->SetActive(info.GetString("varified") == "false");
-      });
-  ShowSwitches();
+  Listen(NOTICE_LOGIN_FK_FIRST, &HallSettingsWindow::ShowFkReward);
+  for (const Ref<Node> button : {btnWTLogout, btnWTLogin, btnAppleLogin, btnAppleLogout, btnAppleObj}) {
+    if (button) button->SetActive(false);
+  }
   SetLoginState();
   SetSupportRedActive();
 }
 
+void HallSettingsWindow::updateAntiAddictionInfo(const UnitySDKNotification& event) {
+  if (const Json info = event.Parse()) btnCertitle->SetActive(info.GetString("varified") == "false");
+}
+
 void HallSettingsWindow::ShowPortrait() {
   const UserInfoModel& user = UserInfoModel::Instance();
-  head->SetSprite(PersonalInfoModel::Instance().SetSprites(user.GetInt("avatar_index"), false));
-  frame->SetSprite(PersonalInfoModel::Instance().SetSprites(user.GetInt("avatar_frame_index"), true));
+  frameIndex = user.GetInt("avatar_frame_index");
+  headIndex = user.GetInt("avatar_index");
+  frame->SetSprite(PersonalInfoModel::Instance().SetSprites(frameIndex, true));
+  head->SetSprite(PersonalInfoModel::Instance().SetSprites(headIndex, false));
   myName->SetText(user.GetString("name"));
 }
 
@@ -125,15 +161,19 @@ void HallSettingsWindow::ShowSwitches() {
 
 void HallSettingsWindow::SetLoginState() {
   btn_login->DestroyChildren();
+  Ref<Node> button;
   if (Store::GetString(KvConst::KEY_SNS_ID).empty()) {
-    Instantiate(kConnectButton, btn_login);
+    button = Instantiate(kConnectButton, btn_login);
   } else if (Store::GetString(KvConst::KEY_PLATFORM_TYPE) == KvConst::PlatformType::FACEBOOK) {
-    Instantiate(kLogoutButton, btn_login);
+    button = Instantiate(kLogoutButton, btn_login);
   }
+  if (!button) return;
+  button->SetLocalPosition({});
+  button->SetScale(1);
 }
 
 void HallSettingsWindow::SetSupportRedActive() {
-  GmChatModel& chat = GmChatModel::Instance();
+  GmChatModel& chat = *gmChatModel;
   if (IsWindowOpen("GmChatView")) chat.SetIsNewMessage(false);
   m_supportRed->SetActive(chat.IsNewMessage());
 }
@@ -162,7 +202,8 @@ void HallSettingsWindow::OnSwitched(std::string_view button, bool isOn) {
 }
 
 void HallSettingsWindow::OnClickSupportBtn() {
-  GmChatModel::Instance().SetIsNewMessage(false);
+  gmChatModel->SetIsNewMessage(false);
+  SetSupportRedActive();
   BIClientLog::SUPPORT_BTN_CLICK();
   PopupWindow("GmChatView");
   LogClick("SupportBtn");
@@ -180,9 +221,23 @@ void HallSettingsWindow::OnClickPhotoBtn() {
 }
 
 void HallSettingsWindow::OnClickCopyIdBtn() {
-  Clipboard::Set(std::to_string(SDKBaseInfo::UserInfo::userId));
+  Clipboard::Set(std::to_string(userId));
   ShowToast(Word::GetWord("Pr_tip4"));
   LogClick("CopyIdBtn");
+}
+
+void HallSettingsWindow::OnClickAccountConnectBtn(const std::string& type) {
+  ShellFacade::BindAccount(type);
+  LogClick("AppleAccountConnectBtn");
+}
+
+void HallSettingsWindow::OnClickAccountDisConnectBtn(const std::string& type) {
+  if (TCP::IsConnected()) {
+    PopupWindow("AccountLogoutWindow", type);
+  } else {
+    PopupWindow("AccountConnectWindow", {KvConst::AccountReturnStatus::logoutFailed, Callback<>(), type});
+  }
+  LogClick("AppleAccountDisConnectBtn");
 }
 
 void HallSettingsWindow::OnClickFollowBtn() {

@@ -9,7 +9,7 @@
 
 namespace tovik {
 
-/// A window whose buttons open an address of the settings and close it: `click="OpenPage(terms_url)"`.
+/// A window whose buttons open an address of the settings and close it.
 class LinkWindow : public BaseWindow {
  protected:
   void Bind(Binder& bind) override {
@@ -17,7 +17,7 @@ class LinkWindow : public BaseWindow {
     bind("OpenPage", &LinkWindow::OpenPage);
   }
 
- private:
+ protected:
   void OpenPage(const std::string& setting) {
     Browser::Open(Settings::Get(setting));
     Close();
@@ -33,16 +33,32 @@ class HallAboutUsWindow final : public LinkWindow {
   void Bind(Binder& bind) override {
     LinkWindow::Bind(bind);
     bind("version", version);
+    bind.Optional("announce", announce);
+    bind("OnClickTermsBtn", &HallAboutUsWindow::OnClickTermsBtn);
+    bind("OnClickPolicyBtn", &HallAboutUsWindow::OnClickPolicyBtn);
   }
-  void OnShow(const Args&) override { version->SetText(Word::Format("AU_version", KvConst::Version)); }
+  void OnShow(const Args&) override {
+    version->SetText(Word::Format("AU_version", KvConst::Version));
+    if (announce) announce->SetActive(false);
+  }
+  void OnClickTermsBtn() { OpenPage("terms_url"); }
+  void OnClickPolicyBtn() { OpenPage("privacy_url"); }
 
   Ref<Text> version;
+  Ref<Node> announce;
 };
 
 /// Invites the player to the game's community page.
 class FKLikeWindow final : public LinkWindow {
  public:
   static constexpr std::string_view resourceFile = "prefabs/hall_prefabs/pupop_FKLike";
+
+ private:
+  void Bind(Binder& bind) override {
+    LinkWindow::Bind(bind);
+    bind("OnClickLikeBtn", &FKLikeWindow::OnClickLikeBtn);
+  }
+  void OnClickLikeBtn() { OpenPage("social_url"); }
 };
 
 TOVIK_WINDOW(HallAboutUsWindow);
