@@ -2,8 +2,10 @@
 
 #include <utility>
 
+#include "ads/config/ads_config_model.h"
 #include "framework/bus/event_manager.h"
 #include "framework/constants/notices/device.h"
+#include "framework/facade/unity_facade.h"
 #include "shell/bridge/sdk_interface.h"
 #include "shell/bridge/unity_sdk_notification_center.h"
 
@@ -17,9 +19,10 @@ constexpr float kReinitSeconds = 5;
 VexraController::VexraController()
     : reward("reward", &SDKInterface::loadRewardvideo),
       interstitial("interstitial", &SDKInterface::loadInterstitialVideo),
-      banner("bannerAd", [this] { LoadBannerAd(lastBannerSizeType); }),
+      banner("bannerAd", [this] { LoadBannerAd(_lastBannerSizeType); }),
       nativeFeed("nativeFeed", [this] {
-        SDKInterface::loadNativeFeedAd(feedCentre.x, feedCentre.y, feedSize.x, feedSize.y, false);
+        const NativeFeedFrameRect& frame = _lastNativeFeedFrame;
+        SDKInterface::loadNativeFeedAd(frame.x, frame.y, frame.width, frame.height, false);
       }) {}
 
 void VexraController::RegisterNativeEvents() {
@@ -60,35 +63,45 @@ void VexraController::RegisterNativeEvents() {
 }
 
 void VexraController::OnInitSuccess() {
-  initTimer.Cancel();
-  if (!std::exchange(isInitialised, true)) LoadAd();
-  RegisterListener(NOTICE_USERLAYER_CHANGE, this, &VexraController::LoadAd);
+  _initTimer.Cancel();
+  if (!IsInitialised()) {
+    initState = VexraInitState::Init_success;
+    LoadAd();
+  }
+  RegisterListener(NOTICE_USERLAYER_CHANGE, this, &VexraController::OnUserLayerChange);
 }
 
 void VexraController::OnInitFail() {
-  initTimer.Cancel();
-  if (!isInitialised) initTimer = RetryAfter(kReinitSeconds, &SDKInterface::reInitVexra);
+  _initTimer.Cancel();
+  if (IsInitialised()) return;
+  initState = VexraInitState::Init_fail;
+  _initTimer = RetryAfter(kReinitSeconds, &SDKInterface::reInitVexra);
+}
+
+AdsConfigModel& VexraController::AdModel() {
+  if (!adModel) adModel = &GetModel<AdsConfigModel>();
+  return *adModel;
 }
 
 void VexraController::LoadAd() {
-  canShowReward = CheckCanLoadAd(AdType::Incentive);
-  canShowInterstitial = CheckCanLoadAd(AdType::Insert);
-  if (canShowReward) StartLoadReward();
-  if (canShowInterstitial) StartLoadInterstitial();
+  _canShowReward = CheckCanLoadAd(AdType::Incentive);
+  _canShowInterstitial = CheckCanLoadAd(AdType::Insert);
+  if (_canShowReward) StartLoadReward();
+  if (_canShowInterstitial) StartLoadInterstitial();
   StartLoadBanner(BannerAdSizeType::BannerLargerSizeCN);
-  feedCentre = feedSize = {};
+  _lastNativeFeedFrame = {};
 }
 
 void VexraController::StartLoadReward() {
-  if (isInitialised && reward.IsIdle()) SDKInterface::loadRewardvideo();
+  if (IsInitialised() && reward.IsIdle()) SDKInterface::loadRewardvideo();
 }
 
 void VexraController::StartLoadInterstitial() {
-  if (isInitialised && interstitial.IsIdle()) SDKInterface::loadInterstitialVideo();
+  if (IsInitialised() && interstitial.IsIdle()) SDKInterface::loadInterstitialVideo();
 }
 
 void VexraController::StartLoadBanner(BannerAdSizeType size) {
-  if (isInitialised && banner.IsIdle()) LoadBannerAd(size);
+  if (IsInitialised() && banner.IsIdle()) LoadBannerAd(size);
 }
 
 }  // namespace tovik

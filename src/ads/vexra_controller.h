@@ -10,6 +10,7 @@
 
 namespace tovik {
 
+class AdsConfigModel;
 struct UnitySDKNotification;
 
 /// The game's one way to the native advertising service. It keeps each kind loaded, answers a request to play at once,
@@ -17,14 +18,26 @@ struct UnitySDKNotification;
 /// `RewardedAd`.
 class VexraController final : public AdGates, public Singleton<VexraController> {
  public:
+  enum class VexraInitState { None, Initing, Init_success, Init_fail };
+  using VexraLoadState = AdLoader::State;
+  using AdType = tovik::AdType;
+  using BannerAdSizeType = tovik::BannerAdSizeType;
+  using VexraErrorType = tovik::VexraErrorType;
+  /// Where a feed advertisement stands on the screen, as the native layer takes it.
+  struct NativeFeedFrameRect {
+    float x = 0, y = 0, width = 0, height = 0;
+  };
+
   VexraController();
 
   /// Listens to the service's events; must come before `SDKInterface::init`. A second call does nothing.
   void RegisterNativeEvents();
   /// Decides what is worth loading and asks for whatever of it is missing.
   void LoadAd();
-  bool CanShowReward() const { return canShowReward; }
-  bool CanShowInterstitial() const { return canShowInterstitial; }
+  /// The player has moved to another layer, whose advertisements may differ.
+  void OnUserLayerChange() { LoadAd(); }
+  bool CanShowReward() const { return _canShowReward; }
+  bool CanShowInterstitial() const { return _canShowInterstitial; }
   void StartLoadReward();
   void StartLoadInterstitial();
   void StartLoadBanner(BannerAdSizeType size);
@@ -42,13 +55,34 @@ class VexraController final : public AdGates, public Singleton<VexraController> 
   void CheckAndShowBannerAd(std::string_view adPos, std::string_view windowName);
   /// Counts as a view even when no banner is showing.
   void hideBannerAd();
-  bool BannerIsShow() const { return bannerIsShow; }
+  bool BannerIsShow() const { return _bannerIsShow; }
 
   /// Shows a feed advertisement, loading one first if need be; NOTICE_VEXRA_INFOAD_SUCCESS or …_FAIL follows. The
   /// centre and the size are fractions of the screen.
   void LoadNativeFeedAd(float x, float y, float width, float height);
   void ShowNativeFeedAd(float x, float y);
   void hideNativeFeedAd();
+
+  /// The operating event of a loaded advertisement: at most 40 letters, digits and underscores.
+  static std::string GetOperatingLog(std::string_view provider, std::string_view slotId) {
+    return tovik::GetOperatingLog(provider, slotId);
+  }
+
+  /// What each kind holds, and its pending reload.
+  VexraLoadState _vexraBannerAdLoadState() const { return banner.GetState(); }
+  VexraInitState _vexraInitState() const { return initState; }
+  VexraLoadState _vexraInterstitialLoadState() const { return interstitial.GetState(); }
+  VexraLoadState _vexraNativeFeedLoadState() const { return nativeFeed.GetState(); }
+  VexraLoadState _vexraRewardLoadState() const { return reward.GetState(); }
+  const Timer& _loadBannerAdTimer() const { return banner.Retry(); }
+  const Timer& _loadInterstitialTimer() const { return interstitial.Retry(); }
+  const Timer& _loadNativeFeedTimer() const { return nativeFeed.Retry(); }
+  const Timer& _loadRewardTimer() const { return reward.Retry(); }
+  /// The video now playing was watched to its end.
+  bool _rewardIsComplete() const { return video == Video::Completed; }
+  /// Game time of the last load that a request to play started, for videos and interstitials.
+  double rewardTime() const { return reward.LastDemand(); }
+  double interstitialTime() const { return interstitial.LastDemand(); }
 
  private:
   enum class Video { None, Playing, Completed };
@@ -87,19 +121,21 @@ class VexraController final : public AdGates, public Singleton<VexraController> 
   /// The player has tapped the feed, which the service follows up itself.
   void OnNativeFeedClicked() {}
 
+  bool IsInitialised() const { return initState == VexraInitState::Init_success; }
+  AdsConfigModel& AdModel();
+
   AdLoader reward, interstitial, banner, nativeFeed;
-  bool isRegistered = false, isInitialised = false;
-  Timer initTimer;
-  bool canShowReward = false, canShowInterstitial = false;
-
+  VexraInitState initState = VexraInitState::None;
+  bool _bannerIsShow = false;
+  std::string _bannerWindow;
+  bool _canShowInterstitial = false, _canShowReward = false;
+  std::string _curWindow;
+  Timer _initTimer;
+  BannerAdSizeType _lastBannerSizeType = BannerAdSizeType::BannerSizeUndefined;
+  NativeFeedFrameRect _lastNativeFeedFrame;
   Video video = Video::None;
-  std::string curWindow;
-
-  BannerAdSizeType lastBannerSizeType = BannerAdSizeType::BannerSizeUndefined;
-  std::string bannerWindow;
-  bool bannerIsShow = false;
-
-  Vec2 feedCentre, feedSize;
+  AdsConfigModel* adModel = nullptr;
+  bool isRegistered = false;
 };
 
 }  // namespace tovik

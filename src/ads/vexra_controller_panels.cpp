@@ -10,18 +10,18 @@
 namespace tovik {
 
 void VexraController::LoadBannerAd(BannerAdSizeType size) {
-  lastBannerSizeType = size;
+  _lastBannerSizeType = size;
   SDKInterface::loadBannerAd(static_cast<int>(size));
 }
 
 void VexraController::ShowBannerAd(std::string_view position) {
-  if (isInitialised && banner.IsReady()) SDKInterface::showBannerAd(position);
+  if (IsInitialised() && banner.IsReady()) SDKInterface::showBannerAd(position);
 }
 
 void VexraController::CheckAndShowBannerAd(std::string_view adPos, std::string_view windowName) {
   if (!CheckCanShowBannerAd(windowName)) return;
   ShowBannerAd(adPos);
-  bannerWindow = windowName;
+  _bannerWindow = windowName;
 }
 
 void VexraController::hideBannerAd() {
@@ -41,30 +41,30 @@ void VexraController::OnBannerAdLoadFail() {
 }
 
 void VexraController::OnBannerAdShow() {
-  BIClientLog::SHOW_BANNER_AD(bannerWindow);
-  bannerIsShow = true;
-  if (!bannerWindow.empty()) GetModel<AdsConfigModel>().AddBannerUseTime(bannerWindow);
+  BIClientLog::SHOW_BANNER_AD(_bannerWindow);
+  _bannerIsShow = true;
+  if (!_bannerWindow.empty()) AdModel().AddBannerUseTime(_bannerWindow);
 }
 
-void VexraController::OnBannerAdClicked() { BIClientLog::CLICK_BANNER_AD(bannerWindow); }
+void VexraController::OnBannerAdClicked() { BIClientLog::CLICK_BANNER_AD(_bannerWindow); }
 
 void VexraController::OnBannerAdClose() {
-  BIClientLog::HIDE_BANNER_AD(bannerWindow);
-  bannerIsShow = false;
+  BIClientLog::HIDE_BANNER_AD(_bannerWindow);
+  _bannerIsShow = false;
   banner.LoadIfIdle();
   banner.CountView();
 }
 
 void VexraController::LoadNativeFeedAd(float x, float y, float width, float height) {
-  const bool fits = std::trunc(width) == std::trunc(feedSize.x) && std::trunc(height) == std::trunc(feedSize.y);
+  const NativeFeedFrameRect& last = _lastNativeFeedFrame;
+  const bool fits = std::trunc(width) == std::trunc(last.width) && std::trunc(height) == std::trunc(last.height);
   if (nativeFeed.IsReady() && fits) return SDKInterface::showNativeFeedAd(x, y);
-  feedCentre = {x, y};
-  feedSize = {width, height};
+  _lastNativeFeedFrame = {x, y, width, height};
   nativeFeed.Load([&] { SDKInterface::loadNativeFeedAd(x, y, width, height, true); });
 }
 
 void VexraController::ShowNativeFeedAd(float x, float y) {
-  if (isInitialised && nativeFeed.IsReady()) SDKInterface::showNativeFeedAd(x, y);
+  if (IsInitialised() && nativeFeed.IsReady()) SDKInterface::showNativeFeedAd(x, y);
 }
 
 void VexraController::hideNativeFeedAd() {

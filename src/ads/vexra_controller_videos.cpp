@@ -41,7 +41,7 @@ void CountForMilestone() {
 }  // namespace
 
 VexraErrorType VexraController::Play(AdLoader& loader, void (*play)()) {
-  if (!isInitialised) {
+  if (!IsInitialised()) {
     SDKInterface::reInitVexra();
     return VexraErrorType::Init_fail;
   }
@@ -58,7 +58,7 @@ VexraErrorType VexraController::Play(AdLoader& loader, void (*play)()) {
 VexraErrorType VexraController::PlayReward(std::string_view window) {
   const VexraErrorType result = Play(reward, &SDKInterface::playRewardvideo);
   if (result == VexraErrorType::None) {
-    curWindow = window;
+    _curWindow = window;
     video = Video::Playing;
   }
   return result;
@@ -78,13 +78,13 @@ void VexraController::OnRewardCompleted() {
   // Only a video that the game asked for can earn anything.
   if (video != Video::Playing) return;
   video = Video::Completed;
-  BIClientLog::PLAY_REWARD_AD_SUCCESS(curWindow, InLevelFlag(), PlayState::LevelName(), PlayState::LevelVersion());
+  BIClientLog::PLAY_REWARD_AD_SUCCESS(_curWindow, InLevelFlag(), PlayState::LevelName(), PlayState::LevelVersion());
   reward.LoadIfIdle();
   reward.CountView();
 }
 
 void VexraController::OnRewardClose() {
-  BIClientLog::REWARD_AD_CLOSE(curWindow);
+  BIClientLog::REWARD_AD_CLOSE(_curWindow);
   reward.LoadIfIdle();
   if (std::exchange(video, Video::None) == Video::Completed) {
     SendNotification(NOTICE_VEXRA_REWARD_SUCCESS);
@@ -97,12 +97,12 @@ void VexraController::OnRewardClose() {
 
 void VexraController::OnRewardPlayError() {
   video = Video::None;
-  BIClientLog::PLAY_REWARD_AD_FAIL(curWindow, InLevelFlag());
+  BIClientLog::PLAY_REWARD_AD_FAIL(_curWindow, InLevelFlag());
   SendNotification(NOTICE_VEXRA_REWARD_FAIL, VexraErrorType::PlayError);
   OnRewardLoadFail();
 }
 
-void VexraController::OnRewardClick() { BIClientLog::REWARD_AD_CLICK(curWindow); }
+void VexraController::OnRewardClick() { BIClientLog::REWARD_AD_CLICK(_curWindow); }
 
 VexraErrorType VexraController::PlayInterstitial() {
   const VexraErrorType result = Play(interstitial, &SDKInterface::playInterstitialVideo);

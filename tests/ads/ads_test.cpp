@@ -160,6 +160,39 @@ TEST_F(AdsFailing, RetriesStartAndLoadsOnItsOwnSchedule) {
   EXPECT_EQ(controller.PlayReward("w"), VexraErrorType::None);
 }
 
+TEST_F(Ads, EachKindsStateFollowsTheServicesEvents) {
+  using State = VexraController::VexraLoadState;
+  NativeScript::Set("ad-load", "silence");
+  AwaitService();
+  const auto answer = [](const char* name) {
+    NativeLayer::Answer(name);
+    Loop::Run(0.1);
+  };
+  EXPECT_EQ(controller._vexraInitState(), VexraController::VexraInitState::Init_success);
+  answer("vexra_interstitial_load_success");
+  answer("vexra_interstitial_load_fail");
+  EXPECT_EQ(controller._vexraInterstitialLoadState(), State::Load_success);
+  answer("vexra_interstitial_playBack_error");
+  EXPECT_EQ(controller._vexraInterstitialLoadState(), State::Load_fail);
+  EXPECT_TRUE(controller._loadInterstitialTimer().IsPending());
+
+  // A feed of the same whole size is shown where it is asked for; one of another size, or after a new round of
+  // loads, is loaded anew.
+  const int loads = NativeLayer::CallCount("LoadNativeFeed"), shows = NativeLayer::CallCount("ShowNativeFeed");
+  controller.LoadNativeFeedAd(0.5f, 0.5f, 300.2f, 100);
+  EXPECT_EQ(controller._vexraNativeFeedLoadState(), State::Load_loading);
+  answer("vexra_NativeFeed_load_success");
+  controller.LoadNativeFeedAd(0.4f, 0.6f, 300.7f, 100);
+  EXPECT_EQ(NativeLayer::CallCount("LoadNativeFeed"), loads + 1);
+  EXPECT_EQ(NativeLayer::CallCount("ShowNativeFeed"), shows + 1);
+  controller.LoadNativeFeedAd(0.4f, 0.6f, 301, 100);
+  EXPECT_EQ(NativeLayer::CallCount("LoadNativeFeed"), loads + 2);
+  answer("vexra_NativeFeed_load_success");
+  controller.LoadAd();
+  controller.LoadNativeFeedAd(0.4f, 0.6f, 301, 100);
+  EXPECT_EQ(NativeLayer::CallCount("LoadNativeFeed"), loads + 3);
+}
+
 TEST_F(Ads, GatesWeighModeSwitchLevelAndCap) {
   SendRule(Json::Parse(R"({"switch": {"MainRewardSwitch": "1", "SideRewardSwitch": true, "MainBannerSwitch": 1},
       "startLevel": {"late": 101}, "maxAdsTimes": {"open": "2", "late": 1, "RedpaperBannerHW": 1}})"));

@@ -15,6 +15,10 @@ class AdLoader {
   /// `kind` is the name that the server and analytics know; `requestLoad` asks the native layer.
   AdLoader(std::string_view kind, Action requestLoad) : kind(kind), requestLoad(std::move(requestLoad)) {}
 
+  State GetState() const { return state; }
+  const Timer& Retry() const { return retry; }
+  /// Game time of the last `LoadOnDemand` that loaded.
+  double LastDemand() const { return lastDemand; }
   bool IsReady() const { return state == State::Load_success; }
   /// Nothing is loaded or known to be on its way.
   bool IsIdle() const { return state == State::None; }
