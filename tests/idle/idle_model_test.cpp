@@ -83,10 +83,10 @@ TEST_F(IdleModelTest, AServersBuildingsWaitUntilTheNextIsShown) {
       {"levelid": 1, "partCount": 5, "stagePerPart": 1, "bundleurl": "cottage.pack"}]}]}})";
   Model().RegistEvent();
   Model().SetConfig(Json::Parse(kSmaller), true);
-  EXPECT_EQ(Model().PartsCount(), 211);
+  EXPECT_EQ(Model().PartsCount, 211);
   Model().UnregistEvent();
   Model().PrepareLevel(Model().InBuildingLevel);
-  EXPECT_EQ(Model().PartsCount(), 5);
+  EXPECT_EQ(Model().PartsCount, 5);
 }
 
 TEST_F(IdleModelTest, OnlyTheLastFinishedBuildingReadsAsWhole) {
@@ -99,7 +99,7 @@ TEST_F(IdleModelTest, OnlyTheLastFinishedBuildingReadsAsWhole) {
   Model().PrepareLevel(6);
   Model().FinishLevel(6);
   EXPECT_EQ(std::pair(Model().InBuildingLevel, Model().InBuildingProgress), std::pair(6, 1.f));
-  EXPECT_EQ(LoadStored(kGuestSave).GetInt("PartsUsed"), Model().PartsCount());
+  EXPECT_EQ(LoadStored(kGuestSave).GetInt("PartsUsed"), Model().PartsCount);
 }
 
 TEST_F(IdleModelTest, TheShippedPacksAreSoundAndHaveTheConfiguredParts) {
@@ -112,6 +112,34 @@ TEST_F(IdleModelTest, TheShippedPacksAreSoundAndHaveTheConfiguredParts) {
     ASSERT_TRUE(scene) << building->name;
     EXPECT_EQ(Pack::Parse(Assets::Read("packs/" + scene->bundleurl).value()).kind, Pack::Kind::Surroundings);
   }
+}
+
+TEST_F(IdleModelTest, AmountsShowAtMostThreeDigitsCutAndNotRounded) {
+  const std::pair<int64_t, std::string_view> cases[] = {
+      {-5000, "-5000"},
+      {999, "999"},
+      {1000, "1K"},
+      {1001, "1.00K"},
+      {1500, "1.5K"},
+      {12345, "12.3K"},
+      {123456, "123K"},
+      {999999, "999K"},
+      {1234567, "1.23M"},
+      {100000, "100K"},
+      {1000000000000, "1T"},
+      // Past the digits of a double the amount rounds up into the next thousand.
+      {999999999999999999, "1E"},
+  };
+  for (const auto& [amount, shown] : cases) EXPECT_EQ(IdleDataModel::ConvertNumber(amount), shown) << amount;
+}
+
+TEST_F(IdleModelTest, TheTimeAwayCountsOnlyFromLeavingTheSite) {
+  EXPECT_LT(Model().GetOffSceneDuration(), -1e9);
+  Model().OnHide();
+  Clock::SetWallMs(Clock::WallMs() + 5000);
+  EXPECT_DOUBLE_EQ(Model().GetOffSceneDuration(), 5);
+  Model().ResetOffSceneTime();
+  EXPECT_LT(Model().GetOffSceneBenifitValue(), 0);
 }
 
 TEST(IdlePack, AnUnsoundPackIsRefusedWithItsReason) {

@@ -83,7 +83,7 @@ TEST_F(IdleScreensTest, TheHallButtonFollowsTheConfigurationAndTheProgress) {
 
   Configure(R"({"is_open": false})");
   EXPECT_FALSE(IsShowing("build_btn"));
-  Model().PartsUsed = Model().PartsCount() - 1;
+  Model().PartsUsed = Model().PartsCount - 1;
   Configure(R"({"is_open": true, "start_level": 11})");
   EXPECT_EQ(TextOf("build_btn"), "99%");
   EnterSite();

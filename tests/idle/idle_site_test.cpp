@@ -4,6 +4,7 @@
 #include "framework/framework.h"
 #include "idle/actors/bus_auto.h"
 #include "idle/actors/truck_auto.h"
+#include "idle/actors/worker_auto.h"
 #include "idle/model/idle_data_model.h"
 #include "idle/model/idle_notices.h"
 #include "idle/packs/asset_loader.h"
@@ -92,7 +93,26 @@ TEST_F(IdleSiteTest, TheLastGroupOfABuildingIsBuiltFirst) {
   ASSERT_GE(cottage.groups.size(), 2u);
   const Ref<BuildingSite> site = OnSite<BuildingSite>();
   EXPECT_EQ(site->GetPartAt(0)->Parent()->name, cottage.groups.back().name);
-  EXPECT_EQ(site->GetPartAt(IdleDataModel::Instance().PartsCount() - 1)->Parent()->name, cottage.groups.front().name);
+  EXPECT_EQ(site->GetPartAt(IdleDataModel::Instance().PartsCount - 1)->Parent()->name, cottage.groups.front().name);
+}
+
+TEST_F(IdleSiteTest, EveryWorkerIsSeenJustWhereItWalks) {
+  EnterSite();
+  std::vector<Ref<WorkerAuto>> workers;
+  ASSERT_TRUE(Loop::RunUntil(
+      [&] {
+        workers.clear();
+        Scene::Root()->FindIf([&](Node& node) {
+          if (const Ref<WorkerAuto> worker = node.Get<WorkerAuto>()) workers.push_back(worker);
+          return false;
+        });
+        return workers.size() >= 2;
+      },
+      20));
+  Loop::Run(3);
+  for (const Ref<WorkerAuto>& worker : workers) {
+    EXPECT_LT(Distance(worker->node->Find("figure")->Position(), worker->node->Position()), 1e-4f) << worker->Id;
+  }
 }
 
 TEST_F(IdleSiteTest, TheTruckComesOnlyWhenCalledWhileItWaitsAndBothVehiclesLeaveFacingTheCamerasWay) {

@@ -24,14 +24,6 @@ bool NeedsBricks() { return !Model().IsComplete() && !Model().WillComplete(); }
 
 Vec3 Level(Vec3 vector) { return {vector.x, 0, vector.z}; }
 
-/// A sunflower's pattern, which fills a disc evenly for any count.
-Vec3 LaneOf(int id) {
-  constexpr float kGoldenAngle = 2.39996f, kSpacing = 0.85f;
-  constexpr int kLanes = 20;
-  const auto lane = static_cast<float>(id % kLanes);
-  return Vec3(std::cos(lane * kGoldenAngle), 0, std::sin(lane * kGoldenAngle)) * (kSpacing * std::sqrt(lane));
-}
-
 }  // namespace
 
 class WorkerAuto::RestState final : public StateBase {
@@ -177,7 +169,6 @@ TOVIK_COMPONENT(WorkerAuto);
 
 void WorkerAuto::Bind(Binder& bind) {
   bind("figure", animator);
-  bind("figure", figure);
   bind("box", box);
 }
 
@@ -195,7 +186,7 @@ void WorkerAuto::OnCreate() {
 
 void WorkerAuto::Release(Ref<BuildingSite> site, int id) {
   SetScene(site);
-  lane = LaneOf(id);
+  Id = id;
   SwitchState(kRest);
   SetWorking(true);
 }
@@ -211,7 +202,6 @@ void WorkerAuto::SwitchState(std::string_view name) {
 
 void WorkerAuto::OnLateUpdate() {
   if (IsWorking) machine.Update();
-  figure->SetPosition(node->Position() + lane);
 }
 
 float WorkerAuto::UnitsPerSecond() const { return Speed * kUnitsPerSpeed; }

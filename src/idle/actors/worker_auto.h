@@ -21,6 +21,8 @@ class WorkerAuto final : public Component {
   /// Its machine runs only while this is set.
   void SetWorking(bool flag) { IsWorking = flag; }
   bool IsWorking = false;
+  /// How many workers the site had before this one.
+  int Id = 0;
 
  private:
   class IdleState;
@@ -47,10 +49,8 @@ class WorkerAuto final : public Component {
   std::string currentState;
   Ref<BuildingSite> scene;
   Ref<Animator> animator;
-  /// What is seen of it, and the brick in its hands.
-  Ref<Node> figure, box;
-  /// How far beside the common way the figure walks, so that a crowd looks like one.
-  Vec3 lane;
+  /// The brick in its hands.
+  Ref<Node> box;
   float Speed = 0;
 };
 

@@ -2,6 +2,7 @@
 
 #include "framework/framework.h"
 #include "idle/model/idle_data_model.h"
+#include "idle/packs/asset_loader.h"
 #include "idle/site/idle_main_scene.h"
 #include "player/words/word.h"
 #include "shell/loading/game_loading_scene.h"
@@ -12,6 +13,11 @@ namespace {
 [[maybe_unused]] const bool kEnteredFromLoading = (GameLoadingScene::startIdle = IdleFacade::Start, true);
 
 }  // namespace
+
+IdleFacade& IdleFacade::Instance() {
+  static IdleFacade facade;
+  return facade;
+}
 
 void IdleFacade::Start(const Callback<>& finish) {
   IdleDataModel::Instance().FollowAccount();
@@ -25,7 +31,14 @@ void IdleFacade::Start(const Callback<>& finish) {
 
 void IdleFacade::ShowLevel(int levelid, Callback<> finish) {
   IdleDataModel::Instance().PrepareLevel(levelid);
-  instanceScene->LoadLevelAfterPreload(std::move(finish));
+  IdleDataModel::Instance().OnShow();
+  const Ref<IdleMainScene> scene = instanceScene;
+  scene->wait = AssetLoader::PreloadAssetBundle("", scene, [scene, finish = std::move(finish)] {
+    scene->Init(Callback<>(scene, [scene, finish] {
+      finish();
+      scene->StartIdle();
+    }));
+  });
 }
 
 void IdleFacade::GoToLevel(int levelid) {

@@ -10,57 +10,76 @@ constexpr int64_t kMsPerSecond = 1000;
 
 }  // namespace
 
-void IdleBuffManager::IdleBuff::Set(float newValue, int seconds) {
-  value = newValue;
-  remainingMs = seconds * kMsPerSecond;
-  endMs = Clock::WallMs() + remainingMs;
+void IdleBuff::Set(float value, int seconds) {
+  Value = value;
+  duration = seconds * kMsPerSecond;
+  createtimestamp = Clock::WallMs();
+  remainTime = duration;
   expired = false;
 }
 
-void IdleBuffManager::IdleBuff::Announce() const {
-  SendNotification(IDLE_BUFF_CHANGE, {type, value, static_cast<int>(remainingMs / kMsPerSecond)});
-}
-
-void IdleBuffManager::AddBuff(BuffType type, float value, int seconds) {
-  IdleBuff& buff = buffs.at(IndexOf(type));
-  if (buff.expired || value > buff.value) {
-    buff.Set(value, seconds);
-  } else if (value < buff.value) {
+void IdleBuff::Update(float value, int seconds) {
+  if (expired || value > Value) {
+    Set(value, seconds);
+  } else if (value < Value) {
     return;
   } else {
-    buff.endMs += seconds * kMsPerSecond;
-    buff.remainingMs = buff.endMs - Clock::WallMs();
+    duration += seconds * kMsPerSecond;
+    expired = false;
   }
-  buff.Announce();
+  remainTime = duration - (Clock::WallMs() - createtimestamp);
+  Announce();
+}
+
+void IdleBuff::UpdateTime() {
+  if (expired) return;
+  remainTime = duration - (Clock::WallMs() - createtimestamp);
+  if (remainTime > 0) return;
+  Value = 1;
+  remainTime = 0;
+  Announce();
+  expired = true;
+}
+
+void IdleBuff::Announce() const {
+  SendNotification(IDLE_BUFF_CHANGE, {Type, Value, static_cast<int>(remainTime / kMsPerSecond)});
+}
+
+IdleBuffManager::IdleBuffManager() {
+  for (const BuffType type : {BuffType::SpeedUp, BuffType::BenifitUp})
+    addictionMap.emplace(type, IdleBuff{.Type = type});
+}
+
+float IdleBuffManager::GetValueOfBuff(BuffType type) const {
+  const IdleBuff& buff = addictionMap.at(type);
+  return buff.expired ? 1 : buff.Value;
 }
 
 void IdleBuffManager::ClearBuff() {
-  for (IdleBuff& buff : buffs) buff.Set(1, 0);
+  for (const auto& [type, buff] : addictionMap) RemoveBuff(type);
 }
 
 void IdleBuffManager::UpdateBuffTime() {
-  for (IdleBuff& buff : buffs) {
-    if (buff.expired || (buff.remainingMs = buff.endMs - Clock::WallMs()) > 0) continue;
-    buff = {buff.type};
-    buff.Announce();
-  }
+  for (auto& [type, buff] : addictionMap) buff.UpdateTime();
 }
 
 std::string IdleBuffManager::GetBuffString() const {
   const Json list = Json::Array();
-  for (const IdleBuff& buff : buffs) {
-    const auto seconds = static_cast<int>(buff.remainingMs / kMsPerSecond);
-    list.Add(Json::Object({{"type", buff.type}, {"value", buff.value}, {"seconds", seconds}}));
+  for (const auto& [type, buff] : addictionMap) {
+    const auto seconds = static_cast<int>(buff.remainTime / kMsPerSecond);
+    list.Add(Json::Object({{"type", type}, {"value", buff.Value}, {"seconds", seconds}}));
   }
   return list.Dump();
 }
 
 void IdleBuffManager::Init(std::string_view text) {
-  for (IdleBuff& buff : buffs) buff = {buff.type};
+  // A saved buff takes the place of the one in memory, and is not added to it.
+  for (auto& [type, buff] : addictionMap) buff = {.Type = type};
   for (const Json& entry : Json::TryParse(text).Items()) {
     const auto type = static_cast<BuffType>(entry.GetInt("type"));
     const float value = entry.GetFloat("value");
-    if (IndexOf(type) < buffs.size() && value > 0) AddBuff(type, value, entry.GetInt("seconds"));
+    // A multiplier of 0 from a damaged save would stop the workers.
+    if (addictionMap.contains(type) && value > 0) AddBuff(type, value, entry.GetInt("seconds"));
   }
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -11,15 +11,34 @@ namespace tovik {
 
 enum class BuffType { SpeedUp = 1, BenifitUp = 2 };
 
-/// The timed multipliers of the idle builder, one of each type. They run by the wall clock, and each grant and each end
-/// is announced by IDLE_BUFF_CHANGE.
+/// A timed multiplier. It runs by the wall clock from the moment it was last set.
+struct IdleBuff {
+  /// Starts it anew, silently.
+  void Set(float value, int seconds);
+  /// A stronger grant replaces it, an equal one lengthens it, and a weaker one is ignored; the first two are announced.
+  void Update(float value, int seconds);
+  /// Ends it, with its notice, once its time is used up.
+  void UpdateTime();
+  void Announce() const;
+
+  BuffType Type = BuffType::SpeedUp;
+  float Value = 1;
+  /// All the time granted since the last `Set`, and when that was, in milliseconds.
+  int64_t duration = 0, createtimestamp = 0;
+  int64_t remainTime = 0;
+  bool expired = true;
+};
+
+/// The idle builder's buffs, one of each type. Each grant and each end is announced by IDLE_BUFF_CHANGE.
 class IdleBuffManager : public Singleton<IdleBuffManager> {
  public:
-  /// A stronger buff replaces the running one, an equal one lengthens it, and a weaker one is ignored.
-  void AddBuff(BuffType type, float value, int seconds);
+  IdleBuffManager();
+
+  void AddBuff(BuffType type, float value, int seconds) { addictionMap.at(type).Update(value, seconds); }
   /// 1 while none runs.
-  float GetValueOfBuff(BuffType type) const { return buffs.at(IndexOf(type)).value; }
+  float GetValueOfBuff(BuffType type) const;
   /// The end is announced by the next `UpdateBuffTime`.
+  void RemoveBuff(BuffType type) { addictionMap.at(type).Set(1, 0); }
   void ClearBuff();
   void UpdateBuffTime();
 
@@ -28,20 +47,7 @@ class IdleBuffManager : public Singleton<IdleBuffManager> {
   /// Puts the buffs of such a text in the place of those that run.
   void Init(std::string_view text);
 
- private:
-  struct IdleBuff {
-    void Set(float newValue, int seconds);
-    void Announce() const;
-
-    BuffType type;
-    float value = 1;
-    int64_t endMs = 0, remainingMs = 0;
-    bool expired = true;
-  };
-
-  static size_t IndexOf(BuffType type) { return static_cast<size_t>(type) - 1; }
-
-  std::array<IdleBuff, 2> buffs{{{BuffType::SpeedUp}, {BuffType::BenifitUp}}};
+  std::map<BuffType, IdleBuff> addictionMap;
 };
 
 }  // namespace tovik

@@ -45,8 +45,8 @@ int MaxLevel(const auto& values, const std::vector<int>& costs) {
 }
 
 IdleLevelConfig ReadLevel(const Json& record) {
-  IdleLevelConfig level{.name = record.GetString("name"),
-                        .imgurl = record.GetString("imgurl"),
+  IdleLevelConfig level{.imgurl = record.GetString("imgurl"),
+                        .name = record.GetString("name"),
                         .bundleurl = record.GetString("bundleurl")};
   const BlockReader read{record};
   read("levelid", level.levelid)("scene", level.scene);
@@ -66,9 +66,10 @@ IdleConfig IdleConfig::With(const Json& block) const {
   top("speed", c.SpeedValue)("speed_cost", c.SpeedUpgradeCost);
   top("worker", c.WorkerValue)("worker_cost", c.WorkerUpgradeCost);
   top("benefit", c.BenifitValue)("benefit_cost", c.BenifitUpgradeCost);
-  top("T1", c.LevelUpInterval)("B1", c.LeveUpRate)("B2", c.PassLevelRate)("O", c.OffSceneRate);
+  top("T1", c.LevelUpInterval)("B1", c.LeveUpRate)("B2", c.PassLevelRate)("O", c.OffSceneRate)("T2", c.PassLevelTime);
   ads("levelup_plus", c.LevelUpAdPlus)("levelup_adcount", c.LevelUpAdCount)("levelup_count", c.LevelUpCount);
-  ads("passlevel_plus", c.PassLevelAdPlus)("passlevel_level", c.PassLevelLevelIds);
+  ads("passlevel_plus", c.PassLevelAdPlus)("passlevel_adcount", c.PassLevelAdCount);
+  ads("passlevel_level", c.PassLevelLevelIds);
   ads("offline_plus", c.OffSceneAdPlus)("offline_adcount", c.OffSceneAdCount)("masterlevel_space", c.MasterLevelSpace);
   buff("icon_duration", c.SpeedBuffIconDuration)("icon_interval", c.SpeedBuffIconInterval);
   buff("duration", c.SpeedBuffDuration)("value", c.SpeedBuffValue);
@@ -88,11 +89,24 @@ IdleConfig IdleConfig::With(const Json& block) const {
   return c;
 }
 
+std::vector<int> IdleConfig::ParseIntFromJsonList(const Json& list) {
+  std::vector<int> table;
+  ReadValue(list, table);
+  return table;
+}
+
+std::vector<float> IdleConfig::ParseFloatFromJsonList(const Json& list) {
+  std::vector<float> table;
+  ReadValue(list, table);
+  return table;
+}
+
 std::vector<IdleLevelGroup> IdleLevelGroup::ReadAll(const Json& groups) {
   std::vector<IdleLevelGroup> all;
   std::set<int> ids;
   for (const Json& record : groups.Items()) {
-    IdleLevelGroup& group = all.emplace_back(record.GetString("name"), record.GetString("imgurl"));
+    IdleLevelGroup& group =
+        all.emplace_back(record.GetString("name"), record.GetInt("sortId"), record.GetString("imgurl"));
     for (const Json& level : record.Find("levels").Items()) {
       Require(ids.insert(group.levels.emplace_back(ReadLevel(level)).levelid).second, "a building is listed twice");
     }

@@ -11,6 +11,9 @@ namespace tovik {
 struct IdleConfig {
   /// This tuning with the keys of an "idle_config" block laid over it. Throws if the result would be unusable.
   IdleConfig With(const Json& block) const;
+  /// An empty table unless it is an array. Numbers may come as texts.
+  static std::vector<int> ParseIntFromJsonList(const Json& list);
+  static std::vector<float> ParseFloatFromJsonList(const Json& list);
 
   bool IsOpen = false;
   int StartLevel = 0, InitCoin = 0;
@@ -25,25 +28,33 @@ struct IdleConfig {
   float LevelUpInterval = 0;
   /// What the production per second is multiplied by for a chest, a won level and a second away.
   float LeveUpRate = 0, PassLevelRate = 0, OffSceneRate = 0;
+  /// Kept, and used by nothing.
+  float PassLevelTime = 0;
 
   /// The multipliers for watching an advertisement, and how many may be watched in a day.
-  float LevelUpAdPlus = 0, PassLevelAdPlus = 0, OffSceneAdPlus = 0;
-  int LevelUpAdCount = 0, OffSceneAdCount = 0;
+  float LevelUpAdPlus = 0;
+  int LevelUpAdCount = 0;
+  float PassLevelAdPlus = 0;
+  int PassLevelAdCount = 0;
+  /// Which won main levels pay coins.
+  std::vector<int> PassLevelLevelIds;
+  float OffSceneAdPlus = 0;
+  int OffSceneAdCount = 0;
+  /// Every how many stages of the master match pay coins.
+  int MasterLevelSpace = 0;
   /// Chests a day.
   int LevelUpCount = 0;
-  /// Which won main levels pay coins, and every how many stages of the master match do.
-  std::vector<int> PassLevelLevelIds;
-  int MasterLevelSpace = 0;
 
   int SpeedBuffIconDuration = 0, SpeedBuffIconInterval = 0, SpeedBuffDuration = 0;
   float SpeedBuffValue = 0;
   int SpeedBuffCount = 0, SpeedBuffCost = 0;
 
   int DiamondPassLevelNum = 0, DiamondPassLevelInterval = 0;
-  /// Diamonds for a hall coin, and idle coins for a diamond.
+  /// Diamonds for a hall coin.
   float DiamondCoinRate = 0;
-  int CoinExchangeRate = 0;
   int DiamondExchangeCount = 0, CoinExchangeCount = 0;
+  /// Idle coins for a diamond.
+  int CoinExchangeRate = 0;
   /// What the two exchanges offer; 0 leaves it to them.
   int ExchangeDefaultNum = 0, CoinExchangeDefaultNum = 0;
 };
@@ -52,8 +63,10 @@ struct IdleConfig {
 struct IdleLevelConfig {
   static constexpr int kMaxParts = 10000;
 
-  int levelid = 0, partCount = 0, scene = 0, stagePerPart = 0;
-  std::string name, imgurl, bundleurl;
+  int levelid = 0, partCount = 0, scene = 0;
+  std::string imgurl;
+  int stagePerPart = 0;
+  std::string name, bundleurl;
 };
 
 /// A row of the gallery.
@@ -61,7 +74,10 @@ struct IdleLevelGroup {
   /// Throws unless the buildings of all groups together are sound and numbered from 1 without a gap.
   static std::vector<IdleLevelGroup> ReadAll(const Json& groups);
 
-  std::string name, imgurl;
+  std::string name;
+  /// Kept; the gallery shows the groups in their order.
+  int sortId = 0;
+  std::string imgurl;
   std::vector<IdleLevelConfig> levels;
 };
 

@@ -5,36 +5,48 @@
 
 namespace tovik {
 
-void IdleDataModel::SetPartsCount(int count) {
-  parts.assign(std::max(count, 1), {});
-  int built = PartsCount();
-  if (Level == InBuildingLevel) {
-    built = PartsUsed = std::min(PartsUsed, PartsCount());
-    RefreshProgress();
-  }
-  std::fill_n(parts.begin(), built, Part{.placed = StagePerPart});
-  partCursor = built;
-  IsRefilling = false;
-  RenewPile();
+void IdleDataModel::ParseLevelData(const IdleLevelConfig& record) {
+  PartsCount = record.partCount;
+  StagePerPart = record.stagePerPart;
+  Name = std::to_string(record.levelid);
+  LevelName = record.name;
+  ResetSite();
 }
 
-void IdleDataModel::RenewPile() {
-  bricks.fill(BrickState::Free);
-  brickCursor = ChunkSize - 1;
+void IdleDataModel::SetPartsCount(int count) {
+  PartsCount = count;
+  ResetSite();
+}
+
+void IdleDataModel::ResetSite() {
+  PartsCount = std::max(PartsCount, 1);
+  Bricks.fill(static_cast<int>(BrickState::Free));
+  for (std::vector<int>* list : {&Parts, &PartsState, &PartsAsigned}) list->assign(PartsCount, 0);
+  int built = PartsCount;
+  if (Level == InBuildingLevel) {
+    built = PartsUsed = std::min(PartsUsed, PartsCount);
+    RefreshProgress();
+  }
+  std::fill_n(Parts.begin(), built, StagePerPart);
+  std::fill_n(PartsState.begin(), built, Built);
+  _partPt = built;
+  _brickPt = ChunkSize - 1;
+  IsRefilling = false;
 }
 
 void IdleDataModel::RefreshProgress() {
-  InBuildingProgress = static_cast<float>(PartsUsed) / static_cast<float>(PartsCount());
+  InBuildingProgress = static_cast<float>(PartsUsed) / static_cast<float>(PartsCount);
 }
 
 std::optional<int> IdleDataModel::GetNextBrick() {
-  if (IsRefilling) return {};
-  for (int index = brickCursor; index >= 0; --index) {
-    if (bricks[index] == BrickState::Free) return brickCursor = index;
+  if (IsRefilling || _brickPt < 0) return {};
+  for (int index = _brickPt; index >= 0; --index) {
+    if (Bricks[index] == static_cast<int>(BrickState::Free)) return _brickPt = index;
   }
-  if (bricks.front() == BrickState::Taken) {
+  if (_brickPt == 0 && Bricks.front() == static_cast<int>(BrickState::Taken)) {
     IsRefilling = true;
-    RenewPile();
+    Bricks.fill(static_cast<int>(BrickState::Free));
+    _brickPt = ChunkSize - 1;
     SendNotification(IDLE_CREATE_CHUNK);
   }
   return {};
@@ -42,7 +54,7 @@ std::optional<int> IdleDataModel::GetNextBrick() {
 
 bool IdleDataModel::SetBricks(int index, BrickState state) {
   if (index < 0 || index >= ChunkSize) return false;
-  bricks[index] = state;
+  Bricks[index] = static_cast<int>(state);
   if (state == BrickState::Taken) {
     SendNotification(IDLE_GET_BRICK, index);
     GetNextParts();
@@ -51,29 +63,39 @@ bool IdleDataModel::SetBricks(int index, BrickState state) {
 }
 
 std::optional<int> IdleDataModel::GetNextParts() {
-  for (int index = partCursor; index < PartsCount(); ++index) {
-    if (NeedsWorker(parts[index])) return PartsUsed = partCursor = index;
+  for (int index = _partPt; index < PartsCount; ++index) {
+    const bool isOpen =
+        PartsState[index] == NotStarted || (PartsState[index] == UnderConstruction && NeedsWorker(index));
+    if (isOpen) return PartsUsed = _partPt = index;
   }
   return {};
 }
 
 bool IdleDataModel::SetParts(int index, PartEvent event) {
-  if (index < 0 || index >= PartsCount()) return false;
-  Part& part = parts[index];
+  if (index < 0 || index >= PartsCount) return false;
   if (event == PartEvent::Assigned) {
-    ++part.assigned;
-    return true;
-  }
-  --part.assigned;
-  const bool isBuilt = ++part.placed >= StagePerPart;
-  if (isBuilt) RefreshProgress();
-  SendNotification(IDLE_PUT_PART, {index, static_cast<float>(part.placed) / static_cast<float>(StagePerPart)});
-  AddCoin(GetPartCoin());
-  if (isBuilt && index == PartsCount() - 1) {
-    FinishLevel(Level);
-    SendNotification(IDLE_GAME_FINISH);
+    PartsState[index] = UnderConstruction;
+    ++PartsAsigned[index];
+  } else if (event == PartEvent::Placed) {
+    --PartsAsigned[index];
+    const bool isBuilt = ++Parts[index] == StagePerPart;
+    if (isBuilt) {
+      PartsState[index] = Built;
+      RefreshProgress();
+    }
+    SendNotification(IDLE_PUT_PART, {index, static_cast<float>(Parts[index]) / static_cast<float>(StagePerPart)});
+    AddCoin(GetPartCoin());
+    if (isBuilt && index == PartsCount - 1) {
+      FinishLevel(Level);
+      SendNotification(IDLE_GAME_FINISH);
+    }
   }
   return true;
+}
+
+bool IdleDataModel::WillComplete() const {
+  const int last = PartsCount - 1;
+  return PartsState[last] == UnderConstruction && Parts[last] + PartsAsigned[last] >= StagePerPart;
 }
 
 }  // namespace tovik

@@ -27,25 +27,49 @@ bool Holds(const std::vector<int>& list, int value) { return std::ranges::count(
 
 }  // namespace
 
-IdleDataModel::IdleDataModel() : localConfigJson(AssetLoader::LoadJsonFile("Configs/IdleConfig")) {
+IdleDataModel::IdleDataModel() {
+  Init();
+  RegisterListener(NOTICE_ACCOUNT_LOGIN_STATUS_CHANGE, this, &IdleDataModel::FollowAccount);
+}
+
+void IdleDataModel::Init() {
+  Config = {};
+  localConfigJson = AssetLoader::LoadJsonFile("Configs/IdleConfig");
+  // A new save takes its coins from the shipped document, and a save's building in progress comes from its buildings.
   ApplyConfig(localConfigJson);
   LoadLocalData();
-  RegisterListener(NOTICE_ACCOUNT_LOGIN_STATUS_CHANGE, this, &IdleDataModel::FollowAccount);
+  SetConfig(localConfigJson, false);
+  if (RemoteOpen) Config.IsOpen = true;
+  ResetOffSceneTime();
 }
 
 void IdleDataModel::LoadLocalData() {
   storeKey = CurrentStoreKey();
-  const Json stored = LoadStored(storeKey);
-  IdleSave& save = *this;
-  save = stored ? FromJson(stored) : IdleSave{.Coin = Config.InitCoin, .BuffInfo = IdleBuffManager().GetBuffString()};
-  if (InBuildingLevel == 0) InBuildingLevel = GetInBuidingLevel();
-  if (IsFromEarlierDay(stored)) {
-    static_cast<IdleDailyCounts&>(save) = {};
-    Save();
+  if (const Json stored = LoadStored(storeKey)) return ParsePlayerData(stored);
+  static_cast<IdleSave&>(*this) = {.Coin = Config.InitCoin, .BuffInfo = IdleBuffManager().GetBuffString()};
+  Save();
+}
+
+void IdleDataModel::ParsePlayerData(const Json& data) {
+  const IdleSave before = *this;
+  static_cast<IdleSave&>(*this) = FromJson(data);
+  // These keys came later than the others; a save without them keeps what the model holds.
+  if (!data.Find("RemoteOpen")) RemoteOpen = before.RemoteOpen;
+  for (const auto& [key, count] : {std::pair("ExchangeDiamondTimes", &IdleSave::ExchangeDiamondTimes),
+                                   {"ExchangeCoinTimes", &IdleSave::ExchangeCoinTimes},
+                                   {"SpeedBuffTimes", &IdleSave::SpeedBuffTimes},
+                                   {"SpeedBuffShowTimes", &IdleSave::SpeedBuffShowTimes},
+                                   {"SpeedBuffClickTimes", &IdleSave::SpeedBuffClickTimes},
+                                   {"SpeedBuffViewShowTimes", &IdleSave::SpeedBuffViewShowTimes}}) {
+    if (!data.Find(key)) this->*count = before.*count;
   }
-  Config.IsOpen |= RemoteOpen;
-  InBuildingProgress = 0;
-  PrepareLevel(InBuildingLevel);
+  if (!data.Find("InBuildingLevel") || InBuildingLevel == 0) InBuildingLevel = GetInBuidingLevel();
+  if (IsFromEarlierDay(data)) ResetDailyData();
+}
+
+void IdleDataModel::ResetDailyData() {
+  static_cast<IdleDailyCounts&>(*this) = {};
+  Save();
 }
 
 void IdleDataModel::Save(bool waitsForDisk) {
@@ -64,14 +88,38 @@ void IdleDataModel::FollowAccount() {
   SaveStored(storeKey, ToJson());
   ResetOffSceneTime();
   LoadLocalData();
+  Config.IsOpen |= RemoteOpen;
+  InBuildingProgress = 0;
+  PrepareLevel(InBuildingLevel);
   SendNotification(NOTICE_BUILD_STATE_CHANGE);
 }
 
 void IdleDataModel::ApplyConfig(const Json& document) {
-  const Json groups = document.Find("idle_levelconfig", "groups"), scenes = document.Find("idle_levelconfig", "scene");
-  std::tie(Config, GroupConfig, SceneConfig) =
-      std::tuple(Config.With(document.Find("idle_config")), groups ? IdleLevelGroup::ReadAll(groups) : GroupConfig,
-                 scenes ? IdleSceneConfig::ReadAll(scenes) : SceneConfig);
+  // A refusal of either part leaves both as they were.
+  const IdleConfig before = Config;
+  LoadIdleConfig(document.Find("idle_config"));
+  try {
+    LoadLevelGroupData(document.Find("idle_levelconfig"));
+  } catch (...) {
+    Config = before;
+    throw;
+  }
+}
+
+void IdleDataModel::LoadIdleConfig(const Json& block) {
+  if (block) Config = Config.With(block);
+}
+
+void IdleDataModel::LoadLevelGroupData(const Json& table) {
+  if (!table) return;
+  // Without groups the buildings stay as they are, so that there is always one to show.
+  const Json groups = table.Find("groups"), scenes = table.Find("scene");
+  std::tie(GroupConfig, SceneConfig) = std::tuple(groups ? IdleLevelGroup::ReadAll(groups) : GroupConfig,
+                                                  scenes ? IdleSceneConfig::ReadAll(scenes) : SceneConfig);
+  LevelConfigDict.clear();
+  for (const IdleLevelGroup& group : GroupConfig) {
+    for (const IdleLevelConfig& level : group.levels) LevelConfigDict.emplace(level.levelid, level);
+  }
 }
 
 void IdleDataModel::SetConfig(const Json& document, bool isRemote) {
@@ -88,11 +136,8 @@ void IdleDataModel::SetConfig(const Json& document, bool isRemote) {
 }
 
 const IdleLevelConfig* IdleDataModel::GetLevelConfig(int levelid) const {
-  for (const IdleLevelGroup& group : GroupConfig) {
-    const auto found = std::ranges::find(group.levels, levelid, &IdleLevelConfig::levelid);
-    if (found != group.levels.end()) return &*found;
-  }
-  return nullptr;
+  const auto found = LevelConfigDict.find(levelid);
+  return found != LevelConfigDict.end() ? &found->second : nullptr;
 }
 
 const IdleSceneConfig* IdleDataModel::GetSceneConfig(int id) const {
@@ -102,8 +147,8 @@ const IdleSceneConfig* IdleDataModel::GetSceneConfig(int id) const {
 
 int IdleDataModel::GetInBuidingLevel() const {
   if (FinishedLevel.empty()) return 1;
-  const int last = FinishedLevel.back();
-  return GetLevelConfig(last) && GetLevelConfig(last + 1) ? last + 1 : last;
+  const int last = std::ranges::max(FinishedLevel);
+  return GetLevelConfig(last + 1) ? last + 1 : last;
 }
 
 void IdleDataModel::PrepareLevel(int levelid) {
@@ -111,8 +156,7 @@ void IdleDataModel::PrepareLevel(int levelid) {
   for (auto id = FinishedLevel.rbegin(); !record && id != FinishedLevel.rend(); ++id) record = GetLevelConfig(*id);
   if (!record) return;
   Level = record->levelid;
-  StagePerPart = record->stagePerPart;
-  SetPartsCount(record->partCount);
+  ParseLevelData(*record);
 }
 
 void IdleDataModel::UnlockLevel(int levelid) {
@@ -125,7 +169,7 @@ void IdleDataModel::FinishLevel(int levelid) {
   if (!IsLevelFinished(levelid)) FinishedLevel.push_back(levelid);
   const bool isLast = !GetLevelConfig(Level + 1);
   if (!isLast) InBuildingLevel = Level + 1;
-  PartsUsed = isLast ? PartsCount() : 0;
+  PartsUsed = isLast ? PartsCount : 0;
   RefreshProgress();
   Save();
 }
@@ -140,7 +184,7 @@ float IdleDataModel::GetInBuildingProgress() const { return IsLevelUnlocked(InBu
 
 void IdleDataModel::RegistEvent() {
   isOnSite = true;
-  RegisterListener(IDLE_CHUNK_CREATED, this, [this] { IsRefilling = false; });
+  RegisterListener(IDLE_CHUNK_CREATED, this, &IdleDataModel::onChunkRefilling);
 }
 
 void IdleDataModel::UnregistEvent() {
@@ -149,26 +193,47 @@ void IdleDataModel::UnregistEvent() {
 }
 
 void IdleDataModel::OnStart() {
-  isConstructing = true;
-  IdleBuffManager::Instance().Init(BuffInfo);
+  _partPt = PartsUsed != 0 ? PartsUsed - 1 : 0;
+  _brickPt = ChunkSize - 1;
+  IsRefilling = false;
+  if (Level == InBuildingLevel) {
+    isConstructing = true;
+    IdleBuffManager::Instance().Init(BuffInfo);
+    InBuildingProgress = static_cast<float>(PartsUsed) / static_cast<float>(PartsCount);
+  } else {
+    InBuildingProgress = 0;
+  }
+  StartTimer();
+}
+
+void IdleDataModel::StartTimer() {
   saveTimer.Cancel();
-  saveTimer = Timer::Register(
-      {.duration = kSaveInterval, .onComplete = [this] { Save(false); }, .isLooped = true, .usesRealTime = true});
+  saveTimer = Timer::Register({.duration = kSaveInterval,
+                               .onComplete =
+                                   [this] {
+                                     if (Level == InBuildingLevel) Save(false);
+                                   },
+                               .isLooped = true,
+                               .usesRealTime = true});
 }
 
 void IdleDataModel::OnEnd() {
   saveTimer.Cancel();
+  saveTimer = {};
   if (Level == InBuildingLevel) {
-    Save();
+    // Only running construction has buffs of its own; otherwise those of the save stay.
+    if (isConstructing) BuffInfo = IdleBuffManager::Instance().GetBuffString();
+    isConstructing = false;
     IdleBuffManager::Instance().ClearBuff();
+    Save();
   }
   isConstructing = false;
 }
 
-void IdleDataModel::OnHide() { leaveIdleSceneMs = Clock::WallMs(); }
+void IdleDataModel::OnHide() { leaveIdleSceneTime = Clock::WallMs(); }
 
 double IdleDataModel::GetOffSceneDuration() const {
-  return leaveIdleSceneMs ? static_cast<double>(Clock::WallMs() - *leaveIdleSceneMs) / 1000 : 0;
+  return static_cast<double>(Clock::WallMs() - leaveIdleSceneTime) / 1000;
 }
 
 }  // namespace tovik

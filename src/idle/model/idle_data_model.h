@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 
 #include "engine/scene/timer.h"
@@ -27,10 +28,16 @@ class IdleDataModel : public IdleSave, public Singleton<IdleDataModel> {
   /// Bricks in a pile.
   static constexpr int ChunkSize = 144;
 
+  /// The values of `Bricks`, and what `SetParts` is told.
   enum class BrickState { Free, Reserved, Taken };
-  enum class PartEvent { Assigned, Placed };
+  enum class PartEvent { Assigned = 1, Placed = 2 };
+  /// The values of `PartsState`.
+  enum PartState { NotStarted, UnderConstruction, Built };
 
   IdleDataModel();
+
+  /// Reads the shipped configuration and the save, and prepares the building under construction. Runs once.
+  void Init();
 
   // The save (idle_data_model.cpp). A guest and a linked account each have their own.
 
@@ -38,17 +45,26 @@ class IdleDataModel : public IdleSave, public Singleton<IdleDataModel> {
   void Save(bool waitsForDisk = true);
   /// After logging in or out, takes up that player's save; if there is none, the progress goes along.
   void FollowAccount();
+  /// Takes the fields of a stored save; a new day also resets the daily counts.
+  void ParsePlayerData(const Json& data);
+  /// Zeroes the daily counts and saves.
+  void ResetDailyData();
 
   // The configuration.
 
   IdleConfig Config;
   std::vector<IdleLevelGroup> GroupConfig;
+  /// The buildings of all groups, by id.
+  std::map<int, IdleLevelConfig> LevelConfigDict;
   std::vector<IdleSceneConfig> SceneConfig;
   /// The shipped document, and the server's last (none before the first).
   Json localConfigJson, remoteConfigJson;
 
   /// Applies the keys that the document has; the server's is also saved. Throws, changing nothing, if it is unsound.
   void SetConfig(const Json& document, bool isRemote);
+  /// Lay an "idle_config" block over the tuning, and an "idle_levelconfig" over the buildings; null changes nothing.
+  void LoadIdleConfig(const Json& block);
+  void LoadLevelGroupData(const Json& table);
   /// Null if there is none. The next `SetConfig` ends the record's life.
   const IdleLevelConfig* GetLevelConfig(int levelid) const;
   const IdleSceneConfig* GetSceneConfig(int id) const;
@@ -75,13 +91,21 @@ class IdleDataModel : public IdleSave, public Singleton<IdleDataModel> {
   void UnregistEvent();
   /// Between these two, buffs run and the save is written at intervals.
   void OnStart();
+  /// Writes the save every 15 seconds while the building under construction is on show.
+  void StartTimer();
   void OnEnd();
   void Update() { IdleBuffManager::Instance().UpdateBuffTime(); }
+  void OnShow() {}
   /// The player leaves for the hall.
   void OnHide();
-  void ResetOffSceneTime() { leaveIdleSceneMs.reset(); }
-  /// The seconds since the player left in this run; 0 if that is forgotten.
+  void ResetOffSceneTime() { leaveIdleSceneTime = kNoLeaveTime; }
+  /// The seconds since the player left in this run; hugely negative if that is forgotten.
   double GetOffSceneDuration() const;
+  /// The developer panel's; they change nothing.
+  void SetDebugData(std::optional<int> /*levelid*/ = {}, std::optional<int> /*parts*/ = {},
+                    std::optional<int> /*speed*/ = {}, std::optional<int> /*worker*/ = {},
+                    std::optional<int> /*benifit*/ = {}) {}
+  void ClearData() {}
 
   // Currencies and upgrades (idle_economy.cpp).
 
@@ -93,9 +117,12 @@ class IdleDataModel : public IdleSave, public Singleton<IdleDataModel> {
   static std::string ConvertPercent(float progress);
 
   IdleUpgrades Upgrades() const { return {LvSpeed, LvWorker, LvBenifit}; }
-  float GetSpeedOriValue() const;
-  int GetWorkerValue() const;
-  int64_t GetBenifitValue() const;
+  float GetSpeedOriValue(int level) const;
+  float GetSpeedOriValue() const { return GetSpeedOriValue(LvSpeed); }
+  int GetWorkerValue(int level) const;
+  int GetWorkerValue() const { return GetWorkerValue(LvWorker); }
+  int64_t GetBenifitValue(int level) const;
+  int64_t GetBenifitValue() const { return GetBenifitValue(LvBenifit); }
   /// Of the next level; more than anybody has past the last.
   int64_t GetSpeedUpgradeCost() const;
   int64_t GetWorkerUpgradeCost() const;
@@ -108,7 +135,8 @@ class IdleDataModel : public IdleSave, public Singleton<IdleDataModel> {
   // Earnings.
 
   /// The workers' pace and the coins for a brick, both with their buffs.
-  float GetSpeedValue() const;
+  float GetSpeedValue(int level) const;
+  float GetSpeedValue() const { return GetSpeedValue(LvSpeed); }
   int64_t GetPartCoin() const;
   /// Production per second, on which all rewards are based.
   double GetWorkerProductValue(IdleUpgrades levels) const;
@@ -151,8 +179,22 @@ class IdleDataModel : public IdleSave, public Singleton<IdleDataModel> {
 
   // The site of the building on show (idle_construction.cpp).
 
-  int PartsCount() const { return static_cast<int>(parts.size()); }
-  /// Starts the site anew with that many parts, of which the finished ones stand.
+  /// The building's id as text, and its name.
+  std::string Name, LevelName;
+  /// The template may have fewer parts than the record says; then the site holds only those.
+  int PartsCount = 1;
+  /// Bricks to a part.
+  int StagePerPart = 1;
+  /// Each brick of the pile, as a `BrickState`.
+  std::array<int, ChunkSize> Bricks{};
+  /// For each part: the bricks placed, its `PartState`, and the workers on their way with a brick.
+  std::vector<int> Parts = std::vector<int>(1), PartsState = Parts, PartsAsigned = Parts;
+  /// A new pile is on its way; no brick is handed out.
+  bool IsRefilling = false;
+
+  /// Starts the site of that building anew, of which the finished parts stand.
+  void ParseLevelData(const IdleLevelConfig& record);
+  /// The same with the number of parts that its template has.
   void SetPartsCount(int count);
   /// The topmost free brick. Orders a new pile when the last has been taken.
   std::optional<int> GetNextBrick();
@@ -162,14 +204,15 @@ class IdleDataModel : public IdleSave, public Singleton<IdleDataModel> {
   bool SetParts(int index, PartEvent event);
   /// The first part that can take another worker.
   std::optional<int> GetNextParts();
-  bool IsComplete() const { return parts.back().placed == StagePerPart; }
+  bool IsComplete() const { return Parts.back() == StagePerPart; }
   /// The last bricks are on their way.
-  bool WillComplete() const { return !IsComplete() && !NeedsWorker(parts.back()); }
+  bool WillComplete() const;
+  /// The truck has brought a new pile.
+  void onChunkRefilling() { IsRefilling = false; }
 
  private:
-  struct Part {
-    int placed = 0, assigned = 0;
-  };
+  /// Not a date: the player has not left the site in this run.
+  static constexpr int64_t kNoLeaveTime = 253402300799999;
 
   void ApplyConfig(const Json& document);
   void LoadLocalData();
@@ -177,20 +220,18 @@ class IdleDataModel : public IdleSave, public Singleton<IdleDataModel> {
   template <class Value, class Event>
   bool Upgrade(int& level, int64_t cost, const std::vector<Value>& values, std::string_view notice,
                std::string_view name, Event event);
-  bool NeedsWorker(const Part& part) const { return part.placed + part.assigned < StagePerPart; }
-  void RenewPile();
+  bool NeedsWorker(int part) const { return Parts[part] + PartsAsigned[part] < StagePerPart; }
+  void ResetSite();
   void RefreshProgress();
 
   std::string_view storeKey;
   Timer saveTimer;
-  std::optional<int64_t> leaveIdleSceneMs;
+  /// In the wall clock's milliseconds.
+  int64_t leaveIdleSceneTime = kNoLeaveTime;
   bool isOnSite = false, isConstructing = false;
 
-  int StagePerPart = 1;
-  std::vector<Part> parts{1};
-  std::array<BrickState, ChunkSize> bricks{};
-  int partCursor = 0, brickCursor = 0;
-  bool IsRefilling = false;
+  /// Where the searches for the next part, upwards, and the next brick, downwards, begin.
+  int _partPt = 0, _brickPt = ChunkSize - 1;
 };
 
 }  // namespace tovik

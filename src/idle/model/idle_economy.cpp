@@ -56,23 +56,25 @@ void IdleDataModel::AddDiamond(int64_t amount) {
 }
 
 std::string IdleDataModel::ConvertNumber(int64_t amount) {
-  constexpr std::string_view kSuffixes = "KMGTPE";
-  std::string digits = std::to_string(amount);
-  if (amount < 1000) return digits;
-  const size_t thousands = (digits.size() - 1) / 3, whole = digits.size() - 3 * thousands;
-  // Zeros at the end go only when nothing follows them: 1,001 is "1.00K".
-  digits.resize(std::clamp<size_t>(digits.find_last_not_of('0') + 1, whole, 3));
-  if (digits.size() > whole) digits.insert(whole, ".");
-  return digits + kSuffixes[thousands - 1];
+  constexpr std::string_view kSuffixes = "KMGTPEZ";
+  if (amount < 1000) return std::to_string(amount);
+  // In doubles, as players have always seen it: near the top of a power of a thousand the next one shows.
+  const auto thousands = static_cast<int>(std::floor(std::log10(static_cast<double>(amount)) / 3));
+  std::string text = fmt::format("{:.15g}", static_cast<double>(amount) / std::pow(10.0, 3 * thousands));
+  // Digits are cut, not rounded.
+  if (text.size() > 4) text.resize(4);
+  if (text.ends_with('.')) text.pop_back();
+  if (thousands >= 1 && thousands <= std::ssize(kSuffixes)) text += kSuffixes[thousands - 1];
+  return text;
 }
 
 std::string IdleDataModel::ConvertPercent(float progress) {
   return fmt::format("{}%", static_cast<int>(progress * 100));
 }
 
-float IdleDataModel::GetSpeedOriValue() const { return AtLevel(Config.SpeedValue, LvSpeed); }
-int IdleDataModel::GetWorkerValue() const { return AtLevel(Config.WorkerValue, LvWorker); }
-int64_t IdleDataModel::GetBenifitValue() const { return AtLevel(Config.BenifitValue, LvBenifit); }
+float IdleDataModel::GetSpeedOriValue(int level) const { return AtLevel(Config.SpeedValue, level); }
+int IdleDataModel::GetWorkerValue(int level) const { return AtLevel(Config.WorkerValue, level); }
+int64_t IdleDataModel::GetBenifitValue(int level) const { return AtLevel(Config.BenifitValue, level); }
 
 int64_t IdleDataModel::GetSpeedUpgradeCost() const {
   return CostOfLeaving(LvSpeed, Config.MaxSpeedLevel, Config.SpeedUpgradeCost);
@@ -117,7 +119,9 @@ bool IdleDataModel::UpgradeBenifit() {
                  BIClientLog::IDLE_UPGRADE_BENIFIT);
 }
 
-float IdleDataModel::GetSpeedValue() const { return Buff(BuffType::SpeedUp) * kBaseSpeed / GetSpeedOriValue(); }
+float IdleDataModel::GetSpeedValue(int level) const {
+  return Buff(BuffType::SpeedUp) * kBaseSpeed / GetSpeedOriValue(level);
+}
 
 int64_t IdleDataModel::GetPartCoin() const {
   return ToIdleAmount(Buff(BuffType::BenifitUp) * static_cast<float>(GetBenifitValue()));

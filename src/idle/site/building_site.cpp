@@ -102,7 +102,7 @@ float BuildingSite::InitLevel(const Pack& building) {
   for (const Ref<Node> part : allparts) fireworkPoint.y = std::max(fireworkPoint.y, part->Position().y);
 
   Model().SetPartsCount(static_cast<int>(allparts.size()));
-  SetBuildingProgress(IsUnderConstruction() ? Model().PartsUsed : Model().PartsCount());
+  SetBuildingProgress(IsUnderConstruction() ? Model().PartsUsed : Model().PartsCount);
   return fireworkPoint.y;
 }
 

@@ -5,6 +5,7 @@
 #include "framework/constants/notices/login.h"
 #include "framework/framework.h"
 #include "idle/camera/camera_controller.h"
+#include "idle/facade/idle_facade.h"
 #include "idle/model/idle_data_model.h"
 #include "idle/packs/asset_loader.h"
 #include "idle/site/building_site.h"
@@ -30,8 +31,9 @@ void IdleMainScene::Bind(Binder& bind) {
   bind("mainCamera", mainCamera);
 }
 
-void IdleMainScene::OnCreate() {
-  ViewHelper::UICanvas = Scene::Find("Canvas");
+void IdleMainScene::OnCreate() { ViewHelper::UICanvas = Scene::Find("Canvas"); }
+
+void IdleMainScene::OnEnable() {
   Model().RegistEvent();
   Listen(IDLE_GAME_FINISH, &IdleMainScene::OnGameFinish);
   Listen(IDLE_WORKER_CHANGE, [this] {
@@ -39,32 +41,40 @@ void IdleMainScene::OnCreate() {
   });
 }
 
+void IdleMainScene::OnDisable() {
+  RemoveAllLister();
+  Model().UnregistEvent();
+}
+
 void IdleMainScene::OnUpdate() {
   if (IsStart) Model().Update();
 }
 
 void IdleMainScene::OnDestroy() {
-  Model().OnEnd();
+  StopIdle();
+  if (IdleFacade::instanceScene == this) IdleFacade::instanceScene = nullptr;
   Model().UnregistEvent();
   ViewComponent::OnDestroy();
 }
 
-void IdleMainScene::LoadLevelAfterPreload(Callback<> finish) {
-  loadComplete = std::move(finish);
-  wait = AssetLoader::PreloadAssetBundle("", this, [this] { LoadLevel(); });
+void IdleMainScene::Init(Callback<> complete) {
+  SendNotification(IDLE_LEVEL_LOADING);
+  _loadCompleteCB = std::move(complete);
+  _sceneReady = _levelReady = false;
+  LoadCurrentSceneAndLevel();
+  IsStart = false;
 }
 
-void IdleMainScene::LoadLevel() {
-  SendNotification(IDLE_LEVEL_LOADING);
+void IdleMainScene::LoadCurrentSceneAndLevel() {
   const IdleLevelConfig* level = Model().GetLevelConfig(Model().Level);
   const IdleSceneConfig* surroundings = level ? Model().GetSceneConfig(level->scene) : nullptr;
   if (!surroundings) return GiveUp();
 
-  packsMissing = 2;
   LoadPack(
       surroundings->bundleurl, Pack::Kind::Surroundings,
       [this](const Pack& pack) {
         site->InitScene(pack);
+        _sceneReady = true;
         InitComplete();
       },
       [this](const std::string&) { GiveUp(); });
@@ -74,6 +84,7 @@ void IdleMainScene::LoadLevel() {
   };
   const auto prepare = [this, report](const Pack& pack) {
     cameraController->SetFocusHeight(site->InitLevel(pack));
+    _levelReady = true;
     InitComplete();
     report("success");
   };
@@ -95,10 +106,7 @@ void IdleMainScene::LoadPack(std::string_view url, Pack::Kind kind, std::functio
 }
 
 void IdleMainScene::InitComplete() {
-  if (--packsMissing == 0) {
-    std::exchange(loadComplete, {})();
-    StartIdle();
-  }
+  if (_sceneReady && _levelReady) std::exchange(_loadCompleteCB, {})();
   SendNotification(IDLE_LEVEL_READY);
 }
 
@@ -142,7 +150,8 @@ void IdleMainScene::StopIdle() {
   ++showing;
   wait.Cancel();
   Model().OnEnd();
-  site->Clear();
+  // When the scene goes, the site may have gone before it.
+  if (site) site->Clear();
 }
 
 std::optional<Vec2> IdleMainScene::PartOnScreen(int index) const {

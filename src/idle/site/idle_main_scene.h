@@ -17,8 +17,13 @@ class IdleMainScene final : public ViewComponent {
  public:
   static constexpr std::string_view resourceFile = "idle_scene";
 
-  /// `finish` runs when the building is ready, just before the work starts.
-  void LoadLevelAfterPreload(Callback<> finish);
+  using ViewComponent::Init;
+  /// Loads the two packs of the building on show and prepares the site from them; then runs `complete`.
+  void Init(Callback<> complete);
+  /// Asks for the two packs.
+  void LoadCurrentSceneAndLevel();
+  /// Starts the work on the building under construction, or shows a finished one.
+  void StartIdle();
   /// Ends the work and clears the site.
   void StopIdle();
 
@@ -28,28 +33,30 @@ class IdleMainScene final : public ViewComponent {
  private:
   void Bind(Binder& bind) override;
   void OnCreate() override;
+  void OnEnable() override;
+  void OnDisable() override;
   void OnUpdate() override;
   void OnDestroy() override;
 
-  void LoadLevel();
   /// Neither answer comes once another building has been asked for.
   void LoadPack(std::string_view url, Pack::Kind kind, std::function<void(const Pack&)> prepare,
                 std::function<void(std::string)> failed);
   void InitComplete();
   void GiveUp();
-  void StartIdle();
   void OnGameFinish();
 
   Ref<BuildingSite> site;
   Ref<CameraController> cameraController;
   Ref<SolidCamera> mainCamera;
 
-  Callback<> loadComplete;
+  friend class IdleFacade;
+
+  Callback<> _loadCompleteCB;
   /// The wait before loading, and then the one before the bus sets out.
   Timer wait;
   /// Counts the buildings asked for.
   int showing = 0;
-  int packsMissing = 0;
+  bool _sceneReady = false, _levelReady = false;
   bool IsStart = false;
 };
 
