@@ -31,7 +31,7 @@ constexpr std::string_view kPiggyRewardFromChest[] = {"STAR_CHEST",   "LEVEL_CHE
 constexpr int kStartLevel = 8, kMostCycles = 999;
 constexpr int64_t kCycleMs = int64_t{7} * 24 * 3600 * 1000;
 constexpr int kMostSteps = 15;
-constexpr float kStepSeconds = 0.2f, kLoopAniInterval = 1.2f;
+constexpr float kStepSeconds = 0.2f;
 constexpr char kFullClip[] = "UIeffect_teamchest_open";
 
 bool IsAmong(std::string_view name, std::span<const std::string_view> names) {
@@ -66,11 +66,16 @@ class HallPiggyBankBtn final : public ViewComponent {
   Ref<Animator> aniEffect;
   Ref<CountDownTimer> countDown;
 
+  static constexpr std::array<std::string_view, 2> Products = {kTiers[0].productId, kTiers[1].productId};
+
   /// The cycle's rules, read at the first evaluation.
   Json data;
+  UserInfoModel* model = nullptr;
+  /// The bank's block of the player's document.
+  Json piggyData;
   int _coin = 0;
   bool enableLoopAni = false;
-  float delta = 0;
+  float loopAniInterval = 1.2f, delta = 0;
   Vec3 pigScale{1, 1, 1};
 };
 TOVIK_COMPONENT(HallPiggyBankBtn);
@@ -110,7 +115,8 @@ void HallPiggyBankBtn::SetShowData() {
       data = Json::Object({{"level", kStartLevel}, {"endTime", kCycleMs}, {"limit_count", 0}});
     }
   }
-  const Json piggy = Data();
+  model = &UserInfoModel::Instance();
+  const Json piggy = piggyData = Data();
   enableLoopAni = false;
   const int64_t now = GlobalFunc::CurrentTimeMillis();
   const int64_t end = data.GetLong("endTime") + piggy.GetLong("lastRecoveryTime");
@@ -182,7 +188,6 @@ void HallPiggyBankBtn::ShowFull() {
   GlobalFunc::PlayAnimtorClip(aniEffect, kFullClip, this);
   teamchest->SetActive(true);
   Piggy->SetActive(false);
-  GameSetting::PlayEffect("piggy_full");
 }
 
 void HallPiggyBankBtn::StartGetCoinAni(int gain) {
@@ -193,7 +198,6 @@ void HallPiggyBankBtn::StartGetCoinAni(int gain) {
     After(static_cast<float>(i) * kStepSeconds, [this, coins, isLast = i == steps - 1] {
       _coin += coins;
       gold->SetText(_coin);
-      GameSetting::PlayEffect("piggy_coin");
       if (isLast) enableLoopAni = false;
     });
   }
@@ -202,7 +206,7 @@ void HallPiggyBankBtn::StartGetCoinAni(int gain) {
 void HallPiggyBankBtn::OnUpdate() {
   if (!enableLoopAni) return;
   delta += Clock::Delta();
-  if (delta < kLoopAniInterval) return;
+  if (delta < loopAniInterval) return;
   delta = 0;
   PlayPiggyAni();
 }

@@ -28,6 +28,10 @@ constexpr float kLightLag = 15;
 class HallPiggyBankWindow final : public QueuedWindow {
  public:
   static constexpr std::string_view resourceFile = "prefabs/hall_prefabs/activity_PiggyBank";
+  /// The tiers: the coins at which each is offered, the saving shown in percent, and the product.
+  static constexpr std::array<int, 2> priceData = {kTiers[0].coins, kTiers[1].coins};
+  static constexpr std::array<int, 2> discountData = {kTiers[0].discount, kTiers[1].discount};
+  static constexpr std::array<std::string_view, 2> Products = {kTiers[0].productId, kTiers[1].productId};
 
   void Close() override {
     // A purchase's result window goes on with the queue in its place.
@@ -57,7 +61,8 @@ class HallPiggyBankWindow final : public QueuedWindow {
     isFromQueue = args.GetOr(0, false);
     isBuying = false;
     if (!isFromQueue && !heldQueue) heldQueue = HallFacade::HoldQueue();
-    const Json piggy = Data();
+    model = &UserInfoModel::Instance();
+    const Json piggy = piggyData = Data();
     const int coins = piggy.GetInt("coin");
     const std::string bought = BoughtProduct(piggy);
     progressW = progressBar->node->Size().x;
@@ -73,9 +78,9 @@ class HallPiggyBankWindow final : public QueuedWindow {
     item = Tier(coins, bought);
     const TierInfo& tier = kTiers[item];
     titleLabel->SetText(Word::GetWord(item == 0 ? "LPB_small" : "LPB_big"));
-    for (int i = 0; i < std::ssize(pricetag); ++i) {
+    for (int i = 0; i < std::min<int>(std::ssize(pricetag), priceData.size()); ++i) {
       const Vec3 at = pricetag[i]->LocalPosition();
-      pricetag[i]->SetLocalPosition({progressW * kTiers[i].coins / kBarCoins - progressW / 2, at.y, at.z});
+      pricetag[i]->SetLocalPosition({progressW * priceData[i] / kBarCoins - progressW / 2, at.y, at.z});
     }
     contentLabel->SetText(Word::Format("LPB_stn", tier.coins, tier.coins, tier.discount));
     priceLabel->SetText(ChargeHelper::GetProductCost(tier.productId, kCurrencySize));
@@ -109,11 +114,11 @@ class HallPiggyBankWindow final : public QueuedWindow {
   void OnClickBuyBtn() {
     if (!AccountConnectWindow::RequireConnection()) return;
     isBuying = true;
-    const std::string productId(kTiers[item].productId);
-    ChargeHelper::Charge(Json::Object({{"productId", productId},
-                                       {"productName", ChargeHelper::GetProductTitle(productId)},
-                                       {"productPrice", ChargeHelper::GetProductCostCount(productId)}}),
-                         this);
+    const std::string productId(Products[item]);
+    product = Json::Object({{"productId", productId},
+                            {"productName", ChargeHelper::GetProductTitle(productId)},
+                            {"productPrice", ChargeHelper::GetProductCostCount(productId)}});
+    ChargeHelper::Charge(product, this);
     Close();
   }
 
@@ -126,6 +131,10 @@ class HallPiggyBankWindow final : public QueuedWindow {
   float progressW = 0;
   /// The tier on offer.
   int item = 0;
+  /// The purchase asked for last.
+  Json product;
+  UserInfoModel* model = nullptr;
+  Json piggyData;
   bool isFromQueue = false, isBuying = false;
   Callback<bool> heldQueue;
 };
