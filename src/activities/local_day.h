@@ -16,4 +16,14 @@ inline int64_t StartOfLocalDay() {
   return GlobalFunc::CurrentLocalDays() * kDayMillis - zoneSeconds * 1000;
 }
 
+/// The whole hours of the device's offset from UTC, cut toward zero.
+inline int ZoneHours() { return static_cast<int>(Clock::ZoneOffsetSeconds() / 3600); }
+
+/// The last midnight in a zone of whole hours, in milliseconds since 1970.
+inline int64_t StartOfLocalDay(int zoneHours) {
+  constexpr int64_t kHourSeconds = 3600, kDaySeconds = 86'400;
+  const auto seconds = static_cast<int64_t>(GlobalFunc::CurrentTimeMillis() / 1000);
+  return (seconds + zoneHours * kHourSeconds) / kDaySeconds * kDayMillis - zoneHours * kHourSeconds * 1000;
+}
+
 }  // namespace tovik

@@ -84,7 +84,11 @@ TEST_F(MonthActivityTest, TheTenthKeyOpensTheFirstChest) {
   Month()["hasWinArray"].Set(9, 1);
   MonthActivityHelper::SetInSideLevel(true, 10);
   ReturnFromLevel({.gainStar = 0, .winFlag = true, .star = 2, .needPlayKeyAni = true});
-  Run("until MonthActivityWindow/keyAni 10\ngone keyAni 5\nuntil MonthActivityWindow/chestParts 0");
+  // The chest opens as the tenth key lands.
+  Run("until MonthActivityWindow/keyAni 10");
+  EXPECT_EQ(Month().GetInt("chestBtnStatus", 0), KvConst::MonthActivityStatus::locked);
+  EXPECT_FALSE(IsShowing("MonthActivityWindow/chestParts"));
+  Run("gone keyAni 5\nuntil MonthActivityWindow/chestParts 0");
   EXPECT_EQ(Month().GetInt("chestBtnStatus", 0), KvConst::MonthActivityStatus::Unlock);
   Run("tap MonthActivityWindow/chest[0]\nuntil OpenChestWindow\ngone MonthActivityWindow\ntap btnOpen\nwait 1.5");
   Run("tap claimCommonBtn\ngone OpenChestWindow 5");

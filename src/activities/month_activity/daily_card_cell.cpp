@@ -41,7 +41,7 @@ void DailyCardCell::MoveToPos(Vec2 target, float time, int ease, float rate) {
       .SetTarget(node);
 }
 
-void DailyCardCell::StartToShake() { Play(kShakes.back()); }
+void DailyCardCell::StartToShake() { Play(aniShakeName.back()); }
 
 void DailyCardCell::Play(std::string_view clip) {
   timer.Cancel();
@@ -52,7 +52,7 @@ void DailyCardCell::Play(std::string_view clip) {
 void DailyCardCell::LoopShake() {
   const int draw = CosmeticRandom().Int(kDrawCount);
   if (draw >= kShakeCount) nodeBgFront->SetActive(true);
-  Play(kShakes[std::min<size_t>(draw, kShakes.size() - 1)]);
+  Play(aniShakeName[std::min<size_t>(draw, aniShakeName.size() - 1)]);
 }
 
 float DailyCardCell::TurnCard(bool isSelect) {

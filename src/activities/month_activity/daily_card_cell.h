@@ -21,9 +21,12 @@ class DailyCardCell final : public Component {
   float TurnCard(bool isSelect);
   /// The turn of the card that the player picked, with its sound and sparkle.
   void Select();
+  /// Turns the card as one that was not picked.
+  void test() { TurnCard(false); }
 
  private:
-  static constexpr std::array<std::string_view, 5> kShakes = {
+  /// The idle clips: four shakes, then the plain one.
+  static constexpr std::array<std::string_view, 5> aniShakeName = {
       "UIeffect_Card_Animation_DL", "UIeffect_Card_Animation_DR", "UIeffect_Card_Animation_UL",
       "UIeffect_Card_Animation_UR", "UIeffect_Card_Animation_stand"};
 

@@ -16,8 +16,7 @@ int ChestStatus(int chest) { return Data().GetInt("chestBtnStatus", chest); }
 
 int ChestTarget(int chest) { return Data().GetInt("targetCount", chest); }
 
-bool UnlockReachedChests() {
-  const int keys = MonthActivityHelper::GetKeyCount();
+bool UnlockReachedChests(int keys) {
   bool changed = false;
   for (int chest = 0; chest < MonthActivityHelper::kChests; ++chest) {
     if (ChestStatus(chest) != Status::locked || keys < ChestTarget(chest)) continue;

@@ -10,7 +10,7 @@ Json Data();
 /// The chest states, `KvConst::MonthActivityStatus`, and the keys that each needs.
 int ChestStatus(int chest);
 int ChestTarget(int chest);
-/// Makes openable every locked chest that the keys won so far have reached, and returns whether one changed. Saves.
-bool UnlockReachedChests();
+/// Makes openable every locked chest that `keys` reach, and returns whether one changed. Saves.
+bool UnlockReachedChests(int keys);
 
 }  // namespace tovik::MonthActivity

@@ -11,6 +11,7 @@
 #include "player/activity_info/month_activity_helper.h"
 #include "player/document/user_info_model.h"
 #include "player/hall_facade/hall_facade.h"
+#include "player/running/game_running_data.h"
 #include "player/widgets/count_down_timer.h"
 
 namespace tovik {
@@ -43,9 +44,8 @@ class MonthActivityBtn final : public ViewComponent {
          {NOTICE_BACK_TO_HALL, NOTICE_ACTIVITY_INFO_CHANGE, NOTICE_MONTH_ACTIVITY_CHEST_STATUS_CHANGE}) {
       Listen(notice, &MonthActivityBtn::OnBackHall);
     }
-    Listen(NOTICE_TRY_SHOW_MONTH_ACTIVITY_WINDOW, [] {
-      if (!PopupWindow("MonthActivityWindow")) HallFacade::DoNextTask(true);
-    });
+    timeZone = ZoneHours();
+    Listen(NOTICE_TRY_SHOW_MONTH_ACTIVITY_WINDOW, &MonthActivityBtn::TryShowWindow);
     Listen(NOTICE_MONTH_ACTIVITY_BTN_GUIDE, &MonthActivityBtn::TryShowGuide);
     const int today = MonthActivityHelper::GetTodayIndex();
     if (today != 0 && today != Data().GetInt("today")) {
@@ -61,7 +61,7 @@ class MonthActivityBtn final : public ViewComponent {
     int64_t end = Data().GetLong("endTime");
     if (entry && end == 0) {
       if (entry.GetString("sn") == Data().GetString("sn")) return SetActive(false);
-      end = StartOfLocalDay() + kCycleMillis;
+      end = StartOfLocalDay(timeZone) + kCycleMillis;
       Data().Set("endTime", end).Set("sn", entry.GetString("sn"));
       User().Save();
       SetActive(true);
@@ -70,13 +70,16 @@ class MonthActivityBtn final : public ViewComponent {
     }
     if (end == 0) return SetActive(false);
 
-    // Keys that were won but never flew in, such as one won across the last midnight, still open their chests.
-    UnlockReachedChests();
+    // Keys that were won but never flew in, such as one won across the last midnight, still open their chests. A key
+    // that is about to fly in opens its chest as it lands, unless the cycle has ended meanwhile.
     const int today = MonthActivityHelper::GetTodayIndex();
+    const bool isRunning = today >= 1 && today <= MonthActivityHelper::kDays;
+    if (!(isRunning && GameRunningData::Instance().lastGameData.needPlayKeyAni)) {
+      UnlockReachedChests(MonthActivityHelper::GetKeyCount());
+    }
     bool hasOpenable = false;
     for (int chest = 0; chest < MonthActivityHelper::kChests; ++chest)
       hasOpenable |= ChestStatus(chest) == Status::Unlock;
-    const bool isRunning = today >= 1 && today <= MonthActivityHelper::kDays;
     const bool showsPoint = hasOpenable || (isRunning && Data().GetInt("hasWinArray", today - 1) != 1);
     redPoint->SetActive(showsPoint);
     if (!showsPoint && today > MonthActivityHelper::kDays) {
@@ -86,6 +89,11 @@ class MonthActivityBtn final : public ViewComponent {
     }
     SetActive(true);
     countDown->ShowUntil(end);
+  }
+
+  /// Its closing goes on with the queue.
+  void TryShowWindow() {
+    if (!PopupWindow("MonthActivityWindow")) HallFacade::DoNextTask(true);
   }
 
   void TryShowGuide() {
@@ -111,6 +119,8 @@ class MonthActivityBtn final : public ViewComponent {
   Ref<Animator> ani;
   Ref<Node> redPoint;
   Ref<CountDownTimer> countDown;
+  /// The whole hours of the device's zone when the button was made.
+  int timeZone = 0;
   float delta = 0, loopAniInterval = 5;
 };
 TOVIK_COMPONENT(MonthActivityBtn);

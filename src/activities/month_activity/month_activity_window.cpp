@@ -166,7 +166,7 @@ class MonthActivityWindow final : public QueuedWindow {
       slider->SetFill(fill);
     }
     keyCountText->SetText(fmt::format("{}/{}", keys, kDays));
-    UnlockReachedChests();
+    UnlockReachedChests(keys);
     for (int chest = 0; chest < std::min<int>(kChests, std::ssize(chests)); ++chest) {
       const int status = ChestStatus(chest);
       chests[chest]->node->SetActive(status != Status::hasOpen);
