@@ -4,6 +4,7 @@
 #include "framework/constants/notices/tournaments.h"
 #include "framework/framework.h"
 #include "hall/tasks/task_analytics.h"
+#include "player/document/user_info_model.h"
 #include "player/tasks/hall_task_model.h"
 #include "player/tasks/task_look.h"
 #include "player/words/word.h"
@@ -70,38 +71,53 @@ void HallTaskCell::Bind(Binder& bind) {
 }
 
 void HallTaskCell::Reload(RecyclingList&, int, Json entry) {
-  type = entry.AsString();
+  if (!_hallTaskModel) {
+    _userModel = &UserInfoModel::Instance();
+    _hallTaskModel = &HallTaskModel::Instance();
+  }
+  _type = entry.AsString();
   slide.Kill();
   ShowStage();
+}
+
+void HallTaskCell::ReadStage() {
+  _activeCurrent = _hallTaskModel->GetTaskCount(_type);
+  _activeMax = _hallTaskModel->GetTaskMaxCount(_type);
+  _activeInt = _hallTaskModel->GetTaskMaxActive(_type);
+  _active = std::to_string(_activeInt);
+  _isFinish = _hallTaskModel->GetTaskIsFinish(_type);
+  _isSuccess = !_isFinish && _activeCurrent >= _activeMax;
 }
 
 void HallTaskCell::ShowStage() {
   preObj->SetActive(false);
   nowObj->node->SetLocalX(0);
-  nowObj->Show(type);
+  nowObj->Show(_type);
   DrawInOrder();
 }
 
 void HallTaskCell::DrawInOrder() {
-  const HallTaskModel& tasks = HallTaskModel::Instance();
-  if (tasks.GetTaskIsFinish(type)) {
+  ReadStage();
+  if (_isFinish) {
     node->SetAsFirstSibling();
-  } else if (tasks.CheckIsSuccess(type)) {
+  } else if (_isSuccess) {
     node->SetAsLastSibling();
   }
 }
 
 void HallTaskCell::OnClickBtn() {
-  HallTaskModel& tasks = HallTaskModel::Instance();
-  if (tasks.GetTaskIsFinish(type)) return;
-  if (!tasks.CheckIsSuccess(type)) {
+  HallTaskModel& tasks = *_hallTaskModel;
+  ReadStage();
+  if (_isFinish) return;
+  if (!_isSuccess) {
     ShowToast(Word::GetWord("Task_tip1"));
     LogTaskPress("task_lock");
     return;
   }
-  tasks.ClaimStage(type);
+  tasks.ClaimStage(_type);
   SendNotification(NOTICE_TASK_ADD_ACTIVE, nowObj->LightningPosition());
-  if (tasks.GetTaskIsFinish(type)) {
+  ReadStage();
+  if (_isFinish) {
     ShowStage();
   } else {
     SlideToNextStage();
@@ -112,7 +128,7 @@ void HallTaskCell::OnClickBtn() {
 void HallTaskCell::SlideToNextStage() {
   preObj->node->SetLocalX(kOutOfSightX);
   preObj->SetActive(true);
-  preObj->Show(type);
+  preObj->Show(_type);
   DrawInOrder();
   slide = tween::Sequence()
               .Append(tween::LocalMoveX(nowObj->node, -kOutOfSightX, kSlideOutSeconds))

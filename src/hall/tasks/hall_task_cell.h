@@ -8,6 +8,8 @@
 namespace tovik {
 
 class HallTaskFace;
+class HallTaskModel;
+class UserInfoModel;
 
 /// The row of one kind of task. When a stage is claimed, a second face slides in with the next.
 class HallTaskCell final : public ListCell {
@@ -22,9 +24,20 @@ class HallTaskCell final : public ListCell {
   void ShowStage();
   /// A finished task is drawn first, and a claimable one last.
   void DrawInOrder();
+  /// Reads the stage of the row's kind from the task model.
+  void ReadStage();
 
   Ref<HallTaskFace> nowObj, preObj;
-  std::string type;
+  UserInfoModel* _userModel = nullptr;
+  HallTaskModel* _hallTaskModel = nullptr;
+  bool _isFinish = false;
+  /// The stage can be claimed.
+  bool _isSuccess = false;
+  std::string _type;
+  /// The stage's target, the count towards it, and its points as text and as a number.
+  int _activeMax = 0, _activeCurrent = 0;
+  std::string _active;
+  int _activeInt = 0;
   Tween slide;
 };
 

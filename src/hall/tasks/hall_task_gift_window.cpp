@@ -24,21 +24,23 @@ void HallTaskGiftWindow::Bind(Binder& bind) {
 }
 
 void HallTaskGiftWindow::OnShow(const Args& args) {
-  giftIndex = args.Get<int>(0);
-  props = HallTaskModel::Instance().Reward(giftIndex);
-  rewardData = {giftIndex + 1};
-  for (const PropInfo& prop : props)
+  _hallTaskModel = &HallTaskModel::Instance();
+  _giftIndex = args.Get<int>(0);
+  _type = args.Get<std::string>(2);
+  _props = _hallTaskModel->Reward(_giftIndex);
+  rewardData = {_giftIndex + 1};
+  for (const PropInfo& prop : _props)
     rewardData.push_back(fmt::format("{}_{}_{}", prop.propId, prop.count, prop.seconds));
-  rewardData.push_back(args.Get<std::string>(2));
+  rewardData.push_back(_type);
 
-  FlyIn(giftPackages.at(giftIndex), args.Get<Vec3>(1));
+  FlyIn(giftPackages.at(_giftIndex), args.Get<Vec3>(1));
 }
 
 void HallTaskGiftWindow::OnUnwrap() {
-  for (size_t i = 0; i < props.size(); ++i) {
+  for (size_t i = 0; i < _props.size(); ++i) {
     const Ref<Node> cell = Node::Create(fmt::format("gift{}", i), propList);
     cell->SetSize({kRewardCell, kRewardCell});
-    PropHelper::AddPropToBlockNode(cell, props[i]);
+    PropHelper::AddPropToBlockNode(cell, _props[i]);
   }
   BIClientLog::BI_COMMON(kShownEvent, rewardData);
   celebration->SetActive(true);
@@ -46,11 +48,11 @@ void HallTaskGiftWindow::OnUnwrap() {
 
 void HallTaskGiftWindow::OnClickClaimBtn() {
   if (!IsShow()) return;
-  for (const PropInfo& prop : props) {
+  for (const PropInfo& prop : _props) {
     PropHelper::LogGain(prop, "daily_task");
     PropHelper::ChangePropCount(prop);
   }
-  HallTaskModel::Instance().SetGiftState(giftIndex, HallTaskModel::Gift::Claimed);
+  _hallTaskModel->SetGiftState(_giftIndex, HallTaskModel::Gift::Claimed);
   SendNotification(NOTICE_TASK_UPDATE_GIFT);
   isClaimed = true;
   BIClientLog::BI_COMMON(kClaimedEvent, rewardData);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "ads/analytics/bi_client_log.h"
@@ -7,6 +8,8 @@
 #include "player/props/prop_info.h"
 
 namespace tovik {
+
+class HallTaskModel;
 
 /// Opens a gift of the daily tasks. Arguments: the gift's index, where its box is in the world, and "click" or "auto".
 /// However it closes, it sends NOTICE_TASK_UPDATE_GIFT; a gift that was not claimed keeps waiting.
@@ -22,11 +25,14 @@ class HallTaskGiftWindow final : public GiftBoxWindow {
   void OnClickClaimBtn();
 
   std::vector<Ref<Animator>> giftPackages;
-  Ref<Node> propList, celebration;
-  int giftIndex = 0;
-  std::vector<PropInfo> props;
+  HallTaskModel* _hallTaskModel = nullptr;
+  int _giftIndex = 0;
   /// Describes the gift to the analytics.
   std::vector<BIValue> rewardData;
+  /// "click" or "auto".
+  std::string _type;
+  std::vector<PropInfo> _props;
+  Ref<Node> propList, celebration;
   bool isClaimed = false;
 };
 
