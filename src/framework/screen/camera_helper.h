@@ -1,11 +1,19 @@
 #pragma once
 
 #include "engine/core/math.h"
+#include "engine/core/object.h"
+
+namespace tovik {
+class Component;
+}
 
 /// The shape of the game's view and what the camera sees of the world. Always current, also after a resize.
 namespace tovik::CameraHelper {
 
 inline constexpr float BaseWidth = 720, BaseHeight = 1280;
+
+/// The camera of the running scene, which its facade sets; none once that scene has gone.
+inline Ref<Component> CurrentCamera;
 
 /// Width over height.
 float Aspect();

@@ -1,6 +1,8 @@
 #include "idle/facade/idle_facade.h"
 
+#include "engine/solid/solid_camera.h"
 #include "framework/framework.h"
+#include "framework/screen/camera_helper.h"
 #include "idle/model/idle_data_model.h"
 #include "idle/packs/asset_loader.h"
 #include "idle/site/idle_main_scene.h"
@@ -23,6 +25,8 @@ void IdleFacade::Start(const Callback<>& finish) {
   IdleDataModel::Instance().FollowAccount();
   RunToEmptyScene([finish] {
     RunScene<IdleMainScene>([finish](Ref<IdleMainScene> scene) {
+      ViewHelper::UICanvas = Scene::Find("Canvas");
+      CameraHelper::CurrentCamera = scene->mainCamera;
       instanceScene = scene;
       ShowLevel(IdleDataModel::Instance().Level, finish);
     });

@@ -52,8 +52,9 @@ void BuildingSite::Bind(Binder& bind) {
   bind("effects", effects);
 }
 
+void BuildingSite::LoadWorkerPrefab() { workerPrefab = Template::Load("Skin1/Idle/prefabs/TovikW"); }
+
 void BuildingSite::OnCreate() {
-  workerPrefab = Template::Load("Skin1/Idle/prefabs/TovikW");
   Pools::Prepare(smokePartPrefab = Template::Load("idle_smoke"), kSmokePool);
   Pools::Prepare(fireworkPrefab = Template::Load("idle_firework"), kFireworkPool);
 
@@ -88,6 +89,7 @@ void BuildingSite::InitScene(const Pack& surroundings) {
 }
 
 float BuildingSite::InitLevel(const Pack& building) {
+  for (Timer* timer : {&chunktimer, &workertimer}) std::exchange(*timer, {}).Cancel();
   levelmodel = Node::Create("building", node);
   workerNode = Node::Create("waypoint", levelmodel);
   buildPoints = building.NumberedPoints("build_");

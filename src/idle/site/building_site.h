@@ -12,6 +12,8 @@ class TruckAuto;
 /// brick *i* of the model are the *i*th of its lists. It calls the truck and the bus, and lets the workers off.
 class BuildingSite final : public Component {
  public:
+  /// The figure of a worker, always that of the first skin.
+  void LoadWorkerPrefab();
   /// These two may come in either order.
   void InitScene(const Pack& surroundings);
   /// Gives the model the true number of parts. Returns the height of the highest.

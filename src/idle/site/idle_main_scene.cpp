@@ -61,6 +61,7 @@ void IdleMainScene::Init(Callback<> complete) {
   SendNotification(IDLE_LEVEL_LOADING);
   _loadCompleteCB = std::move(complete);
   _sceneReady = _levelReady = false;
+  site->LoadWorkerPrefab();
   LoadCurrentSceneAndLevel();
   IsStart = false;
 }
