@@ -58,15 +58,15 @@ void UserInfoModel::Load() {
   Save();
 }
 
-void UserInfoModel::Adopt(const Json& document) {
+void UserInfoModel::Adopt(const Json& document, bool savesAdditions) {
   data = document;
-  FixDataForOldPlayer();
+  if (FixDataForOldPlayer() && savesAdditions) Save();
   onServerBlockReplaced();
 }
 
 void UserInfoModel::AdoptServerBlock(const Json& block) { Adopt(data.Set("server", block)); }
 
-void UserInfoModel::FixDataForOldPlayer() {
+bool UserInfoModel::FixDataForOldPlayer() {
   const Json seed = ResourceManager::LoadConfig("Configs/UserInfo");
   seed.Set("server", SeedOfServerBlock(seed));
   // Not deeper: a prop that the player has never had must not get its starting stock.
@@ -97,14 +97,14 @@ void UserInfoModel::FixDataForOldPlayer() {
   const int skin = GetInt("skin");
   if (skin < 0 || skin >= std::ssize(KvConst::Skin)) data.Set("skin", seed["skin"]);
   Server().Set("currentLevel", std::max(currentLevel(), 1));
-  if (needsSave) Save();
+  return needsSave;
 }
 
 void UserInfoModel::ResetData() {
   Store::SetString(KvConst::KEY_USER_INFO, "");
   data.Remove("game");
   data.Remove("server");
-  Adopt(data);
+  Adopt(data, false);
 }
 
 void UserInfoModel::ReDataToGuest() {

@@ -89,9 +89,11 @@ class UserInfoModel final : public BaseModel {
   friend class UserSync;
 
   void Load();
-  void Adopt(const Json& document);
+  /// Completes the document, and saves at once if the completion added a block that must not wait.
+  void Adopt(const Json& document, bool savesAdditions = true);
   void AdoptServerBlock(const Json& block);
-  void FixDataForOldPlayer();
+  /// Returns whether it added a block that must be written at once.
+  bool FixDataForOldPlayer();
   void Write(bool waitsForDisk);
   void SetRedPaper(std::string_view key, Json value);
 

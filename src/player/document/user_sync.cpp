@@ -79,7 +79,7 @@ void UserSync::OnServerCopy(const Json& reply) {
   } else if (!refused) {
     Push();
   }
-  user.FixDataForOldPlayer();
+  if (user.FixDataForOldPlayer()) user.Save();
 }
 
 void UserSync::FinishSwitch(const Json& copy) {

@@ -218,7 +218,11 @@ void PropHelper::ChangePropCount(const PropInfo& change) {
 }
 
 bool PropHelper::CheckAndChangePropCount(int propId, int count, KvConst::PROP_FROM from, int seconds, int imgId) {
-  GetRecentFreeItemEndTime(propId);
+  if (IsTimedBooster(propId)) {
+    GetRecentFreeItemEndTime(propId);
+  } else if (!User().Server()["items"].Has(propId)) {
+    User().Server()["items"].Set(propId, 0);
+  }
   if (int64_t{GetPropCount(propId)} + count < 0) return false;
   ChangePropCount(propId, count, from, seconds, imgId);
   return true;
