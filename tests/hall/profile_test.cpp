@@ -38,7 +38,9 @@ TEST_F(ProfileTest, WhatIsConfirmedAndFreeIsSavedOnTheServer) {
   Open();
   Rename("Juniper");
   driver.Run("tap heads/headPre[3]\ntap heads/headPre[10]\ntap changeFrame\ntap frames/headPre[2]\ntap confirm");
-  driver.Run("tap changeFrame\ntap frames/headPre[4]\nback\ntap save\ngone PersonalInfoWindow\nwait 0.1");
+  driver.Run(
+      "tap changeFrame\ntap frames/headPre[4]\ntap changeFrameObj/closeButton\ntap save\ngone PersonalInfoWindow\nwait "
+      "0.1");
   driver.Run("expect-text myName Juniper");
   for (const Json& player : {User().Data(), Server().world.Find(SDKBaseInfo::UserInfo::userId).Info()}) {
     EXPECT_EQ(player.GetString("name"), "Juniper");

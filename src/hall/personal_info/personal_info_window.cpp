@@ -19,8 +19,6 @@ class PersonalInfoWindow final : public BaseWindow {
  public:
   static constexpr std::string_view resourceFile = "prefabs/hall_prefabs/pupop_personal_info";
 
-  void OnBackKey() override;
-
  private:
   void Bind(Binder& bind) override;
   void OnCreate() override;
@@ -151,11 +149,6 @@ void PersonalInfoWindow::ShowPictures() {
   frame->SetSprite(pictures.SetSprites(frameMarkIndex, true));
   frameObj_head->SetSprite(head->GetSprite());
   frameObj_frame->SetSprite(pictures.SetSprites(nowFrameIndex, true));
-}
-
-void PersonalInfoWindow::OnBackKey() {
-  if (changeNameObj->IsActiveSelf()) return OnClickChangeNameCloseBtn();
-  changeFrameObj->IsActiveSelf() ? OnClickChangeFrameObjBtn(true) : OnClickCloseBtn();
 }
 
 void PersonalInfoWindow::OnHeadChosen(int index) {
