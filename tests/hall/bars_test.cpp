@@ -126,6 +126,7 @@ TEST_F(HallBarsTest, TheTeamBadgePrefersAskingToHelping) {
     SendNotification(NOTICE_TEAM_RED_CHANGE);
     EXPECT_EQ(shown("teamCountNode/green"), team.green);
     EXPECT_EQ(shown("teamCountNode/red"), team.red);
+    EXPECT_EQ(IsShowing("teamCountNode"), !team.green.empty() || !team.red.empty());
   }
 }
 

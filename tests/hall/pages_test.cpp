@@ -38,6 +38,18 @@ TEST_F(HallPagesTest, ADragTurnsAtMostOnePageAndTheTabsFollow) {
   }
 }
 
+TEST_F(HallPagesTest, OnlyTheLastPageAskedForIsReachedAndAnnounced) {
+  Start(4, Link::Offline);
+  const Ref<PageView> pager = Hall().PagetView;
+  EXPECT_EQ(pager->CurrentPage(), 2);
+  std::vector<int> announced;
+  pager->OnPageChanged.Add(pager, [&](int page) { announced.push_back(page); });
+  for (const int page : {0, 4, 4, 5, -1}) pager->PageTo(page);
+  driver.Run("wait 0.75");
+  EXPECT_EQ(announced, (std::vector{0, 4}));
+  EXPECT_NEAR(Hall().ViewTransParent->Child(4)->Position().x, 0, 0.001);
+}
+
 TEST_F(HallPagesTest, TheTopBarMakesWayForPagesWithAHeader) {
   Start(8, Link::Offline);
   for (const auto& [tab, lift] :

@@ -1,7 +1,9 @@
 #include "hall/bottom_bar/hall_bottom_view.h"
 
 #include "ads/analytics/bi_client_log.h"
+#include "engine/animation/animator.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
 #include "framework/constants/codes.h"
 #include "framework/constants/kv_const.h"
@@ -29,7 +31,6 @@ using KvConst::PageType;
 using namespace KvConst::PROP_ID;
 
 constexpr int kTasksTabEvent = 202491129;
-constexpr float kMarkGrowSeconds = 0.5f, kMarkRestSeconds = 0.5f, kMarkFlySeconds = 1;
 
 void LogTab(PageType page) {
   switch (page) {
@@ -55,32 +56,55 @@ void HallBottomView::Bind(Binder& bind) {
   bind.Children("tabs", allBtn);
   bind("maskNode", maskNode);
   bind("taskNoticeObj", taskNoticeObj);
-  bind("teamCountNode/green", canAskBadge);
-  bind("teamCountNode/red", canHelpBadge);
-  bind("heartTimeMark", heartTimeMark);
+  bind("teamCountNode", teamCountNode);
+  bind("teamCountNode/green/label", teamNotificationCountLabel);
+  bind("teamCountNode/red/label", teamNotificationCountRedLabel);
+  bind("heartTimeMark", heartTimeCanvas);
 }
 
 void HallBottomView::Init(const Args& args) {
   ViewComponent::Init(args);
-  scene = HallFacade::instanceScene;
+  const Ref<HallMainScene> scene = HallFacade::instanceScene;
+  heartTopEndTrans = scene->HallTopView->LivesLabel();
+  heartEndTrans = scene->HallTopView->addlivetran;
+  _defaultTrans = scene->DefaultFlyTrans;
   InputManager::hallTabs = {.bar = node, .mask = maskNode};
   Listen(NOTICE_GET_HEART_POS, &HallBottomView::ChangeAniStartPos);
   Listen(NOTICE_PROPS_CHANGE, &HallBottomView::GainHeart);
   Listen(NOTICE_TASK_CHANGE, &HallBottomView::SetTaskNotice);
+  CounterFlight::Prepare();
+  hallPageView = scene->PagetView;
+  hallPageView->OnPageChanged.Add(this, [this](int index) { HighLisghtToggle(index); });
   Listen(NOTICE_TEAM_RED_CHANGE, &HallBottomView::UpdateTeamRed);
   Listen(NOTICE_CHANGE_USER, &HallBottomView::UpdateTeamRed);
-  scene->PagetView->OnPageChanged.Add(this, [this](int index) { HighLisghtToggle(index); });
-  for (int index = 0; index < std::ssize(allBtn); ++index) {
-    ShowTab(index, allBtn[index]->IsOn());
-    allBtn[index]->onValueChanged.Add(
-        this, [this, index](bool isOn) { isOn ? OnClickBottomBtn(index) : ShowTab(index, false); });
-  }
-  Request("profile_lives_gift");
+  heartTimeCanvas->SetActive(false);
+  InitToogle();
   SetTaskNotice();
 }
 
+void HallBottomView::OnDestroy() {
+  contentSequence.Kill();
+  ViewComponent::OnDestroy();
+}
+
+void HallBottomView::InitToogle() {
+  for (int index = 0; index < std::ssize(allBtn); ++index) {
+    ani.push_back(allBtn[index]->node->Get<Animator>());
+    if (allBtn[index]->IsOn()) {
+      allBtn[index]->node->Find("Panel/label")->SetActive(true);
+      ani[index]->Play("UIeffect_tab_click");
+      lastIndex = index;
+    } else {
+      OnToggleResume(index);
+    }
+    allBtn[index]->onValueChanged.Add(
+        this, [this, index](bool isOn) { isOn ? OnClickBottomBtn(index) : OnToggleResume(index); });
+  }
+  Request("profile_lives_gift");
+}
+
 void HallBottomView::OnClickBottomBtn(int index) {
-  scene->PagetView->PageTo(index);
+  hallPageView->PageTo(index);
   for (const char* name : {"HallViewTeam", "HallTeamInviteWindow"}) {
     if (IsWindowOpen(name)) GetWindow(name)->Close();
   }
@@ -88,31 +112,41 @@ void HallBottomView::OnClickBottomBtn(int index) {
 
 void HallBottomView::HighLisghtToggle(int index) {
   allBtn.at(index)->SetOn(true);
-  ShowTab(index, true);
+  allBtn[index]->node->Find("Panel/label")->SetActive(true);
+  ani[index]->Play("UIeffect_tab_click");
+  lastIndex = index;
   LogTab(static_cast<PageType>(index));
   SendNotification(NOTICE_DRAG_TO_PAGE, index);
   SendNotification(NOTICE_CHANGE_HOME_BOTTOM_TAB, index);
 }
 
-void HallBottomView::ShowTab(int index, bool isSelected) {
-  const Ref<Node> tab = allBtn[index]->node;
-  tab->Find("Panel/label")->SetActive(isSelected);
-  tab->Get<Animator>()->Play(isSelected ? "UIeffect_tab_click" : "tab_rest");
+/// The tab's pose is set back rather than frozen where its highlight left it.
+void HallBottomView::OnToggleResume(int index) {
+  allBtn[index]->node->Find("Panel/label")->SetActive(false);
+  ani[index]->Play("tab_rest");
 }
 
-void HallBottomView::SetTaskNotice() { taskNoticeObj->SetActive(HallTaskModel::Instance().HasClaimableTask()); }
+void HallBottomView::SetTaskNotice() {
+  const bool isClaimable = HallTaskModel::Instance().HasClaimableTask();
+  if (taskNoticeObj->IsActiveSelf() != isClaimable) taskNoticeObj->SetActive(isClaimable);
+}
 
 void HallBottomView::UpdateTeamRed() {
   const UserInfoModel& user = UserInfoModel::Instance();
   const bool canAsk = user.GetBool("game", "canRequestHelp") && user.LiveList().Size() < KvConst::AskLivesMaxCount;
   const int requests = user.GetInt("game", "canHelpNum");
-  canAskBadge->SetActive(canAsk);
-  canHelpBadge->SetActive(!canAsk && requests > 0);
-  canHelpBadge->GetInChildren<Text>()->SetText(requests);
+  teamCountNode->SetActive(canAsk || requests > 0);
+  teamNotificationCountLabel->node->Parent()->SetActive(canAsk);
+  teamNotificationCountRedLabel->node->Parent()->SetActive(!canAsk);
+  if (canAsk) {
+    teamNotificationCountLabel->SetText("1");
+  } else if (requests > 0) {
+    teamNotificationCountRedLabel->SetText(requests);
+  }
 }
 
 void HallBottomView::ChangeAniStartPos(const Args& body) {
-  aniTempPos.push_back(body.GetOr(0, scene->DefaultFlyTrans->Position()));
+  _aniTempPos.push_back(body.GetOr(0, _defaultTrans->Position()));
 }
 
 void HallBottomView::GainHeart(const Args& body) {
@@ -122,51 +156,55 @@ void HallBottomView::GainHeart(const Args& body) {
     return;
   }
   Vec3 from;
-  if (!aniTempPos.empty()) {
-    from = aniTempPos.front();
-    aniTempPos.pop_front();
+  if (!_aniTempPos.empty()) {
+    from = _aniTempPos.front();
+    _aniTempPos.pop_front();
   }
   const int count = changes[HEART].front().count;
   if (count > 0 && changes.contains(COIN)) from.x += HallTopView::kSideBySide;
-  StartGetHeartAni(count, from);
+  StartGetHeartAni(count, from, count > 0 ? heartEndTrans : heartTopEndTrans);
 }
 
 /// Granted lives go to the inbox behind the plus button. A count of 0 or less shows lives that leave the inbox.
-void HallBottomView::StartGetHeartAni(int count, Vec3 from) {
-  const Ref<Node> end = count > 0 ? scene->HallTopView->addlivetran : scene->HallTopView->heartIcon;
-  const auto land = [end, count](int) {
+void HallBottomView::StartGetHeartAni(int count, Vec3 from, Ref<Node> to) {
+  const auto land = [this, count](int) {
     if (count <= 0) return SendNotification(NOTICE_GET_HEART_ANI, -count);
-    Sparkle(end);
-    Bump(end);
+    ContentAction();
   };
   const CounterFlight flight{.sprite = "icon_heart",
                              .count = std::max(std::abs(count), 1),
-                             .layer = scene->RootTransParent,
+                             .layer = HallFacade::instanceScene->RootTransParent,
                              .from = from,
-                             .to = end,
+                             .to = to,
                              .label = fmt::format("+{}", std::abs(count)),
                              .onArrive = {this, land}};
   flight.Start();
 }
 
+void HallBottomView::ContentAction() {
+  Sparkle(heartEndTrans);
+  contentSequence.Kill();
+  contentSequence = Bump(heartEndTrans);
+}
+
 /// The mark is drawn over the lives counter and lands on it. Neither is lifted over the windows: one that is open, or
 /// that opens meanwhile, covers both, as it covers every flight.
 void HallBottomView::StartGetHeartTimeAni() {
-  tween::Kill(heartTimeMark);
-  heartTimeMark->SetActive(true);
-  heartTimeMark->SetPosition({});
-  heartTimeMark->SetScale(0);
-  heartTimeMark->SetAlpha(0);
+  tween::Kill(heartTimeCanvas);
+  heartTimeCanvas->SetActive(true);
+  heartTimeCanvas->SetPosition({});
+  heartTimeCanvas->SetScale(0);
+  heartTimeCanvas->SetAlpha(0);
   tween::Sequence()
-      .SetTarget(heartTimeMark)
-      .Append(tween::Scale(heartTimeMark, 1, kMarkGrowSeconds))
-      .Join(tween::FadeGroup(heartTimeMark, 1, kMarkGrowSeconds))
-      .AppendInterval(kMarkRestSeconds)
+      .SetTarget(heartTimeCanvas)
+      .Append(tween::Scale(heartTimeCanvas, 1, heartTime_scaleTime))
+      .Join(tween::FadeGroup(heartTimeCanvas, 1, heartTime_scaleTime))
+      .AppendInterval(heartTime_moveDelay)
       .Append(
-          tween::Move(heartTimeMark, scene->HallTopView->heartIcon->Position(), kMarkFlySeconds).SetEase(Ease::InBack))
-      .Join(tween::Scale(heartTimeMark, 0.8f, kMarkFlySeconds))
+          tween::Move(heartTimeCanvas, heartTopEndTrans->Position(), heartTime_moveTime).SetEase(heartTime_moveType))
+      .Join(tween::Scale(heartTimeCanvas, 0.8f, heartTime_moveTime))
       .OnComplete(this, [this] {
-        heartTimeMark->SetActive(false);
+        heartTimeCanvas->SetActive(false);
         SendNotification(NOTICE_GET_HEART_ANI);
       });
 }

@@ -2,11 +2,14 @@
 
 #include <deque>
 
+#include "engine/animation/tween.h"
 #include "framework/views/view_component.h"
 
 namespace tovik {
 
-class HallMainScene;
+class Animator;
+class PageView;
+class Text;
 class Toggle;
 
 /// The hall's five tabs. It tells the hall about every change of page, however it came about, and flies gained lives to
@@ -20,21 +23,38 @@ class HallBottomView final : public ViewComponent {
 
  private:
   void Bind(Binder& bind) override;
+  void OnDestroy() override;
+  void InitToogle();
   void OnClickBottomBtn(int index);
   void HighLisghtToggle(int index);
-  void ShowTab(int index, bool isSelected);
+  void OnToggleResume(int index);
   void SetTaskNotice();
   void UpdateTeamRed();
 
   void ChangeAniStartPos(const Args& body);
   void GainHeart(const Args& body);
-  void StartGetHeartAni(int count, Vec3 from);
+  void StartGetHeartAni(int count, Vec3 from, Ref<Node> to);
+  void ContentAction();
   void StartGetHeartTimeAni();
 
-  Ref<HallMainScene> scene;
+  Ref<PageView> hallPageView;
+  Ref<Text> teamNotificationCountLabel, teamNotificationCountRedLabel;
+  Ref<Node> teamCountNode;
+  /// The unlimited-lives mark that flies to the lives counter.
+  Ref<Node> heartTimeCanvas;
+  /// The top bar's add-life button and its lives number.
+  Ref<Node> heartEndTrans, heartTopEndTrans;
+  Ref<Node> _defaultTrans;
+  /// The pending start points of heart flights, oldest first.
+  std::deque<Vec3> _aniTempPos;
   std::vector<Ref<Toggle>> allBtn;
-  Ref<Node> taskNoticeObj, canAskBadge, canHelpBadge, heartTimeMark;
-  std::deque<Vec3> aniTempPos;
+  Ref<Node> taskNoticeObj;
+  float heartTime_scaleTime = 0.5f, heartTime_moveTime = 1, heartTime_moveDelay = 0.5f;
+  Ease heartTime_moveType = Ease::InBack;
+  /// The landing dip of the add-life button.
+  Tween contentSequence;
+  std::vector<Ref<Animator>> ani;
+  int lastIndex = -1;
 };
 
 }  // namespace tovik

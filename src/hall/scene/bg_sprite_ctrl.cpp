@@ -23,7 +23,7 @@ class BgSpriteCtrl final : public ViewComponent {
     using namespace KvConst::ABStrategyType;
     const bool isMaster = MasterMatchHelper::isPlayMaster() && !MonthActivityHelper::IsInSideLevel();
     const auto pick = [isMaster](const char* master, const char* skinKind, const char* usual) {
-      return Sprite::Load(isMaster ? GetSkinLocation() + master : GetSkinLocation(skinKind) + usual);
+      return isMaster ? LoadSprite("", master) : LoadSprite(skinKind, usual);
     };
     if (gameBg) gameBg->SetSprite(pick("images/master/masterGameBg", LevelBackgroundImage, "images/map/gameImage"));
     if (hallBg) hallBg->SetSprite(pick("images/master/masterHallBg", HallBackgroundImage, "images/map/hallImage"));

@@ -28,11 +28,6 @@ Ref<ViewComponent> Initialized(Ref<Node> root) {
   return view;
 }
 
-void CheckNotificationAuth() {
-  PlatformHelper::CheckNotificationAuth();
-  HallFacade::DoNextTask(true);
-}
-
 }  // namespace
 
 TOVIK_SCENE(HallMainScene);
@@ -53,11 +48,17 @@ Ref<Node> HallMainScene::FindNode(std::string_view name) {
 
 void HallMainScene::Init(const Args& args) {
   ViewComponent::Init(args);
+  selfTrans = node;
   MaskNodeObj->SetActive(false);
   MaskObj->SetActive(false);
   BIClientLog::GAME_ENTER_HALL();
   Listen(NOTICE_LOADING_FINISH, [] { GameSetting::replaceClip(KvConst::BACKGROUND_MUSIC); });
-  Listen(NOTICE_CHECK_NOTIFICATION_AUTH, CheckNotificationAuth);
+  Listen(NOTICE_CHECK_NOTIFICATION_AUTH, &HallMainScene::CheckNotificationAuth);
+}
+
+void HallMainScene::CheckNotificationAuth() {
+  PlatformHelper::CheckNotificationAuth();
+  HallFacade::DoNextTask(true);
 }
 
 Routine HallMainScene::LoadHallNeedPrefab(Callback<> onReady) {

@@ -20,10 +20,12 @@ class HallMainScene final : public ViewComponent {
   static Ref<Node> FindNode(std::string_view name);
 
   void Init(const Args& args = {}) override;
+  /// Asks for the notification prompt and lets the popup queue go on at once, without waiting for the answer.
+  void CheckNotificationAuth();
   /// Adds the bars and the pages, one a frame. A piece that fails is left out, so that `onReady` always comes.
   Routine LoadHallNeedPrefab(Callback<> onReady);
 
-  Ref<Node> RootTransParent, ViewTransParent;
+  Ref<Node> selfTrans, RootTransParent, ViewTransParent;
   /// Where coins start to fly when nobody says otherwise.
   Ref<Node> DefaultFlyTrans;
   Ref<PageView> PagetView;

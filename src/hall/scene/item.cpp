@@ -10,14 +10,16 @@ TOVIK_COMPONENT(Item);
 
 void Item::Bind(Binder& bind) { bind.Own(spriteRender); }
 
-void Item::OnFirstFrame() {
-  spriteRender->SetSortingOrder(static_cast<int>((node->LocalPosition().y + 3) * 10));
-  node->SetSize(spriteRender->LocalBounds().Size());
-  CatchInput(node);
+void Item::OnCreate() {
+  boxCollider = node;
+  boxCollider->SetSize(spriteRender->LocalBounds().Size());
+  CatchInput(boxCollider);
 }
 
+void Item::OnFirstFrame() { spriteRender->SetSortingOrder(static_cast<int>((node->LocalPosition().y + 3) * 10)); }
+
 void Item::OnPointerDown(const PointerEvent&) {
-  if (canClick) ClickAction(node->Position());
+  if (m_canClcik) ClickAction(node->Position());
 }
 
 }  // namespace tovik

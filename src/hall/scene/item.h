@@ -14,13 +14,16 @@ class Item final : public Component, public PressTarget {
 
   /// With the item's world position.
   Event<Vec3> ClickAction;
-  bool canClick = true;
+  bool m_canClcik = true;
 
  private:
   void Bind(Binder& bind) override;
+  void OnCreate() override;
   void OnFirstFrame() override;
 
   Ref<SpriteRenderer> spriteRender;
+  /// The node whose rectangle, the sprite's bounds, takes the presses.
+  Ref<Node> boxCollider;
 };
 
 }  // namespace tovik

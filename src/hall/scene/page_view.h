@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <vector>
 
 #include "engine/animation/tween.h"
 #include "engine/ui/scroll_view.h"
@@ -22,32 +23,42 @@ class PageView final : public Component {
   /// The page shown or being moved to; -1 before `Init`.
   int CurrentPage() const { return currentPageIndex; }
 
-  /// With the new page, before the pager starts to move there.
-  Event<int> OnPageChanged;
-
  private:
   void Bind(Binder& bind) override;
   void OnBeginDrag();
   void OnDrag();
   void OnEndDrag();
-  void SetPageIndex(int index);
+  void SetPageIndex();
+  void SetTween();
   void JumpTo(int index);
   void HideDistantPages();
-  bool HasPage(int index) const { return index >= 0 && index < pageCount; }
-  float PositionOf(int index) const { return static_cast<float>(index) / static_cast<float>(pageCount - 1); }
+  int PageCount() const { return static_cast<int>(posList.size()); }
+  bool HasPage(int index) const { return index >= 0 && index < PageCount(); }
 
   Ref<ScrollView> rect;
-  int startPage = 0;
+  /// The normalised position being moved to.
+  float targethorizontal = 0;
+  bool isDrag = false;
+  /// The normalised position of each page.
+  std::vector<float> posList;
+  int currentPageIndex = -1;
+  /// The page chosen last.
+  int targetIndex = -1;
+
+ public:
+  /// With the new page, before the pager starts to move there.
+  Event<int> OnPageChanged;
+
+ private:
   float time = 0.7f;
   Ease moveEase = Ease::OutExpo;
   /// How much the speed of a drag counts beside its length.
   float sensitivity = 0;
-
-  int pageCount = 0;
-  int currentPageIndex = -1;
   float startDragHorizontal = 0;
   std::deque<float> dragPos;
-  Tween settling;
+  Tween tween;
+  /// Where the template's scroll view starts.
+  int startPage = 0;
 };
 
 }  // namespace tovik

@@ -42,16 +42,6 @@ bool HasOwnHeader(PageType page) {
   return user.currentLevel() >= user.GetInt("server", "teamInviteGuide", "level") && TCP::IsConnected();
 }
 
-void FirstJoinTeam() {
-  PropHelper::ChangePropCount(COIN, kFirstTeamCoins);
-  BIClientLog::LIVE_COIN_DETAIL("pro_coins", "join_team", kFirstTeamCoins);
-}
-
-GainCoinData StartRequestIn(const Args& body) {
-  if (body.Is<Vec3>()) return {.pos = body.Get<Vec3>()};
-  return body.GetOr(0, GainCoinData());
-}
-
 }  // namespace
 
 TOVIK_COMPONENT(HallTopView);
@@ -62,14 +52,14 @@ void HallTopView::Bind(Binder& bind) {
   bind("avatar", collectTrans);
   bind("head", head);
   bind("frame", frame);
-  bind("lives", heartCanvas);
+  bind("lives", _heartCanvas);
   bind("heartIcon", heartIcon);
   bind("nowLiveLabel", nowLiveLabel);
   bind("nowLiveInfitObj", nowLiveInfitObj);
   bind("nextLiveTime", nextLiveTime);
   bind("addLife", addlivetran);
-  bind("coins", coinCounter);
-  bind("coinIcon", coinIcon);
+  bind("coins", _contentActionTrans);
+  bind("coinIcon", _coinParticleTrans);
   bind("gold", gold);
   bind("addCoin", addCoinObj);
   bind("settingRedNode", settingRedNode);
@@ -82,30 +72,42 @@ void HallTopView::Bind(Binder& bind) {
 void HallTopView::Init(const Args& args) {
   ViewComponent::Init(args);
   scene = HallFacade::instanceScene;
+  _defaultTrans = scene->DefaultFlyTrans;
+  _heartContentActionTrans = _heartCanvas->node;
+  gmChatModel = &GmChatModel::Instance();
   Listen(NOTICE_CHANGE_HEART, &HallTopView::SetShowData);
-  Listen(NOTICE_GET_GOLD_POS_CALLBACK, [this](const Args& body) { aniTempPos.push_back(StartRequestIn(body)); });
+  Listen(NOTICE_GET_GOLD_POS_CALLBACK, &HallTopView::ChangeAniStartPos);
   Listen(NOTICE_PROPS_CHANGE, &HallTopView::GainCoin);
   Listen(NOTICE_GET_HEART_ANI, &HallTopView::HeartContentAction);
   Listen(NOTICE_CHANGE_USER, &HallTopView::InitView);
   Listen(NOTICE_CHANGE_COIN, &HallTopView::InitView);
-  Listen(NOTICE_JOIN_TEAM_FIRST, FirstJoinTeam);
+  Listen(NOTICE_JOIN_TEAM_FIRST, &HallTopView::FirstJoinTeam);
   Listen(NOTICE_CHANGE_HOME_BOTTOM_TAB, &HallTopView::ChangeTabAni);
   Listen(NOTICE_GMMSG_NEW, &HallTopView::SetSupportRedActive);
   Listen(NOTICE_GMMSG_GET_RED_CHANGE, &HallTopView::SetSupportRedActive);
   Listen(NOTICE_USER_INFO_CHANGE, &HallTopView::UpdateSettingRed);
   Listen(NOTICE_BACK_TO_HALL, &HallTopView::UpdateSettingRed);
-  Listen(NOTICE_LOGIN_FK_FIRST, [] { PropHelper::ChangePropCount(COIN, KvConst::FCoins); });
+  Listen(NOTICE_LOGIN_FK_FIRST, &HallTopView::FirstJoinFk);
   SetSupportRedActive();
   CounterFlight::Prepare();
   InitView();
 }
 
+void HallTopView::OnDestroy() {
+  contentConinSequence.Kill();
+  contentHeartSequence.Kill();
+  ViewComponent::OnDestroy();
+}
+
 void HallTopView::InitView() {
   addCoinObj->SetActive(LayerConfigModel::Instance().ShopType());
   HeartHelper::ReCalculate();
-  SetShowData();
+  _live = HeartHelper::GetHeart();
+  SetNowLiveLabel(_live);
+  SetNextLiveTimeLabel();
   UpdateSettingRed();
   SetCoin();
+  SetAvatar();
 }
 
 void HallTopView::ChangeTabAni(PageType page) {
@@ -114,27 +116,38 @@ void HallTopView::ChangeTabAni(PageType page) {
   tween::LocalMoveY(content, HasOwnHeader(page) ? away : 0, kSlideSeconds);
 }
 
-void HallTopView::UpdateSettingRed() {
-  settingRedNode->SetActive(GmChatModel::Instance().IsNewMessage());
+void HallTopView::SetAvatar() {
   const UserInfoModel& user = UserInfoModel::Instance();
   frame->SetSprite(PersonalInfoModel::Instance().SetSprites(user.GetInt("avatar_frame_index"), true));
   head->SetSprite(PersonalInfoModel::Instance().SetSprites(user.GetInt("avatar_index"), false));
 }
 
+void HallTopView::UpdateSettingRed() {
+  settingRedNode->SetActive(gmChatModel->IsNewMessage());
+  SetAvatar();
+}
+
 void HallTopView::SetSupportRedActive() {
-  if (IsWindowOpen("GmChatView")) GmChatModel::Instance().SetIsNewMessage(false);
+  if (IsWindowOpen("GmChatView")) gmChatModel->SetIsNewMessage(false);
   UpdateSettingRed();
 }
 
 void HallTopView::SetShowData() {
+  _live = HeartHelper::GetHeart();
+  SetNowLiveLabel(_live);
+  SetNextLiveTimeLabel();
+}
+
+void HallTopView::SetNextLiveTimeLabel() {
   using Format = CountDownTimer::ShowFormat;
+  const int lives = HeartHelper::GetHeart();
   nextLiveTime->showFormat = HeartHelper::IsInfiniteStrength() ? Format::hms : Format::ms;
   if (const int64_t next = HeartHelper::GetNextRecoverTimeStamp(); next > 0) {
     nextLiveTime->SetEndTime(next);
   } else {
     ShowLivesFull();
   }
-  SetNowLiveLabel(HeartHelper::GetHeart());
+  SetNowLiveLabel(lives);
 }
 
 void HallTopView::SetNowLiveLabel(int lives) {
@@ -151,51 +164,73 @@ void HallTopView::ShowLivesFull() {
 
 void HallTopView::GainAHeart() {
   HeartHelper::GainAHeart();
-  SetShowData();
+  SetNextLiveTimeLabel();
 }
 
 void HallTopView::HeartContentAction() {
   // A refresh during the flight has counted this life already.
   SetNowLiveLabel(std::min(shownLives + 1, HeartHelper::GetHeart()));
   if (shownLives >= KvConst::HeartData::MaxHeart && !HeartHelper::IsInfiniteStrength()) ShowLivesFull();
-  Bump(heartCanvas->node).OnComplete(kNoOwner, [] { SendNotification(NOTICE_GET_HEART_ANI_END); });
+  contentHeartSequence.Kill();
+  contentHeartSequence = Bump(_heartContentActionTrans);
+  contentHeartSequence.OnComplete(kNoOwner, [] { SendNotification(NOTICE_GET_HEART_ANI_END); });
   Sparkle(heartIcon);
 }
 
-void HallTopView::SetCoin() { gold->SetText(std::max(PropHelper::GetPropCount(COIN) - coinsInFlight, 0)); }
+void HallTopView::SetCoin() {
+  _coin = std::max(PropHelper::GetPropCount(COIN) - coinsInFlight, 0);
+  gold->SetText(_coin);
+}
+
+void HallTopView::ChangeAniStartPos(const Args& body) {
+  _aniTempPos.push_back(body.Is<Vec3>() ? GainCoinData{.pos = body.Get<Vec3>()} : body.GetOr(0, GainCoinData()));
+}
 
 void HallTopView::GainCoin(const Args& body) {
   PropChanges changes = PropHelper::ChangesIn(body);
   if (!changes.contains(COIN)) return;
+  // Each gain of the batch flies, so that the label ends at the balance.
   for (const PropInfo& change : changes[COIN]) {
     if (change.count <= 0) continue;
     GainCoinData request;
-    if (!aniTempPos.empty()) {
-      request = std::move(aniTempPos.front());
-      aniTempPos.pop_front();
+    if (!_aniTempPos.empty()) {
+      request = std::move(_aniTempPos.front());
+      _aniTempPos.pop_front();
     }
-    Vec3 from = request.pos.value_or(scene->DefaultFlyTrans->Position());
+    Vec3 from = request.pos.value_or(_defaultTrans->Position());
     if (changes.contains(KvConst::PROP_ID::HEART)) from.x -= kSideBySide;
     StartGetCoinAni(change.count, from, request.callback);
   }
   SetCoin();
 }
 
+void HallTopView::CoinContentAction() {
+  contentConinSequence.Kill();
+  contentConinSequence = Bump(_contentActionTrans);
+  GameSetting::PlayEffect("ui_coin_collect");
+}
+
+void HallTopView::FirstJoinTeam() {
+  PropHelper::ChangePropCount(COIN, kFirstTeamCoins);
+  BIClientLog::LIVE_COIN_DETAIL("pro_coins", "join_team", kFirstTeamCoins);
+}
+
+void HallTopView::FirstJoinFk() { PropHelper::ChangePropCount(COIN, KvConst::FCoins); }
+
 void HallTopView::StartGetCoinAni(int coins, Vec3 from, Callback<> onFinish) {
   const int count = std::clamp(coins / 2, 1, kMaxFlyingCoins), share = coins / count;
   const auto land = [this, share, firstShare = coins - (count - 1) * share](int index) {
     coinsInFlight -= index == 0 ? firstShare : share;
     SetCoin();
-    Bump(coinCounter);
-    GameSetting::PlayEffect("ui_coin_collect");
-    Sparkle(coinIcon);
+    CoinContentAction();
+    Sparkle(_coinParticleTrans);
   };
   coinsInFlight += coins;
   const CounterFlight flight{.sprite = "icon_coin",
                              .count = count,
                              .layer = scene->RootTransParent,
                              .from = from,
-                             .to = coinIcon,
+                             .to = _coinParticleTrans,
                              .label = fmt::format("+{}", coins),
                              .spins = true,
                              .onArrive = {this, land},

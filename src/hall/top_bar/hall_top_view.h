@@ -2,6 +2,7 @@
 
 #include <deque>
 
+#include "engine/animation/tween.h"
 #include "framework/constants/code_types.h"
 #include "framework/views/view_component.h"
 #include "player/props/prop_info.h"
@@ -10,6 +11,7 @@ namespace tovik {
 
 class Canvas;
 class CountDownTimer;
+class GmChatModel;
 class HallMainScene;
 class Image;
 class Text;
@@ -25,36 +27,56 @@ class HallTopView final : public ViewComponent {
 
   /// Where avatars and frames, gifted lives, and lives for the counter fly to.
   Ref<Node> collectTrans, addlivetran, heartIcon;
-  Ref<Canvas> heartCanvas;
+  /// The lives number, where lives that enter the counter land.
+  Ref<Node> LivesLabel() const { return nowLiveLabel->node; }
+  /// The lives counter's canvas, which the bottom bar raises while the unlimited-lives mark flies to it.
+  Ref<Canvas> _heartCanvas;
 
  private:
   void Bind(Binder& bind) override;
+  void OnDestroy() override;
   void InitView();
   void ChangeTabAni(KvConst::PageType page);
+  void SetAvatar();
   void UpdateSettingRed();
   void SetSupportRedActive();
 
   void SetShowData();
+  void SetNextLiveTimeLabel();
   void SetNowLiveLabel(int lives);
   void ShowLivesFull();
   void GainAHeart();
   void HeartContentAction();
 
   void SetCoin();
+  void ChangeAniStartPos(const Args& body);
   void GainCoin(const Args& body);
   void StartGetCoinAni(int coins, Vec3 from, Callback<> onFinish);
+  void CoinContentAction();
+  static void FirstJoinTeam();
+  static void FirstJoinFk();
 
   void OnClickAddLifeBtn();
   void OnClickShopOnBtn();
   void OnClickSettingBtn();
 
   Ref<HallMainScene> scene;
-  Ref<Node> content, coinCounter, coinIcon, addCoinObj, nowLiveInfitObj, settingRedNode;
+  /// The pending start points of coin flights, oldest first.
+  std::deque<GainCoinData> _aniTempPos;
+  /// The coins that the label shows, which lag behind the player's while coins fly.
+  int _coin = 0;
+  /// The coin counter's icon, where coins land, and the counter that dips when one does.
+  Ref<Node> _coinParticleTrans, _contentActionTrans;
+  Ref<Node> _defaultTrans, _heartContentActionTrans;
+  /// The lives last read.
+  int _live = 0;
+  Ref<Node> content, addCoinObj, nowLiveInfitObj, settingRedNode;
+  Tween contentConinSequence, contentHeartSequence;
   Ref<Text> gold, nowLiveLabel;
   Ref<CountDownTimer> nextLiveTime;
   Ref<Image> head, frame;
+  GmChatModel* gmChatModel = nullptr;
 
-  std::deque<GainCoinData> aniTempPos;
   /// The player has them already, but the label does not.
   int coinsInFlight = 0;
   int shownLives = 0;
