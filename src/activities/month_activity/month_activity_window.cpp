@@ -100,6 +100,7 @@ class MonthActivityWindow final : public QueuedWindow {
     bind.All("chest", chests);
     bind.All("chestOpen", chestsOpen);
     bind.All("chestParts", parts);
+    bind.All("chestBtn", chestBtns);
     bind.All("chestTarget", targetText);
     bind("title", title);
     bind("slider/fill", slider);
@@ -121,6 +122,7 @@ class MonthActivityWindow final : public QueuedWindow {
   }
 
   void OnShow(const Args&) override {
+    data = Data();
     today = MonthActivityHelper::isGm ? kDays : MonthActivityHelper::GetTodayIndex();
     keyCount = 0;
     const std::vector<int> won = Data().GetInts("hasWinArray");
@@ -261,7 +263,9 @@ class MonthActivityWindow final : public QueuedWindow {
 
   std::vector<Ref<MonthActivityCell>> cells;
   std::vector<Ref<Animator>> chests;
-  std::vector<Ref<Node>> chestsOpen, parts;
+  std::vector<Ref<Node>> chestsOpen, parts, chestBtns;
+  /// The player's cycle.
+  Json data;
   std::vector<Ref<Text>> targetText;
   Ref<Text> title, keyCountText;
   Ref<Image> slider;

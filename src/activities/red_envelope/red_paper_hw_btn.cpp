@@ -1,6 +1,7 @@
 #include "activities/red_envelope/red_envelope.h"
 #include "ads/analytics/bi_client_log.h"
 #include "engine/animation/animator.h"
+#include "engine/effects/particle_emitter.h"
 #include "framework/constants/notices/activities.h"
 #include "framework/constants/notices/device.h"
 #include "framework/constants/notices/props.h"
@@ -78,6 +79,8 @@ class RedPaperHwBtn final : public ViewComponent {
 
   void PlayBtnAnimate() {
     parts->SetActive(true);
+    ParticleEmitter::PlayAll(parts);
+    ani->SetEnabled(true);
     ani->Play("Redbaghw_icon");
     delta = 0;
   }
