@@ -166,7 +166,7 @@ void IdleDataModel::UnlockLevel(int levelid) {
 bool IdleDataModel::IsLevelUnlocked(int levelid) const { return levelid == 1 || Holds(UnlockedLevels, levelid); }
 
 void IdleDataModel::FinishLevel(int levelid) {
-  if (!IsLevelFinished(levelid)) FinishedLevel.push_back(levelid);
+  FinishedLevel.push_back(levelid);
   const bool isLast = !GetLevelConfig(Level + 1);
   if (!isLast) InBuildingLevel = Level + 1;
   PartsUsed = isLast ? PartsCount : 0;
