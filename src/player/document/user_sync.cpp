@@ -31,7 +31,7 @@ void UserSync::OnBound(const Json& result) {
   if (result.GetBool("is_create") && !Store::GetString(KvConst::KEY_SNS_ID).empty()) return StartNewAccount();
 
   if (isSwitchUser) {
-    user.Load();
+    user.Init();
     if (user.GetInt("userId") != boundId) user.ResetData();
   }
   AskForServerCopy();
