@@ -7,6 +7,7 @@
 #include "framework/helpers/aes.h"
 #include "framework/helpers/auto_ease.h"
 #include "framework/text/filter_sensitive_words.h"
+#include "framework/text/input_regex.h"
 #include "shell/setup/skin_location.h"
 
 namespace tovik {
@@ -179,6 +180,10 @@ TEST(GlobalFuncTest, AdRewardsComeFromTodaysListOrTheDefault) {
 TEST(GameSettingTest, EachTrackHasItsVolumeAndAFadeNeverStopsTheNextTrack) {
   GameSetting::replaceClip(KvConst::BACKGROUND_MUSIC);
   EXPECT_FLOAT_EQ(Audio::MusicVolume(), 0.3f);
+  EXPECT_EQ(Audio::MusicName(), "Skin1/music/map1");
+  GameSetting::replaceClip("loopSounds/stg_dance");
+  EXPECT_FLOAT_EQ(Audio::MusicVolume(), 0.3f);
+  EXPECT_EQ(Audio::MusicName(), "Skin1/loopSounds/stg_dance");
   GameSetting::fadeOutClip();
   GameSetting::replaceClip(KvConst::GAMEPLAY_MUSIC);
   Loop::Run(0.5);
@@ -220,11 +225,20 @@ TEST(WordFilterTest, FindsListedWordsAnywhereAndSkipsEmptyLines) {
   for (const char* text : {"xturnips", "大坏蛋"}) EXPECT_TRUE(FilterSensitiveWords::IsContainSensitiveWords(text));
   for (const char* text : {"", "turni", "Turnip", "a\rb"})
     EXPECT_FALSE(FilterSensitiveWords::IsContainSensitiveWords(text));
+
+  EXPECT_TRUE(InputRegex::ChkBadChar("a--b"));
+  EXPECT_FALSE(InputRegex::ChkBadChar("a-b"));
+  EXPECT_EQ(InputRegex::ReplaceBadChar(R"(<a> "b"--£c)"), "a bc");
+  EXPECT_TRUE(CommonRegex::TestNameLegal("Team 7~"));
+  EXPECT_FALSE(CommonRegex::TestNameLegal("Tëam"));
 }
 
 TEST(LevelCipherTest, RoundTripsAndRefusesDamage) {
   const std::string enciphered = AES::AESEncrypt("sixteen bytes é");
   EXPECT_EQ(enciphered.size(), 44u);
+  EXPECT_EQ(AES::AESEncrypt("").size(), 24u);
+  EXPECT_EQ(AES::Key().size(), 16u);
+  EXPECT_EQ(AES::IV().size(), 16u);
   EXPECT_EQ(AES::AESDecrypt(enciphered), "sixteen bytes é");
   EXPECT_ANY_THROW(AES::AESDecrypt(enciphered.substr(4)));
 }
@@ -236,9 +250,15 @@ TEST(AutoEaseTest, EveryEaseJoinsItsEndsAndACurveLandsOnItsTarget) {
     EXPECT_NEAR(ease(1), 1, 1e-3) << type;
   }
   EXPECT_NEAR(AutoEase::FromType(AutoEaseType::ElasticOut)(0.15f), 1.3536, 1e-3);
+  EXPECT_EQ(AutoEase::FromType(static_cast<AutoEaseType>(19)), AutoEase::Linear);
+  EXPECT_EQ(AutoEase::FromType(AutoEaseType::QuadInOut), AutoEase::QuadInOut);
+  EXPECT_FLOAT_EQ(AutoEase::ExpoIn(0), 1 / 1024.f);
+  EXPECT_FLOAT_EQ(AutoEase::ExpoOut(1), 1 - 1 / 1024.f);
+  EXPECT_NEAR(AutoEase::BackIn(0.42f), -0.1, 0.01);
+  EXPECT_FLOAT_EQ(AutoEase::CubeInOut(0.75f), 1 - 0.125f * 0.5f);
 
   const Ref<Node> node = Node::Create("piece");
-  Routines::Start(node, Auto::CurveToGlobal(node, {0, 4}, {4, 4}, 1, AutoEaseType::Linear));
+  Routines::Start(node, Auto::CurveToGlobal(node, {0, 4}, {4, 4}, 1, AutoEase::Linear));
   Loop::Run(0.5);
   EXPECT_LT(Distance(node->Position(), {1, 3}), 0.2);
   Loop::Run(0.6);

@@ -5,6 +5,7 @@
 #include "framework/constants/store_keys.h"
 #include "player/activity_info/crown_helper.h"
 #include "player/activity_info/month_activity_helper.h"
+#include "player/layers/ab_strategy_model.h"
 #include "player/running/game_running_data.h"
 #include "player/running/switch_scene_data.h"
 #include "player/storage/stored_model.h"
@@ -64,6 +65,15 @@ TEST_F(PlayerDocument, ACompletionWritesAtOnceOnlyForTheBlocksThatMatterAtOnce) 
     EXPECT_EQ(LoadStored(KEY_GUEST_INFO).Has(key), writes) << key;
     EXPECT_TRUE(User().data.Has(key)) << key;
   }
+}
+
+TEST_F(PlayerDocument, AnOldSkinGroupGainsTheDefaultFolderAndIsSavedAtOnce) {
+  Store::SetString("ABStrategy", R"({"sn": "4", "can_request": false})");
+  RestartModels();
+  Loop::Step();
+  const Json stored = Json::Parse(Store::GetString("ABStrategy"));
+  EXPECT_EQ(stored, Json::Parse(R"({"sn": "4", "can_request": false, "ViewSkin": "Skin1/"})"));
+  EXPECT_EQ(ABStrategyModel::Instance().GetSkinStr("hall_top"), "Skin1/");
 }
 
 TEST_F(PlayerDocument, DamagedDocumentsAreKeptAndReplacedByTheirSeeds) {

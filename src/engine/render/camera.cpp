@@ -25,6 +25,8 @@ TOVIK_COMPONENT(Camera);
 
 Ref<Camera> Camera::Main() { return Current() ? Current() : Node::Create("Main Camera")->Add<Camera>(); }
 
+Ref<Camera> Camera::InUse() { return Current(); }
+
 float Camera::HalfHeight() {
   if (Current() && Current()->halfHeight > 0) return Current()->halfHeight;
   return Screen::Height() / 2 * kDefaultWidth / Screen::kDesignSize.x;

@@ -17,6 +17,8 @@ class Camera final : public Component {
 
   /// The camera in use. A scene without one gets a node "Main Camera".
   static Ref<Camera> Main();
+  /// The camera in use, or none; makes none.
+  static Ref<Camera> InUse();
 
   static float HalfHeight();
   /// Holds for the rest of the scene. 0 goes back to the default, which follows the screen.

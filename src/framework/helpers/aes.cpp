@@ -6,12 +6,11 @@
 
 namespace tovik::AES {
 
-std::string AESEncrypt(std::string_view plain) {
-  return Base64Encode(AesEncrypt(plain, Settings::Get("level_key"), Settings::Get("level_iv")));
-}
+std::string Key() { return Settings::Get("level_key"); }
+std::string IV() { return Settings::Get("level_iv"); }
 
-std::string AESDecrypt(std::string_view enciphered) {
-  return AesDecrypt(Base64Decode(enciphered), Settings::Get("level_key"), Settings::Get("level_iv"));
-}
+std::string AESEncrypt(std::string_view plain) { return Base64Encode(AesEncrypt(plain, Key(), IV())); }
+
+std::string AESDecrypt(std::string_view enciphered) { return AesDecrypt(Base64Decode(enciphered), Key(), IV()); }
 
 }  // namespace tovik::AES

@@ -3,29 +3,24 @@
 #include "engine/audio/audio.h"
 #include "engine/storage/store.h"
 #include "framework/constants/kv_const.h"
+#include "framework/constants/skin_codes.h"
 #include "framework/constants/store_keys.h"
+#include "framework/facade/unity_facade.h"
+#include "framework/sound/android_audio_player.h"
 
 namespace tovik {
 namespace {
 
-constexpr float kFadeSeconds = 0.2f;
 /// A fading track is cut off at this volume.
 constexpr float kFadeFloor = 0.1f;
 
-bool isInit = false;
-bool isHallTrack = true;
+/// The track asked for last, with its skin folder.
 std::string track;
-Timer fade;
 
-float FullVolume() { return isHallTrack ? GameSetting::kHallVolume : GameSetting::kLevelVolume; }
-
-Json StoredSettings() {
-  const Json stored = Json::TryParse(Store::GetString(KvConst::KEY_GAME_SETTING));
-  return stored.IsObject() ? stored : Json::Object({{"timeDiff", 0}, {"isMusic", 1}, {"isEffect", 1}, {"isChat", 1}});
-}
+float FullVolume() { return GameSetting::isHallBg ? GameSetting::hallVolumeMax : GameSetting::gameVolumeMax; }
 
 void FadeStep(float elapsed) {
-  const float tenths = std::round(elapsed / kFadeSeconds * 10) / 10;
+  const float tenths = std::round(elapsed / GameSetting::durationTime * 10) / 10;
   const float volume = FullVolume() - tenths;
   Audio::SetMusicVolume(volume > kFadeFloor ? volume : 0);
   if (volume <= kFadeFloor) Audio::StopMusic();
@@ -35,51 +30,61 @@ void FadeStep(float elapsed) {
 
 void GameSetting::init() {
   if (std::exchange(isInit, true)) return;
-  const Json settings = StoredSettings();
-  isMusic = settings.GetInt("isMusic") == 1;
-  isEffect = settings.GetInt("isEffect") == 1;
-  isChat = settings.GetInt("isChat") == 1;
+  commonSetting = Json::TryParse(Store::GetString(KvConst::KEY_GAME_SETTING));
+  if (!commonSetting.IsObject()) commonSetting = Json::Parse(defaultSetting);
+  isMusic = commonSetting.GetInt("isMusic") == 1;
+  isEffect = commonSetting.GetInt("isEffect") == 1;
+  isChat = commonSetting.GetInt("isChat") == 1;
 }
 
 void GameSetting::save() {
-  const Json settings = StoredSettings();
-  settings.Set("isMusic", int{isMusic}).Set("isEffect", int{isEffect}).Set("isChat", int{isChat});
-  Store::SetString(KvConst::KEY_GAME_SETTING, settings.Dump());
+  if (!commonSetting.IsObject()) commonSetting = Json::Parse(defaultSetting);
+  commonSetting.Set("isMusic", int{isMusic}).Set("isEffect", int{isEffect}).Set("isChat", int{isChat});
+  Store::SetString(KvConst::KEY_GAME_SETTING, commonSetting.Dump());
   Store::Flush();
 }
+
+void GameSetting::onDestroy() { save(); }
 
 void GameSetting::SetMusicState(bool state) {
   isMusic = state;
   if (!state) return fadeOutClip();
   // A fade that is still running would stop the track again.
-  fade.Cancel();
+  time.Cancel();
   Audio::SetMusicVolume(FullVolume());
   if (!track.empty()) Audio::PlayMusic(track);
 }
 
 void GameSetting::replaceClip(std::string_view clipFile) {
-  fade.Cancel();
-  Audio::StopMusic();
-  track = clipFile;
-  if (track == KvConst::BACKGROUND_MUSIC || track == KvConst::GAMEPLAY_MUSIC) {
-    isHallTrack = track == KvConst::BACKGROUND_MUSIC;
+  // A fade of the old track must not stop the new one.
+  time.Cancel();
+  if (Audio::IsMusicPlaying()) Audio::StopMusic();
+  std::string_view kind;
+  if (clipFile == KvConst::BACKGROUND_MUSIC || clipFile == KvConst::GAMEPLAY_MUSIC) {
+    isHallBg = clipFile == KvConst::BACKGROUND_MUSIC;
+    kind = isHallBg ? KvConst::ABStrategyType::HallBackgroundMusic : KvConst::ABStrategyType::LevelBackgroundMusic;
     Audio::SetMusicVolume(FullVolume());
   }
+  track = GetSkinLocation(kind) + std::string(clipFile);
   if (isMusic) Audio::PlayMusic(track);
 }
 
 void GameSetting::fadeOutClip() {
   if (!Audio::IsMusicPlaying()) return;
-  fade.Cancel();
-  fade = Timer::Register({.duration = kFadeSeconds, .onComplete = Audio::StopMusic, .onUpdate = FadeStep});
+  time.Cancel();
+  time = Timer::Register({.duration = durationTime, .onComplete = Audio::StopMusic, .onUpdate = FadeStep});
 }
 
-void GameSetting::PlayEffect(std::string_view clipFile) {
-  if (isEffect) Audio::PlayEffect(clipFile);
+void GameSetting::stopMusic() {
+  if (Audio::IsMusicPlaying()) Audio::StopMusic();
+}
+
+void GameSetting::PlayEffect(std::string_view clipFile, bool) {
+  if (isEffect) AndroidAudioPlayer::playSound(clipFile, 1.0f);
 }
 
 void GameSetting::StopSound(std::string_view clipFile) {
-  if (isEffect) Audio::StopEffect(clipFile);
+  if (isEffect) AndroidAudioPlayer::stopSound(clipFile);
 }
 
 }  // namespace tovik

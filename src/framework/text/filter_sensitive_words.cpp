@@ -3,21 +3,37 @@
 #include "engine/core/assets.h"
 
 namespace tovik {
-namespace {
-
-std::vector<std::string> words;
-
-}  // namespace
 
 void FilterSensitiveWords::Init() { Load(Assets::Read("Configs/SensitiveWords.txt").value_or("")); }
 
 void FilterSensitiveWords::Load(std::string_view list) {
-  const std::vector<std::string_view> lines = Split(list, "\r\n");
-  words.assign(lines.begin(), lines.end());
+  if (list.empty()) return;
+  sensitiveWordsArray.emplace();
+  keyDict.clear();
+  for (std::string_view line : Split(list, "\n")) {
+    sensitiveWordsArray->emplace_back(line);
+    const size_t first = line.find_first_not_of('\r'), last = line.find_last_not_of('\r');
+    // A line of nothing but a carriage return holds no word: an empty one would match everywhere and never move on.
+    if (first == line.npos) continue;
+    keyDict[line[0]].emplace_back(line.substr(first, last - first + 1));
+  }
 }
 
-bool FilterSensitiveWords::IsContainSensitiveWords(std::string_view text) {
-  return std::ranges::any_of(words, [&](const std::string& word) { return text.find(word) != text.npos; });
+bool FilterSensitiveWords::IsContainSensitiveWords(std::string_view text, std::string_view) {
+  if (!sensitiveWordsArray || text.empty()) return false;
+  bool found = false;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const auto words = keyDict.find(text[i]);
+    if (words == keyDict.end()) continue;
+    for (const std::string& word : words->second) {
+      if (text.substr(i).starts_with(word)) {
+        found = true;
+        i += word.size() - 1;
+        break;
+      }
+    }
+  }
+  return found;
 }
 
 }  // namespace tovik

@@ -1,7 +1,9 @@
 // How `HallFacade` starts the hall.
 
 #include "ads/analytics/bi_client_log.h"
+#include "engine/render/camera.h"
 #include "framework/framework.h"
+#include "framework/screen/camera_helper.h"
 #include "hall/scene/hall_main_scene.h"
 #include "player/hall_facade/hall_facade.h"
 #include "rules/level/level_loader.h"
@@ -18,24 +20,27 @@ constexpr std::string_view kPreloadedWindows[] = {
     "HallPersonalMatchRankWindow", "HallTeamMatchRankWindow",      "HallTipWindow",
     "HallDailyCollectWindow",      "MonthActivityWindow"};
 
-void PreLoadHallUI() {
-  for (const std::string_view window : kPreloadedWindows) HallFacade::PreLoadWindw(window);
-}
-
 void Furnish(Ref<HallMainScene> scene, const Callback<>& finish) {
   LevelLoader::LoadLevel();
   ResourceManager::PreloadCommonSounds(ResourceManager::Sounds::Hall);
   ViewHelper::UICanvas = Scene::Find("Canvas");
+  CameraHelper::CurrentCamera = Camera::InUse();
   HallFacade::instanceScene = scene;
   scene->Init();
-  const auto onReady = [finish] {
-    PreLoadHallUI();
+  const auto cal = [finish] {
+    HallFacade::PreLoadHallUI();
     Timer::RegisterOnComplete(kSettleSeconds, kNoOwner, [finish] { finish(); });
   };
-  scene->StartRoutine(scene->LoadHallNeedPrefab({kNoOwner, onReady}));
+  scene->StartRoutine(HallFacade::LoadHallNeedPrefab({kNoOwner, cal}));
 }
 
 }  // namespace
+
+Routine HallFacade::LoadHallNeedPrefab(Callback<> cal) { return instanceScene->LoadHallNeedPrefab(std::move(cal)); }
+
+void HallFacade::PreLoadHallUI() {
+  for (const std::string_view window : kPreloadedWindows) PreLoadWindw(window);
+}
 
 void HallFacade::Start(const Callback<>& finish) {
   BIClientLog::GAME_START_LOAD_HALL();

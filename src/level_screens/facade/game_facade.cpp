@@ -1,6 +1,8 @@
 #include "level_screens/facade/game_facade.h"
 
+#include "engine/render/camera.h"
 #include "framework/framework.h"
+#include "framework/screen/camera_helper.h"
 #include "level_screens/level_scene/game_level_scene.h"
 #include "rules/board/level_manager.h"
 #include "rules/goals/collection_manager.h"
@@ -17,6 +19,7 @@ void Furnish(Ref<GameLevelScene> scene, const SwitchSceneData& enterData) {
   ResourceManager::PreloadCommonSounds(ResourceManager::Sounds::Game);
   if (!ResourceManager::Preload()) return;
   ViewHelper::UICanvas = scene->canvas;
+  CameraHelper::CurrentCamera = Camera::InUse();
   GameFacade::InstanceScene = scene;
   LevelPlay::running = scene;
   scene->Init(enterData);

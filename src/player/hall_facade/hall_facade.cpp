@@ -9,6 +9,7 @@
 #include "player/layers/ab_strategy_model.h"
 #include "player/popup_queue/task_queue.h"
 #include "player/red_paper/red_paper_config_model.h"
+#include "player/running/game_running_data.h"
 #include "rules/resources/resource_preloader.h"
 #include "shell/bridge/sdk_interface.h"
 #include "shell/loading/game_loading_scene.h"
@@ -20,17 +21,6 @@ namespace {
 
 constexpr int kFacadeCreatedEvent = 99990051;
 
-TaskQueue& Popups() {
-  static TaskQueue& popups = *new TaskQueue;
-  return popups;
-}
-
-void UpdateEvents(const Json& reply) {
-  if (reply.GetInt("code") != 0) return;
-  ActivityInfoModel::Instance().Parse(reply.Find("event_list"));
-  if (reply.Has("quiz")) Store::SetString("quiz", reply["quiz"].Dump());
-}
-
 void PrepareFirstLevel() {
   constexpr char kDoneKey[] = "isFirstSetLevelTime";
   if (!Store::GetString(kDoneKey).empty()) return;
@@ -41,12 +31,30 @@ void PrepareFirstLevel() {
 
 }  // namespace
 
-HallFacade::HallFacade() { SDKInterface::sendBiLog(kFacadeCreatedEvent); }
+HallFacade::HallFacade() {
+  SDKInterface::sendBiLog(kFacadeCreatedEvent);
+  taskQueue();
+}
+
+TaskQueue& HallFacade::taskQueue() {
+  // Never freed: windows closed while the game ends still release it.
+  static TaskQueue& queue = *new TaskQueue;
+  return queue;
+}
+
+void HallFacade::UpdateEvents(const Json& data) {
+  if (data.GetInt("code") != 0) return;
+  ActivityInfoModel::Instance().Parse(data.Find("event_list"));
+  if (data.Has("quiz")) Store::SetString("quiz", data["quiz"].Dump());
+}
 
 void HallFacade::Init() {
   HallFacade& facade = Instance();
   GameSetting::init();
   ResourcePreloader::PreloadCommonSounds(ResourcePreloader::Sounds::Common);
+  modelDic = {{typeid(UserInfoModel), std::string(UserInfoModel::kName)},
+              {typeid(ActivityInfoModel), std::string(ActivityInfoModel::kName)},
+              {typeid(GameRunningData), std::string(GameRunningData::kName)}};
   ModelManager::Init();
   facade.Listen(ProtocolConfig::NoticeOf("profile_events"), UpdateEvents);
 }
@@ -84,7 +92,7 @@ void HallFacade::TrySendAdBILog() {
   Store::Flush();
 }
 
-void HallFacade::AddTask(Callback<> task) { Popups().AddTask(std::move(task)); }
+void HallFacade::AddTask(Callback<> task) { taskQueue().AddTask(std::move(task)); }
 
 void HallFacade::AddTask(std::vector<Callback<>> tasks) {
   for (Callback<>& task : tasks) AddTask(std::move(task));
@@ -112,7 +120,7 @@ void HallFacade::AddTodoTask(std::vector<Callback<>> tasks) {
   DoNextTask(false);
 }
 
-void HallFacade::DoNextTask(bool isForce) { Popups().DoNext(isForce); }
+void HallFacade::DoNextTask(bool isForce) { taskQueue().DoNext(isForce); }
 
 Callback<> HallFacade::ReleaseOnce() {
   const auto release = [done = false]() mutable {
@@ -121,10 +129,10 @@ Callback<> HallFacade::ReleaseOnce() {
   return {kNoOwner, release};
 }
 
-Callback<bool> HallFacade::HoldQueue() { return Popups().Hold(); }
+Callback<bool> HallFacade::HoldQueue() { return taskQueue().Hold(); }
 
-void HallFacade::ClearTodoTask() { Popups().ClearTodoTask(); }
+void HallFacade::ClearTodoTask() { taskQueue().ClearTodoTask(); }
 
-bool HallFacade::HasTodoTask() { return !Popups().IsEmpty(); }
+bool HallFacade::HasTodoTask() { return !taskQueue().IsEmpty(); }
 
 }  // namespace tovik

@@ -7,10 +7,17 @@ namespace tovik {
 
 TOVIK_MODEL(ABStrategyModel);
 
-ABStrategyModel::ABStrategyModel() : StoredModel(kName) {
-  LoadOrSeed("Configs/ABStrategy");
+ABStrategyModel::ABStrategyModel() : StoredModel(kName) { Init(); }
+
+void ABStrategyModel::Init() {
+  if (!LoadOrSeed("Configs/ABStrategy")) return Save();
+  FixDataForOldPlayer();
+}
+
+void ABStrategyModel::FixDataForOldPlayer() {
+  const std::string before = data.Dump();
   AddMissing(data, Json::Object({{KvConst::ABStrategyType::ViewSkin, KvConst::kDefaultSkin}, {"can_request", true}}));
-  Save();
+  if (data.Dump() != before) Save();
 }
 
 std::string ABStrategyModel::GetSkinStr(std::string_view key) const {

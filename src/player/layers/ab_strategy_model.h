@@ -14,6 +14,10 @@ class ABStrategyModel final : public StoredModel {
 
   ABStrategyModel();
 
+  /// Takes the stored settings, or else seeds them from the shipped ones.
+  void Init();
+  /// Gives settings stored by an older game what it lacks, and saves them if it added anything.
+  void FixDataForOldPlayer();
   /// Only saves.
   void Parse(const Json&) override { Save(); }
   Json GetData(const auto&... path) const { return GetValue(path...); }

@@ -1,6 +1,7 @@
 #include "rules/resources/resource_manager.h"
 
 #include "engine/core/assets.h"
+#include "framework/screen/camera_helper.h"
 
 namespace tovik {
 
@@ -24,6 +25,7 @@ Json ResourceManager::LoadConfig(std::string_view path) {
 }
 
 void ResourceManager::Release() {
+  CameraHelper::CurrentCamera = nullptr;
   ResourcePreloader::Release();
   ReleasAtlas();
 }

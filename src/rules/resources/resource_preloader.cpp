@@ -1,8 +1,8 @@
 #include "rules/resources/resource_preloader.h"
 
 #include "board/core/util.h"
-#include "engine/audio/audio.h"
 #include "framework/facade/unity_facade.h"
+#include "framework/sound/android_audio_player.h"
 #include "rules/level/level.h"
 #include "rules/resources/resource_manager.h"
 #include "rules/resources/shape_factory.h"
@@ -52,7 +52,7 @@ void ResourcePreloader::PreloadLevelRes(const Level& level) {
 void ResourcePreloader::PreloadLevelSounds(const Level& level) {
   for (const Json& kind : KindsOf(level)) {
     ForEachName(kind.GetString("sounds"), [](std::string_view name) {
-      if (loadedAudioName.emplace(name).second) Audio::Preload(name);
+      if (loadedAudioName.emplace(name).second) AndroidAudioPlayer::loadSound(name);
     });
   }
 }
@@ -61,7 +61,7 @@ void ResourcePreloader::PreloadNormalRes() { FillPools(Lists()["everyLevel"]); }
 
 void ResourcePreloader::PreloadCommonSounds(Sounds list) {
   static constexpr std::string_view kKeys[] = {"commonSound", "gameCommonSound", "hallCommonSound"};
-  ForEachName(Lists().GetString(kKeys[static_cast<int>(list)]), Audio::Preload);
+  ForEachName(Lists().GetString(kKeys[static_cast<int>(list)]), AndroidAudioPlayer::loadSound);
 }
 
 void ResourcePreloader::Release() {
@@ -70,7 +70,7 @@ void ResourcePreloader::Release() {
 }
 
 void ResourcePreloader::unloadSounds() {
-  for (const std::string& name : std::exchange(loadedAudioName, {})) Audio::Unload(name);
+  for (const std::string& name : std::exchange(loadedAudioName, {})) AndroidAudioPlayer::unloadSound(name);
 }
 
 void ResourcePreloader::ReleaseSprite() { borderSprites.reset(); }

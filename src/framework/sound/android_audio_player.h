@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string_view>
+
+namespace tovik {
+
+/// The pool of sound effects, at most five at once; every effect of the game is played and freed through it.
+class AndroidAudioPlayer {
+ public:
+  static void playSound(std::string_view soundFile, float volume);
+  /// Loads a sound ahead of its first use and gives its number in the pool.
+  static int loadSound(std::string_view soundName);
+  static void unloadSound(std::string_view soundFile);
+  static void stopSound(std::string_view soundFile);
+};
+
+}  // namespace tovik
