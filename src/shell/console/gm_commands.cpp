@@ -82,10 +82,10 @@ void MakeUpPlayTime(GmLine& line) {
                                                                    answer.Dump());
 }
 
+/// Only a build that carries the plain level texts has one to encipher.
 void EncipherLevel(GmLine&) {
-  if (const Json level = LevelLoader::ShippedLevelData(501)) {
-    DataFolder::Write("Resources/Skin1/LevelJiaMi/0501.txt", AES::AESEncrypt(level.Dump()) + "\n");
-  }
+  const std::string text = LevelLoader::GetTestLevelData(501).value_or("");
+  if (!text.empty()) DataFolder::Write("Resources/Skin1/LevelJiaMi/0501.txt", AES::AESEncrypt(text) + "\n");
 }
 
 void PopWindow(GmLine& line) {

@@ -1,3 +1,4 @@
+#include "engine/storage/data_folder.h"
 #include "engine/ui/input_field.h"
 #include "framework/constants/prop_codes.h"
 #include "framework/framework.h"
@@ -48,10 +49,12 @@ TEST_F(Console, RunsItsOwnCommandsAndPassesOnTheRest) {
   StartAsTester();
   const Json before = User().Server().Clone();
   for (const char* line : {"changeself 1", "changeself 1  5", "changeself 1 99999999999", "resetDaily_challenge 3",
-                           "addJigsawBrush", "popwindow NoSuchWindow", "popwindow"}) {
+                           "addJigsawBrush", "popwindow NoSuchWindow", "popwindow", "test"}) {
     EXPECT_EQ(Send(line), "设置完成") << line;
     EXPECT_EQ(User().Server(), before) << line;
   }
+  // This build carries no plain level texts to encipher.
+  EXPECT_FALSE(DataFolder::Exists("Resources/Skin1/LevelJiaMi/0501.txt"));
   EXPECT_EQ(Send("switch test"), "命令错误！！");
   EXPECT_EQ(Send("showServer"), "Server : OnLine");
   EXPECT_EQ(Server().Received("tool_shell").size(), 0u);
