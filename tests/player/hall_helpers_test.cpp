@@ -188,17 +188,20 @@ TEST_F(HallHelpers, TheOwnRankIsPinnedUntilItIsInSight) {
   const auto xml = R"(<PinnedList size="500 500" spacing="10" selfBottomSpace="8"><Text size="500 90"/></PinnedList>)";
   const auto list = Template::FromText(xml).Instantiate(canvas)->Get<TableShowSelfView>();
   list->SetFill(kNoOwner, [](Ref<Node> row, int index) { row->Get<Text>()->SetText(index + 1); });
+  using enum TableShowSelfView::StateSelf;
   struct Case {
     int own, scrolledTo;
-    bool pinned;
+    TableShowSelfView::StateSelf state;
   };
   for (const Case& test :
-       {Case{2, 0, false}, {29, 0, true}, {29, 30, false}, {29, 28, true}, {49, 49, false}, {-1, 0, false}}) {
+       {Case{2, 0, none}, {29, 0, show}, {29, 30, hide}, {29, 28, show}, {49, 49, hide}, {-1, 0, none}}) {
     list->Setup(50, test.own);
     list->ScrollToRow(test.scrolledTo, 1);
     Loop::Run(1);
-    EXPECT_EQ(list->SelfCell() && list->SelfCell()->IsActiveSelf(), test.pinned) << test.own << " " << test.scrolledTo;
-    if (test.pinned) EXPECT_EQ(TextOf("item_Self29"), "30");
+    const bool pinned = test.state == show;
+    EXPECT_EQ(list->SelfCell() && list->SelfCell()->IsActiveSelf(), pinned) << test.own << " " << test.scrolledTo;
+    EXPECT_EQ(list->State(), test.state) << test.own << " " << test.scrolledTo;
+    if (pinned) EXPECT_EQ(TextOf("item_Self29"), "30");
   }
 }
 

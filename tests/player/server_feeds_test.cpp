@@ -1,6 +1,7 @@
 #include "app/stand_in_server.h"
 #include "engine/core/assets.h"
 #include "engine/storage/data_folder.h"
+#include "engine/storage/store.h"
 #include "framework/constants/codes.h"
 #include "framework/constants/notices/device.h"
 #include "framework/constants/notices/levels.h"
@@ -59,6 +60,28 @@ TEST_F(PlayerFeeds, ARuleAppliesAtOnceAndSurvivesARestart) {
   EXPECT_EQ(KvConst::HeartData::MaxHeart, 5);
   EXPECT_EQ(Layer().data["sn"]["Max_life"], "L1");
   EXPECT_EQ(Layer().data["Maxlifebox"], 10) << "only the first rule that fits applies";
+}
+
+TEST_F(PlayerFeeds, AnOldRuleSetGainsWhatItLacksAndKeepsWhatItHas) {
+  Store::SetString("layer_info", R"({"heart": 0, "OutOfMoveTimer": {"hasTimer": true, "second": 9},
+                                     "sn": {"Max_life": "L4"}})");
+  RestartModels();
+  EXPECT_EQ(Layer().data["heart"], 0);
+  EXPECT_EQ(Layer().data["OutOfMoveTimer"], Json::Parse(R"({"hasTimer": true, "second": 9})"));
+  EXPECT_EQ(Layer().data["daily_ad_reward"]["adConfig"]["maxAdsTimes"], 10);
+  const Json sn = Layer().data["sn"];
+  EXPECT_EQ(sn.Size(), 5);
+  for (const char* group : {"Shop_Retime", "outoflives", "outofmoves_luckyspin", "piggy_bank"}) {
+    EXPECT_EQ(sn[group], "") << group;
+  }
+  const Json never = Layer().data["StartPopAutoShowLevel"]["start_window_level"];
+  ASSERT_EQ(never.Size(), 18);
+  for (int i = 0; i < 18; ++i) EXPECT_EQ(never[i], LayerConfigModel::StartPopShowLevel[i]);
+
+  EXPECT_TRUE(Layer().CheckCanShowAdBySwitch("daily_ad_reward"));
+  EXPECT_TRUE(Layer().CheckCanShowAdByPlayTimes("daily_ad_reward"));
+  Layer().data["daily_ad_reward"].Set("adConfig", Json::Object({{"switch", 1}}));
+  EXPECT_FALSE(Layer().CheckCanShowAdByPlayTimes("daily_ad_reward"));
 }
 
 TEST_F(PlayerFeeds, ARuleThatCannotBeRightChangesNothing) {

@@ -21,13 +21,6 @@ Json SeenRecord(std::string_view type) {
   return UserInfoModel::Instance().Game().Ensure(fmt::format("client_{}", type));
 }
 
-void CheckDaily(std::string_view type, const Json& event) {
-  const Json prize = event.Find("prize_list", 0);
-  if (SeenRecord(type).GetString("sn") != event.GetString("sn2") && prize) {
-    event.Set("canDraw", true).Set("reward", prize.Clone());
-  }
-}
-
 void CountForHunt(const Json& event, const Json& progress, bool won) {
   if (!event || progress.GetInt("currentStatus", "score") > 0) return;
   const int target = event.GetInt("prop_target");
@@ -44,7 +37,9 @@ void CountForChallenge(const Json& event, const Json& progress, const LastGameDa
 
 TOVIK_MODEL(ActivityInfoModel);
 
-ActivityInfoModel::ActivityInfoModel() : StoredModel(kName) {
+ActivityInfoModel::ActivityInfoModel() : StoredModel(kName) { Init(); }
+
+void ActivityInfoModel::Init() {
   data = LoadStored(kName);
   if (!data) {
     data = Json::Object();
@@ -92,11 +87,19 @@ void ActivityInfoModel::Parse(const Json& eventList) {
 void ActivityInfoModel::MergeEntry(const std::string& type, const Json& entry) {
   const Json known = GetData(type);
   if (type == ActivityKey::dailyReward && known.GetInt("status") == 1) {
-    CheckDaily(type, known);
+    CheckDaily(type);
   } else if (known.IsObject() && known.GetString("sn") == entry.GetString("sn")) {
     known.Merge(entry);
   } else {
     data.Set(type, entry);
+  }
+}
+
+void ActivityInfoModel::CheckDaily(std::string_view type) const {
+  const Json event = GetData(type);
+  const Json prize = event.Find("prize_list", 0);
+  if (SeenRecord(type).GetString("sn") != event.GetString("sn2") && prize) {
+    event.Set("canDraw", true).Set("reward", prize.Clone());
   }
 }
 

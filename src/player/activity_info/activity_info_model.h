@@ -17,6 +17,9 @@ class ActivityInfoModel final : public StoredModel {
 
   ActivityInfoModel();
 
+  /// Takes the stored events, and listens for finished levels and a change of account.
+  void Init();
+
   /// None when the event is not running.
   Json GetData(std::string_view activityKey) const { return GetValue(activityKey); }
   /// Does not save.
@@ -33,6 +36,8 @@ class ActivityInfoModel final : public StoredModel {
 
  private:
   void MergeEntry(const std::string& type, const Json& entry);
+  /// Lets the daily reward be drawn if its round is not the one the player has claimed last.
+  void CheckDaily(std::string_view type) const;
   void OnGameFinish(const LastGameData& result);
 };
 

@@ -14,13 +14,25 @@ namespace tovik {
 
 TOVIK_MODEL(LayerConfigModel);
 
-LayerConfigModel::LayerConfigModel() : StoredModel(kName) {
-  if (LoadOrSeed("Configs/LayerConfig")) AddMissing(data, ResourceManager::LoadConfig("Configs/LayerConfig"));
+LayerConfigModel::LayerConfigModel() : StoredModel(kName) { Init(); }
+
+void LayerConfigModel::Init() {
+  if (LoadOrSeed("Configs/LayerConfig")) FixDataForOldUser();
   Save();
   ApplyMaxLife();
-  Listen(NOTICE_BACK_TO_HALL, [this] { RequestRules(); });
+  Listen(NOTICE_BACK_TO_HALL, [this] { LayerConfig(); });
   Listen(ProtocolConfig::NoticeOf("profile_rule"), &LayerConfigModel::GetServeConfig);
 }
+
+void LayerConfigModel::FixDataForOldUser() {
+  using namespace KvConst::ProfileRuleKeys;
+  AddMissing(data, ResourceManager::LoadConfig("Configs/LayerConfig"));
+  for (const std::string_view group : {Shop_Retime, OutOfLives, Outofmoves_luckyspin, PiggyBank}) {
+    if (!data["sn"].Has(group)) data["sn"].Set(group, "");
+  }
+}
+
+void LayerConfigModel::Save(bool) const { StoredModel::Save(); }
 
 void LayerConfigModel::ApplyMaxLife() const { KvConst::HeartData::MaxHeart = std::max(GetInt("Max_life"), 1); }
 
@@ -28,13 +40,13 @@ void LayerConfigModel::RequestProfileRule(std::string_view group) {
   Request("profile_rule", Json::Object({{"group", group}}));
 }
 
-void LayerConfigModel::RequestRules() const {
+void LayerConfigModel::LayerConfig() const {
   using namespace KvConst::ProfileRuleKeys;
   for (const std::string_view group :
        {Package, Life_reduce, Life_renew_time, Max_life, Team_max_life, Ad_add_moves, Ios_Rate, Activity_Level,
         Shop_Retime, OutOfLives, Outofmoves_luckyspin, PiggyBank, StartPopAutoShowLevel, TicketMatchConfig,
         OutOfMove_timer, OpenChestConfig, DailyAdReward}) {
-    if (group != Ios_Rate || !rateIsGetRequest) RequestProfileRule(group);
+    if (group != Ios_Rate || !_rateIsGetRequest) RequestProfileRule(group);
   }
 }
 
@@ -69,10 +81,18 @@ void LayerConfigModel::SetDailyAdRewardConfig(const Json& jsonData) {
 }
 
 bool LayerConfigModel::CheckCanShowIncentiveAd(std::string_view adPos) const {
+  return !MonthActivityHelper::IsInSideLevel() && Network::IsReachable() && CheckCanShowAdBySwitch(adPos) &&
+         UserInfoModel::Instance().currentLevel() >= GetInt(adPos, "adConfig", "start_level") &&
+         CheckCanShowAdByPlayTimes(adPos);
+}
+
+bool LayerConfigModel::CheckCanShowAdBySwitch(std::string_view adPos) const {
+  return GetInt(adPos, "adConfig", "switch") == 1;
+}
+
+bool LayerConfigModel::CheckCanShowAdByPlayTimes(std::string_view adPos) const {
   const Json config = GetValue(adPos, "adConfig");
-  return !MonthActivityHelper::IsInSideLevel() && Network::IsReachable() && config.GetInt("switch") == 1 &&
-         UserInfoModel::Instance().currentLevel() >= config.GetInt("start_level") &&
-         GetInt(adPos, "hasPlayAdTimes") < config.GetInt("maxAdsTimes");
+  return config.Has("maxAdsTimes") && GetInt(adPos, "hasPlayAdTimes") < config.GetInt("maxAdsTimes");
 }
 
 }  // namespace tovik

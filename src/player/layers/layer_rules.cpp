@@ -73,7 +73,7 @@ void LayerConfigModel::GetServeConfig(const Json& reply) {
   const std::vector<Json::Member> layers = reply.Find("rule_config").Members();
   if (layers.empty() || !layers.front().value.IsObject()) return;
   const auto& [layerSN, rule] = layers.front();
-  if (const char* group = ApplyRule(rule, reply.GetString("group"))) data["sn"].Set(group, layerSN);
+  if (const char* group = ApplyRule(rule, reply.GetString("group"))) SetLayerSN(group, layerSN);
   Save();
 }
 
@@ -82,7 +82,7 @@ const char* LayerConfigModel::ApplyRule(const Json& rule, std::string_view group
   for (const PlainRule& plain : kPlainRules) {
     if (!rule.Has(plain.field)) continue;
     if (!Apply(plain, rule, data)) return nullptr;
-    if (plain.group == Group::Ios_Rate) rateIsGetRequest = true;
+    if (plain.group == Group::Ios_Rate) _rateIsGetRequest = true;
     if (plain.group == Group::Max_life) {
       ApplyMaxLife();
       SendNotification(NOTICE_CHANGE_HEART);

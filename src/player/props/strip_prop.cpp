@@ -16,7 +16,10 @@ void StripPropCoin::Bind(Binder& bind) {
 }
 
 void StripPropCoin::OnClickCoins() {
-  if (IsWindowOpen("HallTeamMatchRankWindow")) ShowToast(Word::GetWord("Tips_TT_50reward"));
+  const Ref<Button> button = node->Get<Button>();
+  if (!IsWindowOpen("HallTeamMatchRankWindow") || !button) return;
+  button->SetInteractable(true);
+  ShowToast(Word::GetWord("Tips_TT_50reward"));
 }
 
 }  // namespace tovik

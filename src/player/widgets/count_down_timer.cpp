@@ -33,6 +33,7 @@ void CountDownTimer::Bind(Binder& bind) {
 }
 
 void CountDownTimer::OnCreate() {
+  _formatString = fmt::format("{{:0{}}}", std::max(showLength, 1));
   if (endTime == 0) ShowFinishText();
 }
 
@@ -58,9 +59,9 @@ void CountDownTimer::SetLabel(std::string_view text) {
 void CountDownTimer::ShowFinishText() { SetLabel(finishShowText.empty() ? "" : Word::GetWord(finishShowText)); }
 
 void CountDownTimer::OnUpdate() {
-  if (Clock::RealTime() < nextUpdate) return;
   // Due half a frame early, or rounding would make some seconds a frame too long.
-  nextUpdate = Clock::RealTime() + 1 - Clock::kStep / 2;
+  if (lastSecond > 0 && Clock::RealTime() - lastSecond < 1 - Clock::kStep / 2) return;
+  lastSecond = Clock::RealTime();
   remainTime = endTime - GlobalFunc::CurrentTimeMillis();
   if (remainTime <= 0) return Finish();
   SetLabel(FormatTime(showFormat, showLength, remainTime));

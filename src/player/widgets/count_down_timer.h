@@ -49,9 +49,12 @@ class CountDownTimer final : public Component {
   void ShowFinishText();
   void Finish();
 
+  /// Each number's pattern: as many digits as `showLength`, zero-padded.
+  std::string _formatString;
   Ref<Text> targetLabel;
   Handler finishHandler, secondHandler;
-  double nextUpdate = 0;
+  /// Real seconds since start-up, at the last update.
+  double lastSecond = 0;
 };
 
 }  // namespace tovik

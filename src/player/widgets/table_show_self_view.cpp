@@ -16,6 +16,11 @@ void TableShowSelfView::Setup(Json entries, int ownIndex) {
   ReSetSelf();
 }
 
+void TableShowSelfView::Setup(Json entries, int ownIndex, Json total) {
+  sharedData = std::move(total);
+  Setup(std::move(entries), ownIndex);
+}
+
 void TableShowSelfView::Setup(int count, int ownIndex) {
   selfIndex = ownIndex;
   canPin = false;
@@ -29,7 +34,7 @@ void TableShowSelfView::ReSetSelf(float defaultHeight) {
 }
 
 void TableShowSelfView::ReSetSelf() {
-  const float height = node->Size().y;
+  const float height = _defaultHeight = node->Size().y;
   if (height <= 0) return;
   canPin = selfIndex >= 0 && selfIndex < Count() && RowOffset(selfIndex) + RowPitch() > height;
   if (canPin) {
@@ -62,6 +67,7 @@ bool TableShowSelfView::IsOwnRowBelow() const {
 
 void TableShowSelfView::Pin(bool value) {
   if (selfCell) selfCell->SetActive(value);
+  _state = !canPin ? StateSelf::none : value ? StateSelf::show : StateSelf::hide;
   // The rows end behind the pinned one rather than below it.
   Viewport()->SetOffsets({0, value ? RowPitch() / 2 : 0}, {0, 0});
 }

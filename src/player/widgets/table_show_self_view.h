@@ -8,14 +8,19 @@ namespace tovik {
 /// The content needs a viewport of its own inside the list; the piece `PinnedList` has one.
 class TableShowSelfView final : public RecyclingList {
  public:
-  /// A negative index pins nothing. What all rows share goes in `sharedData` first.
+  enum class StateSelf { none = 1, show = 2, hide = 3 };
+
+  /// A negative index pins nothing. What all rows share goes in `sharedData` first, or comes as `total`.
   void Setup(Json entries, int ownIndex);
+  void Setup(Json entries, int ownIndex, Json total);
   void Setup(int count, int ownIndex);
   void ReSetSelf();
   /// Gives the list that height first.
   void ReSetSelf(float defaultHeight);
 
   int GetSelfIndex() const { return selfIndex; }
+  /// `none` while the row shows on the first screenful, else whether its pinned copy shows.
+  StateSelf State() const { return _state; }
   /// None until it is first needed.
   Ref<Node> SelfCell() const { return selfCell; }
 
@@ -32,6 +37,9 @@ class TableShowSelfView final : public RecyclingList {
   Timer refit;
   /// The row lies beyond the first screenful.
   bool canPin = false;
+  /// The list's height before it makes room for the pinned row.
+  float _defaultHeight = 0;
+  StateSelf _state = StateSelf::none;
 };
 
 }  // namespace tovik
