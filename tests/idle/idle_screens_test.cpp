@@ -1,7 +1,9 @@
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "framework/constants/notices/idle.h"
 #include "framework/constants/prop_codes.h"
 #include "framework/framework.h"
+#include "idle/flights/idle_fly_coin.h"
 #include "idle/model/idle_data_model.h"
 #include "platform/analytics_sink.h"
 #include "player/props/prop_helper.h"
@@ -133,6 +135,37 @@ TEST_F(IdleScreensTest, AFlightCutShortPaysItsRestOnce) {
     EXPECT_EQ(Saved().GetInt("Coin"), 1003);
     Loop::Run(3);
     EXPECT_EQ(Model().Coin, 1003);
+  }
+}
+
+TEST_F(IdleScreensTest, EachCoinOfAFlightPaysAnEqualShareAndTheLastOneTheRest) {
+  StartInHall();
+  struct Flight {
+    std::string_view kind;
+    int64_t amount;
+    bool diamonds;
+  };
+  for (const auto& [kind, amount, diamonds] :
+       {Flight{"coin", 19, false}, {"diamond", 16, true}, {"coin", 3, false}, {"gold", 0, false}}) {
+    std::vector<int64_t> totals{diamonds ? Model().Diamond : Model().Coin};
+    RegisterListener(diamonds ? IDLE_DIAMOND_CHANGE : IDLE_COIN_CHANGE, &totals,
+                     [&] { totals.push_back(diamonds ? Model().Diamond : Model().Coin); });
+    bool finished = false;
+    const Ref<IdleFlyCoin> flight = IdleFlyCoin::Create();
+    const auto coins = static_cast<int64_t>(flight->node->GetAllInChildren<Animator>().size());
+    const Ref<Node> target = Driver::Find("build_btn");
+    flight->FlyInCurve(target, Vec3(), target->Position(), kind, amount, {kNoOwner, [&] { finished = true; }});
+    const Ref<Image> icon = flight->node->GetInChildren<Image>();
+    EXPECT_EQ(icon->node->Size(), Sprite::Load(diamonds ? "idle_diamond" : "idle_coin").Size()) << kind;
+    ASSERT_TRUE(Loop::RunUntil([&] { return finished; }, 3)) << kind;
+    RemoveListener(&totals);
+
+    std::vector<int64_t> shares;
+    for (size_t i = 1; i < totals.size(); ++i) shares.push_back(totals[i] - totals[i - 1]);
+    std::vector<int64_t> expected(coins - 1, amount / coins);
+    expected.push_back(amount - amount / coins * (coins - 1));
+    EXPECT_EQ(shares, expected) << kind;
+    EXPECT_EQ(Saved().GetInt(diamonds ? "Diamond" : "Coin"), totals.back()) << kind;
   }
 }
 

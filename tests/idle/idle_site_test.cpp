@@ -5,6 +5,9 @@
 #include "idle/actors/bus_auto.h"
 #include "idle/actors/truck_auto.h"
 #include "idle/actors/worker_auto.h"
+#include "engine/input/input.h"
+#include "engine/render/screen.h"
+#include "idle/camera/camera_controller.h"
 #include "idle/model/idle_data_model.h"
 #include "idle/model/idle_notices.h"
 #include "idle/packs/asset_loader.h"
@@ -12,6 +15,7 @@
 #include "idle/site/building_site.h"
 #include "player/words/word.h"
 #include "tests/support/hall_test.h"
+#include "tools/drive/driver.h"
 
 namespace tovik {
 namespace {
@@ -135,6 +139,64 @@ TEST_F(IdleSiteTest, TheTruckComesOnlyWhenCalledWhileItWaitsAndBothVehiclesLeave
   EXPECT_EQ(truck->CurrentState(), "idle") << "an order on the way out is not taken";
   EXPECT_FALSE(spare);
   RemoveListener(&spare);
+}
+
+TEST_F(IdleSiteTest, TheViewTurnsWithADragCoastsAfterAFlickAndKeepsWithinItsLimits) {
+  EnterSite();
+  const Ref<CameraController> camera = OnSite<CameraController>();
+  const Ref<Node> root = Driver::Find("site/cameraRoot");
+  camera->autoRotation = false;
+  const float width = Screen::Width();
+  const Vec2 ground{width / 2, Screen::Height() / 2};
+  ASSERT_FALSE(Input::IsOverInterface(ground));
+  const auto heading = [&] { return -camera->GetEulerAngleYFromCenter(); };
+  const auto drag = [&](Vec2 from, std::initializer_list<float> steps) {
+    Input::PointerDown(from);
+    Loop::Step();
+    float x = from.x;
+    for (float step : steps) {
+      Input::PointerMove({x += step, from.y});
+      Loop::Step();
+    }
+  };
+
+  // Half the screen's width, held still before letting go: 30 degrees and no coasting.
+  float before = heading();
+  drag(ground - Vec2{width / 4, 0}, {width / 4, width / 4, 0});
+  Input::PointerUp(ground + Vec2{width / 4, 0});
+  Loop::Run(0.5);
+  EXPECT_NEAR(heading() - before, 30, 0.01);
+
+  // Let go while moving 2 degrees a frame: the view coasts 2, 1.94, 1.8818... and comes to rest.
+  drag(ground, {width / 30});
+  before = heading();
+  Input::PointerUp(ground + Vec2{width / 15, 0});
+  for (float expected : {2.f, 1.94f, 1.8818f}) {
+    Loop::Step();
+    EXPECT_NEAR(heading() - before, expected, 0.001);
+    before = heading();
+  }
+  Loop::Run(3);
+  before = heading();
+  Loop::Run(0.2);
+  EXPECT_FLOAT_EQ(heading(), before);
+
+  // A drag that begins on a button turns nothing.
+  const std::optional<Vec2> button = Driver::PointToTap(Driver::Find("btn_speedup"));
+  ASSERT_TRUE(button);
+  before = heading();
+  drag(*button, {0, width / 4});
+  EXPECT_FLOAT_EQ(heading(), before);
+  Input::PointerUp(*button + Vec2{width / 4, 0});
+  Loop::Step();
+
+  // Beyond a limit the heading is set back to it: 70 to 60 on the left, 290 to 300 on the right.
+  camera->SetLimitation(60, 60);
+  for (const auto [from, to] : {std::pair{70.f, 60.f}, {290.f, 300.f}, {30.f, 30.f}}) {
+    root->SetRotation({0, from, 0});
+    Loop::Step();
+    EXPECT_NEAR(std::fmod(heading() + 360, 360.f), to, 0.01) << from;
+  }
 }
 
 }  // namespace

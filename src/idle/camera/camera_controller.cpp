@@ -8,7 +8,7 @@ namespace tovik {
 namespace {
 
 constexpr float kResetTurn = 45, kAutoDegreesPerSecond = 5, kDegreesPerScreen = 60;
-constexpr float kFlickDecay = 0.97f, kSlowestFlick = 0.1f;
+constexpr float kFlickDecay = 0.97f, kSlowestFlick = 0.1f, kStillMouse = 0.1f;
 constexpr float kQuarter = 0.25f, kNearlyAQuarter = 0.2499f, kFocusLead = 0.15f, kRiseSeconds = 15;
 
 }  // namespace
@@ -22,7 +22,8 @@ void CameraController::Bind(Binder& bind) {
   bind("rightLimit", rightLimit);
 }
 
-void CameraController::OnCreate() {
+void CameraController::OnFirstFrame() {
+  touchSensitive = kDegreesPerScreen;
   initPosition = cameraRoot->Position();
   initCameraPosition = mainCamera->Position();
   // The root only ever turns about the vertical axis, which is the last of a node's three turns.
@@ -37,12 +38,17 @@ void CameraController::ResetToDefault() {
   Turn(kResetTurn);
 }
 
-void CameraController::SetFocusHeight(float high) {
+void CameraController::SetFocusHeight(float /*low*/, float high) {
   endFocus = {0, high / 2, 0};
   focusPrecent = 0;
   rise.Kill();
   cameraRoot->SetPosition(initPosition);
   UpdateFocus();
+}
+
+void CameraController::SetLimitation(float left, float right) {
+  leftLimit = left;
+  rightLimit = right;
 }
 
 float CameraController::GetEulerAngleYFromCenter() const {
@@ -57,38 +63,80 @@ void CameraController::Turn(float degrees) {
 void CameraController::OnUpdate() {
   if (autoRotation) Turn(kAutoDegreesPerSecond * Clock::Delta());
   UpdateFocus();
-  HandleTouch();
+  ReadMouse();
+  HandleTouch(mouseTouch);
+  if (!prepos) Flick();
   const float angle = GetEulerAngleYFromCenter();
-  Turn(angle - std::clamp(angle, -leftLimit, rightLimit));
+  if (angle < -leftLimit) cameraRoot->SetRotation({0, leftLimit, 0});
+  if (angle > rightLimit) cameraRoot->SetRotation({0, -rightLimit, 0});
 }
 
 void CameraController::UpdateFocus() {
   const IdleDataModel& model = IdleDataModel::Instance();
   const float progress = model.Level == model.InBuildingLevel ? model.InBuildingProgress : 1;
   if (std::abs(progress - focusPrecent) <= kNearlyAQuarter) return;
+  // Halves go to the even quarter.
   focusPrecent = std::nearbyint(progress / kQuarter) * kQuarter;
   rise.Kill();
   rise = tween::Move(cameraRoot, initPosition + endFocus * (focusPrecent + kFocusLead), kRiseSeconds);
 }
 
-void CameraController::HandleTouch() {
-  const float x = Input::PointerPosition().x;
-  const float degrees = (x - std::exchange(previousX, x)) * kDegreesPerScreen / Screen::Width();
-  switch (Input::Touch()) {
-    case TouchPhase::Began:
+void CameraController::ReadMouse() {
+  using Phase = MouseTouch::Phase;
+  const Vec2 mouse = Input::PointerPosition();
+  const TouchPhase button = Input::Touch();
+  if (button == TouchPhase::Began || button == TouchPhase::Held) {
+    if (prepos) {
+      mouseTouch.movement = mouse - *prepos;
+      mouseTouch.phase = mouseTouch.movement.Length() > kStillMouse ? Phase::Moved : Phase::Stationary;
+    } else {
+      mouseTouch = {Phase::Began, {}};
+    }
+    prepos = mouse;
+    return;
+  }
+  if (mouseTouch.phase == Phase::Ended || mouseTouch.phase == Phase::Cancelled) {
+    mouseTouch.movement = {};
+    return;
+  }
+  if (mouse.x < 0 || mouse.x > Screen::Width()) {
+    mouseTouch.phase = Phase::Cancelled;
+  } else {
+    mouseTouch.phase = Phase::Ended;
+    if (prepos) mouseTouch.movement = mouse - *prepos;
+  }
+  prepos.reset();
+}
+
+void CameraController::HandleTouch(const MouseTouch& touch) {
+  using Phase = MouseTouch::Phase;
+  const float across = touch.movement.x / Screen::Width();
+  switch (touch.phase) {
+    case Phase::Began:
       rotatevalue = 0;
-      touchBegin = !Input::IsPointerOverInterface();
-      return;
-    case TouchPhase::Held:
-      if (touchBegin) Turn(degrees);
-      return;
-    case TouchPhase::Ended:
-      if (std::exchange(touchBegin, false) && !Input::IsPointerOverInterface()) rotatevalue = degrees;
+      _touchbegin = !Input::IsPointerOverInterface();
       break;
-    case TouchPhase::None:
+    case Phase::Moved:
+      if (_touchbegin) Turn(across * touchSensitive);
+      break;
+    case Phase::Stationary:
+      break;
+    case Phase::Ended:
+      if (touch.movement != Vec2{} && !Input::IsPointerOverInterface()) rotatevalue = across * touchSensitive;
+      _touchbegin = false;
+      break;
+    case Phase::Cancelled:
+      if (touch.movement != Vec2{} && !Input::IsPointerOverInterface()) rotatevalue = across * kDegreesPerScreen;
+      _touchbegin = false;
       break;
   }
-  if (std::abs(rotatevalue) <= kSlowestFlick) rotatevalue = 0;
+}
+
+void CameraController::Flick() {
+  if (std::abs(rotatevalue) <= kSlowestFlick) {
+    rotatevalue = 0;
+    return;
+  }
   Turn(rotatevalue);
   rotatevalue *= kFlickDecay;
 }

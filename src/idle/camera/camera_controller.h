@@ -10,8 +10,10 @@ class CameraController final : public Component {
  public:
   /// Back to the first view, wherever the root has been turned to.
   void ResetToDefault();
-  /// Of the building's highest part.
-  void SetFocusHeight(float high);
+  /// Of the building's lowest and highest part; the root follows half the highest as the building grows.
+  void SetFocusHeight(float low, float high);
+  /// How far the root may turn to either side of its zero heading; 180 is no limit.
+  void SetLimitation(float left, float right);
   /// The root's turn away from its zero heading, in (-180, 180].
   float GetEulerAngleYFromCenter() const;
 
@@ -19,13 +21,21 @@ class CameraController final : public Component {
   bool autoRotation = false;
 
  private:
+  /// The one touch a mouse makes: its phase and its movement since the frame before.
+  struct MouseTouch {
+    enum class Phase { Began, Moved, Stationary, Ended, Cancelled } phase = Phase::Ended;
+    Vec2 movement;
+  };
+
   void Bind(Binder& bind) override;
-  void OnCreate() override;
+  void OnFirstFrame() override;
   void OnUpdate() override;
 
   void Turn(float degrees);
   void UpdateFocus();
-  void HandleTouch();
+  void ReadMouse();
+  void HandleTouch(const MouseTouch& touch);
+  void Flick();
 
   Ref<Node> cameraRoot, mainCamera;
   /// How far the root may turn to either side.
@@ -39,9 +49,13 @@ class CameraController final : public Component {
 
   /// Degrees a frame, left from a flick.
   float rotatevalue = 0;
-  float previousX = 0;
+  /// Degrees of turn for a drag across the whole width of the screen.
+  float touchSensitive = 60;
+  /// Where the pointer was the frame before, while the button is held.
+  std::optional<Vec2> prepos;
+  MouseTouch mouseTouch;
   /// The drag began outside the interface.
-  bool touchBegin = false;
+  bool _touchbegin = false;
 };
 
 }  // namespace tovik

@@ -25,6 +25,7 @@ void IdleExchangeWindow::Bind(Binder& bind) {
   bind("btn_exchange/price", text_cost);
   bind("OnExchangeClick", &IdleExchangeWindow::OnExchangeClick);
   bind("OnCancelClick", &IdleExchangeWindow::OnCancelClick);
+  bind("OnCloseClick", &IdleExchangeWindow::OnCloseClick);
 }
 
 void IdleExchangeWindow::OnShow(const Args& args) {
@@ -37,9 +38,13 @@ void IdleExchangeWindow::OnShow(const Args& args) {
   const IdleDataModel& model = IdleDataModel::Instance();
   BIClientLog::IDLE_EXCHANGE_VIEW_SHOW(terms.name, isAsked ? "auto" : "click", model.Diamond, model.Coin,
                                        PropHelper::GetPropCount(KvConst::PROP_ID::COIN), exchangenum, cost, terms.rate);
+  UpdateView();
+  SendNotification(IDLE_SET_TOPBAR, {terms.topBar, true});
+}
+
+void IdleExchangeWindow::UpdateView() {
   text_exchangenum->SetText(IdleDataModel::ConvertNumber(exchangenum));
   text_cost->SetText(IdleDataModel::ConvertNumber(cost));
-  SendNotification(IDLE_SET_TOPBAR, {terms.topBar, true});
 }
 
 void IdleExchangeWindow::OnClose() { SendNotification(IDLE_SET_TOPBAR, {IdleTopBarMode::IdleCoins, false}); }
@@ -49,12 +54,12 @@ void IdleExchangeWindow::OnExchangeClick() {
   const bool canPay = Funds() >= cost;
   canPay ? Exchange() : OnShortOfFunds();
   LogClick("use", canPay);
-  if (canPay) Close();
+  if (canPay) CloseSelf();
 }
 
 void IdleExchangeWindow::Decline(std::string_view button) {
   LogClick(button, Funds() >= cost);
-  Close();
+  CloseSelf();
 }
 
 }  // namespace tovik

@@ -23,8 +23,12 @@ class IdleExchangeWindow : public BaseWindow {
 
   void Bind(Binder& bind) override;
   void OnShow(const Args& args) override;
+  /// The amount and its price.
+  void UpdateView();
   /// Closes; `button` is for analytics.
   void Decline(std::string_view button);
+  /// Lets the top bar down again as it closes.
+  void CloseSelf() { Close(); }
 
   virtual Terms GetTerms() const = 0;
   virtual int64_t CostOf(int64_t amount) const = 0;
@@ -40,6 +44,7 @@ class IdleExchangeWindow : public BaseWindow {
   void OnClose() override;
   void OnExchangeClick();
   void OnCancelClick() { Decline("thanks"); }
+  void OnCloseClick() { OnClickReturnBtn(); }
 
   Ref<Text> text_exchangenum, text_cost;
 };

@@ -6,9 +6,8 @@
 
 namespace tovik {
 
+class Image;
 class Text;
-
-enum class IdleCurrency { Coin, Diamond };
 
 /// A handful of the builder's coins or diamonds that fly to a counter and credit their amount as they land; the last
 /// one saves. A flight that a scene switch or the end of the game cuts short credits the rest at once, so whatever was
@@ -20,21 +19,26 @@ class IdleFlyCoin final : public Component {
   /// Answers NOTICE_IDLE_FLY_COIN, whose body is the start, the amount and perhaps a `Callback<>`.
   static void Answer(const Args& request, Ref<Node> target);
 
-  /// Points are in the world.
+  /// Points are in the world; the start is taken at depth 0. Credits idle coins.
   void FlyTo(Vec3 target, Vec3 start, int64_t coins, Callback<> onLanded = {});
-  /// By way of `middle`, to a button that bounces.
-  void FlyInCurve(Ref<Node> target, Vec3 middle, Vec3 start, IdleCurrency kind, int64_t amount);
+  /// By way of `middle`, to a button that bounces. A `kind` of "diamond" credits idle diamonds, any other idle coins.
+  void FlyInCurve(Ref<Node> target, Vec3 middle, Vec3 start, std::string_view kind, int64_t amount,
+                  Callback<> onLanded = {});
+  /// "diamond" shows diamonds, anything else coins.
+  void SetType(std::string_view kind);
+  /// The amount's pop-up at `position`.
+  void PlayLabelAni(Ref<Text> label, Vec3 position);
+  void DestroySelf();
 
  private:
   void Bind(Binder& bind) override;
+  void OnCreate() override;
   void OnDestroy() override { Settle(); }
   void OnQuit() override { Settle(); }
 
-  void Load(Vec3 start, IdleCurrency kind, int64_t amount);
-  void SetType(IdleCurrency kind);
+  void Load(Vec3 start, std::string_view kind, int64_t amount);
   /// The beginning of a coin's sequence: it waits for its turn and appears.
   Tween Launch(int index);
-  void PlayLabelAni(Vec3 position);
   void Land(int index);
   void Credit(int64_t amount);
   void Settle();
@@ -42,8 +46,13 @@ class IdleFlyCoin final : public Component {
   std::vector<Ref<Animator>> ani_coins;
   Ref<Text> number;
   Sprite spr_coin, spr_diamond;
+  int _uieffect_idle_coin_hash = 0;
+  std::vector<Ref<Image>> icons;
+  Vec2 coin_size, diamond_size;
+  /// Where each coin sits before its flight.
+  std::vector<Vec3> homes;
 
-  IdleCurrency currency = IdleCurrency::Coin;
+  bool diamonds = false;
   int64_t share = 0;
   /// None before the start, and once all is credited and saved.
   std::optional<int64_t> unpaid;

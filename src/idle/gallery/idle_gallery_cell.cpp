@@ -18,6 +18,7 @@ TOVIK_COMPONENT(IdleGalleryCell);
 
 void IdleGalleryCell::Bind(Binder& bind) {
   bind("text_title", text_title);
+  bind("btn_title", btn_title);
   bind("img_flag", img_flag);
   bind("img_arrowup", img_arrowup);
   bind("img_arrowdown", img_arrowdown);
@@ -36,13 +37,13 @@ void IdleGalleryCell::SetContent(const IdleLevelGroup& group) {
 }
 
 void IdleGalleryCell::Expand() {
-  isExpanded = true;
+  state = kUnfolded;
   Turn(img_arrowdown);
   BIClientLog::IDLE_MAP_BTN("open", "");
 }
 
 void IdleGalleryCell::Fold() {
-  isExpanded = false;
+  state = kFolded;
   levelLayout->SetActive(false);
   Turn(img_arrowup);
   BIClientLog::IDLE_MAP_BTN("close", "");
@@ -53,9 +54,9 @@ void IdleGalleryCell::Turn(Ref<Node> arrow) {
   img_arrowdown->SetActive(arrow == img_arrowdown);
   tween::Spin(arrow, 180, kTurnSeconds).OnComplete(this, [this, arrow] {
     arrow->SetRotation(0);
-    img_arrowup->SetActive(isExpanded);
-    img_arrowdown->SetActive(!isExpanded);
-    levelLayout->SetActive(isExpanded);
+    img_arrowup->SetActive(state == kUnfolded);
+    img_arrowdown->SetActive(state == kFolded);
+    levelLayout->SetActive(state == kUnfolded);
   });
 }
 

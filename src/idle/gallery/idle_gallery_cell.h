@@ -17,7 +17,7 @@ class IdleGalleryCell final : public Component {
  private:
   void Bind(Binder& bind) override;
 
-  void OnTouchTitle() { isExpanded ? Fold() : Expand(); }
+  void OnTouchTitle() { state == kUnfolded ? Fold() : Expand(); }
   void Expand();
   void Fold();
   /// Turns `arrow` round, and then shows the cell as it is to be.
@@ -25,8 +25,9 @@ class IdleGalleryCell final : public Component {
 
   Ref<Text> text_title;
   Ref<Image> img_flag;
-  Ref<Node> img_arrowup, img_arrowdown, levelLayout;
-  bool isExpanded = false;
+  Ref<Node> btn_title, img_arrowup, img_arrowdown, levelLayout;
+  static constexpr int kFolded = 0, kUnfolded = 1;
+  int state = kFolded;
 };
 
 }  // namespace tovik

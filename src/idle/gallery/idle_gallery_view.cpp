@@ -17,28 +17,50 @@ class IdleGalleryView final : public BaseWindow {
   void Bind(Binder& bind) override {
     BaseWindow::Bind(bind);
     bind("content", content);
+    bind("scroll", scroll);
     bind("OnClickClose", &IdleGalleryView::OnClickClose);
   }
 
-  void OnCreate() override {
+  void Init(const Args& args) override {
+    BaseWindow::Init(args);
+    AllLevelData = IdleDataModel::Instance().GroupConfig;
+  }
+
+  void OnEnable() override {
+    BaseWindow::OnEnable();
     Listen(IDLE_GALLERY_EVENT, [this](const std::string& event) {
-      if (event == IdleGalleryLevelCell::kExitEvent) Close();
+      if (event == IdleGalleryLevelCell::kExitEvent) onClose();
     });
   }
 
+  void OnDisable() override {
+    RemoveListener(IDLE_GALLERY_EVENT, this);
+    BaseWindow::OnDisable();
+  }
+
   void OnShow(const Args&) override {
-    content->DestroyChildren();
-    for (const IdleLevelGroup& group : IdleDataModel::Instance().GroupConfig) {
-      Instantiate<IdleGalleryCell>("idle_gallery_cell", content)->SetContent(group);
+    // The groups' rows are built afresh, so a window shown again does not list its buildings twice.
+    RemoveAllCell();
+    const std::vector<IdleLevelGroup>& groups =
+        AllLevelData.empty() ? IdleDataModel::Instance().GroupConfig : AllLevelData;
+    for (const IdleLevelGroup& group : groups) {
+      const Ref<IdleGalleryCell> cell = Instantiate<IdleGalleryCell>("idle_gallery_cell", content);
+      cell->node->SetScale(1);
+      cell->SetContent(group);
     }
   }
+
+  void RemoveAllCell() { content->DestroyChildren(); }
 
   void OnClickClose() {
     BIClientLog::IDLE_MAP_BTN("close", "");
     Close();
   }
 
-  Ref<Node> content;
+  void onClose() { Close(); }
+
+  Ref<Node> content, scroll;
+  std::vector<IdleLevelGroup> AllLevelData;
 };
 
 TOVIK_WINDOW(IdleGalleryView);

@@ -74,18 +74,18 @@ class HallBuildBtn final : public ViewComponent {
 
   void PlayCollectCoinAni() {
     const int64_t amount = Model().GetPassLevelBenifitValue();
-    Collect(IdleCurrency::Coin, amount);
+    Collect("coin", amount);
     BIClientLog::IDLE_COIN_CHANGE(amount, Model().Coin, SaturatedSum(Model().Coin, amount), "passlevel");
   }
 
   void PlayCollectDiamondAni() {
     const int64_t amount = Model().GetPassLevelDiamondValue();
-    Collect(IdleCurrency::Diamond, amount);
+    Collect("diamond", amount);
     BIClientLog::IDLE_DIAMOND_CHANGE(amount, Model().Diamond, SaturatedSum(Model().Diamond, amount), "passlevel");
   }
 
   /// Rewards fly from the middle of the home page to its play button.
-  void Collect(IdleCurrency kind, int64_t amount) {
+  void Collect(std::string_view kind, int64_t amount) {
     levelBtnTrans = HallMainScene::FindNode("levelBtn");
     aniMidTrans = HallMainScene::FindNode("aniMidTrans");
     if (!levelBtnTrans || !aniMidTrans) levelBtnTrans = aniMidTrans = node;

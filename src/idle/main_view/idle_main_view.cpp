@@ -10,6 +10,7 @@ namespace tovik {
 namespace {
 
 constexpr Vec2 kAbovePart{0, 60};
+constexpr float kCoinRise = 100, kCoinRiseSeconds = 0.66f;
 
 IdleDataModel& Model() { return IdleDataModel::Instance(); }
 
@@ -59,8 +60,12 @@ class IdleMainView final : public ViewComponent {
   void onPartPut(int index) {
     const std::optional<Vec2> point = IdleFacade::instanceScene->PartOnScreen(index);
     if (!point) return;
-    Instantiate<FloatCoin>("idle_float_coin", floatingCoins)
-        ->SetData(*point - Screen::Size() / 2 + kAbovePart, std::to_string(Model().GetPartCoin()));
+    const Vec2 place = *point - Screen::Size() / 2 + kAbovePart;
+    const Ref<FloatCoin> coin = Instantiate<FloatCoin>("idle_float_coin", floatingCoins);
+    coin->SetData(place, std::to_string(Model().GetPartCoin()));
+    tween::LocalMoveY(coin->node, place.y + kCoinRise, kCoinRiseSeconds).OnComplete(coin, [coin] {
+      coin->node->Destroy();
+    });
   }
 
   void OnCloseClick() {

@@ -31,10 +31,14 @@ class IdleOfflineView final : public IdleRewardWindow {
   }
 
   void OnClaimed(Claim claim, int64_t amount) override {
-    IdleDataModel& model = IdleDataModel::Instance();
-    model.ResetOffSceneTime();
     if (claim == Claim::Plain) return LogCoinChange(amount);
-    ++model.OfflineAdTimes;
+    ++IdleDataModel::Instance().OfflineAdTimes;
+  }
+
+  /// The window shows once for each return.
+  void CloseSelf() override {
+    IdleDataModel::Instance().ResetOffSceneTime();
+    Close();
   }
 
   Ref<Image> lod_building;

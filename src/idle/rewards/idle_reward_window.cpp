@@ -25,6 +25,7 @@ void IdleRewardWindow::Bind(Binder& bind) {
   bind("btn_ad", btn_ad);
   bind("btn_ad_img", btn_ad_img);
   bind("OnClaimClick", &IdleRewardWindow::OnClaimClick);
+  bind("OnCloseClick", &IdleRewardWindow::OnCloseClick);
   bind("OnAdClaimClick", &IdleRewardWindow::OnAdClaimClick);
 }
 
@@ -43,7 +44,10 @@ void IdleRewardWindow::UpdateView(const Offer& shown) {
 void IdleRewardWindow::OnAdClaimClick() {
   BIClientLog::REWARD_AD_BUTTON_CLICK(offer.name, openTime);
   if (!Network::IsReachable()) return ShowToast(Word::GetWord("Team_nocnt_stn_big"));
-  RewardedAd{.window = std::string(offer.name), .onReward = [this] { Pay(Claim::WithAd); }}.Play(this);
+  RewardedAd{.window = std::string(offer.name),
+             .onReward = [this] { OnPlayAdSuccess(); },
+             .onFail = [this] { OnPlayAdFail(); }}
+      .Play(this);
 }
 
 void IdleRewardWindow::Pay(Claim claim) {
@@ -52,7 +56,7 @@ void IdleRewardWindow::Pay(Claim claim) {
       claim == Claim::WithAd ? ToIdleAmount(offer.adPlus * static_cast<float>(offer.benifit)) : offer.benifit;
   SendNotification(NOTICE_IDLE_FLY_COIN, {text_money->node->Position(), amount});
   OnClaimed(claim, amount);
-  Close();
+  CloseSelf();
 }
 
 void IdleRewardWindow::LogCoinChange(int64_t amount) const {

@@ -11,6 +11,8 @@ class Text;
 class IdleRewardWindow : public BaseWindow {
  public:
   void OnClickReturnBtn() override { OnClaimClick(); }
+  /// What the window offers without an advertisement.
+  int64_t benifit() const { return offer.benifit; }
 
  protected:
   struct Offer {
@@ -27,10 +29,16 @@ class IdleRewardWindow : public BaseWindow {
   /// The coins have set out for the counter, and the window is about to close.
   virtual void OnClaimed(Claim claim, int64_t amount) = 0;
   void LogCoinChange(int64_t amount) const;
+  virtual void CloseSelf() { Close(); }
 
  private:
   void OnClaimClick() { Pay(Claim::Plain); }
+  /// The close control claims like the plain claim.
+  void OnCloseClick() { OnClaimClick(); }
   void OnAdClaimClick();
+  void OnPlayAdSuccess() { Pay(Claim::WithAd); }
+  /// The toast and the record are the advertisement's own; the window stays open for another try.
+  void OnPlayAdFail() {}
   void Pay(Claim claim);
 
   Ref<Text> text_money, text_adplus, text_btn;

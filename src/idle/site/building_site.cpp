@@ -88,7 +88,7 @@ void BuildingSite::InitScene(const Pack& surroundings) {
   truck->SetPath(road("truckEnterPath", "truckenter", Ease::OutSine), road("truckExitPath", "truckexit", Ease::InSine));
 }
 
-float BuildingSite::InitLevel(const Pack& building) {
+std::pair<float, float> BuildingSite::InitLevel(const Pack& building) {
   for (Timer* timer : {&chunktimer, &workertimer}) std::exchange(*timer, {}).Cancel();
   levelmodel = Node::Create("building", node);
   workerNode = Node::Create("waypoint", levelmodel);
@@ -101,11 +101,15 @@ float BuildingSite::InitLevel(const Pack& building) {
     PartsSort(parts);
     allparts.insert(allparts.end(), parts.begin(), parts.end());
   }
-  for (const Ref<Node> part : allparts) fireworkPoint.y = std::max(fireworkPoint.y, part->Position().y);
+  float lowest = allparts.empty() ? 0 : std::numeric_limits<float>::max();
+  for (const Ref<Node> part : allparts) {
+    fireworkPoint.y = std::max(fireworkPoint.y, part->Position().y);
+    lowest = std::min(lowest, part->Position().y);
+  }
 
   Model().SetPartsCount(static_cast<int>(allparts.size()));
   SetBuildingProgress(IsUnderConstruction() ? Model().PartsUsed : Model().PartsCount);
-  return fireworkPoint.y;
+  return {lowest, fireworkPoint.y};
 }
 
 void BuildingSite::Clear() {

@@ -16,8 +16,8 @@ class BuildingSite final : public Component {
   void LoadWorkerPrefab();
   /// These two may come in either order.
   void InitScene(const Pack& surroundings);
-  /// Gives the model the true number of parts. Returns the height of the highest.
-  float InitLevel(const Pack& building);
+  /// Gives the model the true number of parts. Returns the heights of the lowest and the highest.
+  std::pair<float, float> InitLevel(const Pack& building);
   /// Orders the bus for the workers that are missing.
   void BringWorkers();
   void StartFireworks();

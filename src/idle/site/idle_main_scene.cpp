@@ -84,7 +84,8 @@ void IdleMainScene::LoadCurrentSceneAndLevel() {
     BIClientLog::IDLE_DOWNLOAD(state, id, scene);
   };
   const auto prepare = [this, report](const Pack& pack) {
-    cameraController->SetFocusHeight(site->InitLevel(pack));
+    const auto [low, high] = site->InitLevel(pack);
+    cameraController->SetFocusHeight(low, high);
     _levelReady = true;
     InitComplete();
     report("success");

@@ -25,13 +25,17 @@ class IdleSpeedBuffView final : public BaseWindow {
     bind("OnCloseClick", &IdleSpeedBuffView::OnCloseClick);
   }
 
-  void OnShow(const Args&) override {
+  void OnShow(const Args&) override { UpdateView(); }
+
+  void UpdateView() {
     cost = Model().GetSpeedBuffCost();
     text_cost->SetText(IdleDataModel::ConvertNumber(cost));
     text_desc->SetText(Word::Format("Bu_speedup2", Model().Config.SpeedBuffValue));
   }
 
+  /// However it closes, the offer on the screen counts down again.
   void OnClose() override { SendNotification(IDLE_SPEEDBUFF_VIEW_CLOSE); }
+  void CloseSelf() { Close(); }
 
   void OnUseClick() {
     const int64_t before = Model().Diamond;
@@ -46,7 +50,7 @@ class IdleSpeedBuffView final : public BaseWindow {
     IdleBuffManager::Instance().AddBuff(BuffType::SpeedUp, config.SpeedBuffValue, config.SpeedBuffDuration);
     ++Model().SpeedBuffTimes;
     LogClick("use", true);
-    Close();
+    CloseSelf();
   }
 
   void OnCancelClick() { Decline("thanks"); }
@@ -54,7 +58,7 @@ class IdleSpeedBuffView final : public BaseWindow {
 
   void Decline(std::string_view button) {
     LogClick(button, Model().Diamond >= cost);
-    Close();
+    CloseSelf();
   }
 
   static void LogClick(std::string_view button, bool canPay) {
