@@ -1,12 +1,12 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/assets.h"
+#include "engine/input/input.h"
+#include "engine/render/screen.h"
 #include "framework/framework.h"
 #include "idle/actors/bus_auto.h"
 #include "idle/actors/truck_auto.h"
 #include "idle/actors/worker_auto.h"
-#include "engine/input/input.h"
-#include "engine/render/screen.h"
 #include "idle/camera/camera_controller.h"
 #include "idle/model/idle_data_model.h"
 #include "idle/model/idle_notices.h"
