@@ -84,6 +84,10 @@ void HallBottomView::Init(const Args& args) {
 
 void HallBottomView::OnDestroy() {
   contentSequence.Kill();
+  for (const Tween& sequence : _isPalyingSequence) {
+    if (sequence.IsActive()) sequence.Kill();
+  }
+  _isPalyingSequence.clear();
   ViewComponent::OnDestroy();
 }
 
@@ -178,7 +182,8 @@ void HallBottomView::StartGetHeartAni(int count, Vec3 from, Ref<Node> to) {
                              .to = to,
                              .label = fmt::format("+{}", std::abs(count)),
                              .onArrive = {this, land}};
-  flight.Start();
+  std::erase_if(_isPalyingSequence, [](const Tween& sequence) { return !sequence.IsActive(); });
+  std::ranges::move(flight.Start(), std::back_inserter(_isPalyingSequence));
 }
 
 void HallBottomView::ContentAction() {

@@ -51,7 +51,8 @@ class HallBottomView final : public ViewComponent {
   Ref<Node> taskNoticeObj;
   float heartTime_scaleTime = 0.5f, heartTime_moveTime = 1, heartTime_moveDelay = 0.5f;
   Ease heartTime_moveType = Ease::InBack;
-  /// The landing dip of the add-life button.
+  /// The heart flights and labels still running, and the landing dip of the add-life button.
+  std::vector<Tween> _isPalyingSequence;
   Tween contentSequence;
   std::vector<Ref<Animator>> ani;
   int lastIndex = -1;

@@ -34,10 +34,10 @@ Vec3 Scatter() {
   return {x, CosmeticRandom().Float(-0.15f, 0.05f), 0};
 }
 
-void RaiseLabel(std::string_view text, Vec3 from, Ref<Node> layer) {
+Tween RaiseLabel(std::string_view text, Vec3 from, Ref<Node> layer) {
   const Ref<Node> label = SpawnUnseen(LabelTemplate(), from, layer);
   label->GetInChildren<Text>()->SetText(text);
-  tween::Sequence()
+  return tween::Sequence()
       .Append(tween::Scale(label, 1, 1))
       .Join(tween::FadeGroup(label, 1, 0.9f))
       .Append(tween::MoveY(label, from.y + 1, 3))
@@ -53,9 +53,10 @@ void CounterFlight::Prepare() {
   Pools::Prepare(SparkleTemplate(), 10);
 }
 
-void CounterFlight::Start() const {
+std::vector<Tween> CounterFlight::Start() const {
+  std::vector<Tween> movements;
   const Ref<Node> layer = this->layer ? this->layer : ViewHelper::UICanvas;
-  if (!label.empty()) RaiseLabel(label, from, layer);
+  if (!label.empty()) movements.push_back(RaiseLabel(label, from, layer));
   if (count <= 0) onFinish();
   for (int i = 0; i < count; ++i) {
     const Ref<Node> icon = SpawnUnseen(IconTemplate(), count > 1 ? from + Scatter() : from, layer);
@@ -68,14 +69,15 @@ void CounterFlight::Start() const {
       arrived(i);
       finished();
     };
-    tween::Sequence()
-        .AppendInterval(kGapSeconds * static_cast<float>(i))
-        .AppendCallback(icon, animate)
-        .Append(tween::Scale(icon, 1, kAppearSeconds))
-        .Join(tween::FadeGroup(icon, 1, kAppearSeconds))
-        .Append(tween::Move(icon, to->Position(), seconds).SetEase(ease))
-        .OnComplete(icon, arrive);
+    movements.push_back(tween::Sequence()
+                            .AppendInterval(kGapSeconds * static_cast<float>(i))
+                            .AppendCallback(icon, animate)
+                            .Append(tween::Scale(icon, 1, kAppearSeconds))
+                            .Join(tween::FadeGroup(icon, 1, kAppearSeconds))
+                            .Append(tween::Move(icon, to->Position(), seconds).SetEase(ease))
+                            .OnComplete(icon, arrive));
   }
+  return movements;
 }
 
 Tween Bump(Ref<Node> counter) {
@@ -86,9 +88,9 @@ Tween Bump(Ref<Node> counter) {
   return bump;
 }
 
-void Sparkle(Ref<Node> at) {
+Timer Sparkle(Ref<Node> at) {
   const Ref<Node> sparkle = SpawnAt(SparkleTemplate(), at->Position());
-  Timer::RegisterOnComplete(kSparkleSeconds, sparkle, [sparkle] { Pools::Recycle(sparkle); });
+  return Timer::RegisterOnComplete(kSparkleSeconds, sparkle, [sparkle] { Pools::Recycle(sparkle); });
 }
 
 }  // namespace tovik

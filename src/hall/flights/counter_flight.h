@@ -2,6 +2,7 @@
 
 #include "engine/animation/tween.h"
 #include "engine/scene/node.h"
+#include "engine/scene/timer.h"
 
 namespace tovik {
 
@@ -13,7 +14,8 @@ namespace tovik {
 struct CounterFlight {
   /// Fills the pools, so that the first flight makes nothing.
   static void Prepare();
-  void Start() const;
+  /// The label's movement and each icon's, for an owner that ends them early.
+  std::vector<Tween> Start() const;
 
   std::string sprite;
   int count = 1;
@@ -38,7 +40,7 @@ struct CounterFlight {
 
 /// The dip of a counter that something has reached. It takes the place of the one before.
 Tween Bump(Ref<Node> counter);
-/// A short glitter at the node.
-void Sparkle(Ref<Node> at);
+/// A short glitter at the node; the timer puts it away.
+Timer Sparkle(Ref<Node> at);
 
 }  // namespace tovik

@@ -96,6 +96,9 @@ void HallTopView::Init(const Args& args) {
 void HallTopView::OnDestroy() {
   contentConinSequence.Kill();
   contentHeartSequence.Kill();
+  for (const Tween& sequence : _isPalyingSequence) {
+    if (sequence.IsActive()) sequence.Pause().Kill();
+  }
   ViewComponent::OnDestroy();
 }
 
@@ -174,7 +177,12 @@ void HallTopView::HeartContentAction() {
   contentHeartSequence.Kill();
   contentHeartSequence = Bump(_heartContentActionTrans);
   contentHeartSequence.OnComplete(kNoOwner, [] { SendNotification(NOTICE_GET_HEART_ANI_END); });
-  Sparkle(heartIcon);
+  PlayContentActionParticle(heartIcon);
+}
+
+void HallTopView::PlayContentActionParticle(Ref<Node> target) {
+  std::erase_if(_isInTimer, [](const Timer& timer) { return timer.IsDone(); });
+  _isInTimer.push_back(Sparkle(target));
 }
 
 void HallTopView::SetCoin() {
@@ -223,7 +231,7 @@ void HallTopView::StartGetCoinAni(int coins, Vec3 from, Callback<> onFinish) {
     coinsInFlight -= index == 0 ? firstShare : share;
     SetCoin();
     CoinContentAction();
-    Sparkle(_coinParticleTrans);
+    PlayContentActionParticle(_coinParticleTrans);
   };
   coinsInFlight += coins;
   const CounterFlight flight{.sprite = "icon_coin",
@@ -235,7 +243,8 @@ void HallTopView::StartGetCoinAni(int coins, Vec3 from, Callback<> onFinish) {
                              .spins = true,
                              .onArrive = {this, land},
                              .onFinish = std::move(onFinish)};
-  flight.Start();
+  std::erase_if(_isPalyingSequence, [](const Tween& sequence) { return !sequence.IsActive(); });
+  std::ranges::move(flight.Start(), std::back_inserter(_isPalyingSequence));
   if (count > 1) GameSetting::PlayEffect("UI_coin_gather");
 }
 

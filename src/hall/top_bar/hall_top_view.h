@@ -53,6 +53,7 @@ class HallTopView final : public ViewComponent {
   void GainCoin(const Args& body);
   void StartGetCoinAni(int coins, Vec3 from, Callback<> onFinish);
   void CoinContentAction();
+  void PlayContentActionParticle(Ref<Node> target);
   static void FirstJoinTeam();
   static void FirstJoinFk();
 
@@ -72,6 +73,9 @@ class HallTopView final : public ViewComponent {
   int _live = 0;
   Ref<Node> content, addCoinObj, nowLiveInfitObj, settingRedNode;
   Tween contentConinSequence, contentHeartSequence;
+  /// The coin flights and labels still running, and the particles' timers.
+  std::vector<Tween> _isPalyingSequence;
+  std::vector<Timer> _isInTimer;
   Ref<Text> gold, nowLiveLabel;
   Ref<CountDownTimer> nextLiveTime;
   Ref<Image> head, frame;
