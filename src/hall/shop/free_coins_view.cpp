@@ -96,8 +96,12 @@ void FreeCoinsView::OnClickCoinAdBtn() {
     return ShowToast(Word::Format("Store_tips", MinutesOf(CoinAdBtnTimer->node->Get<Text>()->GetText()) + 1));
   }
   BIClientLog::REWARD_AD_BUTTON_CLICK(kBIName, node->GetInParents<BaseWindow>()->openTime);
-  RewardedAd{
-      .window = kBIName, .placement = KvConst::ADBtnPos::MainDailyGift, .onReward = [this] { OnPlayAdSuccess(); }}
+  // The advertisement's failure is recorded with the others; the page only tells the player.
+  RewardedAd{.window = kBIName,
+             .placement = KvConst::ADBtnPos::MainDailyGift,
+             .onReward = [this] { OnPlayAdSuccess(); },
+             .onFail = [this] { OnPlayAdFail(); },
+             .toastsOnFail = false}
       .Play(this);
 }
 
@@ -105,6 +109,8 @@ void FreeCoinsView::OnPlayAdSuccess() {
   DailyCoins::Pay();
   ChangeCoinAdBtnState(false);
 }
+
+void FreeCoinsView::OnPlayAdFail() { ShowToast(Word::GetWord("Tips_ads_failed")); }
 
 void FreeCoinsView::OnClickNoadBtn() {
   ShowToast(Word::GetWord("nochance"));

@@ -25,6 +25,7 @@ class FreeCoinsView final : public ViewComponent {
   void OnClickCoinAdBtn();
   void OnClickNoadBtn();
   void OnPlayAdSuccess();
+  void OnPlayAdFail();
 
   Ref<Node> CoinAdBtn_free, CoinAdBtn_time, noAdBtn;
   Ref<CountDownTimer> CoinAdBtnTimer;
