@@ -104,6 +104,8 @@ TEST_F(TeamsTest, TheRequiredLevelIsCappedByTheLevelThePlayerHadWhenTheEditWindo
   Run("tap createTab\ntap teamName\ntype Editors\ntap canCreateBtn\nuntil HallTeamMyTeamView");
   Run("tap infoBtn\ntap HallTeamInfoLeaveWindow/edit\nuntil HallTeamEditWindow");
   User().Server().Set("currentLevel", 400);
+  Handler::Find(Driver::Find("HallTeamEditWindow"), "OnClickChangeRequiredLevel(x)")();
+  EXPECT_EQ(TextOf("HallTeamEditWindow/requiredLevel"), "0") << "only + and - step";
   for (int press = 0; press < 4; ++press) Run("tap requiredLevelMore");
   EXPECT_EQ(TextOf("HallTeamEditWindow/requiredLevel"), "50") << "level 10 allows up to 50";
   for (int press = 0; press < 2; ++press) Run("tap requiredLevelLess");

@@ -134,6 +134,26 @@ TEST_F(Chests, TheLevelChestMovesPastThePlayerInWholeStepsAndAsksTwiceForARating
   }
 }
 
+TEST_F(Chests, TheFlyingChestShrinksAwayOnceItsRewardsAreGranted) {
+  Start(20, Link::Offline);
+  DismissPopups();
+  LayerConfigModel::Instance().data.Set("rate_open", 1);
+  Box().Set("level", 20);
+  FixContents(LEVEL_CHEST);
+  Reveal(LEVEL_CHEST);
+  // The rating prompt that is due keeps the window a while after the grant.
+  Run("until claimCommonBtn\nwait 0.4\ntap claimCommonBtn\nwait 0.6");
+  EXPECT_EQ(Gained(), std::pair(50, 2));
+  EXPECT_FALSE(IsShowing("rewardLight"));
+  ASSERT_TRUE(IsShowing("aniBox"));
+  const float scale = Driver::TryFind("aniBox")->Scale().x;
+  EXPECT_GT(scale, 0.5f);
+  EXPECT_LT(scale, 1);
+  Run("wait 0.6");
+  EXPECT_TRUE(IsShowing("OpenChestWindow"));
+  EXPECT_FALSE(IsShowing("aniBox"));
+}
+
 TEST_F(Chests, TheRatingPromptOfAQueuedChestAndItsComplaintHaveTheirTurnBeforeTheNextPopup) {
   Start(20, Link::Offline);
   DismissPopups();

@@ -88,14 +88,17 @@ Json ChestHelper::GetFitLevelReward(const Json& slot, int level) {
 
 Json ChestHelper::GetRandomReward(const Json& candidates) {
   std::vector<Json> left = candidates.Items();
-  if (UserInfoModel::Instance().LiveList().Size() >= kFullInbox) {
-    std::erase_if(left, [](const Json& entry) { return entry.GetInt("id") == KvConst::PROP_ID::HEART; });
+  const bool isInboxFull = UserInfoModel::Instance().LiveList().Size() >= kFullInbox;
+  // Lives that the inbox has no room for are put back out of the draw, which starts again.
+  while (!left.empty()) {
+    std::vector<int> weights;
+    weights.reserve(left.size());
+    for (const Json& entry : left) weights.push_back(entry.GetInt("weight"));
+    const auto chosen = left.begin() + std::max(Random().Weighted(weights), 0);
+    if (!isInboxFull || chosen->GetInt("id") != KvConst::PROP_ID::HEART) return *chosen;
+    left.erase(chosen);
   }
-  if (left.empty()) return {};
-  std::vector<int> weights;
-  weights.reserve(left.size());
-  for (const Json& entry : left) weights.push_back(entry.GetInt("weight"));
-  return left[std::max(Random().Weighted(weights), 0)];
+  return {};
 }
 
 std::vector<PropInfo> ChestHelper::GetServiceChestReward(const Json& config) {

@@ -6,7 +6,6 @@
 namespace tovik::TaskLook {
 
 const char* Icon(const std::string& type) {
-  constexpr std::array kIcons = {"icon_heart", "icon_star", "prop_hammer", "prop_coins", "icon_ad", "prop_chest"};
   const auto index = KvConst::TaskToImage.find(type);
   return index == KvConst::TaskToImage.end() ? "icon_gift" : kIcons.at(index->second);
 }

@@ -137,14 +137,22 @@ void HallTeamChatView::AnalyticMessage() {
   const bool hasNews = std::exchange(isAddNewChat, false) && !isFirstLoad && !list_chatview.empty();
   arriving = hasNews ? list_chatview.back() : Json();
   chatScrollView->Setup(Json::ArrayOf(list_chatview));
-  if (isFirstLoad) chatScrollView->ScrollToEnd();
+  if (isFirstLoad) {
+    // Rows rebuilt from the end: the scroll to the last entry has no way left to go.
+    chatScrollView->ScrollToEnd();
+    ScrollToLastEntry();
+  }
   if (hasNews) ScrollToNewest();
 }
 
-void HallTeamChatView::ScrollToNewest() {
+float HallTeamChatView::ScrollToLastEntry() {
   const float seconds = (chatScrollView->MaxOffset().y - chatScrollView->Offset().y) / kScrollSpeed;
   chatScrollView->ScrollToEnd(seconds);
-  After(seconds, [this] { arriving = {}; });
+  return seconds;
+}
+
+void HallTeamChatView::ScrollToNewest() {
+  After(ScrollToLastEntry(), [this] { arriving = {}; });
 }
 
 void HallTeamChatView::LocalDeleteMessage(const Json& message) {

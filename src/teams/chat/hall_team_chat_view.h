@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "engine/ui/image.h"
 #include "engine/ui/recycling_list.h"
 #include "engine/ui/text.h"
@@ -32,6 +34,8 @@ class HallTeamChatView final : public ViewComponent {
   void ReloadTeamMessage();
   void HandleMessage(const Json& reply);
   void AnalyticMessage();
+  /// At the chat's scrolling speed; returns how long it takes.
+  float ScrollToLastEntry();
   void ScrollToNewest();
   void LocalDeleteMessage(const Json& message);
   void ChatContentFinishEvent();
@@ -55,6 +59,8 @@ class HallTeamChatView final : public ViewComponent {
   Ref<Node> inputLine, disableChat, askLives, askLivesGray;
   Ref<Text> onLine, nextAskLiveTimeLabel, livesText;
   Ref<Image> livesImage;
+  /// The inbox with lives in it, and empty.
+  static constexpr std::array<const char*, 2> livesSprites = {"icon_heart", "team_heart_empty"};
   Ref<CountDownTimer> nextAskLiveControl;
 
   /// Oldest first.

@@ -79,7 +79,7 @@ void HallTeamChatView::OnClickAskLivesBtn() {
 void HallTeamChatView::OnClickAskLivesGrayBtn() { TeamHelper::ShowTip("Tips_asklives_gray"); }
 
 void HallTeamChatView::SetLivesState() {
-  livesImage->SetSprite(InboxSize() > 0 ? "icon_heart" : "team_heart_empty");
+  livesImage->SetSprite(livesSprites.at(InboxSize() > 0 ? 0 : 1));
   livesText->SetText(InboxSize() > 0 ? std::to_string(InboxSize()) : "");
 }
 

@@ -27,6 +27,13 @@ class OtherHeartCell final : public OwnHeartCell {
   /// Shrinks the row away and has the chat drop its message.
   void Collapse();
 
+  /// The request's id, which a life is sent to.
+  int helpId() const { return data.GetInt("help_info", "id"); }
+  /// The lives received so far, as kept in the shared record.
+  int nowProgress() const { return data.GetInt("help_info", "help_num"); }
+  /// The list's row that holds the cell: the cell's own node.
+  Ref<Node> parent() const { return node; }
+
  private:
   void Bind(Binder& bind) override;
   void OnClickHelpBtn();

@@ -16,14 +16,14 @@ class RequireJoinTeamCell final : public ChatCellBase {
   }
 
   void SetInformation() override { nickName->SetText(data.GetString("user_info", "name")); }
+  int requestId() const { return data.GetInt("request_id"); }
 
   void OnClickRequestJoinBtn(std::string type) {
     const auto onReply = [this, request = data](const Json& reply) {
       if (Shows(request)) Shrink();
       if (reply.GetInt("code") == 0) Request("chat_get_team_message", TeamHelper::OwnTeamParams());
     };
-    TeamHelper::RequestLatest("notify_review_join_team",
-                              Json::Object({{"type", type}, {"request_id", data.GetInt("request_id")}}),
+    TeamHelper::RequestLatest("notify_review_join_team", Json::Object({{"type", type}, {"request_id", requestId()}}),
                               {this, onReply});
   }
 

@@ -63,7 +63,7 @@ void HallLeaderBoardView::Init(const Args& args) {
   for (const Board& board : boards) {
     Listen(ProtocolConfig::NoticeOf(board.request), &HallLeaderBoardView::OnGetListMessage);
   }
-  Listen(NOTICE_ACCOUNT_LOGIN_STATUS_CHANGE, &HallLeaderBoardView::ShowLoginStatus);
+  Listen(NOTICE_ACCOUNT_LOGIN_STATUS_CHANGE, &HallLeaderBoardView::OnLoginStatusChange);
   Listen(NOTICE_DRAG_TO_PAGE, &HallLeaderBoardView::OnDragToPage);
   Listen(NOTICE_USER_INFO_CHANGE, &HallLeaderBoardView::ChangeTopInfo);
   Listen(NOTICE_TEAM_SWITCH_FINISH, &HallLeaderBoardView::ChangeTopInfo);
@@ -166,8 +166,13 @@ void HallLeaderBoardView::ShowFriends() {
 }
 
 void HallLeaderBoardView::ShowLoginStatus() {
+  OnLoginStatusChange();
+  frendLogOutStatus->SetActive(frendLogOutStatus->IsActiveSelf() && ShellFacade::CheckCanShowWTBtn());
+}
+
+void HallLeaderBoardView::OnLoginStatusChange() {
   const bool isLogout = GameRunningData::Instance().isLogout;
-  frendLogOutStatus->SetActive(isLogout && ShellFacade::CheckCanShowWTBtn());
+  frendLogOutStatus->SetActive(isLogout);
   linkedStatus->SetActive(!isLogout);
 }
 

@@ -47,7 +47,10 @@ class HallLeaderBoardView final : public ViewComponent {
   static void Fill(const Board& board, const Json& list);
 
   void ShowFriends();
+  /// On the friends tab: logged out only where the platform allows that panel.
   void ShowLoginStatus();
+  /// Whatever the platform.
+  void OnLoginStatusChange();
   void ChangeTopInfo();
   void OnClickHeadBtn();
 

@@ -59,6 +59,8 @@ class HallTeamEditWindow final : public BaseWindow {
   void OnClickChangeRequiredLevel(const std::string& sign) {
     if (sign == "-") {
       requiredLevelNum = std::max(requiredLevelNum - TeamHelper::kLevelStep, 0);
+    } else if (sign != "+") {
+      return;
     } else if (requiredLevelNum < HighestRequiredLevel()) {
       requiredLevelNum += TeamHelper::kLevelStep;
     }

@@ -23,6 +23,12 @@ constexpr float kErrorSpinnerSeconds = 1;
 
 TOVIK_COMPONENT(HallTeamView);
 
+Ref<PageView> HallTeamView::_pageView() { return HallFacade::instanceScene->PagetView; }
+
+UserInfoModel& HallTeamView::model() { return UserInfoModel::Instance(); }
+
+Json HallTeamView::gameData() { return model().Game(); }
+
 void HallTeamView::Bind(Binder& bind) {
   ViewComponent::Bind(bind);
   bind.Children("stateLayers", stateLayers);
@@ -115,7 +121,7 @@ void HallTeamView::OnTeamInfoReceive(const Json& reply) {
 void HallTeamView::OnLoadMessageFinish() {
   HideLoadingAndShowTeam();
   if (!std::exchange(isSwitchTeam, false)) return;
-  HallFacade::instanceScene->PagetView->PageTo(KvConst::PageType::team);
+  _pageView()->PageTo(KvConst::PageType::team);
   SendNotification(NOTICE_TEAM_SWITCH_FINISH);
 }
 
@@ -132,7 +138,7 @@ void HallTeamView::OnExitTeam(const Json& reply) {
 
 void HallTeamView::UpdateTeamRed(const Json& reply) {
   if (reply.GetInt("code") != 0) return;
-  const Json game = UserInfoModel::Instance().Game();
+  const Json game = gameData();
   game.Set("canHelpNum", reply.GetInt("can_help_num"))
       .Set("canRequestHelp", reply.GetBool("can_request_help"))
       .Set("nextRequestHelpTime", reply.GetDouble("next_request_help_time"));

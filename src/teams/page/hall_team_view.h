@@ -8,6 +8,8 @@
 namespace tovik {
 
 class HallTeamChatView;
+class PageView;
+class UserInfoModel;
 
 /// Also the index of the layer that the team page shows.
 enum class TeamStatus { lowLevel, noNet, noTeam, hasTeam, loading };
@@ -17,6 +19,17 @@ enum class TeamStatus { lowLevel, noNet, noTeam, hasTeam, loading };
 class HallTeamView final : public ViewComponent {
  public:
   static TeamStatus UpdateStatus();
+
+  /// The hall's pager, the player document and its "game" part, which holds the team and its counters.
+  static Ref<PageView> _pageView();
+  static UserInfoModel& model();
+  static Json gameData();
+  /// The layers and views of the page.
+  Ref<HallTeamChatView> _hallTeamChatView() const { return chatView; }
+  Ref<Node> _noTeamView() const { return stateLayers.at(static_cast<size_t>(TeamStatus::noTeam)); }
+  Ref<Node> _hallTeamMyTeamView() const { return stateLayers.at(static_cast<size_t>(TeamStatus::hasTeam)); }
+  Ref<Node> _hallTeamSearchView() const { return _noTeamView()->FindDeep("HallTeamSearchView"); }
+  Ref<Node> _hallTeamCreateView() const { return _noTeamView()->FindDeep("HallTeamCreateView"); }
 
   void Init(const Args& args = {}) override;
 

@@ -5,13 +5,6 @@
 #include "framework/framework.h"
 
 namespace tovik {
-namespace {
-
-constexpr std::array kReadyLoops = {"UIeffect_gk_chest_MilestoneChest_S_loop_01",
-                                    "UIeffect_gk_chest_MilestoneChest_S_loop_02"};
-
-}  // namespace
-
 void ChestBtnBase::Bind(Binder& bind) {
   ViewComponent::Bind(bind);
   bind("nodeAnim", nodeAnim);
@@ -24,7 +17,7 @@ void ChestBtnBase::ShowReady(bool isReady) {
   const bool wasReady = nodeAnim->IsActiveSelf();
   nodeAnim->SetActive(isReady);
   nodeData->SetActive(!isReady);
-  if (isReady && !wasReady) ske->Play(CosmeticRandom().Pick(kReadyLoops));
+  if (isReady && !wasReady) ske->Play(CosmeticRandom().Pick(animName));
 }
 
 void ChestBtnBase::ShowGuide(std::string_view key) { PopupWindow("HallGuideWindow", {std::string(key), node}); }

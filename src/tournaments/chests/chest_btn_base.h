@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "engine/animation/animator.h"
 #include "engine/ui/text.h"
 #include "framework/views/view_component.h"
@@ -9,6 +11,14 @@ namespace tovik {
 /// The base of a chest on the home page, laid out by the piece `ChestButton`. It shows either how far the chest is, or
 /// the chest rattling to be opened.
 class ChestBtnBase : public ViewComponent {
+ public:
+  /// The loops of a chest ready to be opened; one is picked at random.
+  static constexpr std::array<const char*, 2> animName = {"UIeffect_gk_chest_MilestoneChest_S_loop_01",
+                                                          "UIeffect_gk_chest_MilestoneChest_S_loop_02"};
+
+  /// What the hall's guide lifts above its overlay when it points at the button.
+  Ref<Node> canvasObj() const { return node; }
+
  protected:
   void Bind(Binder& bind) override;
 

@@ -18,6 +18,7 @@ TOVIK_COMPONENT(ChestPropTipCell);
 void ChestPropTipCell::Bind(Binder& bind) {
   ViewComponent::Bind(bind);
   bind("face", face);
+  bind("nodeFront", nodeFront);
   bind("nodeProp", nodeProp);
   bind("particle", particle);
   bind("labelName", labelName);
@@ -28,6 +29,7 @@ void ChestPropTipCell::SetProp(const PropInfo& prop) {
   const std::string name =
       prop.propId == KvConst::PROP_ID::HEART_TIME ? "Chest_card_unlimited" : PropHelper::GetPropName(prop.propId);
   labelName->SetText(Word::GetWord(name.empty() ? "Chest_card_prize" : name));
+  nodeFront->SetActive(false);
 }
 
 void ChestPropTipCell::MakeCompact() { face->SetScale(kCompactScale); }

@@ -11,6 +11,7 @@ class ChestPropTipCell final : public ViewComponent {
  public:
   static constexpr std::string_view resourceFile = "prefabs/hall_prefabs/OpenChest/chest_prop_tip";
 
+  /// Puts the reward on the card and turns it face up.
   void SetProp(const PropInfo& prop);
   /// For three rows of cards.
   void MakeCompact();
@@ -21,7 +22,8 @@ class ChestPropTipCell final : public ViewComponent {
  private:
   void Bind(Binder& bind) override;
 
-  Ref<Node> face, nodeProp, particle;
+  /// `nodeFront` is the card's back, shown until a reward is put on it.
+  Ref<Node> face, nodeFront, nodeProp, particle;
   Ref<Text> labelName;
 };
 

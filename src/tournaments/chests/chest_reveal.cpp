@@ -9,26 +9,9 @@ namespace {
 
 using Style = ChestKind::Style;
 
-/// By the number of cards, from one.
-const std::vector<Vec2> kLayouts[] = {
-    {{0, 330}},
-    {{140, 330}, {-140, 330}},
-    {{230, 330}, {0, 380}, {-230, 330}},
-    {{230, 330}, {0, 330}, {-230, 330}, {0, 134}},
-    {{230, 330}, {0, 330}, {-230, 330}, {140, 134}, {-140, 134}},
-    {{230, 330}, {0, 330}, {-230, 330}, {230, 134}, {0, 134}, {-230, 134}},
-    {{230, 423}, {0, 423}, {-230, 423}, {230, 277}, {0, 277}, {-230, 277}, {0, 121}},
-    {{230, 423}, {0, 423}, {-230, 423}, {230, 277}, {0, 277}, {-230, 277}, {140, 121}, {-140, 121}},
-    {{230, 423}, {0, 423}, {-230, 423}, {230, 277}, {0, 277}, {-230, 277}, {230, 121}, {0, 121}, {-230, 121}},
-};
 constexpr size_t kMostFullSizeCards = 6;
 constexpr float kTopRowY = 330, kDropWithoutChest = 200;
-
-struct FlightTime {
-  float start, arrival;
-};
-/// By a card's place in its row.
-constexpr FlightTime kFlightTimes[] = {{0.25f, 0.5f}, {22 / 60.f, 29 / 60.f}, {21 / 60.f, 35 / 60.f}};
+constexpr float kBoxPopSeconds = 0.1f, kBoxShrinkSeconds = 0.13f, kFlyingChestShrinkSeconds = 0.6f;
 
 constexpr char kPictureFolder[] = "Skin1/images/ui/activity/";
 /// The nodes of a box's layers, from the back.
@@ -73,6 +56,30 @@ std::string BoxClip(const ChestKind& kind, std::string_view ending = "") {
 
 TOVIK_COMPONENT(ChestReveal);
 
+const std::array<std::vector<Vec2>, 9> ChestReveal::propTipPostion2 = {{
+    {{0, 330}},
+    {{140, 330}, {-140, 330}},
+    {{230, 330}, {0, 380}, {-230, 330}},
+    {{230, 330}, {0, 330}, {-230, 330}, {0, 134}},
+    {{230, 330}, {0, 330}, {-230, 330}, {140, 134}, {-140, 134}},
+    {{230, 330}, {0, 330}, {-230, 330}, {230, 134}, {0, 134}, {-230, 134}},
+    {{230, 423}, {0, 423}, {-230, 423}, {230, 277}, {0, 277}, {-230, 277}, {0, 121}},
+    {{230, 423}, {0, 423}, {-230, 423}, {230, 277}, {0, 277}, {-230, 277}, {140, 121}, {-140, 121}},
+    {{230, 423}, {0, 423}, {-230, 423}, {230, 277}, {0, 277}, {-230, 277}, {230, 121}, {0, 121}, {-230, 121}},
+}};
+
+const std::array<ChestReveal::FlightTime, 9> ChestReveal::startOpenTime = {{
+    {0.25f, 0.5f},
+    {22 / 60.f, 29 / 60.f},
+    {21 / 60.f, 35 / 60.f},
+    {0.25f, 0.5f},
+    {22 / 60.f, 29 / 60.f},
+    {21 / 60.f, 35 / 60.f},
+    {0.25f, 0.5f},
+    {22 / 60.f, 29 / 60.f},
+    {21 / 60.f, 35 / 60.f},
+}};
+
 void ChestReveal::Bind(Binder& bind) {
   bind("aniBox", aniBox);
   bind.Children("MilestoneStarPos", MilestoneStarPos);
@@ -108,6 +115,7 @@ void ChestReveal::Begin(const ChestKind& chestKind, const std::vector<PropInfo>&
 }
 
 void ChestReveal::ResetPropTips(const std::vector<PropInfo>& props) {
+  if (!props.empty()) propTipPostion = propTipPostion2.at(props.size() - 1);
   for (const PropInfo& prop : props) {
     const auto card = propList.emplace_back(Instantiate<ChestPropTipCell>(ChestPropTipCell::resourceFile, cards));
     card->SetProp(prop);
@@ -132,7 +140,8 @@ void ChestReveal::FlyIn() {
   std::vector<Vec3> path;
   path.reserve(path_pos.size());
   for (const Ref<Node> point : path_pos) path.push_back(point->LocalPosition());
-  chest->SetLocalPosition(MilestoneStarPos.at(kind.from == KvConst::PROP_FROM::STAR_CHEST ? 1 : 0)->LocalPosition());
+  chestId = kind.from == KvConst::PROP_FROM::STAR_CHEST ? 1 : 0;
+  chest->SetLocalPosition(MilestoneStarPos.at(chestId)->LocalPosition());
   chest->SetScale(0.3f);
   const auto invite = [this] {
     aniBox->Play("UIeffect_gk_chest_MilestoneChest_S_loop_01");
@@ -145,6 +154,7 @@ void ChestReveal::FlyIn() {
 }
 
 void ChestReveal::ShowBoxAni() {
+  propIndex = 0;
   openChestBg->SetActive(true);
   nodeMask->SetActive(true);
   GlobalFunc::PlayAnimtorClip(aniBox, BoxClip(kind), this, [this] { nodeMask->SetActive(false); });
@@ -182,13 +192,17 @@ void ChestReveal::StartToOpenChest() {
 
 void ChestReveal::OpenOldChestAni() {
   btnSpeedUp->SetActive(true);
-  GlobalFunc::PlayAnimtorClip(aniBox, BoxClip(kind, "_open"), this, [this] {
-    aniBox->Play(BoxClip(kind, "_loop"));
-    starParticle->SetActive(true);
-  });
+  starParticle->SetActive(false);
+  calBackTimer.Cancel();
+  calBackTimer =
+      GlobalFunc::PlayAnimtorClip(aniBox, BoxClip(kind, propIndex == 0 ? "_open" : "_open_01"), this, [this] {
+        aniBox->Play(BoxClip(kind, "_loop"));
+        starParticle->SetActive(true);
+        calBackTimer = {};
+      });
 }
 
-Vec3 ChestReveal::PlaceOfCard(int index) const { return kLayouts[propList.size() - 1].at(index); }
+Vec3 ChestReveal::PlaceOfCard(int index) const { return propTipPostion.at(index); }
 
 void ChestReveal::DealCards() {
   if (propList.empty()) return EndReveal();
@@ -199,7 +213,7 @@ void ChestReveal::DealCards() {
 
 Tween ChestReveal::DealCard(int index) {
   const Ref<ChestPropTipCell> card = propList[index];
-  const auto [start, arrival] = kFlightTimes[index % std::size(kFlightTimes)];
+  const auto [start, arrival] = startOpenTime.at(index);
   card->node->SetLocalPosition(home);
   const Tween flight = tween::Sequence()
                            .AppendInterval(start)
@@ -225,16 +239,26 @@ void ChestReveal::EndReveal() {
 void ChestReveal::Leave(const Callback<>& onGone) {
   tween::Scale(kind.style == Style::CardsOnly ? titleImg : caption, 0, 0.4f);
   for (const Ref<ChestPropTipCell> card : propList) tween::Scale(card->node, 0, 0.13f);
-  const auto clear = [this, onGone] {
-    for (const Ref<Node> part : {aniBox->node, rewardLight, starParticle}) part->SetActive(false);
+  // A flying chest has no box to pop, and shrinks away slowly once its rewards are granted.
+  const bool flying = kind.style == Style::Flying;
+  const auto clear = [this, onGone, flying] {
+    for (const Ref<Node> part : {rewardLight, starParticle}) part->SetActive(false);
+    if (flying) {
+      tween::Scale(aniBox->node, 0, kFlyingChestShrinkSeconds).OnComplete(this, [this] { aniBox->SetActive(false); });
+    } else {
+      aniBox->SetActive(false);
+    }
     tween::Fade(openChestBg, 0, 0.8f);
     onGone();
   };
-  tween::Sequence()
-      .AppendInterval(0.3f)
-      .Append(tween::Scale(aniBox->node, 1.1f, 0.1f))
-      .Append(tween::Scale(aniBox->node, 0, 0.13f))
-      .OnComplete(this, clear);
+  const Tween leave = tween::Sequence().AppendInterval(0.3f);
+  if (flying) {
+    leave.AppendInterval(kBoxPopSeconds + kBoxShrinkSeconds);
+  } else {
+    leave.Append(tween::Scale(aniBox->node, 1.1f, kBoxPopSeconds))
+        .Append(tween::Scale(aniBox->node, 0, kBoxShrinkSeconds));
+  }
+  leave.OnComplete(this, clear);
 }
 
 void ChestReveal::ChangeSpeedUp() { Clock::SetTimeScale(2); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "engine/animation/animator.h"
@@ -19,6 +20,17 @@ class ChestReveal final : public Component {
   bool Open();
   /// Takes the cards and the chest away.
   void Leave(const Callback<>& onGone);
+
+  struct FlightTime {
+    float start, arrival;
+  };
+  /// Where the cards lie, by their number from one.
+  static const std::array<std::vector<Vec2>, 9> propTipPostion2;
+  /// When each card sets out and when it arrives, by its index.
+  static const std::array<FlightTime, 9> startOpenTime;
+
+  /// The flying chest of the star and level chests: the same node as the box.
+  Ref<Node> ske() const { return aniBox->node; }
 
  private:
   void Bind(Binder& bind) override;
@@ -45,6 +57,10 @@ class ChestReveal final : public Component {
   Callback<> onRevealed;
   bool isOpen = false;
   std::vector<Ref<ChestPropTipCell>> propList;
+  /// The layout of this chest's cards.
+  std::vector<Vec2> propTipPostion;
+  /// 1 for the star chest, 0 for the level chest.
+  int chestId = 0;
 
   Ref<Animator> aniBox;
   /// Where the chest comes to rest and the cards start.
@@ -54,6 +70,10 @@ class ChestReveal final : public Component {
   Ref<Text> captionText;
   Ref<Image> openChestBg;
   Curve curve;
+  /// The finish of the box clip being played.
+  Timer calBackTimer;
+  /// How many times the box has opened before in this showing.
+  int propIndex = 0;
 };
 
 }  // namespace tovik

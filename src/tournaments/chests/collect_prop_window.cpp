@@ -49,9 +49,14 @@ class CollectPropWindow final : public BaseWindow {
  private:
   void Bind(Binder& bind) override;
   void OnShow(const Args& args) override;
-  Tween StartPropAni(int propId, int number, Ref<Node> endPos);
+  Tween StartPropAni(int propId, int number, Ref<Node> goal);
 
   Ref<Node> propParent;
+  /// Of the latest showing: where the icons go, by `TargetIndex`, and where the props came from.
+  std::vector<Ref<Node>> target;
+  KvConst::PROP_FROM prop_from = {};
+  /// Where the icon that set out last is going.
+  Ref<Node> endPos;
   /// A second grant may come while the first is still flying.
   int showings = 0;
 };
@@ -64,28 +69,30 @@ void CollectPropWindow::Bind(Binder& bind) {
 
 void CollectPropWindow::OnShow(const Args& args) {
   const auto props = args.Get<std::vector<PropInfo>>(0);
-  const auto target = args.Get<std::vector<Ref<Node>>>(1);
+  target = args.Get<std::vector<Ref<Node>>>(1);
+  prop_from = args.Get<KvConst::PROP_FROM>(2);
   const std::vector<int> icons = CreateProp(props);
   std::vector<int> ids;
   for (const PropInfo& prop : props) ids.push_back(prop.propId);
 
   ++showings;
   const Ref<Node> lastTarget = target.at(icons.empty() ? 0 : TargetIndex(icons.back()));
-  const auto finish = [this, ids, from = args.Get<KvConst::PROP_FROM>(2), lastTarget] {
+  const auto finish = [this, ids, from = prop_from, lastTarget] {
     SendNotification(NOTICE_ALL_PROP_REACH_END, {ids, from, lastTarget});
     if (--showings == 0) Close();
   };
   if (icons.empty()) After(0, finish);
   for (int k = 0; k < std::ssize(icons); ++k) {
-    const Ref<Node> endPos = target.at(TargetIndex(icons[k]));
-    After(k * kIconGapSeconds, [this, k, propId = icons[k], endPos, isLast = k + 1 == std::ssize(icons), finish] {
-      const Tween flight = StartPropAni(propId, k, endPos);
+    const Ref<Node> goal = target.at(TargetIndex(icons[k]));
+    After(k * kIconGapSeconds, [this, k, propId = icons[k], goal, isLast = k + 1 == std::ssize(icons), finish] {
+      endPos = goal;
+      const Tween flight = StartPropAni(propId, k, goal);
       if (isLast) flight.OnComplete(this, finish);
     });
   }
 }
 
-Tween CollectPropWindow::StartPropAni(int propId, int number, Ref<Node> endPos) {
+Tween CollectPropWindow::StartPropAni(int propId, int number, Ref<Node> goal) {
   const Vec3 start{number % 2 * 0.5f, 1 + 0.5f * number, 0};
   const Ref<Node> icon = PropHelper::CreatePicture(propId, propParent);
   icon->SetAsFirstSibling();
@@ -109,8 +116,8 @@ Tween CollectPropWindow::StartPropAni(int propId, int number, Ref<Node> endPos) 
       .Append(tween::Scale(icon, 1.5f, 0.4f))
       .Join(tween::MoveY(icon, start.y + 1, 0.4f))
       .Append(tween::Scale(icon, 0, 0.2f).SetEase(Ease::InExpo))
-      .Join(tween::Move(icon, endPos->Position(), 0.2f).SetEase(Ease::Linear))
-      .AppendCallback(this, [endPos] { SendNotification(NOTICE_PROP_REACH_END, endPos); });
+      .Join(tween::Move(icon, goal->Position(), 0.2f).SetEase(Ease::Linear))
+      .AppendCallback(this, [goal] { SendNotification(NOTICE_PROP_REACH_END, goal); });
 }
 
 }  // namespace tovik

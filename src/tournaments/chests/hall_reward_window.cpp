@@ -31,13 +31,17 @@ class HallRewardWindow final : public QueuedWindow {
 
   bool IsService() const { return typeModel == "cs"; }
   const char* GiftKey() const { return IsService() ? HomeGifts::kServiceGift : HomeGifts::kReturningGift; }
-  Json Gift() const { return UserInfoModel::Instance().Data().Ensure(GiftKey()); }
+  Json Gift() const { return userModel().Data().Ensure(GiftKey()); }
+  static UserInfoModel& userModel() { return UserInfoModel::Instance(); }
 
   KvConst::PROP_FROM type = {};
   /// "returning" or "cs".
   std::string typeModel;
   std::vector<PropInfo> props;
-  Ref<Node> titleReturn, titleCS, propList;
+  Ref<Node> titleReturn, titleCS, cellParent;
+  /// The reward cells; the first is `nodeProp`.
+  std::vector<Ref<Node>> propList;
+  Ref<Node> nodeProp;
 };
 TOVIK_WINDOW(HallRewardWindow);
 
@@ -45,7 +49,7 @@ void HallRewardWindow::Bind(Binder& bind) {
   QueuedWindow::Bind(bind);
   bind("titleReturn", titleReturn);
   bind("titleCS", titleCS);
-  bind("propList", propList);
+  bind("propList", cellParent);
   bind("OnClickBtn", &HallRewardWindow::OnClickBtn);
 }
 
@@ -61,8 +65,10 @@ void HallRewardWindow::OnShow(const Args& args) {
   PropLook look{.width = kIconSize, .height = kIconSize};
   if (isService) look.alignment = kLowerRight;
   for (const PropInfo& prop : props) {
-    PropHelper::AddPropToBlockNode(Instantiate("hall_home_reward_cell", propList)->FindDeep("nodeProp"), prop, look);
+    const Ref<Node> cell = propList.emplace_back(Instantiate("hall_home_reward_cell", cellParent));
+    PropHelper::AddPropToBlockNode(cell->FindDeep("nodeProp"), prop, look);
   }
+  nodeProp = propList.empty() ? nullptr : propList.front();
 }
 
 void HallRewardWindow::OnClickBtn() {
@@ -81,7 +87,7 @@ void HallRewardWindow::OnClickBtn() {
     gift.Set("sn", "");
   }
   gift.Set("reward", true);
-  UserInfoModel::Instance().Save();
+  userModel().Save();
   HomeGifts::ConfirmIfOwed(GiftKey());
   if (IsService()) BIClientLog::HALL_CS_GIFT_GET(gift.GetInt("id"));
   Close();

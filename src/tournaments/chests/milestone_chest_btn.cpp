@@ -22,6 +22,10 @@ int CurrentLevel() { return UserInfoModel::Instance().currentLevel(); }
 
 /// The level chest on the home page. After a won level it stays as it was until the popup queue gets to it.
 class MilestoneChestBtn final : public ChestBtnBase {
+ public:
+  /// The level at which the chest opens.
+  Ref<Text> labelLevel() const { return label; }
+
  private:
   void Bind(Binder& bind) override;
   void OnCreate() override;

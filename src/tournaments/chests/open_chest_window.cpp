@@ -75,12 +75,22 @@ class OpenChestWindow final : public QueuedWindow {
   void OnPlayAd();
   void GetReward(int multiple);
   void Finish(int multiple);
-  void OnOpen(int multiple) const { chest.Grant(multiple); }
+  void OnOpen(int multiple) {
+    hallBoxData = model().Server()["hallBoxData"];
+    chest.Grant(multiple);
+  }
   void BoxChestButtonClick(std::string_view button) const { chest.LogButton(button); }
   void CloseBeforeTheQueueGoesOn();
 
+  const std::vector<PropInfo>& props() const { return chest.Props(); }
+  std::map<int, int> reward() const { return chest.Reward(); }
+  Json huntList() const { return chest.HuntList(); }
+  static UserInfoModel& model() { return UserInfoModel::Instance(); }
+
   KvConst::PROP_FROM type = {};
   OpenedChest chest;
+  /// The player's chest counters as the grant found them; none before.
+  Json hallBoxData;
   /// What a watched advertisement multiplies the rewards by.
   int plus = 2;
   bool _canClaimWithAD = false;

@@ -94,6 +94,12 @@ std::map<int, int> OpenedChest::Reward() const {
   return reward;
 }
 
+Json OpenedChest::HuntList() const {
+  const Json huntList = Json::Array();
+  for (const PropInfo& prop : props) huntList.Add(Json::Object({{"prop_id", prop.propId}, {"prop_num", prop.count}}));
+  return huntList;
+}
+
 void OpenedChest::Grant(int multiple) const {
   if (kind.from == STAR_CHEST && ChestGoals::StarCount() < kFewestStars) return;
   std::vector<PropInfo> granted = props;
@@ -139,9 +145,7 @@ bool OpenedChest::ResetTreasureHunt() const {
   User().Save(true);
   BIClientLog::BI_HALL_TREASUREHUNT_GET_REWARD(status.GetString("sn"), hunt.GetInt("target"), Reward());
 
-  const Json huntList = Json::Array();
-  for (const PropInfo& prop : props) huntList.Add(Json::Object({{"prop_id", prop.propId}, {"prop_num", prop.count}}));
-  Request("event_submit_result", Json::Object({{"result", huntList}, {"sn", status.Find("sn")}}));
+  Request("event_submit_result", Json::Object({{"result", HuntList()}, {"sn", status.Find("sn")}}));
   return EndActivity(KvConst::ActivityKey::treasureHunt);
 }
 

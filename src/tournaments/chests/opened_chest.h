@@ -1,8 +1,10 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
+#include "engine/core/json.h"
 #include "framework/constants/code_types.h"
 #include "player/props/prop_info.h"
 #include "tournaments/chests/chest_kind.h"
@@ -20,6 +22,10 @@ class OpenedChest {
   const ChestKind& Kind() const { return kind; }
   /// As rolled, whatever they are multiplied by.
   const std::vector<PropInfo>& Props() const { return props; }
+  /// Prop id to rolled count; of two rewards of one prop the later counts.
+  std::map<int, int> Reward() const;
+  /// Each reward as rolled, as the treasure hunt tells the server.
+  Json HuntList() const;
   /// The name in analytics.
   std::string_view Name() const;
   void LogButton(std::string_view button) const;
@@ -36,9 +42,6 @@ class OpenedChest {
   void ResetStarChest() const;
   void AdvanceLevelChest() const;
   void MarkMonthChest() const;
-  /// Prop id to rolled count.
-  std::map<int, int> Reward() const;
-
   ChestKind kind;
   std::vector<PropInfo> props;
 };

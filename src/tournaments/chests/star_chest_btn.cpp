@@ -69,8 +69,8 @@ void StarChestBtn::GainStar() {
   RememberedStars() = ++cacheStarCount;
   ShowCount();
   if (cacheStarCount == maxStarCount && UserInfoModel::Instance().currentLevel() <= kLastGuideLevel) ShowGuide("Star");
-  punch.Complete();
-  punch = tween::Sequence().Append(tween::Scale(node, 0.9f, 0.2f)).Append(tween::Scale(node, 1, 0.2f));
+  tween.Complete();
+  tween = tween::Sequence().Append(tween::Scale(node, 0.9f, 0.2f)).Append(tween::Scale(node, 1, 0.2f));
   partice->SetActive(false);
   partice->SetActive(true);
 }

@@ -15,6 +15,9 @@ class StarChestBtn final : public ChestBtnBase {
   /// The goal shown.
   int maxStarCount = 0;
 
+  /// The count shown, "/" and the goal.
+  Ref<Text> labelStarCount() const { return label; }
+
  private:
   void Bind(Binder& bind) override;
   void OnCreate() override;
@@ -25,7 +28,8 @@ class StarChestBtn final : public ChestBtnBase {
   void OnClick();
 
   int cacheStarCount = 0;
-  Tween punch;
+  /// The punch of the button as a star lands.
+  Tween tween;
   Ref<Image> fill;
   Ref<Node> partice, levelBtnTrans;
 };

@@ -34,7 +34,8 @@ class HallTeamChestBtn final : public ViewComponent {
     SetShowData();
   }
 
-  static Json Stored() { return UserInfoModel::Instance().Server().Ensure("teamChest"); }
+  static UserInfoModel& model() { return UserInfoModel::Instance(); }
+  static Json Stored() { return model().Server().Ensure("teamChest"); }
 
   void SetShowData() {
     data = TeamChest::Entry();
@@ -46,13 +47,13 @@ class HallTeamChestBtn final : public ViewComponent {
     const Json stored = Stored();
     if (stored.GetString("sn") != data.GetString("sn") || stored.GetInt("status") != data.GetInt("status")) {
       stored.Set("sn", data.GetString("sn")).Set("status", data.GetInt("status"));
-      UserInfoModel::Instance().Save();
+      model().Save();
     }
     normalNode->SetActive(true);
     if (data.GetInt("status") == TeamChest::kPlainFace) return;
     if (data.Has("reward")) {
       stored.Set("reward", data.GetBool("reward"));
-      UserInfoModel::Instance().Save();
+      model().Save();
     }
     if (data.GetInt("status") == TeamChest::kReached && !data.GetBool("reward")) {
       openNode->SetActive(true);
@@ -68,7 +69,7 @@ class HallTeamChestBtn final : public ViewComponent {
   void ShowGuid() {
     if (!data || !node->IsActiveInHierarchy() || Stored().GetInt("guide") != 0) return HallFacade::DoNextTask(true);
     Stored().Set("guide", 1);
-    UserInfoModel::Instance().Save(true);
+    model().Save(true);
     // The window that the guided tap opens hands the queue on.
     PopupWindow("HallGuideWindow", {std::string("teamChest"), node});
   }
@@ -79,8 +80,8 @@ class HallTeamChestBtn final : public ViewComponent {
       BIClientLog::BI_HALL_TEAMCHEST_BTN_CLICK(TeamChest::TeamNameAndId(), TeamChest::Progress(data));
     } else {
       PopupWindow("HallTeamChestTeamWindow");
-      UserInfoModel::Instance().Game().Ensure("teamInvite").Set("open", true);
-      UserInfoModel::Instance().Save();
+      model().Game().Ensure("teamInvite").Set("open", true);
+      model().Save();
     }
     BIClientLog::HALL_BTN_CLICK("HallTeamChestBtn");
     SendNotification(NOTICE_GUIDE_FINISH);

@@ -160,14 +160,17 @@ class HallTeamChestTeamWindow final : public QueuedWindow {
     bind("OnJoin", &HallTeamChestTeamWindow::OnJoin);
     bind("OnHelp", &HallTeamChestTeamWindow::OnHelp);
   }
+  /// The window is made in the hall, whose pages it turns.
+  void OnCreate() override { hallPageView = HallFacade::instanceScene->PagetView; }
   void OnShow(const Args&) override { countDown->SetEndTime(TeamChest::Entry().GetLong("end_time")); }
   void OnJoin() {
-    HallFacade::instanceScene->PagetView->PageTo(KvConst::PageType::team);
+    hallPageView->PageTo(KvConst::PageType::team);
     Close();
   }
   void OnHelp() { PopupWindow("Teamchest1HelpWindow"); }
 
   Ref<CountDownTimer> countDown;
+  Ref<PageView> hallPageView;
 };
 
 class Teamchest1HelpWindow final : public BaseWindow {

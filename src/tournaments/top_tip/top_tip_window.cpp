@@ -23,8 +23,6 @@ constexpr int kMedalEvent = 202491140;
 
 int MedalOf(int attempt) { return std::clamp(attempt, 1, MedalMatchConfigModel::kMedals); }
 
-std::string MedalIcon(int medal) { return fmt::format("attempt_medal_{}", medal); }
-
 }  // namespace
 
 TOVIK_WINDOW(TopTipWindow);
@@ -44,6 +42,8 @@ void TopTipWindow::Bind(Binder& bind) {
   bind("medalWinCell/title", medalWinText);
   bind("medalWinScore", medalWinScore);
   bind("scoreFlag", scoreFlag);
+  bind("scoreFlag/scoreBg", scoreBg);
+  bind("scoreFlag/flag", flag);
 }
 
 void TopTipWindow::OnShow(const Args& args) {
@@ -72,14 +72,14 @@ void TopTipWindow::ShowTask(const std::string& type) {
 }
 
 void TopTipWindow::ShowAttempt(int medal) {
-  medalIcon->SetSprite(MedalIcon(medal));
+  medalIcon->SetSprite(TopTipWindow::medalIconSprites.at(medal - 1));
   medalText->SetText(Word::GetWord(fmt::format("mc_win{}", medal)));
   GameSetting::PlayEffect("UI_pupop_appear_02");
 }
 
 void TopTipWindow::ShowWin(int medal) {
   const std::string score = MedalMatchConfigModel::Instance().ScoreConfig().GetString(medal - 1);
-  medalWinIcon->SetSprite(MedalIcon(medal));
+  medalWinIcon->SetSprite(TopTipWindow::medalIconSprites.at(medal - 1));
   medalWinText->SetText(Word::GetWord(fmt::format("flag{}", medal)));
   medalWinScore->SetText(score);
   GameSetting::PlayEffect("stg_kel_vorin_end_game_offer_accepted");

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "framework/views/base_window.h"
+#include "player/tasks/task_look.h"
 
 namespace tovik {
 
@@ -30,7 +32,13 @@ class TopTipWindow final : public BaseWindow {
   void ShowWin(int medal);
   void Complete();
 
-  Ref<Node> tip, taskCell, medalEnterCell, medalWinCell, scoreFlag;
+  /// The medal of attempts 1, 2, 3 and 4 or more, in the attempt and the win layouts.
+  static constexpr std::array<const char*, 4> medalIconSprites = {"attempt_medal_1", "attempt_medal_2",
+                                                                  "attempt_medal_3", "attempt_medal_4"};
+  static constexpr const std::array<const char*, 6>& taskIconSprites = TaskLook::kIcons;
+
+  /// `scoreBg`, `flag` and `medalWinScore` fade in together as `scoreFlag`.
+  Ref<Node> tip, taskCell, medalEnterCell, medalWinCell, scoreFlag, scoreBg, flag;
   Ref<Text> taskExplainText, taskExplainNumText, medalText, medalWinText, medalWinScore;
   Ref<Image> taskIcon, medalIcon, medalWinIcon;
   Timer timer;
