@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 #include <libdeflate.h>
 #include <png.h>
+#include <sys/mman.h>
 
 #include <algorithm>
 #include <cstring>
@@ -30,6 +31,21 @@ int64_t JpegSide(std::string_view file) {
     at += marker == 0xff ? 1 : 2 + BigEndian(file, at + 2, 2);
   }
   return 0;
+}
+
+/// Sizes `bytes` to `size` zeros, in pages of 2 MB where the system lends them for the asking: an atlas page would
+/// otherwise take thousands of faults of 4 kB, which cost more than the decoding of its first frame's share.
+void ResizeInLargePages(std::vector<uint8_t>& bytes, size_t size) {
+  constexpr size_t kLargePage = 2 << 20;
+  bytes.reserve(size);
+#ifdef MADV_HUGEPAGE
+  // Only whole large pages inside the memory, which the allocator need not have aligned.
+  const size_t before = -reinterpret_cast<uintptr_t>(bytes.data()) & (kLargePage - 1);
+  if (const size_t length = (bytes.capacity() - std::min(before, bytes.capacity())) & ~(kLargePage - 1)) {
+    madvise(bytes.data() + before, length, MADV_HUGEPAGE);
+  }
+#endif
+  bytes.resize(size);
 }
 
 int64_t PngSide(std::string_view file) { return std::max(BigEndian(file, 16, 4), BigEndian(file, 20, 4)); }
@@ -106,7 +122,7 @@ std::optional<Bitmap> DecodePlainPng(std::string_view file) {
   Bitmap bitmap;
   bitmap.width = static_cast<int>(width);
   bitmap.height = static_cast<int>(height);
-  bitmap.bytes.resize((rowLength + 1) * rows);
+  ResizeInLargePages(bitmap.bytes, (rowLength + 1) * rows);
   size_t inflated = 0;
   static thread_local const std::unique_ptr<libdeflate_decompressor, decltype(&libdeflate_free_decompressor)>
       decompressor(libdeflate_alloc_decompressor(), libdeflate_free_decompressor);
