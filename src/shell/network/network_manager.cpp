@@ -1,5 +1,7 @@
 #include "shell/network/network_manager.h"
 
+#include <deque>
+
 #include "framework/constants/kv_const.h"
 #include "shell/network/protocol_config.h"
 #include "shell/network/sdk_base_info.h"
@@ -8,8 +10,24 @@
 namespace tovik {
 namespace {
 
-/// The owner of every reply callback, which is why the bus keeps one for each notice.
+/// The owner of the one listener on each notice that callbacks wait for.
 constexpr char kReplyOwner = 0;
+
+/// The callbacks that wait for each notice, the oldest first. Never destroyed, as the process's other single objects.
+StringMap<std::deque<Callback<const Json&>>>& Waiting() {
+  static auto* waiting = new StringMap<std::deque<Callback<const Json&>>>;
+  return *waiting;
+}
+
+/// Gives one reply to the oldest callback that waits for it, and stops listening once none waits.
+void Answer(const std::string& notice, const Json& result) {
+  std::deque<Callback<const Json&>>& queue = Waiting()[notice];
+  if (queue.empty()) return;
+  const Callback<const Json&> next = std::move(queue.front());
+  queue.pop_front();
+  if (queue.empty()) tovik::RemoveListener(notice, &kReplyOwner);
+  next(result);
+}
 
 }  // namespace
 
@@ -17,9 +35,12 @@ void NetworkManager::Request(std::string_view key, const Json& params, Callback<
   const Json row = ProtocolConfig::Protocols().Find(key);
   if (!row) return;
   if (onReply) {
-    tovik::RegisterListener(
-        ProtocolConfig::NoticeOf(key), &kReplyOwner,
-        [onReply = std::move(onReply)](const Json& result) { onReply(result); }, true);
+    std::string notice = ProtocolConfig::NoticeOf(key);
+    std::deque<Callback<const Json&>>& queue = Waiting()[notice];
+    queue.push_back(std::move(onReply));
+    if (queue.size() == 1) {
+      tovik::RegisterListener(notice, &kReplyOwner, [notice](const Json& result) { Answer(notice, result); });
+    }
   }
   TCP::SendMsg(CreateCmd(row, params));
 }

@@ -12,8 +12,9 @@ namespace tovik {
 /// the framework's `Request`.
 class NetworkManager {
  public:
-  /// Nothing happens for an unknown key. Requests carry no ids, so only one `onReply` can wait for each key: while it
-  /// does, a later one is dropped. It waits without a time limit, and gets the result whatever its code.
+  /// Nothing happens for an unknown key. Requests carry no ids, so the callbacks that wait for one notice get its
+  /// replies in the order in which they were asked for, one each. Each waits without a time limit, and gets the result
+  /// whatever its code.
   static void Request(std::string_view key, const Json& params = {}, Callback<const Json&> onReply = {});
   static Json CreateCmd(const Json& row, const Json& params);
   /// Publishes the frame under "cmd" or "cmd_action", then its result under the notice of that name's row.

@@ -90,14 +90,17 @@ TEST_F(ServerSocket, RepliesAndPushesArriveUnderTheirNameAndThenTheirNotice) {
   EXPECT_TRUE(server.Received("no_such_key").empty());
 }
 
-TEST_F(ServerSocket, OnlyTheFirstWaitingCallbackRunsAndOnlyOnce) {
+TEST_F(ServerSocket, EachWaitingCallbackRunsOnceForTheReplyInItsTurn) {
   std::vector<int> answered;
   for (const int number : {1, 2}) {
     NetworkManager::Request("profile_setup", {}, {kNoOwner, [&, number](const Json&) { answered.push_back(number); }});
   }
   Settle();
   EXPECT_EQ(server.Received("profile_setup").size(), 2u);
-  EXPECT_THAT(answered, ElementsAre(1));
+  EXPECT_THAT(answered, ElementsAre(1, 2));
+  NetworkManager::Request("profile_setup");
+  Settle();
+  EXPECT_THAT(answered, ElementsAre(1, 2));
 }
 
 TEST_F(ServerSocket, AHeartbeatGoesOutEveryTenSeconds) {
