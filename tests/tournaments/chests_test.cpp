@@ -187,6 +187,8 @@ TEST_F(Chests, AWatchedAdvertisementMultipliesAndAFailedOneLeavesThePlainClaim) 
   Claim("claimAdBtn");
   EXPECT_EQ(Gained(), std::pair(150, 6));
   EXPECT_EQ(AnalyticsSink::Find(202491023).back()["reward1"], "50");
+  EXPECT_EQ(AnalyticsSink::Find(202490019).back()["playWindowName"], "open_chest_window_LEVEL_CHEST");
+  EXPECT_EQ(AnalyticsSink::Find(202490073).back()["param_0"], "open_chest_window_LEVEL_CHEST");
 
   open(0);
   Claim("claimAdBtn");

@@ -176,8 +176,13 @@ void OpenChestWindow::OnClickCloseBtn() {
 
 void OpenChestWindow::OnPlayAd() {
   if (isCollecting) return;
-  RewardedAd{.window = AdWindowName(), .placement = MainChestDouble, .onReward = [this] { GetReward(plus); }}.Play(
-      this);
+  const auto onReward = [this] {
+    BIClientLog::PLAY_AD_SUCCESS(AdWindowName(), BICounts{}, std::string());
+    GetReward(plus);
+    BIClientLog::PLAY_REWARD_RECEIVED(AdWindowName(), std::string());
+  };
+  RewardedAd{.window = AdWindowName(), .placement = MainChestDouble, .onReward = onReward, .log = AdRewardLog::None}
+      .Play(this);
   BIClientLog::REWARD_AD_BUTTON_CLICK(fmt::format("open_chest_window_ClickAD_{}", chest.Name()), openTime);
 }
 

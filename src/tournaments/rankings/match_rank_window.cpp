@@ -19,6 +19,7 @@ void MatchRankWindow::Bind(Binder& bind) {
 void MatchRankWindow::OnShow(const Args&) {
   simpleData = Entry();
   data = {};
+  _isGainCoin = false;
   if (!simpleData) return;
   Listen(ProtocolConfig::NoticeOf(match.resultKey), &MatchRankWindow::OnResult);
   Listen(ProtocolConfig::NoticeOf("match_receive_prize"), &MatchRankWindow::ReceiveReward);
@@ -42,6 +43,7 @@ void MatchRankWindow::OnDrawReward() {
 void MatchRankWindow::ReceiveReward(const Json& reply) {
   // The grant itself does not wait for the window: MatchClaim makes it.
   if (MatchClaim::IsGranted(reply, match.prize.type) && MatchClaim::CoinsIn(reply) > 0) {
+    _isGainCoin = true;
     SendNotification(NOTICE_GET_GOLD_POS_CALLBACK, GainCoinData{.callback = KeepQueue(), .pos = coinPos->Position()});
   }
   Close();

@@ -50,6 +50,8 @@ class MatchRankWindow : public QueuedWindow {
   Json simpleData;
   /// The last result; none until one has come.
   Json data;
+  /// Coins were granted: their flight, not the close, lets the popup queue go on.
+  bool _isGainCoin = false;
   Ref<CountDownTimer> countDown;
   Ref<Node> btnDrawReward;
   /// Ranks 1, 2, 3 and "other", for a subclass to bind.
