@@ -185,7 +185,8 @@ TEST_F(HallHelpers, ACountdownTicksInRealTimeAndEndsOnce) {
 }
 
 TEST_F(HallHelpers, TheOwnRankIsPinnedUntilItIsInSight) {
-  const auto xml = R"(<PinnedList size="500 500" spacing="10" selfBottomSpace="8"><Text size="500 90"/></PinnedList>)";
+  const auto xml =
+      R"(<PinnedList size="500 500" spacing="10" selfBottomSpace="8"><Text size="500 90" scale="0.5"/></PinnedList>)";
   const auto list = Template::FromText(xml).Instantiate(canvas)->Get<TableShowSelfView>();
   list->SetFill(kNoOwner, [](Ref<Node> row, int index) { row->Get<Text>()->SetText(index + 1); });
   using enum TableShowSelfView::StateSelf;
@@ -203,6 +204,23 @@ TEST_F(HallHelpers, TheOwnRankIsPinnedUntilItIsInSight) {
     EXPECT_EQ(list->State(), test.state) << test.own << " " << test.scrolledTo;
     if (pinned) EXPECT_EQ(TextOf("item_Self29"), "30");
   }
+
+  // The copy sits on the bottom edge at its own scale, and the rows give up half a row to it.
+  list->Setup(50, 29);
+  list->ScrollToRow(0);
+  Loop::Run(1);
+  const Ref<Node> self = list->SelfCell();
+  EXPECT_EQ(self->Parent(), list->node);
+  EXPECT_EQ(self->AnchorMin().y, 0);
+  EXPECT_EQ(self->AnchorMax().y, 0);
+  EXPECT_EQ(self->Pivot().y, 0);
+  EXPECT_EQ(self->AnchoredPosition(), Vec2(0, 8));
+  EXPECT_EQ(self->Scale(), Vec3(1, 1, 1));
+  EXPECT_EQ(list->Viewport()->Size().y, 450);
+  EXPECT_EQ(list->Viewport()->Pivot(), Vec2(0.5, 1));
+  list->ScrollToRow(30, 1);
+  Loop::Run(1);
+  EXPECT_EQ(list->Viewport()->Size().y, 500);
 }
 
 }  // namespace

@@ -32,6 +32,8 @@ class TableShowSelfView final : public RecyclingList {
   void Pin(bool value);
 
   float selfBottomSpace = 0;
+  /// The visible part of the content, which gives up half a row to the pinned one. The content's parent by default.
+  Ref<Node> viewTransform;
   int selfIndex = -1;
   Ref<Node> selfCell;
   Timer refit;
@@ -40,6 +42,8 @@ class TableShowSelfView final : public RecyclingList {
   /// The list's height before it makes room for the pinned row.
   float _defaultHeight = 0;
   StateSelf _state = StateSelf::none;
+  /// The scroll offset past which the row itself is in sight.
+  float trueSelfDelta = 0;
 };
 
 }  // namespace tovik
