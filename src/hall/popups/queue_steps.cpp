@@ -10,6 +10,8 @@
 #include "framework/constants/notices/levels.h"
 #include "framework/constants/notices/tournaments.h"
 #include "framework/framework.h"
+#include "level_screens/bottom_bar/game_bottom_view.h"
+#include "level_screens/props/level_props.h"
 #include "player/activity_info/activity_info_model.h"
 #include "player/activity_info/month_activity_helper.h"
 #include "player/document/user_info_model.h"
@@ -138,8 +140,10 @@ std::vector<std::string_view> WindowNotices(bool won) {
 }
 
 std::string_view NewBooster() {
-  for (const std::string_view booster : {"Hammer", "Glove", "Anvil", "Shuffle"}) {
-    if (ABStrategyModel::Instance().ItemLevel(ToLower(booster) + "_start") == Level()) return booster;
+  for (int i = 0; i < LevelProp::Count; ++i) {
+    const int start = ABStrategyModel::Instance().ItemLevel(GameBottomView::startKeyLevels.at(i),
+                                                            GameBottomView::startDefLevels.at(i));
+    if (start == Level()) return kLevelProps.at(i).name;
   }
   return {};
 }

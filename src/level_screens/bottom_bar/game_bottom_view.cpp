@@ -50,8 +50,8 @@ void GameBottomView::OnEnable() {
 void GameBottomView::SetState() {
   const int level = UserInfoModel::Instance().currentLevel();
   for (int i = 0; i < LevelProp::Count; ++i) {
-    const int showLevel = ABStrategyModel::Instance().ItemLevel(fmt::format("{}_show", kLevelProps[i].key));
-    const int startLevel = ABStrategyModel::Instance().ItemLevel(fmt::format("{}_start", kLevelProps[i].key));
+    const int showLevel = ABStrategyModel::Instance().ItemLevel(showKeyLevels.at(i), showDefLevels.at(i));
+    const int startLevel = ABStrategyModel::Instance().ItemLevel(startKeyLevels.at(i), startDefLevels.at(i));
     propIcons.at(i)->SetActive(level < showLevel);
     unlockObjects.at(i)->SetActive(showLevel <= level && level < startLevel);
     unlockObjects.at(i)->GetInChildren<Text>()->SetText(Word::Format("LvStart_title", startLevel));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <string_view>
 #include <vector>
 
 #include "framework/views/view_component.h"
@@ -16,6 +18,16 @@ class GameBottomView final : public ViewComponent {
   void OnBuyProp(int propId) { OnClickQuanTouBtn(propId); }
   /// Wobbles a button.
   static void Shake(Ref<Node> button);
+
+  /// By prop, in the order of the bar: the level from which it is announced, and the key in the group's "item_level"
+  /// settings that moves it.
+  static constexpr std::array showDefLevels{1, 11, 14, 18};
+  static constexpr std::array<std::string_view, 4> showKeyLevels{"hammer_show", "glove_show", "anvil_show",
+                                                                 "shuffle_show"};
+  /// The same for the level from which it can be used.
+  static constexpr std::array startDefLevels{10, 13, 17, 20};
+  static constexpr std::array<std::string_view, 4> startKeyLevels{"hammer_start", "glove_start", "anvil_start",
+                                                                  "shuffle_start"};
 
   /// Where the surprise box comes to rest.
   Ref<Node> endTrans;

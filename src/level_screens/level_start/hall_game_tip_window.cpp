@@ -96,7 +96,8 @@ void HallGameTipWindow::OnClose() {
 }
 
 int HallGameTipWindow::BoosterStartLevel() const {
-  if (boosterStartLevel < 0) boosterStartLevel = ABStrategyModel::Instance().ItemLevel("booster_start");
+  // Unless the player's group moves it, from level 7.
+  if (boosterStartLevel < 0) boosterStartLevel = ABStrategyModel::Instance().ItemLevel("booster_start", 7);
   return boosterStartLevel;
 }
 

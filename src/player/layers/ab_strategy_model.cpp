@@ -1,7 +1,6 @@
 #include "player/layers/ab_strategy_model.h"
 
 #include "framework/constants/skin_codes.h"
-#include "rules/resources/resource_manager.h"
 
 namespace tovik {
 
@@ -25,9 +24,9 @@ std::string ABStrategyModel::GetSkinStr(std::string_view key) const {
   return skin.empty() ? KvConst::kDefaultSkin : skin;
 }
 
-int ABStrategyModel::ItemLevel(std::string_view key) const {
+int ABStrategyModel::ItemLevel(std::string_view key, int fallback) const {
   const Json level = GetValue("item_level", key);
-  return level ? level.GetInt() : ResourceManager::LoadConfig("Configs/ABStrategy")["item_level"][key].AsInt();
+  return level ? level.GetInt() : fallback;
 }
 
 }  // namespace tovik

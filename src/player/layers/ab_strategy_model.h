@@ -23,8 +23,8 @@ class ABStrategyModel final : public StoredModel {
   Json GetData(const auto&... path) const { return GetValue(path...); }
   /// The default folder when the key has none.
   std::string GetSkinStr(std::string_view key) const;
-  /// A value of "item_level", such as "hammer_start"; the shipped one when the group sets none.
-  int ItemLevel(std::string_view key) const;
+  /// A value of "item_level", such as "hammer_start", or the fallback when the group sets none.
+  int ItemLevel(std::string_view key, int fallback) const;
 };
 
 }  // namespace tovik
