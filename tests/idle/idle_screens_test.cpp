@@ -1,10 +1,14 @@
+#include "engine/render/screen.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "framework/constants/notices/idle.h"
 #include "framework/constants/prop_codes.h"
 #include "framework/framework.h"
+#include "idle/facade/idle_facade.h"
+#include "idle/flights/float_coin.h"
 #include "idle/flights/idle_fly_coin.h"
 #include "idle/model/idle_data_model.h"
+#include "idle/site/idle_main_scene.h"
 #include "platform/analytics_sink.h"
 #include "player/props/prop_helper.h"
 #include "player/storage/stored_model.h"
@@ -167,6 +171,24 @@ TEST_F(IdleScreensTest, EachCoinOfAFlightPaysAnEqualShareAndTheLastOneTheRest) {
     EXPECT_EQ(shares, expected) << kind;
     EXPECT_EQ(Saved().GetInt(diamonds ? "Diamond" : "Coin"), totals.back()) << kind;
   }
+}
+
+TEST_F(IdleScreensTest, APlacedBrickShowsWhatItPaysAboveItselfAndRisesAway) {
+  StartOnSite();
+  const Vec2 part = IdleFacade::instanceScene->PartOnScreen(0).value();
+  const Vec2 screen = Driver::Find("IdleMainView")->Size();
+  SendNotification(IDLE_PUT_PART, {0, 0.f});
+  const Ref<FloatCoin> coin = Scene::FindComponent<FloatCoin>(Search::All);
+  ASSERT_TRUE(coin);
+  EXPECT_EQ(TextOf("text_coin"), std::to_string(Model().GetPartCoin()));
+  const Vec3 start = coin->node->LocalPosition();
+  EXPECT_NEAR(start.x, part.x * screen.x / Screen::Width() - screen.x / 2, 0.01);
+  EXPECT_NEAR(start.y, part.y * screen.y / Screen::Height() - screen.y / 2 + 60, 0.01);
+  Loop::Run(0.6);
+  ASSERT_TRUE(coin);
+  EXPECT_GT(coin->node->LocalPosition().y, start.y + 90);
+  Loop::Run(0.1);
+  EXPECT_FALSE(coin);
 }
 
 TEST_F(IdleScreensTest, AnUpgradeTakesItsExactPriceAndEndsAtTheTop) {

@@ -35,12 +35,31 @@ class IdleMainView final : public ViewComponent {
   }
 
   void OnCreate() override {
+    canvasRect = node->LocalRect();
     Listen(IDLE_LEVEL_LOADING, [this] { ShowPanel({}); });
-    Listen(IDLE_GAME_START, [this] { ShowPanel(normalView); });
+    Listen(IDLE_GAME_START, &IdleMainView::onGameStart);
     Listen(IDLE_GAME_FINISH, &IdleMainView::onGameFinish);
     Listen(IDLE_GAME_WATCH, &IdleMainView::onWatchLevel);
     Listen(IDLE_PUT_PART, &IdleMainView::onPartPut);
   }
+
+  void OnFirstFrame() override { cameraRect = {{}, Screen::Size()}; }
+  void OnEnable() override { IsOnShow = true; }
+  void OnDisable() override { IsOnShow = false; }
+
+  /// From a point of the site's camera to one of this screen, a little above it.
+  Vec2 ConvertPoint(Vec2 point) const {
+    const Vec2 canvas = canvasRect.Size(), camera = cameraRect.Size().x > 0 ? cameraRect.Size() : Screen::Size();
+    return {point.x * canvas.x / camera.x - canvas.x * 0.5f,
+            point.y * canvas.y / camera.y - canvas.y * 0.5f + kAbovePart.y};
+  }
+
+  void onGameStart() { ShowPanel(normalView); }
+
+  // The builder has no guide and no developer button.
+  void ShowGuideStep() {}
+  void OnGuideClick() {}
+  void OnDebugBtnClick() {}
 
   void ShowPanel(Ref<Node> shown) {
     for (const Ref<Node> panel : {normalView, finishView, finishallview, watchview}) panel->SetActive(panel == shown);
@@ -60,7 +79,7 @@ class IdleMainView final : public ViewComponent {
   void onPartPut(int index) {
     const std::optional<Vec2> point = IdleFacade::instanceScene->PartOnScreen(index);
     if (!point) return;
-    const Vec2 place = *point - Screen::Size() / 2 + kAbovePart;
+    const Vec2 place = ConvertPoint(*point);
     const Ref<FloatCoin> coin = Instantiate<FloatCoin>("idle_float_coin", floatingCoins);
     coin->SetData(place, std::to_string(Model().GetPartCoin()));
     tween::LocalMoveY(coin->node, place.y + kCoinRise, kCoinRiseSeconds).OnComplete(coin, [coin] {
@@ -89,6 +108,10 @@ class IdleMainView final : public ViewComponent {
   }
 
   Ref<Node> topbar, floatingCoins, normalView, finishView, finishallview, watchview;
+  /// While the screen is enabled.
+  bool IsOnShow = false;
+  /// The screen's own, and that of the site's camera in its pixels.
+  Rect canvasRect, cameraRect;
 };
 
 TOVIK_COMPONENT(IdleMainView);

@@ -27,8 +27,8 @@ class IdleTopBar final : public ViewComponent {
 
   void OnCreate() override {
     screen = node->Parent();
-    Listen(IDLE_COIN_CHANGE, &IdleTopBar::UpdateAll);
-    Listen(IDLE_DIAMOND_CHANGE, &IdleTopBar::UpdateAll);
+    Listen(IDLE_COIN_CHANGE, &IdleTopBar::onCoinChange);
+    Listen(IDLE_DIAMOND_CHANGE, &IdleTopBar::onDiamondChange);
     Listen(IDLE_GAME_START, &IdleTopBar::UpdateAll);
     Listen(IDLE_SET_TOPBAR, &IdleTopBar::onSetTopBar);
     Listen(NOTICE_IDLE_FLY_COIN, &IdleTopBar::PlayFlyCoin);
@@ -36,10 +36,19 @@ class IdleTopBar final : public ViewComponent {
   }
 
   void UpdateAll() {
+    onCoinChange();
+    onDiamondChange();
+  }
+
+  void onCoinChange() {
     const IdleDataModel& model = IdleDataModel::Instance();
     text_coin->SetText(IdleDataModel::ConvertNumber(model.Coin));
-    text_diamond->SetText(IdleDataModel::ConvertNumber(model.Diamond));
     node_coin_btn->SetActive(model.CanExchangeCoin());
+  }
+
+  void onDiamondChange() {
+    const IdleDataModel& model = IdleDataModel::Instance();
+    text_diamond->SetText(IdleDataModel::ConvertNumber(model.Diamond));
     node_diamond_btn->SetActive(model.CanExchangeDiamond());
   }
 

@@ -17,10 +17,11 @@ class IdleUpgradeButtons final : public Component {
       bind(name + "/currency", currency);
     }
 
-    void Show(int level, int maxLevel, int64_t cost) const {
+    void Show(int level, int maxLevel, int64_t cost, const std::string& levelFormat,
+              const std::string& maxLevelText) const {
       const bool isMax = level >= maxLevel;
-      text_lv->SetText(Word::Format("Bu_lv2", level));
-      text_cost->SetText(isMax ? Word::GetWord("Bu_max_level") : IdleDataModel::ConvertNumber(cost));
+      text_lv->SetText(Word::Format(levelFormat, level));
+      text_cost->SetText(isMax ? maxLevelText : IdleDataModel::ConvertNumber(cost));
       currency->SetActive(!isMax);
       button->SetInteractable(!isMax && Model().Coin >= cost);
     }
@@ -42,17 +43,28 @@ class IdleUpgradeButtons final : public Component {
   }
 
   void OnCreate() override {
-    for (const char* notice :
-         {IDLE_GAME_START, IDLE_COIN_CHANGE, IDLE_SPEED_CHANGE, IDLE_WORKER_CHANGE, IDLE_BENIFIT_CHANGE}) {
+    _wordLevelPrefix = "Bu_lv2";
+    _wordMaxLevel = Word::GetWord("Bu_max_level");
+    for (const char* notice : {IDLE_GAME_START, IDLE_COIN_CHANGE}) {
       RegisterListener(notice, this, &IdleUpgradeButtons::UpdateBtnState);
     }
+    RegisterListener(IDLE_SPEED_CHANGE, this, &IdleUpgradeButtons::onSpeedChange);
+    RegisterListener(IDLE_WORKER_CHANGE, this, &IdleUpgradeButtons::onWorkerChange);
+    RegisterListener(IDLE_BENIFIT_CHANGE, this, &IdleUpgradeButtons::onBenifitChange);
   }
+
+  // Each shows the new level and price, and whether the coins still reach every price.
+  void onSpeedChange() { UpdateBtnState(); }
+  void onWorkerChange() { UpdateBtnState(); }
+  void onBenifitChange() { UpdateBtnState(); }
 
   void UpdateBtnState() {
     const IdleDataModel& model = Model();
-    speed.Show(model.LvSpeed, model.Config.MaxSpeedLevel, model.GetSpeedUpgradeCost());
-    worker.Show(model.LvWorker, model.Config.MaxWorkerLevel, model.GetWorkerUpgradeCost());
-    benefit.Show(model.LvBenifit, model.Config.MaxBenifitLevel, model.GetBenifitUpgradeCost());
+    speed.Show(model.LvSpeed, model.Config.MaxSpeedLevel, model.GetSpeedUpgradeCost(), _wordLevelPrefix, _wordMaxLevel);
+    worker.Show(model.LvWorker, model.Config.MaxWorkerLevel, model.GetWorkerUpgradeCost(), _wordLevelPrefix,
+                _wordMaxLevel);
+    benefit.Show(model.LvBenifit, model.Config.MaxBenifitLevel, model.GetBenifitUpgradeCost(), _wordLevelPrefix,
+                 _wordMaxLevel);
   }
 
   // The server may have lowered a maximum since its button was last looked at.
@@ -67,6 +79,8 @@ class IdleUpgradeButtons final : public Component {
   }
 
   Card speed, worker, benefit;
+  /// The word whose one placeholder takes the level, and the price of an upgrade at its top.
+  std::string _wordLevelPrefix, _wordMaxLevel;
 };
 
 TOVIK_COMPONENT(IdleUpgradeButtons);

@@ -27,9 +27,11 @@ class IdleSpeedBuffOffer final : public Component {
 
   void OnCreate() override {
     RegisterListener(IDLE_BUFF_CHANGE, this, &IdleSpeedBuffOffer::onBuffChange);
-    RegisterListener(IDLE_SPEEDBUFF_VIEW_CLOSE, this, [this] { isSpeedbuffTimerPause = false; });
+    RegisterListener(IDLE_SPEEDBUFF_VIEW_CLOSE, this, &IdleSpeedBuffOffer::onSpeedBuffViewClose);
     StartSpeedBuffIconTimer();
   }
+
+  void onSpeedBuffViewClose() { isSpeedbuffTimerPause = false; }
 
   void StartSpeedBuffIconTimer() {
     Withdraw();
