@@ -60,6 +60,16 @@ TEST_F(TaskPageTest, ClaimsFillTheBarUntilAGiftOpensAndPaysOnce) {
   EXPECT_EQ(TextOf("plate"), "You have opened this gift. Come back tomorrow!");
 }
 
+TEST_F(TaskPageTest, AStageOfOneReadsInTheSingular) {
+  Tasks().SetServerData(Json::Parse(R"({"task": {"CollectStar": [1, 4]}, "task_active": {"CollectStar": [15, 15]},
+                                        "actives": [20, 50, 100], "reward": [[], [], []]})"));
+  HallTaskModel::AddTaskCount("CollectStar", 2);
+  OpenPage();
+  EXPECT_EQ(TextOf("explainText"), "Collect a star");
+  TapAndWait("claim");
+  EXPECT_EQ(TextOf("explainText"), "Collect 4 stars");
+}
+
 TEST_F(TaskPageTest, AGiftLeftByTheBackKeyOrByAFillCutShortCanStillBeClaimed) {
   Tasks().SetCurrentActive(45);
   HallTaskModel::AddTaskCount("CollectStar", 3);
