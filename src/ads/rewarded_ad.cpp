@@ -32,7 +32,7 @@ void Skip(const RewardedAd& ad) {
 }
 
 void Fail(const RewardedAd& ad) {
-  ReportFailure(ad, ad.toastsOnFail, ad.failLogName.empty() ? LogName(ad) : ad.failLogName);
+  if (ad.reportsFail) ReportFailure(ad, ad.toastsOnFail, ad.failLogName.empty() ? LogName(ad) : ad.failLogName);
   if (ad.onFail) ad.onFail();
 }
 

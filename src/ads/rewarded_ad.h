@@ -52,6 +52,8 @@ struct RewardedAd {
   std::string failLogName;
   /// False for an offer that leaves without a word when the video fails. A refusal always shows the toast.
   bool toastsOnFail = true;
+  /// False for an offer whose `onFail` shows the toast and records PLAY_AD_FAIL itself.
+  bool reportsFail = true;
 
   /// Returns false, and runs none of the actions, when there is no video to play.
   bool Play(Owner owner) const;

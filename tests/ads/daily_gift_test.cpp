@@ -2,6 +2,7 @@
 
 #include "framework/constants/notices/hall.h"
 #include "framework/constants/prop_codes.h"
+#include "platform/analytics_sink.h"
 #include "player/hall_facade/hall_facade.h"
 #include "player/layers/layer_config_model.h"
 #include "tests/support/spending_test.h"
@@ -32,7 +33,10 @@ TEST(DailyGift, IsChosenByDayAndClaimFromWhatIsSound) {
   }
 }
 
-class DailyAdRewardTest : public SpendingTest {};
+class DailyAdRewardTest : public SpendingTest {
+ protected:
+  static constexpr int kPlayAdSuccess = 202490019, kPlayAdFail = 202490020;
+};
 
 TEST_F(DailyAdRewardTest, ShowsOnceARunAndAVideoTriplesIt) {
   Enter(24);
@@ -43,6 +47,18 @@ TEST_F(DailyAdRewardTest, ShowsOnceARunAndAVideoTriplesIt) {
   DismissPopups();
   Revisit();
   EXPECT_EQ(std::ranges::count(DismissPopups(), "DailyAdRewardWindow"), 0);
+}
+
+TEST_F(DailyAdRewardTest, AFailedVideoKeepsTheWindowAndPaysNothingUntilOneIsWatched) {
+  Enter(24);
+  driver.Run("native ad fail\ntap adPlusBtn\nuntil HallTipWindow\nwait 1\nuntil DailyAdRewardWindow/adPlusBtn 1");
+  EXPECT_EQ(Coins(), 500);
+  EXPECT_EQ(AnalyticsSink::Find(kPlayAdFail).size(), 1);
+  EXPECT_EQ(LayerConfigModel::Instance().GetInt("daily_ad_reward", "hasPlayAdTimes"), 0);
+  driver.Run("native ad accept\nwait 11\ntap adPlusBtn\ngone DailyAdRewardWindow\nwait 7");
+  EXPECT_EQ(Coins(), 500 + 3 * 20);
+  EXPECT_EQ(LayerConfigModel::Instance().GetInt("daily_ad_reward", "hasPlayAdTimes"), 1);
+  EXPECT_EQ(AnalyticsSink::Find(kPlayAdSuccess).size(), 1);
 }
 
 TEST_F(DailyAdRewardTest, EveryWayOutReleasesTheQueueOnce) {

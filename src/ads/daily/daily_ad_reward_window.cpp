@@ -4,6 +4,7 @@
 #include "engine/ui/text.h"
 #include "framework/constants/notices/props.h"
 #include "framework/constants/prop_codes.h"
+#include "framework/facade/unity_facade.h"
 #include "framework/framework.h"
 #include "player/layers/layer_config_model.h"
 #include "player/popup_queue/queued_window.h"
@@ -37,6 +38,9 @@ class DailyAdRewardWindow final : public QueuedWindow {
   void Decline(std::string_view control);
   /// Plays the advertisement, which pays the gift, times `plus` for the ad-plus one.
   void CheckCanShowAd();
+  void OnPlayAdSuccess();
+  /// The window stays, so the player may try again.
+  void OnPlayAdFail();
   void Grant(int multiple) {
     if (Pay(multiple)) Leave();
   }
@@ -55,6 +59,10 @@ class DailyAdRewardWindow final : public QueuedWindow {
   Ref<Text> adPlusText;
 
   DailyGift gift;
+  /// The live "daily_ad_reward" block and its model, which is saved after each change.
+  Json dailyAdConfig;
+  LayerConfigModel* layerModel = nullptr;
+  std::vector<PropInfo>& _props = gift.props;
   Kind kind = Kind::Normal;
   std::string btnType;
   int plus = 1, todayTimes = 0;
@@ -105,7 +113,9 @@ void DailyAdRewardWindow::Bind(Binder& bind) {
 
 void DailyAdRewardWindow::OnShow(const Args&) {
   Listen(NOTICE_ALL_PROP_REACH_END, [this] { CloseWindow(); });
-  const Json config = Block().Find("server_config");
+  layerModel = &LayerConfigModel::Instance();
+  dailyAdConfig = Block();
+  const Json config = dailyAdConfig.Find("server_config");
   btnType = config.GetString("popup_type");
   kind = btnType == "ad" ? Kind::Ad : btnType == "adplus" ? Kind::AdPlus : Kind::Normal;
   plus = std::clamp(config.GetInt("plus"), 1, kLargestMultiple);
@@ -128,7 +138,7 @@ void DailyAdRewardWindow::ShowButtons() {
 }
 
 void DailyAdRewardWindow::ShowProps() {
-  for (const PropInfo& prop : gift.props) {
+  for (const PropInfo& prop : _props) {
     const Ref<Node> cell = propObj->Clone();
     cell->SetActive(true);
     PropHelper::AddPropToBlockNode(cell, prop, {.alignment = Vec2(1, 0), .width = kCellSize, .height = kCellSize});
@@ -174,17 +184,30 @@ void DailyAdRewardWindow::Decline(std::string_view control) {
 }
 
 void DailyAdRewardWindow::CheckCanShowAd() {
-  const auto grant = [this] {
-    Count(Block(), "hasPlayAdTimes");
-    Grant(isAdPlus ? plus : 1);
-  };
-  RewardedAd{.window = kBIName, .onReward = grant, .log = AdRewardLog::Success}.Play(this);
+  RewardedAd{.window = kBIName,
+             .onReward = [this] { OnPlayAdSuccess(); },
+             .onFail = [this] { OnPlayAdFail(); },
+             .log = AdRewardLog::None,
+             .reportsFail = false}
+      .Play(this);
   BIClientLog::REWARD_AD_BUTTON_CLICK(kBIName, openTime);
+}
+
+void DailyAdRewardWindow::OnPlayAdSuccess() {
+  if (!Pay(isAdPlus ? plus : 1)) return;
+  Count(dailyAdConfig, "hasPlayAdTimes");
+  Leave();
+  BIClientLog::PLAY_AD_SUCCESS(kBIName, BICounts());
+}
+
+void DailyAdRewardWindow::OnPlayAdFail() {
+  ShowToast(Word::GetWord("Tips_ads_failed"));
+  BIClientLog::PLAY_AD_FAIL(kBIName);
 }
 
 bool DailyAdRewardWindow::Pay(int multiple) {
   if (std::exchange(isGranted, true)) return false;
-  for (PropInfo prop : gift.props) {
+  for (PropInfo prop : _props) {
     PropHelper::LogGain(prop, "daily_ad");
     prop.count *= multiple;
     PropHelper::ChangePropCount(prop);
@@ -194,7 +217,7 @@ bool DailyAdRewardWindow::Pay(int multiple) {
 }
 
 void DailyAdRewardWindow::Leave() {
-  if (std::ranges::none_of(gift.props, IsCollectedOnHomePage)) return CloseWindow();
+  if (std::ranges::none_of(_props, IsCollectedOnHomePage)) return CloseWindow();
   SetActive(false);
   After(kLongestFlightSeconds, [this] { CloseWindow(); });
 }

@@ -27,7 +27,9 @@ void ModelManager::Init() {
   }
 }
 
-void ModelManager::Register(std::unique_ptr<BaseModel> model) {
+void ModelManager::Register(std::unique_ptr<BaseModel> model) { RegisterProxy01(std::move(model)); }
+
+void ModelManager::RegisterProxy01(std::unique_ptr<BaseModel> model) {
   if (const BaseModel* old = std::exchange(Models().baseModelMap[model->ProxyName()], model.get())) RemoveListener(old);
   Models().everMade.push_back(std::move(model));
 }
@@ -39,7 +41,9 @@ bool ModelManager::Declare(std::string_view name, Factory factory) {
   return true;
 }
 
-BaseModel* GetModel(std::string_view modelName) {
+BaseModel* GetModel(std::string_view modelName) { return ModelManager::RetrieveProxy01(modelName); }
+
+BaseModel* ModelManager::RetrieveProxy01(std::string_view modelName) {
   const auto found = Models().baseModelMap.find(modelName);
   return found != Models().baseModelMap.end() ? found->second : nullptr;
 }

@@ -23,6 +23,12 @@ class ModelManager {
   static void Register(std::unique_ptr<BaseModel> model);
   /// See `TOVIK_MODEL`.
   static bool Declare(std::string_view name, Factory factory);
+
+ private:
+  /// The registry itself: `Register` stores through the first, the free `GetModel` looks up through the second.
+  static void RegisterProxy01(std::unique_ptr<BaseModel> model);
+  static BaseModel* RetrieveProxy01(std::string_view modelName);
+  friend BaseModel* GetModel(std::string_view modelName);
 };
 
 /// Null when no model has that name.

@@ -51,7 +51,8 @@ class HallNewDailyRewardWindow final : public QueuedWindow {
   std::vector<Ref<DailyRewardCell>> cells;
   std::vector<Ref<Node>> rewardNodes;
   Ref<Animator> ske;
-  Ref<Node> claimBtn, alreadyClaimLabel;
+  Ref<Node> claimBtn, alreadyClaimLabel, adBtn;
+  Ref<Text> adBtn_label;
 
   /// Today's reward, and on some days an envelope after it.
   std::vector<PropInfo> rewards;
@@ -69,6 +70,8 @@ void HallNewDailyRewardWindow::Bind(Binder& bind) {
   bind("ske", ske);
   bind("claimBtn", claimBtn);
   bind("already_claim_label", alreadyClaimLabel);
+  bind("adBtn", adBtn);
+  bind("adBtn/label", adBtn_label);
   bind("OnClickClaimBtn", &HallNewDailyRewardWindow::OnClickClaimBtn);
   bind("OnClickDailyHelp", &HallNewDailyRewardWindow::OnClickDailyHelp);
 }
@@ -130,6 +133,7 @@ void HallNewDailyRewardWindow::OnClickClaimBtn() {
   cells[days - 1]->ShowClaimed();
   if (days < std::ssize(cells)) cells[days]->ShowNext();
   claimBtn->SetActive(false);
+  adBtn->SetActive(false);
   alreadyClaimLabel->SetActive(true);
   Grant();
   BIClientLog::REWARD_NOAD_BUTTON_CLICK(TypeName(), "close_btn");

@@ -7,6 +7,7 @@
 #include "framework/constants/notices/activities.h"
 #include "framework/constants/notices/device.h"
 #include "framework/constants/notices/hall.h"
+#include "framework/constants/notices/idle.h"
 #include "framework/constants/notices/levels.h"
 #include "framework/constants/notices/player.h"
 #include "framework/constants/notices/props.h"
@@ -116,6 +117,8 @@ void HallHomeView::Init(const Args& args) {
   Listen(NOTICE_SHOW_FORCE_UPDATE_WINDOW, AutoShowUpdateWindow);
   Listen(NOTICE_RED_PAPER_WINDOW_OPEN, AutoShowRedPaperWindow);
 
+  buildBtn = node->FindDeep("build_btn");
+  if (buildBtn) buildProgress = buildBtn->GetInChildren<Text>();
   const Ref<Node> envelopes = node->FindDeep("red_paper_btn");
   target = {aniLevel->node, envelopes ? envelopes : aniLevel->node,
             HallFacade::instanceScene->HallTopView->collectTrans};
@@ -135,6 +138,12 @@ void HallHomeView::OnBackToHall(const Args& body) {
   const int before = running.lastHallData.level > 0 ? running.lastHallData.level : running.lastGameData.level;
   SetShowLevel(won ? before : MasterMatchModel::Instance().GetShowLevel());
   SetShowCrownIcon(won);
+  UpdateBuildBtn();
+}
+
+void HallHomeView::UpdateBuildBtn() {
+  // The builder's button shows or hides itself, with its progress, whenever the building changes.
+  if (buildBtn) SendNotification(NOTICE_BUILD_STATE_CHANGE);
 }
 
 void HallHomeView::ChangeLevelData() {

@@ -29,6 +29,7 @@ class HallHomeView final : public ViewComponent {
   void ChangeSprite();
   void SetShowLevel(int level);
   void SetShowCrownIcon(bool won);
+  void UpdateBuildBtn();
   void GainProp(const Args& body);
   void StartBtnAni(const Args& body);
 
@@ -43,6 +44,9 @@ class HallHomeView final : public ViewComponent {
   Ref<Animator> aniLevel, mascot;
   Ref<Text> labelLevel, labelMasterLevel;
   Ref<Node> particle, crownNode, bgObject;
+  /// The idle builder's button, placed with the other features', and its progress label.
+  Ref<Node> buildBtn;
+  Ref<Text> buildProgress;
   /// Where collected boosters, red envelopes and avatars fly to.
   std::vector<Ref<Node>> target;
 };

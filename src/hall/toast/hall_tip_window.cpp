@@ -1,5 +1,7 @@
 #include "hall/toast/hall_tip_window.h"
 
+#include <utility>
+
 namespace tovik {
 namespace {
 
@@ -39,16 +41,17 @@ void HallTipWindow::OnShow(const Args& args) {
 void HallTipWindow::ShowTapSkipAni() {
   tween::Kill(plate);
   tween::FadeGroup(plate, 1, 0.3f).OnComplete(this, [this] {
-    tween::Sequence()
-        .Append(tween::Scale(plate, 0.9f, 0.3f))
-        .Append(tween::Scale(plate, 1.1f, 0.3f))
-        .SetLoops(Tween::kForever)
-        .SetTarget(plate);
+    seqs.push_back(tween::Sequence()
+                       .Append(tween::Scale(plate, 0.9f, 0.3f))
+                       .Append(tween::Scale(plate, 1.1f, 0.3f))
+                       .SetLoops(Tween::kForever)
+                       .SetTarget(plate));
   });
 }
 
 void HallTipWindow::OnClose() {
   action.Kill();
+  for (const Tween& pulse : std::exchange(seqs, {})) pulse.SetLoops(0).Pause().Kill();
   tween::Kill(plate);
 }
 

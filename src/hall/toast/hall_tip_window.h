@@ -22,6 +22,8 @@ class HallTipWindow final : public BaseWindow {
   Ref<Node> plate;
   Ref<Text> tip;
   Tween action;
+  /// The pulses started by `ShowTapSkipAni`.
+  std::vector<Tween> seqs;
 };
 
 }  // namespace tovik

@@ -77,6 +77,7 @@ class HallNewPackageBtn final : public ViewComponent {
   }
 
   void SetShowData() {
+    if (!_data) _data = LayerConfigModel::Instance().Data().Find("new_package");
     SetActive(LayerConfigModel::Instance().CheckCanShowNewPackage());
     if (node->IsActiveSelf()) BIClientLog::BI_COMMON(kButtonShownEvent);
   }
@@ -94,6 +95,9 @@ class HallNewPackageBtn final : public ViewComponent {
     BIClientLog::BI_COMMON(kButtonTappedEvent);
     PopupWindow<HallNewPackageWindow>(false);
   }
+
+  /// The layer's "new_package" block.
+  Json _data;
 };
 
 TOVIK_WINDOW(HallNewPackageWindow);

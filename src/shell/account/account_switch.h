@@ -27,6 +27,8 @@ class AccountSwitch final : public NoticeListener, public Singleton<AccountSwitc
   void GiveUp();
 
  private:
+  friend class ShellFacade;
+
   /// What is awaited: the link's binding; the upload before a logout; the guest's binding; the new player's save.
   enum class BindStatus { none, bindAccount, upload, logout, linkedSave, guestSave };
 

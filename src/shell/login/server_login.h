@@ -37,6 +37,8 @@ class ServerLogin final : public NoticeListener, public Singleton<ServerLogin> {
   bool isFirstTime = false;
 
  private:
+  friend class ShellFacade;
+
   void OnLoginSuccess(const Json& answer);
   void OnHelloSuccess(const HttpResponse& response);
   void OnBindUser(const Json& frame);

@@ -145,4 +145,27 @@ void ShellFacade::DownIconCal(const Sprite& icon) {
 
 void ShellFacade::OnOpenScreenAdPlaySuccess() { GetModel<AdsConfigModel>().AddOpenScreenUseTime(); }
 
+bool ShellFacade::isLogined() { return ServerLogin::Instance().isLogined; }
+
+bool ShellFacade::_isFirstTime() { return ServerLogin::Instance().isFirstTime; }
+
+int ShellFacade::retryTimes() { return ServerLogin::Instance().retryTimes; }
+
+double ShellFacade::lastReloadTime() { return ServerLogin::Instance().lastReloadTime; }
+
+bool ShellFacade::isGetInfoList() { return ServerLogin::Instance().isGetInfoList; }
+
+int ShellFacade::_bindStatus() {
+  using enum AccountSwitch::BindStatus;
+  switch (AccountSwitch::Instance().bindStatus) {
+    case bindAccount:
+      return 1;
+    case upload:
+    case logout:
+      return 2;
+    default:
+      return 0;
+  }
+}
+
 }  // namespace tovik

@@ -74,6 +74,15 @@ class ShellFacade final : public UnityFacade, public Singleton<ShellFacade> {
   static void DownIconCal(const Sprite& icon);
   static void OnOpenScreenAdPlaySuccess();
 
+  /// The login's state, kept by the login road and by the account link.
+  static bool isLogined();
+  static bool _isFirstTime();
+  static int retryTimes();
+  static double lastReloadTime();
+  static bool isGetInfoList();
+  /// What the next bind reply completes: 0 nothing, 1 a link, 2 a logout.
+  static int _bindStatus();
+
   /// The server has marked this player as a tester.
   static inline bool IsDebug = false;
   /// The account type chosen for the last link or logout.

@@ -31,7 +31,13 @@ void Answer(const std::string& notice, const Json& result) {
 
 }  // namespace
 
+NotificationCenter& NetworkManager::_notificationCenter() {
+  static NotificationCenter& centre = NotificationCenter::GetInstance("NetworkManager");
+  return centre;
+}
+
 void NetworkManager::Request(std::string_view key, const Json& params, Callback<const Json&> onReply) {
+  _notificationCenter();
   const Json row = ProtocolConfig::Protocols().Find(key);
   if (!row) return;
   if (onReply) {

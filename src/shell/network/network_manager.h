@@ -26,6 +26,10 @@ class NetworkManager {
     tovik::RegisterListener(name, owner, std::move(callback), isOnce);
   }
   static void RemoveListener(NoticeOwner owner) { tovik::RemoveListener(owner); }
+
+  /// The centre named "NetworkManager", made with the first request. It carries no notices: replies and pushes go
+  /// through the bus, as above.
+  static NotificationCenter& _notificationCenter();
 };
 
 }  // namespace tovik

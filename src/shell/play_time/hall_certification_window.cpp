@@ -45,7 +45,7 @@ class HallCertificationWindow final : public BaseWindow {
   }
 
   void OnClose() override {
-    if (AntiAddiction::antiAddictionData.GetBool("isLimited")) {
+    if (!isCertifacateSuccess && AntiAddiction::antiAddictionData.GetBool("isLimited")) {
       AntiAddiction::showAntiAddictionInfo();
     } else {
       AntiAddiction::ResumeLevelIntro();
@@ -54,6 +54,9 @@ class HallCertificationWindow final : public BaseWindow {
 
   Ref<Text> desc;
   Ref<InputField> nameInputField, idInputField;
+  /// The check's answer comes after the window has closed at the submit, so this stays false here; a later answer
+  /// is taken by the play-time limit itself.
+  bool isCertifacateSuccess = false;
 };
 
 TOVIK_WINDOW(HallCertificationWindow);

@@ -24,8 +24,10 @@ class Account : public HallTest {
   void AskToLogOut() { Run("popup AccountLogoutWindow \"facebook\"\n tap logout"); }
   void LinkAccount() {
     AskToLink();
+    EXPECT_EQ(ShellFacade::_bindStatus(), 1);
     Run("tap native_accept");
     ExpectFace("FbCnt_success_stn");
+    EXPECT_EQ(ShellFacade::_bindStatus(), 0);
   }
 
   void ExpectFace(std::string_view textKey, double seconds = 2) {

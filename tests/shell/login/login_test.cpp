@@ -7,6 +7,7 @@
 #include "framework/framework.h"
 #include "platform/accounts.h"
 #include "platform/analytics_sink.h"
+#include "shell/login/shell_facade.h"
 #include "shell/network/sdk_base_info.h"
 #include "shell/network/tcp.h"
 #include "tests/support/game_test.h"
@@ -32,6 +33,10 @@ TEST_F(Login, BindsAndSendsTheFollowUpRequests) {
                             "profile_setup", "profile_rule", "profile_save_uuid"}));
   EXPECT_EQ(User().GetInt("userId"), Accounts::GuestId());
   EXPECT_EQ(User().GetValue("gift_total").GetKind(), Json::Kind::Int);
+  EXPECT_TRUE(ShellFacade::isLogined());
+  EXPECT_TRUE(ShellFacade::isGetInfoList());
+  EXPECT_FALSE(ShellFacade::_isFirstTime());
+  EXPECT_EQ(ShellFacade::_bindStatus(), 0);
 
   const std::string token = Store::GetString(KvConst::KEY_TOKEN);
   ASSERT_NE(token, "");
