@@ -87,9 +87,10 @@ void DrawOrder::Visit(const Node& node, const Context& outer) {
 
   const std::optional<Key> groupKey = std::exchange(group, std::nullopt);
   // Nothing below a canvas that takes no input can take it.
-  const bool skipsChildren = include == Include::Touchable && !own.inherited.takesInput;
-  for (const Node* child : skipsChildren ? std::span<Node* const>() : std::span(node.ChildList())) {
-    if (child->IsActiveSelf()) Visit(*child, own);
+  if (include != Include::Touchable || own.inherited.takesInput) {
+    for (const Node* child : node.ChildList()) {
+      if (child->IsActiveSelf()) Visit(*child, own);
+    }
   }
   if (!groupKey) return;
   SortFrom(first);
@@ -103,7 +104,9 @@ DrawOrder::Key DrawOrder::KeyOf(const Node& node, std::optional<int> order) cons
 
 void DrawOrder::SortFrom(size_t first) {
   const std::span<Key> part = std::span(keys).subspan(first);
-  if (!std::ranges::is_sorted(part, IsBehind)) std::stable_sort(part.begin(), part.end(), IsBehind);
+  // A lambda rather than the function itself, which would be passed as a pointer and called at each comparison.
+  const auto isBehind = [](const Key& a, const Key& b) { return IsBehind(a, b); };
+  if (!std::ranges::is_sorted(part, isBehind)) std::stable_sort(part.begin(), part.end(), isBehind);
 }
 
 void DrawOrder::BeginCanvas(const Node& node, std::optional<int> order, bool takesInput) {
