@@ -42,14 +42,14 @@ TEST_F(ShopTest, ThePageSellsAnOfferOnce) {
   EXPECT_EQ(Shown("HallShopView"), "P1 P2 P3 P4 P5 P6 C1 C2 C3 C4 C5 C6");
 }
 
-TEST_F(ShopTest, ThePageStandsWhereItWasAfterAPurchase) {
+TEST_F(ShopTest, ThePageShowsFromItsTopAgainAfterAPurchase) {
   Start(21);
   driver.Run("tap shopTab\nwait 1\nwheel 360 640 -30\nwait 2");
   const Ref<ScrollView> page = Driver::Find("HallShopView/haveShop")->Get<ScrollView>();
   const float scrolled = page->Offset().y;
   ASSERT_GT(scrolled, 500);
   driver.Run("tap cell[12]/buy\nuntil HallShopBuySuccess\nback\nwait 1");
-  EXPECT_NEAR(page->Offset().y, scrolled, 1);
+  EXPECT_NEAR(page->Offset().y, 0, 1);
 }
 
 TEST_F(ShopTest, OfflineThePageSaysSoAndBlocksNothing) {

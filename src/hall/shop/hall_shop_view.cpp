@@ -121,7 +121,6 @@ void HallShopView::OnGotProducts(const Json& result) {
   HideLoading();
   BIClientLog::HALL_SHOP_SHOW(HeartHelper::GetHeart(), Coins(), PropHelper::GetUserAllProps());
   HandleProducts();
-  if (keptOffset) scroll->SetOffset(*std::exchange(keptOffset, std::nullopt));
   UserInfoModel::Instance().Game().Set("products", products.Clone());
   UserInfoModel::Instance().Save();
 }
@@ -193,7 +192,6 @@ void HallShopView::OnChargeConfirm(bool succeeded) {
     std::exchange(_callback, {}).Success();
   }
   if (isGaming) return Close();
-  keptOffset = scroll->Offset();
   Display();
 }
 

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <map>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -86,8 +85,6 @@ class HallShopView : public BaseWindow {
   std::vector<Ref<Node>> groups;
 
   Face face = Face::Offline;
-  /// Where the page stood when a purchase ended, to stand there again once the list has been shown anew.
-  std::optional<Vec2> keptOffset;
 };
 
 }  // namespace tovik
