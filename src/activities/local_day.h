@@ -17,7 +17,7 @@ inline int64_t StartOfLocalDay() {
 }
 
 /// The whole hours of the device's offset from UTC, cut toward zero.
-inline int ZoneHours() { return static_cast<int>(Clock::ZoneOffsetSeconds() / 3600); }
+inline int ZoneHours() { return Clock::ZoneOffsetSeconds() / 3600; }
 
 /// The last midnight in a zone of whole hours, in milliseconds since 1970.
 inline int64_t StartOfLocalDay(int zoneHours) {

@@ -77,7 +77,7 @@ Routine Auto::CurveToGlobal(Ref<Node> node, Vec3 control, Vec3 target, float dur
 }
 
 Routine Auto::CurveToGlobal(Ref<Node> node, Vec3 control, Vec3 target, float duration, AutoEaseType ease) {
-  return CurveToGlobal(std::move(node), control, target, duration, AutoEase::FromType(ease));
+  return CurveToGlobal(node, control, target, duration, AutoEase::FromType(ease));
 }
 
 }  // namespace tovik

@@ -17,7 +17,6 @@ class LinkWindow : public BaseWindow {
     bind("OpenPage", &LinkWindow::OpenPage);
   }
 
- protected:
   void OpenPage(const std::string& setting) {
     Browser::Open(Settings::Get(setting));
     Close();
