@@ -243,6 +243,21 @@ TEST_F(IdleScreensTest, TheSpeedOfferComesAndGoesAndWaitsForItsWindow) {
   EXPECT_EQ(Model().SpeedBuffShowTimes, 2);
 }
 
+TEST_F(IdleScreensTest, AHiddenScreenHearsNothingAndItsOfferStartsAgainWhenItShows) {
+  StartOnSite();
+  const Ref<Node> screen = Driver::Find("IdleMainView");
+  const Ref<Node> cover = screen->FindDeep("node_loading");
+  screen->SetActive(false);
+  SendNotification(IDLE_LEVEL_LOADING);
+  Run("wait 8");
+  EXPECT_FALSE(cover->IsActiveSelf());
+  EXPECT_EQ(Model().SpeedBuffShowTimes, 0);
+
+  screen->SetActive(true);
+  Run("wait 3\ngone btn_speedbuff 0\nuntil btn_speedbuff 1.5");
+  EXPECT_EQ(Model().SpeedBuffShowTimes, 1);
+}
+
 TEST_F(IdleScreensTest, TheExchangesCheckFundsAndLimitsAndPutTheTopBarBack) {
   StartOnSite();
   Run("set user_info server.items.1 99\ntap node_coin/plus\nexpect-text text_exchangenum 1K\ntap btn_exchange");
@@ -271,6 +286,8 @@ TEST_F(IdleScreensTest, TheDebugPanelWorksWhereATemplatePlacesIt) {
   EXPECT_EQ(TextOf("text_debug"), "Speed:1\nWorker:1\nBenifit:1\nTime:100\nOfflineCoins:600");
   Run("tap input_coin\nkey home\ntype 7\ntap setCoins\ntap input_coin\ntype x\ntap setCoins");
   EXPECT_EQ(Model().Coin, 70);
+  Run("tap closeButton");
+  EXPECT_TRUE(IsShowing("IdleDebugView"));
 }
 
 }  // namespace

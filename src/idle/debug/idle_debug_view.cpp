@@ -5,8 +5,8 @@
 
 namespace tovik {
 
-/// A testers' panel that shows the builder's configuration, sets its coins and works out its rewards. Only the testers'
-/// console opens it.
+/// A testers' panel that shows the builder's configuration, sets its coins and works out its rewards. Nothing in the
+/// game opens it; it works wherever a template places it.
 class IdleDebugView final : public ViewComponent {
  private:
   static IdleDataModel& Model() { return IdleDataModel::Instance(); }
@@ -71,8 +71,8 @@ class IdleDebugView final : public ViewComponent {
                          Read(_input_benifit));
   }
   void OnClearClick() { Model().ClearData(); }
-  /// The console puts the panel over whatever is showing, so its close control takes it away again.
-  void OnCloseClick() { node->Destroy(); }
+  /// Whoever places the panel also takes it away; its close control does nothing.
+  void OnCloseClick() {}
 
   /// 0 for anything but a 32-bit number.
   static int Read(Ref<InputField> field) {

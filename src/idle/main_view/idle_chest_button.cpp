@@ -18,7 +18,10 @@ class IdleChestButton final : public Component {
     bind("OnLevelUpBtnClick", &IdleChestButton::OnLevelUpBtnClick);
   }
 
-  void OnEnable() override { Model().RestartLevelUpChest(); }
+  void OnEnable() override {
+    Model().RestartLevelUpChest();
+    ani_levelup->Play("idle_chest_filling");
+  }
 
   void OnUpdate() override {
     if (Model().LevelUpChestOpenTimes >= Model().Config.LevelUpCount) return btn_levelup->SetActive(false);

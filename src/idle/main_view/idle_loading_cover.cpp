@@ -19,9 +19,14 @@ class IdleLoadingCover final : public Component {
     bind("node_loading/fill", lod_loading);
   }
 
-  void OnCreate() override {
+  void OnEnable() override {
     RegisterListener(IDLE_LEVEL_LOADING, this, &IdleLoadingCover::onLevelLoading);
     RegisterListener(IDLE_LEVEL_READY, this, &IdleLoadingCover::onLevelReady);
+  }
+
+  void OnDisable() override {
+    RemoveListener(this);
+    loadingTimer.Cancel();
   }
 
   void onLevelLoading() {

@@ -34,8 +34,13 @@ class IdleMainView final : public ViewComponent {
     bind("OnBackClick", &IdleMainView::OnBackClick);
   }
 
-  void OnCreate() override {
-    canvasRect = node->LocalRect();
+  void OnCreate() override { canvasRect = node->LocalRect(); }
+
+  void OnFirstFrame() override { cameraRect = {{}, Screen::Size()}; }
+
+  /// The screen follows the site only while it shows.
+  void OnEnable() override {
+    IsOnShow = true;
     Listen(IDLE_LEVEL_LOADING, [this] { ShowPanel({}); });
     Listen(IDLE_GAME_START, &IdleMainView::onGameStart);
     Listen(IDLE_GAME_FINISH, &IdleMainView::onGameFinish);
@@ -43,9 +48,10 @@ class IdleMainView final : public ViewComponent {
     Listen(IDLE_PUT_PART, &IdleMainView::onPartPut);
   }
 
-  void OnFirstFrame() override { cameraRect = {{}, Screen::Size()}; }
-  void OnEnable() override { IsOnShow = true; }
-  void OnDisable() override { IsOnShow = false; }
+  void OnDisable() override {
+    IsOnShow = false;
+    RemoveListener(this);
+  }
 
   /// From a point of the site's camera to one of this screen, a little above it.
   Vec2 ConvertPoint(Vec2 point) const {

@@ -25,10 +25,17 @@ class IdleSpeedBuffOffer final : public Component {
     bind("OnClickSpeedBuff", &IdleSpeedBuffOffer::OnClickSpeedBuff);
   }
 
-  void OnCreate() override {
+  /// Each visit starts with a wait, and the day's limit holds until the next one.
+  void OnEnable() override {
+    StartSpeedBuffIconTimer();
     RegisterListener(IDLE_BUFF_CHANGE, this, &IdleSpeedBuffOffer::onBuffChange);
     RegisterListener(IDLE_SPEEDBUFF_VIEW_CLOSE, this, &IdleSpeedBuffOffer::onSpeedBuffViewClose);
-    StartSpeedBuffIconTimer();
+  }
+
+  void OnDisable() override {
+    RemoveListener(this);
+    buff_speedtimer.Cancel();
+    speedbuffTimer.Cancel();
   }
 
   void onSpeedBuffViewClose() { isSpeedbuffTimerPause = false; }
