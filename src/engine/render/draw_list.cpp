@@ -23,6 +23,7 @@ constexpr Vec2 kTieBreak{0, 1.0 / 64};
 uint8_t ToByte(float channel) {
   const float scaled = channel * 255;
   if (!(scaled > 0)) return 0;
+  // NOLINTNEXTLINE(bugprone-incorrect-roundings): scaled is positive here, so cutting after adding a half rounds it.
   return scaled >= 255 ? 255 : static_cast<uint8_t>(static_cast<double>(scaled) + 0.5);
 }
 

@@ -57,7 +57,8 @@ class IdleGalleryView final : public BaseWindow {
     Close();
   }
 
-  void onClose() { Close(); }
+  // The gallery's own close, for a cell that leaves for the site; not the window's OnClose hook.
+  void onClose() { Close(); }  // NOLINT(bugprone-virtual-near-miss)
 
   Ref<Node> content, scroll;
   std::vector<IdleLevelGroup> AllLevelData;
