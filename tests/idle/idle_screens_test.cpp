@@ -1,12 +1,15 @@
 #include "engine/render/screen.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "framework/constants/notices/idle.h"
 #include "framework/constants/prop_codes.h"
 #include "framework/framework.h"
 #include "idle/facade/idle_facade.h"
 #include "idle/flights/float_coin.h"
 #include "idle/flights/idle_fly_coin.h"
+#include "idle/main_view/idle_top_bar_mode.h"
+#include "idle/model/idle_buff_manager.h"
 #include "idle/model/idle_data_model.h"
 #include "idle/site/idle_main_scene.h"
 #include "platform/analytics_sink.h"
@@ -247,14 +250,66 @@ TEST_F(IdleScreensTest, AHiddenScreenHearsNothingAndItsOfferStartsAgainWhenItSho
   StartOnSite();
   const Ref<Node> screen = Driver::Find("IdleMainView");
   const Ref<Node> cover = screen->FindDeep("node_loading");
+  const Ref<Node> topbar = screen->FindDeep("topbar");
+  const Ref<Button> upgrade = screen->FindDeep("btn_speedup")->Get<Button>();
   screen->SetActive(false);
   SendNotification(IDLE_LEVEL_LOADING);
+  SendNotification(IDLE_SET_TOPBAR, {IdleTopBarMode::HallCoins, true});
+  Model().AddCoin(100);
   Run("wait 8");
   EXPECT_FALSE(cover->IsActiveSelf());
+  EXPECT_EQ(topbar->Parent(), screen);
+  EXPECT_FALSE(upgrade->IsInteractable());
   EXPECT_EQ(Model().SpeedBuffShowTimes, 0);
 
   screen->SetActive(true);
+  Model().AddCoin(0);
+  EXPECT_TRUE(upgrade->IsInteractable());
   Run("wait 3\ngone btn_speedbuff 0\nuntil btn_speedbuff 1.5");
+  EXPECT_EQ(Model().SpeedBuffShowTimes, 1);
+}
+
+TEST_F(IdleScreensTest, TheLoadingCoverCreepsTowardsItsEndAndLiftsOnceTheBuildingIsReady) {
+  StartOnSite();
+  const Ref<Node> cover = Driver::Find("IdleMainView")->FindDeep("node_loading");
+  const Ref<Image> fill = cover->FindDeep("fill")->Get<Image>();
+  const Ref<Text> percent = cover->FindDeep("lod_loading")->FindDeep("label")->Get<Text>();
+  // Switching buildings announces the loading twice: the bar starts again from empty and moves at one pace.
+  SendNotification(IDLE_LEVEL_LOADING);
+  Loop::Run(1);
+  SendNotification(IDLE_LEVEL_LOADING);
+  EXPECT_FALSE(IsShowing("normalView"));
+  EXPECT_EQ(percent->GetText(), "0%");
+  Loop::Run(2);
+  EXPECT_NEAR(fill->Fill(), 0.5, 0.035);
+  EXPECT_EQ(percent->GetText(), fmt::format("{}%", static_cast<int>(fill->Fill() * 100)));
+
+  // The site and the building each say when they are ready.
+  for (int ready = 0; ready < 2; ++ready) {
+    SendNotification(IDLE_LEVEL_READY);
+    EXPECT_EQ(percent->GetText(), "100%");
+    Loop::Run(0.3);
+    EXPECT_FALSE(cover->IsActiveSelf());
+    EXPECT_EQ(fill->Fill(), 1);
+  }
+}
+
+TEST_F(IdleScreensTest, ABoughtSpeedBuffShowsItsTimeInPlaceOfTheOfferUntilItEnds) {
+  StartOnSite();
+  Model().AddDiamond(20);
+  Run("until btn_speedbuff 4.5\ntap btn_speedbuff\ntap btn_use\ngone btn_speedbuff 0.5\nuntil icon_speedbuff 0");
+  EXPECT_EQ(TextOf("text_bufftime"), "01:05");
+  Loop::Run(2.05);
+  EXPECT_EQ(TextOf("text_bufftime"), "01:03");
+  IdleBuffManager::Instance().AddBuff(BuffType::BenifitUp, 2, 600);
+  Loop::Run(0.5);
+  EXPECT_EQ(TextOf("text_bufftime"), "01:03") << "a buff of earnings is not the badge's";
+
+  // The day had one buff: once it ends, no offer comes.
+  Clock::Skip(70);
+  Run("gone icon_speedbuff 1\nwait 8");
+  EXPECT_EQ(Driver::Find("IdleMainView")->FindDeep("text_bufftime")->Get<Text>()->GetText(), "00:00");
+  EXPECT_FALSE(IsShowing("btn_speedbuff"));
   EXPECT_EQ(Model().SpeedBuffShowTimes, 1);
 }
 
