@@ -1,5 +1,4 @@
 #include "engine/ui/text.h"
-#include "framework/constants/prop_codes.h"
 #include "framework/framework.h"
 #include "player/popup_queue/queued_window.h"
 #include "player/widgets/count_down_timer.h"
@@ -34,15 +33,7 @@ class SaleWindow : public QueuedWindow {
     productId = args.Get<Json>(1).GetString("productId");
     price->SetText(ChargeHelper::GetProductCost(productId, kCurrencySize));
     discountPrice->SetText(ChargeHelper::GetProductDiscountCost(productId, kStruckCurrencySize));
-    for (const PropInfo& prop : ChargeHelper::GetProductProps(productId)) {
-      if (prop.propId == KvConst::PROP_ID::COIN) {
-        coins->SetText(prop.count);
-      } else if (prop.propId == KvConst::PROP_ID::HEART_TIME) {
-        livesTime->SetText(GlobalFunc::ParseTime(GlobalFunc::ShowFormat::dh_m, 1, int64_t{prop.count} * 1000));
-      } else if (boosterCount) {
-        boosterCount->SetText(fmt::format("x{}", prop.count));
-      }
-    }
+    ChargeHelper::ShowProductGoods(productId, coins, livesTime, boosterCount);
   }
 
   void OnClickBuyBtn() {

@@ -1,7 +1,6 @@
 #include "hall/shop/shop_cell.h"
 
 #include "engine/ui/text.h"
-#include "framework/constants/prop_codes.h"
 #include "framework/framework.h"
 #include "player/widgets/count_down_timer.h"
 #include "shell/purchases/product_catalogue.h"
@@ -36,18 +35,7 @@ void ShopCell::ShowProduct() {
   ShowGoods();
 }
 
-void ShopCell::ShowGoods() {
-  for (const PropInfo& prop : ProductCatalogue::GetProductProps(productId)) {
-    if (prop.propId == KvConst::PROP_ID::COIN) {
-      coins->SetText(prop.count);
-    } else if (prop.propId == KvConst::PROP_ID::HEART_TIME) {
-      livesTime->SetText(GlobalFunc::ParseTime(GlobalFunc::ShowFormat::dh_m, 1, int64_t{prop.count} * 1000));
-    } else {
-      // A bundle has as many of each booster.
-      boosterCount->SetText(fmt::format("x{}", prop.count));
-    }
-  }
-}
+void ShopCell::ShowGoods() { ProductCatalogue::ShowProductGoods(productId, coins, livesTime, boosterCount); }
 
 void ShopCell::SetEndTime(int64_t millisec) {
   if (!countDown) return;

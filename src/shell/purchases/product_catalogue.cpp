@@ -1,6 +1,7 @@
 #include "shell/purchases/product_catalogue.h"
 
 #include "ads/analytics/bi_client_log.h"
+#include "engine/ui/text.h"
 #include "framework/constants/prop_codes.h"
 #include "framework/framework.h"
 #include "shell/purchases/charge_helper.h"
@@ -137,6 +138,19 @@ int ProductCatalogue::GetProductCoin(std::string_view productId) {
     if (prop.propId == COIN) return prop.count;
   }
   return 0;
+}
+
+void ProductCatalogue::ShowProductGoods(std::string_view productId, Ref<Text> coins, Ref<Text> livesTime,
+                                        Ref<Text> boosterCount) {
+  for (const PropInfo& prop : GetProductProps(productId)) {
+    if (prop.propId == COIN) {
+      coins->SetText(prop.count);
+    } else if (prop.propId == HEART_TIME) {
+      livesTime->SetText(GlobalFunc::ParseTime(GlobalFunc::ShowFormat::dh_m, 1, int64_t{prop.count} * 1000));
+    } else if (boosterCount) {
+      boosterCount->SetText(fmt::format("x{}", prop.count));
+    }
+  }
 }
 
 std::vector<std::string> ProductCatalogue::DiscountedProducts() {

@@ -9,9 +9,12 @@
 #include <vector>
 
 #include "engine/core/json.h"
+#include "engine/core/object.h"
 #include "player/props/prop_info.h"
 
 namespace tovik {
+
+class Text;
 
 /// A product as the store describes it. Only the price and its currency are read; the rest mirrors the store's record
 /// and is replaced from its list.
@@ -45,6 +48,10 @@ class ProductCatalogue {
   /// What a paid order grants, in the order it is granted. The count of unlimited lives is in seconds.
   static std::vector<PropInfo> GetProductProps(std::string_view productId);
   static int GetProductCoin(std::string_view productId);
+  /// Writes what a product grants on its labels: the coins, the time of unlimited lives, and the count of each booster
+  /// ("x3"; a bundle has as many of each). Without a booster label the boosters are not shown.
+  static void ShowProductGoods(std::string_view productId, Ref<Text> coins, Ref<Text> livesTime,
+                               Ref<Text> boosterCount);
   /// The products that have a price to strike through, in the order the shop pairs them with its labels.
   static std::vector<std::string> DiscountedProducts();
 
