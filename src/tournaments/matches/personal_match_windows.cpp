@@ -8,6 +8,7 @@
 #include "player/widgets/table_show_self_view.h"
 #include "player/words/word.h"
 #include "tournaments/matches/match_entry.h"
+#include "tournaments/matches/match_start_window.h"
 #include "tournaments/rankings/match_rank_window.h"
 #include "tournaments/rankings/prize_tile.h"
 
@@ -95,23 +96,13 @@ class HallPersonalMatchRankWindow final : public MatchRankWindow {
 };
 
 /// Tells of a new personal star match.
-class HallPersonalMatchStartWindow final : public QueuedWindow {
+class HallPersonalMatchStartWindow final : public MatchStartWindow {
  public:
   static constexpr std::string_view resourceFile = "prefabs/hall_prefabs/activity_st";
   static constexpr std::string_view resourceSkin = KvConst::ABStrategyType::ViewSkin;
 
- private:
-  void Bind(Binder& bind) override {
-    QueuedWindow::Bind(bind);
-    bind("countDown", countDown);
-    bind("OnStClick", &HallPersonalMatchStartWindow::OnStClick);
-  }
-  void OnShow(const Args&) override {
-    countDown->SetEndTime(MatchEntry::Get(KvConst::ActivityKey::personalMatch).GetLong("end_time"));
-  }
-  void OnStClick() { PopupWindow("PersonalMatchHelpWindow"); }
-
-  Ref<CountDownTimer> countDown;
+  HallPersonalMatchStartWindow()
+      : MatchStartWindow(KvConst::ActivityKey::personalMatch, "OnStClick", "PersonalMatchHelpWindow") {}
 };
 
 /// Names the level at which the personal star match opens.

@@ -12,6 +12,7 @@
 #include "player/words/word.h"
 #include "teams/shared/team_badge.h"
 #include "tournaments/matches/match_entry.h"
+#include "tournaments/matches/match_start_window.h"
 #include "tournaments/rankings/match_rank_window.h"
 #include "tournaments/rankings/prize_tile.h"
 
@@ -177,23 +178,13 @@ class HallTeamMatchRankWindow final : public MatchRankWindow {
 };
 
 /// Tells of a new team star match.
-class HallTeamMatchStartWindow final : public QueuedWindow {
+class HallTeamMatchStartWindow final : public MatchStartWindow {
  public:
   static constexpr std::string_view resourceFile = "prefabs/hall_prefabs/active_TeamTournament";
   static constexpr std::string_view resourceSkin = KvConst::ABStrategyType::ViewSkin;
 
- private:
-  void Bind(Binder& bind) override {
-    QueuedWindow::Bind(bind);
-    bind("countDown", countDown);
-    bind("OnTeamHelpClick", &HallTeamMatchStartWindow::OnTeamHelpClick);
-  }
-  void OnShow(const Args&) override {
-    countDown->SetEndTime(MatchEntry::Get(KvConst::ActivityKey::teamMatch).GetLong("end_time"));
-  }
-  void OnTeamHelpClick() { PopupWindow("TeamTournamentHelpWindow"); }
-
-  Ref<CountDownTimer> countDown;
+  HallTeamMatchStartWindow()
+      : MatchStartWindow(KvConst::ActivityKey::teamMatch, "OnTeamHelpClick", "TeamTournamentHelpWindow") {}
 };
 
 class TeamTournamentHelpWindow final : public BaseWindow {
