@@ -1,6 +1,8 @@
 #include "tournaments/matches/match_entry.h"
 
+#include "framework/framework.h"
 #include "player/activity_info/activity_info_model.h"
+#include "player/hall_facade/hall_facade.h"
 
 namespace tovik::MatchEntry {
 
@@ -23,6 +25,11 @@ std::string_view TakeAutoWindow(const Json& entry, std::string_view startWindow,
   // The marks last as long as the entry's "sn", across restarts; nobody needs to hear of them.
   ActivityInfoModel::Instance().Save(false);
   return shown;
+}
+
+void ShowAutoWindow(const Json& entry, std::string_view startWindow, std::string_view rankWindow) {
+  const std::string_view window = entry ? TakeAutoWindow(entry, startWindow, rankWindow) : "";
+  if (window.empty() || !PopupWindow(window)) HallFacade::DoNextTask(true);
 }
 
 }  // namespace tovik::MatchEntry

@@ -15,5 +15,8 @@ enum Status { kOpen = 1, kRunning, kPrizeWaits, kNothingWaits };
 Json Get(std::string_view activityKey);
 /// The window that the entry's status opens, once per match and status, or none; marks it as shown and saves.
 std::string_view TakeAutoWindow(const Json& entry, std::string_view startWindow, std::string_view rankWindow);
+/// For the popup queue: opens the window that `TakeAutoWindow` names for the entry, if there is an entry; the queue
+/// goes on at once when there is none to open or it cannot open.
+void ShowAutoWindow(const Json& entry, std::string_view startWindow, std::string_view rankWindow);
 
 }  // namespace tovik::MatchEntry

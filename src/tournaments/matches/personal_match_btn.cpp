@@ -6,7 +6,6 @@
 #include "framework/constants/notices/hall.h"
 #include "framework/constants/notices/levels.h"
 #include "framework/framework.h"
-#include "player/hall_facade/hall_facade.h"
 #include "player/widgets/count_down_timer.h"
 #include "player/words/word.h"
 #include "tournaments/matches/match_entry.h"
@@ -58,9 +57,7 @@ class HallPersonalMatchBtn final : public ViewComponent {
 
   void AutoShowWindow() {
     data = MatchEntry::Get(KvConst::ActivityKey::personalMatch);
-    const std::string_view window =
-        data ? MatchEntry::TakeAutoWindow(data, "HallPersonalMatchStartWindow", "HallPersonalMatchRankWindow") : "";
-    if (window.empty() || !PopupWindow(window)) HallFacade::DoNextTask(true);
+    MatchEntry::ShowAutoWindow(data, "HallPersonalMatchStartWindow", "HallPersonalMatchRankWindow");
   }
 
   void OnCLick() {

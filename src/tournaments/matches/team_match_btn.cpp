@@ -4,7 +4,6 @@
 #include "framework/constants/notices/hall.h"
 #include "framework/constants/notices/levels.h"
 #include "framework/framework.h"
-#include "player/hall_facade/hall_facade.h"
 #include "player/widgets/count_down_timer.h"
 #include "player/words/word.h"
 #include "tournaments/matches/match_entry.h"
@@ -38,10 +37,8 @@ class HallTeamMatchBtn final : public ViewComponent {
   }
 
   void AutoShowWindow() {
-    const Json entry = MatchEntry::Get(KvConst::ActivityKey::teamMatch);
-    const std::string_view window =
-        entry ? MatchEntry::TakeAutoWindow(entry, "HallTeamMatchStartWindow", "HallTeamMatchRankWindow") : "";
-    if (window.empty() || !PopupWindow(window)) HallFacade::DoNextTask(true);
+    MatchEntry::ShowAutoWindow(MatchEntry::Get(KvConst::ActivityKey::teamMatch), "HallTeamMatchStartWindow",
+                               "HallTeamMatchRankWindow");
   }
 
   void OnCLick() {
