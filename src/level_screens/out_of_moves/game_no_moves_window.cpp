@@ -54,11 +54,7 @@ void GameNoMovesWindow::Bind(Binder& bind) {
 }
 
 void GameNoMovesWindow::OnShow(const Args& args) {
-  // Nothing is left to offer once the level is being left, as a shop that was open then closes.
-  if (!GameFacade::InstanceScene) {
-    After(0, [this] { Close(); });
-    return;
-  }
+  if (CloseIfLevelIsLeft()) return;
   OutOfMovesWindow::OnShow(args);
   SetButtonsEnabled(true);
   if (GameSetting::isEffect) GameSetting::fadeOutClip();

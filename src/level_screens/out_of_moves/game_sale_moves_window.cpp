@@ -44,10 +44,7 @@ void GameSaleMovesWindow::Init(const Args& args) {
 }
 
 void GameSaleMovesWindow::OnShow(const Args& args) {
-  if (!GameFacade::InstanceScene) {
-    After(0, [this] { Close(); });
-    return;
-  }
+  if (CloseIfLevelIsLeft()) return;
   OutOfMovesWindow::OnShow(args);
   Listen(NOTICE_SDK_WAITTING_BACK, [this] { Request("shop_products", productQuery.Clone()); });
   Listen(NOTICE_CHAGRE_RESULT_CONFIRM, &GameSaleMovesWindow::OnChargeConfirm);

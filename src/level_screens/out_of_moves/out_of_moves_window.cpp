@@ -48,6 +48,12 @@ void OutOfMovesWindow::OnShow(const Args&) {
   ShowGoals();
 }
 
+bool OutOfMovesWindow::CloseIfLevelIsLeft() {
+  if (GameFacade::InstanceScene) return false;
+  After(0, [this] { Close(); });
+  return true;
+}
+
 void OutOfMovesWindow::ShowGoals() {
   for (size_t i = 0; i < goalItems.size(); ++i) {
     goalItems[i]->Reset();

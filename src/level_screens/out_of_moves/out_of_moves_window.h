@@ -20,6 +20,9 @@ class OutOfMovesWindow : public BaseWindow {
   void Init(const Args& args) override;
   /// Call it first from an override.
   void OnShow(const Args& args) override;
+  /// Nothing is left to offer once the level is being left, as a shop that was open then closes: then the window
+  /// closes on the next frame and this returns true. An override of `OnShow` asks it before anything else.
+  bool CloseIfLevelIsLeft();
   void OnClose() override { RemoveAllLister(); }
 
   void SlideIn(float seconds, Ease ease);
