@@ -51,6 +51,17 @@ TEST_F(IdleModelTest, EachAccountKeepsItsOwnSave) {
   EXPECT_EQ(LoadStored(kAccountSave).GetInt("Coin"), 500);
 }
 
+TEST_F(IdleModelTest, ASaveWithoutTheLaterKeysKeepsWhatTheModelHoldsOfThem) {
+  Model().Diamond = 5;
+  Model().ExchangeCoinTimes = 2;
+  Model().RemoteOpen = true;
+  const Json today = Model().ToJson().Find("SaveDate");
+  Model().ParsePlayerData(Json::Object({{"SaveDate", today}}));
+  EXPECT_EQ(std::tuple(Model().Diamond, Model().ExchangeCoinTimes, Model().RemoteOpen), std::tuple(0, 2, true));
+  Model().ParsePlayerData(Json::Object({{"SaveDate", today}, {"ExchangeCoinTimes", 1}, {"RemoteOpen", false}}));
+  EXPECT_EQ(std::tuple(Model().ExchangeCoinTimes, Model().RemoteOpen), std::tuple(1, false));
+}
+
 TEST_F(IdleModelTest, AnUnsoundConfigurationChangesNothing) {
   const std::vector<float> speeds = Model().Config.SpeedValue;
   const char* unsound[] = {

@@ -51,18 +51,8 @@ void IdleDataModel::LoadLocalData() {
 }
 
 void IdleDataModel::ParsePlayerData(const Json& data) {
-  const IdleSave before = *this;
-  static_cast<IdleSave&>(*this) = FromJson(data);
-  // These keys came later than the others; a save without them keeps what the model holds.
-  if (!data.Find("RemoteOpen")) RemoteOpen = before.RemoteOpen;
-  for (const auto& [key, count] : {std::pair("ExchangeDiamondTimes", &IdleSave::ExchangeDiamondTimes),
-                                   {"ExchangeCoinTimes", &IdleSave::ExchangeCoinTimes},
-                                   {"SpeedBuffTimes", &IdleSave::SpeedBuffTimes},
-                                   {"SpeedBuffShowTimes", &IdleSave::SpeedBuffShowTimes},
-                                   {"SpeedBuffClickTimes", &IdleSave::SpeedBuffClickTimes},
-                                   {"SpeedBuffViewShowTimes", &IdleSave::SpeedBuffViewShowTimes}}) {
-    if (!data.Find(key)) this->*count = before.*count;
-  }
+  // A save without the keys that came later than the others keeps what the model holds of them.
+  static_cast<IdleSave&>(*this) = FromJson(data, *this);
   if (!data.Find("InBuildingLevel") || InBuildingLevel == 0) InBuildingLevel = GetInBuidingLevel();
   if (IsFromEarlierDay(data)) ResetDailyData();
 }

@@ -7,8 +7,9 @@
 namespace tovik {
 namespace {
 
-/// The members of the stored object, in their order.
-void ForEachField(auto& save, auto& date, auto visit) {
+/// The members of the stored object, in their order. Those from "RemoteOpen" on came later than the others and go to
+/// `visitLater`.
+void ForEachField(auto& save, auto& date, auto visit, auto visitLater) {
   visit("Level", save.Level);
   visit("InBuildingLevel", save.InBuildingLevel);
   visit("Coin", save.Coin);
@@ -27,13 +28,13 @@ void ForEachField(auto& save, auto& date, auto visit) {
   visit("LevelUpChestAdTimes", save.LevelUpChestAdTimes);
   visit("PassLevelAdTimes", save.PassLevelAdTimes);
   visit("LevelUpChestOpenTimes", save.LevelUpChestOpenTimes);
-  visit("RemoteOpen", save.RemoteOpen);
-  visit("ExchangeDiamondTimes", save.ExchangeDiamondTimes);
-  visit("ExchangeCoinTimes", save.ExchangeCoinTimes);
-  visit("SpeedBuffTimes", save.SpeedBuffTimes);
-  visit("SpeedBuffShowTimes", save.SpeedBuffShowTimes);
-  visit("SpeedBuffClickTimes", save.SpeedBuffClickTimes);
-  visit("SpeedBuffViewShowTimes", save.SpeedBuffViewShowTimes);
+  visitLater("RemoteOpen", save.RemoteOpen);
+  visitLater("ExchangeDiamondTimes", save.ExchangeDiamondTimes);
+  visitLater("ExchangeCoinTimes", save.ExchangeCoinTimes);
+  visitLater("SpeedBuffTimes", save.SpeedBuffTimes);
+  visitLater("SpeedBuffShowTimes", save.SpeedBuffShowTimes);
+  visitLater("SpeedBuffClickTimes", save.SpeedBuffClickTimes);
+  visitLater("SpeedBuffViewShowTimes", save.SpeedBuffViewShowTimes);
 }
 
 void Read(const Json& value, int& field) { field = std::max(value.GetInt(), 0); }
@@ -53,10 +54,13 @@ std::string Today() {
 
 }  // namespace
 
-IdleSave IdleSave::FromJson(const Json& document) {
-  IdleSave save;
+IdleSave IdleSave::FromJson(const Json& document, const IdleSave& kept) {
+  IdleSave save = kept;
   std::string date;
-  ForEachField(save, date, [&](const char* key, auto& field) { Read(document.Find(key), field); });
+  const auto read = [&](const char* key, auto& field) { Read(document.Find(key), field); };
+  ForEachField(save, date, read, [&](const char* key, auto& field) {
+    if (document.Find(key)) read(key, field);
+  });
   for (int* level : {&save.Level, &save.LvSpeed, &save.LvWorker, &save.LvBenifit}) *level = std::max(*level, 1);
   return save;
 }
@@ -64,7 +68,8 @@ IdleSave IdleSave::FromJson(const Json& document) {
 Json IdleSave::ToJson() const {
   const Json document = Json::Object();
   const std::string date = Today();
-  ForEachField(*this, date, [&](const char* key, const auto& field) { document.Set(key, Written(field)); });
+  const auto write = [&](const char* key, const auto& field) { document.Set(key, Written(field)); };
+  ForEachField(*this, date, write, write);
   return document;
 }
 

@@ -17,8 +17,9 @@ struct IdleDailyCounts {
 
 /// All that the idle builder keeps from one run to the next. A *level* is a building.
 struct IdleSave : IdleDailyCounts {
-  /// Takes what it can from a damaged document. `InBuildingLevel` is 0 if the document does not name one.
-  static IdleSave FromJson(const Json& document);
+  /// Takes what it can from a damaged document. `InBuildingLevel` is 0 if the document does not name one. A document
+  /// from before `RemoteOpen` and the later daily counts were kept leaves those as `kept` has them.
+  static IdleSave FromJson(const Json& document, const IdleSave& kept);
   /// Dated today.
   Json ToJson() const;
   /// Also true when it has no readable date.
