@@ -48,10 +48,7 @@ void HallTaskGiftWindow::OnUnwrap() {
 
 void HallTaskGiftWindow::OnClickClaimBtn() {
   if (!IsShow()) return;
-  for (const PropInfo& prop : _props) {
-    PropHelper::LogGain(prop, "daily_task");
-    PropHelper::ChangePropCount(prop);
-  }
+  PropHelper::GainAll(_props, "daily_task");
   _hallTaskModel->SetGiftState(_giftIndex, HallTaskModel::Gift::Claimed);
   SendNotification(NOTICE_TASK_UPDATE_GIFT);
   isClaimed = true;

@@ -100,10 +100,7 @@ class HallUpdateRewardWindow final : public QueuedWindow {
   void OnClickClaimBtn() {
     if (!IsShow() || props.empty()) return;
     Log(kClaimEvent);
-    for (const PropInfo& prop : props) {
-      PropHelper::LogGain(prop, "update_reward");
-      PropHelper::ChangePropCount(prop);
-    }
+    PropHelper::GainAll(props, "update_reward");
     UserInfoModel::Instance().SetUpdateRewardStatus(KvConst::UpdateRewardStatus::Received);
     UserInfoModel::Instance().UpdateRewardToServer();
     Log(kClaimedEvent);

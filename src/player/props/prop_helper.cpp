@@ -236,6 +236,13 @@ void PropHelper::LogGain(const PropInfo& reward, std::string_view source) {
   }
 }
 
+void PropHelper::GainAll(const std::vector<PropInfo>& rewards, std::string_view source) {
+  for (const PropInfo& reward : rewards) {
+    LogGain(reward, source);
+    ChangePropCount(reward);
+  }
+}
+
 PropChanges PropHelper::ChangesIn(const Args& body) {
   if (const auto single = body[0].TryGet<PropInfo>()) return {{single->propId, {*single}}};
   return body.GetOr(0, PropChanges());

@@ -49,6 +49,8 @@ class PropHelper {
                                       int imgId = 0);
   /// Tells analytics where a reward came from; a booster's source gets its id added. Unlimited lives are not told.
   static void LogGain(const PropInfo& reward, std::string_view source);
+  /// Grants each reward from its own source, telling analytics that it came from `source`.
+  static void GainAll(const std::vector<PropInfo>& rewards, std::string_view source);
   /// What a NOTICE_PROPS_CHANGE reports, whether its body is `PropChanges`, one `PropInfo` or nothing.
   static PropChanges ChangesIn(const Args& body);
 
