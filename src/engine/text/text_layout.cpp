@@ -490,7 +490,7 @@ std::function<Bitmap(int top, int bottom)> TextLayout::Painter(float scale, Colo
 
 TextLayout::Painting TextLayout::Paint(float scale, Color color) const {
   const Look look = LookOf(scale, color);
-  return {Draw(look, 0, look.plan.frame.width, [&](cairo_t* canvas, bool asPath) { ShowLines(canvas, asPath); }),
+  return {Draw(look, 0, look.plan.frame.height, [&](cairo_t* canvas, bool asPath) { ShowLines(canvas, asPath); }),
           look.plan.frame.area};
 }
 
@@ -498,11 +498,17 @@ Bitmap TextLayout::Draw(const Look& look, int top, int bottom,
                         const std::function<void(_cairo* canvas, bool asPath)>& show) {
   const auto [frame, scale, margin] = look.plan;
   // Always the whole frame: the library draws a row of pixels alike only given all that crosses it, which a surface's
-  // edge would cut.
+  // edge would cut. Only the rows asked for are drawn into, and those above them that the shadow comes down from,
+  // which keeps several strips from each filling and blending the whole frame.
   Bitmap bitmap(frame.width, frame.height);
   cairo_surface_t* surface = cairo_image_surface_create_for_data(bitmap.bytes.data(), CAIRO_FORMAT_ARGB32, bitmap.width,
                                                                  bitmap.height, bitmap.width * 4);
   cairo_t* canvas = cairo_create(surface);
+  if (top > 0 || bottom < frame.height) {
+    const int above = look.drop > 0 ? static_cast<int>(std::ceil(look.drop * scale)) + 1 : 0;
+    cairo_rectangle(canvas, 0, top - above, frame.width, bottom - top + above);
+    cairo_clip(canvas);
+  }
   cairo_scale(canvas, scale, scale);
   cairo_translate(canvas, margin, margin);
   cairo_set_line_join(canvas, CAIRO_LINE_JOIN_ROUND);

@@ -101,6 +101,7 @@ TEST(Text, IsPaintedAlikeOnEveryThread) {
   } cases[] = {{"Journey's Bundle", outlined, {150, 40}},
                {"<size=20>9.99</size>USD and <b>a long line that wraps</b>", tagged, {160, 0}},
                {"点击 🎉 ok", {.wrap = false}, {0, 0}},
+               {"1\n2\n3", outlined, {0, 0}},
                {"<color=#3fa34d>green</color> and <i>underlined</i>", {.underline = true, .markup = true}, {0, 0}},
                {"您的游戏时长已达上限，请合理安排游戏时间。",
                 {.fontSize = 27, .weight = 700, .outline = Color::Black()},
