@@ -78,7 +78,8 @@ std::optional<Lines> Play(benchmark::State& state, const std::string& script) {
 /// Processor time before the graphics driver: frames in the hall and in a level, the slowest window to open, hall to
 /// level besides its animation; the memory without drawing, and its growth over 200 trips between hall and level. The
 /// main thread's time counts the real time it waits for workers, which the machine's load stretches; the window's time
-/// on all threads, and on the main thread without waiting, are given beside it.
+/// on the main thread without waiting is given beside it, and the slowest window on all threads on its own. The label
+/// names the slowest window on the main thread, then that on all threads.
 void HallAndLevel(benchmark::State& state) {
   for ([[maybe_unused]] auto run : state) {
     const std::optional<Lines> lines = Play(state, Script());
@@ -90,11 +91,11 @@ void HallAndLevel(benchmark::State& state) {
       state.counters["level_worst_ms"] = Value(*lines, "frames", 1, 1);
       state.counters["to_level_ms"] = Value(*lines, "until", 2);
       state.counters["slowest_window_ms"] = Value(*lines, "window", 0);
-      state.counters["slowest_window_all_threads_ms"] = Value(*lines, "window", 2);
+      state.counters["slowest_window_all_threads_ms"] = Value(*lines, "window-all", 0);
       state.counters["slowest_window_own_ms"] = Value(*lines, "window", 3);
       state.counters["memory_mb"] = Value(*lines, "memory", 0, 1);
       state.counters["growth_mb"] = Value(*lines, "memory", 0, 1) - Value(*lines, "memory", 0, 0);
-      state.SetLabel(lines->find("window")->second.at(1));
+      state.SetLabel(lines->find("window")->second.at(1) + " " + lines->find("window-all")->second.at(1));
     } catch (const std::exception& error) {
       return state.SkipWithError(error.what());
     }

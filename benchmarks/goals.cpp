@@ -4,8 +4,10 @@
 #include <unistd.h>
 
 #include <functional>
+#include <iterator>
 #include <optional>
 #include <ostream>
+#include <sstream>
 #include <string_view>
 #include <vector>
 
@@ -29,15 +31,19 @@ struct Goal {
   bool isLeast = false;
 };
 
-/// A counter of the benchmark, or its "cpu time" in milliseconds; with its label if `isNamed`.
+/// A counter of the benchmark, or its "cpu time" in milliseconds; with the word of its label at `namedBy`, if any,
+/// which says what was measured.
 std::function<std::optional<Figure>(const Results&)> Read(std::string benchmark, std::string figure,
-                                                          bool isNamed = false) {
+                                                          std::optional<size_t> namedBy = std::nullopt) {
   return [=](const Results& results) -> std::optional<Figure> {
     const auto result = results.find(benchmark);
     if (result == results.end()) return std::nullopt;
     const auto value = result->second.figures.find(figure);
     if (value == result->second.figures.end()) return std::nullopt;
-    return Figure{value->second, isNamed ? result->second.label : ""};
+    if (!namedBy) return Figure{value->second, ""};
+    std::istringstream label(result->second.label);
+    const std::vector<std::string> words{std::istream_iterator<std::string>(label), {}};
+    return Figure{value->second, *namedBy < words.size() ? words[*namedBy] : ""};
   };
 }
 
@@ -55,8 +61,8 @@ std::function<std::optional<Figure>(const Results&)> SlowerBy(std::string benchm
 /// graphics device, on the main thread unless a row says otherwise.
 std::vector<Goal> Goals() {
   return {
-      {"Slowest window to open, main thread", Read("HallAndLevel", "slowest_window_ms", true), 8, "ms"},
-      {"Slowest window to open, all threads", Read("HallAndLevel", "slowest_window_all_threads_ms", true), 12, "ms"},
+      {"Slowest window to open, main thread", Read("HallAndLevel", "slowest_window_ms", 0), 8, "ms"},
+      {"Slowest window to open, all threads", Read("HallAndLevel", "slowest_window_all_threads_ms", 1), 12, "ms"},
       {"A level without drawing", Read("LevelWithoutDrawing", "times_real_time"), 1000, "times real time", true},
       {"First frame, real time", Read("FirstFrame", "real_ms"), 150, "ms"},
       {"First frame, processor time of all threads", Read("FirstFrame", "processor_ms"), 200, "ms"},

@@ -89,15 +89,17 @@ void Memory(Driver& driver, Words&) {
 
 /// Opens each window class, or the one named, with no arguments over the current scene, and prints "window MS CLASS
 /// ALL_MS OWN_MS" for the slowest and "slow-window" for each that takes over 8 ms: the processor time from the call to
-/// the end of its first frame, that of all threads, and that of this thread without its waits for workers. What a
-/// window records when it lacks its arguments is dropped.
+/// the end of its first frame, that of all threads, and that of this thread without its waits for workers. Then
+/// "window-all ALL_MS CLASS" for the slowest on all threads, which need not be the same window: several take about as
+/// long on this thread, and which of them comes out slowest changes from run to run. What a window records when it
+/// lacks its arguments is dropped.
 void OpenEachWindow(Driver& driver, Words& words) {
   const std::string only = words.IsEmpty() ? "" : words.Word();
   constexpr double kSlowWindowSeconds = 0.008;
   DrawList list;
   list.Build(Screen::kDesignSize, true);
-  double slowest = 0;
-  std::string slowestFigures;
+  double slowest = 0, slowestAll = 0;
+  std::string slowestFigures, slowestAllFigures;
   for (const std::string& windowClass : ViewFactory::WindowClasses()) {
     if (!only.empty() && windowClass != only) continue;
     const double start = ThreadSeconds(), startAll = ProcessSeconds(), startOwn = Seconds(CLOCK_THREAD_CPUTIME_ID);
@@ -107,12 +109,13 @@ void OpenEachWindow(Driver& driver, Words& words) {
     const std::string figures =
         fmt::format("{:.2f} {} {:.2f} {:.2f}", 1000 * seconds, windowClass, 1000 * all, 1000 * own);
     if (seconds > slowest) slowest = seconds, slowestFigures = figures;
+    if (all > slowestAll) slowestAll = all, slowestAllFigures = fmt::format("{:.2f} {}", 1000 * all, windowClass);
     if (seconds > kSlowWindowSeconds) driver.out << "slow-window " << figures << "\n";
     for (const Ref<BaseWindow> open : ViewHelper::OpenWindows()) open->Close();
     Loop::Run(1);
     Errors::Take();
   }
-  driver.out << "window " << slowestFigures << "\n";
+  driver.out << "window " << slowestFigures << "\nwindow-all " << slowestAllFigures << "\n";
 }
 
 /// Closes whatever windows open over the next seconds (3 by default), as a player who wants the hall would.
