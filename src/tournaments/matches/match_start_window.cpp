@@ -9,7 +9,6 @@ namespace tovik {
 void MatchStartWindow::Bind(Binder& bind) {
   QueuedWindow::Bind(bind);
   bind("countDown", countDown);
-  bind(helpClick, &MatchStartWindow::OnHelpClick);
 }
 
 void MatchStartWindow::OnShow(const Args&) { countDown->SetEndTime(MatchEntry::Get(activityKey).GetLong("end_time")); }

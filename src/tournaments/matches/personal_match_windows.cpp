@@ -101,8 +101,15 @@ class HallPersonalMatchStartWindow final : public MatchStartWindow {
   static constexpr std::string_view resourceFile = "prefabs/hall_prefabs/activity_st";
   static constexpr std::string_view resourceSkin = KvConst::ABStrategyType::ViewSkin;
 
-  HallPersonalMatchStartWindow()
-      : MatchStartWindow(KvConst::ActivityKey::personalMatch, "OnStClick", "PersonalMatchHelpWindow") {}
+  HallPersonalMatchStartWindow() : MatchStartWindow(KvConst::ActivityKey::personalMatch, "PersonalMatchHelpWindow") {}
+
+ private:
+  void Bind(Binder& bind) override {
+    MatchStartWindow::Bind(bind);
+    bind("OnStClick", &HallPersonalMatchStartWindow::OnStClick);
+  }
+  /// The help button.
+  void OnStClick() { OnHelpClick(); }
 };
 
 /// Names the level at which the personal star match opens.

@@ -183,8 +183,15 @@ class HallTeamMatchStartWindow final : public MatchStartWindow {
   static constexpr std::string_view resourceFile = "prefabs/hall_prefabs/active_TeamTournament";
   static constexpr std::string_view resourceSkin = KvConst::ABStrategyType::ViewSkin;
 
-  HallTeamMatchStartWindow()
-      : MatchStartWindow(KvConst::ActivityKey::teamMatch, "OnTeamHelpClick", "TeamTournamentHelpWindow") {}
+  HallTeamMatchStartWindow() : MatchStartWindow(KvConst::ActivityKey::teamMatch, "TeamTournamentHelpWindow") {}
+
+ private:
+  void Bind(Binder& bind) override {
+    MatchStartWindow::Bind(bind);
+    bind("OnTeamHelpClick", &HallTeamMatchStartWindow::OnTeamHelpClick);
+  }
+  /// The help button.
+  void OnTeamHelpClick() { OnHelpClick(); }
 };
 
 class TeamTournamentHelpWindow final : public BaseWindow {
