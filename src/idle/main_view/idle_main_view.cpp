@@ -116,6 +116,7 @@ class IdleMainView final : public ViewComponent {
     bind("lod_loading/label", text_loading);
     bind.Optional("_debugbtn", _debugbtn);
     bind.Optional("_debugview", _debugview);
+    bind("icon_speedbuff/img_icon", img_icon);
     bind("icon_speedbuff/text_bufftime", text_bufftime);
     bind("btn_speedup/currency", speedCurrency);
     bind("btn_workerup/currency", workerCurrency);
@@ -456,7 +457,8 @@ class IdleMainView final : public ViewComponent {
   Ref<Text> text_loading;
   /// Developer controls that a template may carry; the screen goes without them.
   Ref<Node> _debugbtn, _debugview;
-  /// The running buff's time left, on its badge.
+  /// The running buff's picture and time left, on its badge.
+  Ref<Image> img_icon;
   Ref<Text> text_bufftime;
   /// The coin beside each price, which goes at the top level.
   Ref<Node> speedCurrency, workerCurrency, benifitCurrency;
