@@ -24,6 +24,7 @@ namespace tovik {
 namespace {
 
 constexpr int kHallEnter = 202493001, kCoinChange = 202493028, kBuffClick = 202493032, kExchangeClick = 202493035;
+constexpr int kViewShow = 202493025;
 
 /// The workers produce 12 coins a second on paper, but are too slow to place a brick, so only the screens pay.
 constexpr char kTuning[] = R"({
@@ -294,6 +295,36 @@ TEST_F(IdleScreensTest, TheLoadingCoverCreepsTowardsItsEndAndLiftsOnceTheBuildin
   }
 }
 
+TEST_F(IdleScreensTest, EachStateOfTheBuildingShowsItsOwnPanelAndSaysWhichOnce) {
+  StartOnSite();
+  int last = 1;
+  while (Model().GetLevelConfig(last + 1)) ++last;
+  struct Case {
+    std::string_view notice;
+    int level;
+    std::string_view panel;
+    bool hasTopBar;
+    std::string logged;
+  };
+  const Case rows[] = {
+      {IDLE_GAME_FINISH, 2, "finishView", true, "finish 2"},
+      {IDLE_GAME_START, 2, "normalView", true, ""},
+      {IDLE_GAME_WATCH, 2, "watchview", false, "onshow 2"},
+      {IDLE_GAME_FINISH, last, "finishallview", false, fmt::format("finish {}", last)},
+  };
+  for (const Case& row : rows) {
+    Model().Level = Model().InBuildingLevel = row.level;
+    const size_t records = AnalyticsSink::Find(kViewShow).size();
+    SendNotification(row.notice);
+    for (const std::string_view panel : {"normalView", "finishView", "finishallview", "watchview"}) {
+      EXPECT_EQ(IsShowing(fmt::format("IdleMainView/{}", panel)), panel == row.panel) << row.notice << " " << panel;
+    }
+    EXPECT_EQ(IsShowing("IdleMainView/topbar"), row.hasTopBar) << row.notice;
+    EXPECT_EQ(AnalyticsSink::Find(kViewShow).size(), records + (row.logged.empty() ? 0 : 1)) << row.notice;
+    if (!row.logged.empty()) EXPECT_EQ(Logged(kViewShow), row.logged);
+  }
+}
+
 TEST_F(IdleScreensTest, ABoughtSpeedBuffShowsItsTimeInPlaceOfTheOfferUntilItEnds) {
   StartOnSite();
   Model().AddDiamond(20);
@@ -316,6 +347,9 @@ TEST_F(IdleScreensTest, ABoughtSpeedBuffShowsItsTimeInPlaceOfTheOfferUntilItEnds
 TEST_F(IdleScreensTest, TheExchangesCheckFundsAndLimitsAndPutTheTopBarBack) {
   StartOnSite();
   Run("set user_info server.items.1 99\ntap node_coin/plus\nexpect-text text_exchangenum 1K\ntap btn_exchange");
+  // The exchange of hall coins shows them in the bar in place of the builder's.
+  Run("expect-text topbar/node_maincoin 99");
+  EXPECT_FALSE(IsShowing("topbar/node_coin"));
   Run("tap IdleExchangeView/btn_exchange");
   EXPECT_TRUE(Toasts("Bu_tip5"));
   EXPECT_EQ(Logged(kExchangeClick), "use nomoney");
