@@ -150,6 +150,62 @@ TEST_F(BusTest, AnyComponentListensWhileHiddenButNotOnceDestroyed) {
   EXPECT_EQ(heard, "2 eggs");
 }
 
+TOVIK_NOTICE(kTally, int, std::string);
+TOVIK_NOTICE(kMaybe, Vec3, std::optional<std::string>);
+TOVIK_NOTICE(kOpen, Args);
+
+struct Counter final : Component {
+  void OnTally(int amount, const std::string& text) { heard += fmt::format("{} {};", amount, text); }
+  std::string heard;
+};
+
+TEST_F(BusTest, ATypedNoticeCarriesItsPayloadToEveryKindOfListener) {
+  const Ref<Counter> counter = Node::Create("counter")->Add<Counter>();
+  RegisterListener(kTally, counter, &Counter::OnTally);
+  RegisterListener(kTally, this,
+                   [this](double amount, std::string_view text) { heard += fmt::format("{}{}", amount, text); });
+  RegisterListener(kTally, OwnerOf('a'), [this] { heard += '!'; });
+  SendNotification(kTally, 2, "eggs");
+  EXPECT_EQ(counter->heard, "2 eggs;");
+  EXPECT_EQ(heard, "2eggs!");
+
+  std::vector<std::optional<std::string>> maybes;
+  RegisterListener(kMaybe, this, [&](Vec3 at, const std::optional<std::string>& text) {
+    EXPECT_EQ(at, Vec3(1, 2));
+    maybes.push_back(text);
+  });
+  SendNotification(kMaybe, Vec3(1, 2), "yes");
+  SendNotification(kMaybe, Vec3(1, 2));
+  EXPECT_THAT(maybes, ElementsAre("yes", std::nullopt));
+
+  RegisterListener(kOpen, this,
+                   [this](const Args& body) { heard = fmt::format("{} {}", body.Size(), body[1].Text()); });
+  SendNotification(kOpen, Args{1, "two", 3});
+  EXPECT_EQ(heard, "3 two");
+  SendNotification(kTally.name, {4, "text"});
+  EXPECT_EQ(counter->heard, "2 eggs;4 text;");
+  EXPECT_TRUE(Errors::Take().empty());
+}
+
+// What the compiler refuses, each with the bus's own message.
+template <class Of, class... Values>
+constexpr bool kSends = detail::kSends<decltype(detail::PayloadOf(Of{})), std::tuple<Values...>>;
+template <class Of, class... Parameters>
+constexpr bool kHears = detail::kHears<decltype(detail::PayloadOf(Of{})), std::tuple<Parameters...>>;
+static_assert(kSends<Notice<int, std::string>, int, const char*> && kSends<Notice<>> && kSends<Notice<Args>, Args>);
+static_assert(kSends<Notice<Vec3, std::optional<int>>, Vec3> && kSends<Notice<Vec3, std::optional<int>>, Vec3, int>);
+static_assert(!kSends<Notice<int, std::string>, int> && !kSends<Notice<int>, int, int> && !kSends<Notice<>, int>);
+static_assert(!kSends<Notice<std::string>, int> && !kSends<Notice<KvConst::PageType>, int> &&
+              !kSends<Notice<int>, Args>);
+static_assert(!kSends<Notice<std::optional<int>, Vec3>, Vec3> && !kSends<Notice<Args>, Args, int>);
+static_assert(kHears<Notice<int, std::string>> && kHears<Notice<int, std::string>, double, std::string_view>);
+static_assert(kHears<Notice<Args>, const Args&> && kHears<Notice<std::optional<int>>, std::optional<int>>);
+static_assert(!kHears<Notice<int, std::string>, int> && !kHears<Notice<int>, const Args&> &&
+              !kHears<Notice<Args>, int>);
+static_assert(!kHears<Notice<int>, std::string> && !kHears<Notice<int>, int&> &&
+              !kHears<Notice<std::optional<int>>, int>);
+static_assert(!std::is_convertible_v<Notice<>, std::string_view> && !std::is_convertible_v<Notice<>, const char*>);
+
 TEST(ArgsTest, ReadsEachValueAsTheTypesThatHoldIt) {
   const Ref<Egg> egg = Node::Create("egg")->Add<Egg>();
   const Args args = {7, KvConst::PageType::shop, 0.1f, Json(true), egg.Get(), std::vector{1, 2}, nullptr, Vec3(1, 2)};

@@ -227,8 +227,8 @@ TEST_F(Fail, NothingThatIsInTheAirWhenTheLevelIsLeftLandsThere) {
       R"(set ads_config displayConfig.TovikSkillConfig.MainTovikSkill {"rate":1,"ReadyCount":2,"ReleaseCount":4,"levelcount":1})");
   Play("goals redcube=5");
   int landed = 0;
-  for (const auto notice : {NOTICE_COLLECTION_ANI_FINISH, NOTICE_TOVIK_SKILL_COLLECT_HIT_GOAL})
-    RegisterListener(notice, Game().node, [&] { ++landed; });
+  RegisterListener(NOTICE_COLLECTION_ANI_FINISH, Game().node, [&] { ++landed; });
+  RegisterListener(NOTICE_TOVIK_SKILL_COLLECT_HIT_GOAL, Game().node, [&] { ++landed; });
   BoardDriver::TapCell(0, 0);
   // Half way: they land while the curtain closes over the level.
   Loop::Run(0.5);

@@ -25,7 +25,8 @@ class PlayerTest : public WindowTest {
 /// Counts a notice for as long as it exists.
 class NoticeCount : public NoticeListener {
  public:
-  explicit NoticeCount(std::string_view notice) {
+  template <class Name>
+  explicit NoticeCount(const Name& notice) {
     Listen(notice, [this] { ++count; });
   }
 

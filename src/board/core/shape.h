@@ -196,6 +196,10 @@ class Shape : public Component {
   Ref<Node> AttachEffect(std::string_view name, float life);
   /// Listens until the item leaves the board.
   void Listen(std::string_view notice, Action action);
+  template <class... Payload>
+  void Listen(const Notice<Payload...>& notice, Action action) {
+    Listen(notice.name, std::move(action));
+  }
   /// Draws the item at that order, or in that layer, for the length of an animation that reaches over its neighbours.
   /// An item in a bubble keeps its place behind it.
   void SortInFront(int sortingOrder, float seconds);

@@ -8,7 +8,8 @@ namespace tovik {
 void Thrower::Init(const ShapeSetup& setup) {
   Generator::Init(setup);
   // Another thrower may have used up the stock.
-  for (const auto notice : {NOTICE_AWARE_SWITCH_STATE, NOTICE_CHANGE_SWALLOW}) Listen(notice, [this] { UseFinish(); });
+  Listen(NOTICE_AWARE_SWITCH_STATE, [this] { UseFinish(); });
+  Listen(NOTICE_CHANGE_SWALLOW, [this] { UseFinish(); });
 }
 
 bool Thrower::Use(const Hit& hit) {

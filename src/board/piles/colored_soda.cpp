@@ -56,9 +56,8 @@ class ColoredSoda final : public DockedPile {
       bottles.push_back({number, picture});
     }
     // The second ends the use of a prop, which is no move.
-    for (const auto notice : {NOTICE_AWARE_SWITCH_STATE, NOTICE_CHANGE_SWALLOW}) {
-      Listen(notice, [this] { isChange = false; });
-    }
+    Listen(NOTICE_AWARE_SWITCH_STATE, [this] { isChange = false; });
+    Listen(NOTICE_CHANGE_SWALLOW, [this] { isChange = false; });
   }
 
   /// Bottles are left only when the tray has been destroyed without a hit.

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <cstddef>
 #include <string_view>
+#include <tuple>
+#include <type_traits>
+#include <utility>
 
 #include "framework/bus/notification_center.h"
 #include "framework/facade/singleton.h"
@@ -29,7 +33,71 @@ class EventManager final : public INotifierCenter, public Singleton<EventManager
   NotificationCenter* _notificationCenter;
 };
 
+/// For a name that arrives at run time: a protocol key, a command, a name built from data. A notice's constant takes
+/// the typed form below.
 void SendNotification(std::string_view name, const Args& body = {});
+
+namespace detail {
+
+/// Whether a send of these values fits the payload: each converts to its value, and only optional values are left out.
+template <size_t index, class Payload, class Values>
+constexpr bool SendsAt() {
+  using Value = std::tuple_element_t<index, Payload>;
+  if constexpr (index < std::tuple_size_v<Values>) {
+    return std::is_convertible_v<std::tuple_element_t<index, Values>, Value>;
+  } else {
+    return kIsOptional<Value>;
+  }
+}
+template <class Payload, class Values>
+inline constexpr bool kSends = false;
+template <class... Payload, class... Values>
+inline constexpr bool kSends<std::tuple<Payload...>, std::tuple<Values...>> = [] {
+  if constexpr (kIsOpen<Payload...>) {
+    return sizeof...(Values) <= 1;
+  } else if constexpr (sizeof...(Values) > sizeof...(Payload)) {
+    return false;
+  } else {
+    return []<size_t... index>(std::index_sequence<index...>) {
+      return (SendsAt<index, std::tuple<Payload...>, std::tuple<Values...>>() && ...);
+    }
+    (std::index_sequence_for<Payload...>());
+  }
+}();
+
+template <class P, class Value>
+Arg PayloadArg(Value&& value) {
+  if constexpr (kIsOptional<P>) {
+    const P held(std::forward<Value>(value));
+    return held ? Arg(*held) : Arg();
+  } else if constexpr (std::is_same_v<std::decay_t<Value>, P>) {
+    return Arg(value);
+  } else {
+    return Arg(P(std::forward<Value>(value)));
+  }
+}
+
+}  // namespace detail
+
+/// `SendNotification(NOTICE_PROP_USE, id, count)`: exactly the values of the notice's payload, in order, or what
+/// converts to them; optional values at the end may be left out.
+template <class... Payload, class... Values>
+void SendNotification(const Notice<Payload...>& notice, Values&&... values) {
+  static_assert(detail::kSends<std::tuple<Payload...>, std::tuple<Values...>>,
+                "a send of this notice passes exactly the values of its payload, in order (or what converts to them)");
+  if constexpr (detail::kIsOpen<Payload...>) {
+    SendNotification(notice.name, Args(std::forward<Values>(values)...));
+  } else {
+    [&]<size_t... index>(std::index_sequence<index...>) {
+      using Payloads = std::tuple<Payload...>;
+      std::tuple<Values&&...> given(std::forward<Values>(values)...);
+      SendNotification(
+          notice.name,
+          Args{detail::PayloadArg<std::tuple_element_t<index, Payloads>>(std::get<index>(std::move(given)))...});
+    }
+    (std::index_sequence_for<Values...>());
+  }
+}
 
 /// `RegisterListener(NOTICE_X, this, &Egg::OnX)`; `MakeNoticeAction` says what a listener may look like. Pass a
 /// `NoticeAction` to be able to remove it by its action later.
@@ -37,8 +105,18 @@ template <class Self, class Function>
 void RegisterListener(std::string_view name, const Self& owner, Function action, bool isOnce = false) {
   EventManager::Instance().RegisterListener(name, MakeNoticeAction(owner, std::move(action)), owner, isOnce);
 }
+/// The listener is checked against the notice's payload when it compiles.
+template <class... Payload, class Self, class Function>
+void RegisterListener(const Notice<Payload...>& notice, const Self& owner, Function action, bool isOnce = false) {
+  EventManager::Instance().RegisterListener(notice.name, MakeNoticeAction(notice, owner, std::move(action)), owner,
+                                            isOnce);
+}
 
 void RemoveListener(std::string_view name, NoticeOwner owner);
+template <class... Payload>
+void RemoveListener(const Notice<Payload...>& notice, NoticeOwner owner) {
+  RemoveListener(notice.name, owner);
+}
 /// Takes that action from the owner's listener of the name.
 void RemoveListener(std::string_view name, const NoticeAction& action, NoticeOwner owner);
 /// Under every name.
@@ -53,8 +131,9 @@ class NoticeListener {
   virtual ~NoticeListener() { RemoveListener(this); }
 
  protected:
-  template <class Function>
-  void Listen(std::string_view name, Function action) {
+  /// `name` is a notice's constant, or a text for a name that arrives at run time.
+  template <class Name, class Function>
+  void Listen(const Name& name, Function action) {
     RegisterListener(name, this, std::move(action));
   }
 };

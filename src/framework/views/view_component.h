@@ -25,8 +25,8 @@ class ViewComponent : public Component {
   bool IsReleased() const { return IsDestroyed(); }
 
   /// `Listen(NOTICE_X, &HallTopView::OnX)`; `MakeNoticeAction` says what a listener may look like.
-  template <class Function>
-  void Listen(std::string_view name, Function action) {
+  template <class Name, class Function>
+  void Listen(const Name& name, Function action) {
     RegisterListener(name, this, std::move(action));
   }
 

@@ -26,12 +26,11 @@ TOVIK_COMPONENT(EndOfTurn);
 void EndOfTurn::OnSceneInit() {
   Listen(NOTICE_FALL_FINISH, &EndOfTurn::OnBoardAtRest);
   Listen(NOTICE_GOAL_COMPLETE, &EndOfTurn::OnGoalComplete);
-  for (const auto notice : {NOTICE_COLLECTION_ANI_FINISH, NOTICE_TOVIK_SKILL_COLLECT_FINISH, NOTICE_TOVIK_BOMB_DUDUR}) {
-    Listen(notice, &EndOfTurn::DecideLate);
-  }
-  for (const auto notice : {NOTICE_GUIDE_FINISH, NOTICE_OPEN_UPDATEGROUPS}) {
-    Listen(notice, [this] { Game().EnableUpGroup(); });
-  }
+  Listen(NOTICE_COLLECTION_ANI_FINISH, &EndOfTurn::DecideLate);
+  Listen(NOTICE_TOVIK_SKILL_COLLECT_FINISH, &EndOfTurn::DecideLate);
+  Listen(NOTICE_TOVIK_BOMB_DUDUR, &EndOfTurn::DecideLate);
+  Listen(NOTICE_GUIDE_FINISH, [this] { Game().EnableUpGroup(); });
+  Listen(NOTICE_OPEN_UPDATEGROUPS, [this] { Game().EnableUpGroup(); });
 }
 
 bool EndOfTurn::CheckHasFlyObject() { return !Goals().CheckAniIsFinish() || CollectItemManager::IsCollecting(); }

@@ -29,8 +29,8 @@ class LevelTopic : public Component {
     return *scene;
   }
 
-  template <class Function>
-  void Listen(std::string_view name, Function action) {
+  template <class Name, class Function>
+  void Listen(const Name& name, Function action) {
     RegisterListener(name, this, std::move(action));
   }
 

@@ -48,7 +48,7 @@ void FallDiffBoosterScoreManager::Init() {
   isAddScore = false;
   Reset();
 
-  RegisterListener(NOTICE_PROP_USE, this, [this](const Args& body) { OnPropUse(body.Get<Const::PropType>()); });
+  RegisterListener(NOTICE_PROP_USE, this, [this](Const::PropType use) { OnPropUse(use); });
   RegisterListener(NOTICE_FALL_FINISH, this, &FallDiffBoosterScoreManager::OnFallFinsh);
 }
 

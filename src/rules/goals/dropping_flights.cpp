@@ -70,7 +70,7 @@ void CollectorFeedStrategy::StartAnimation() {
 void CollectorFeedStrategy::MoveCompleted() {
   NewHandGuide();
   SendNotification(NOTICE_COLLECTION_ANI_FINISH);
-  SendNotification(NOTICE_COLLECTITEM_ANI_FINISH, item.Get());
+  SendNotification(NOTICE_COLLECTITEM_ANI_FINISH, item.Get().As<CollectItem>());
 }
 
 }  // namespace tovik

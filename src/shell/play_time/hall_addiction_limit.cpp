@@ -9,7 +9,7 @@
 namespace tovik {
 namespace {
 
-using Notice = AntiAddiction::Notice;
+using LimitNotice = AntiAddiction::Notice;
 
 constexpr float kHeightWithButton = 580, kHeightWithoutButton = 494;
 
@@ -21,15 +21,15 @@ std::string convertTime(int64_t seconds) {
   return text.empty() ? Word::Format("PlayTime_seconds", seconds % 60) : text;
 }
 
-std::string Explain(Notice notice, const Json& answer) {
+std::string Explain(LimitNotice notice, const Json& answer) {
   const bool verified = answer.GetBool("varified");
   const auto time = [&](const char* key) { return convertTime(answer.GetLong(key)); };
   const auto money = [&](const char* key) { return answer.GetLong(key) / 100; };
-  if (notice == Notice::TimeLeft) {
+  if (notice == LimitNotice::TimeLeft) {
     return Word::Format(verified ? "PlayTime_left" : "PlayTime_left_unverified", time("onlineTime"), time("limitTime"),
                         time("remainTime"));
   }
-  if (notice == Notice::Spending) {
+  if (notice == LimitNotice::Spending) {
     return Word::Format(verified ? "PlayTime_spending" : "PlayTime_spending_unverified", money("payLimit"),
                         money("mouthPayLimit"), money("remainingCharge"));
   }
@@ -48,7 +48,7 @@ class HallAddictionLimit final : public BaseWindow {
   static constexpr std::string_view resourceSkin = KvConst::ABStrategyType::ViewSkin;
 
   void OnClickReturnBtn() override {
-    if (showType == Notice::LimitReached) return SDKInterface::exitGame();
+    if (showType == LimitNotice::LimitReached) return SDKInterface::exitGame();
     AntiAddiction::ResumeLevelIntro();
     Close();
   }
@@ -64,7 +64,7 @@ class HallAddictionLimit final : public BaseWindow {
 
   void OnShow(const Args& args) override {
     // The testers' console gives it as a text.
-    showType = static_cast<Notice>(ToInteger(args[0].Text()).value_or(0));
+    showType = static_cast<LimitNotice>(ToInteger(args[0].Text()).value_or(0));
     const bool offersCheck = !AntiAddiction::antiAddictionData.GetBool("varified");
     desc->SetText(Explain(showType, AntiAddiction::antiAddictionData));
     btnCertification->SetActive(offersCheck);
@@ -79,7 +79,7 @@ class HallAddictionLimit final : public BaseWindow {
 
   Ref<Text> desc;
   Ref<Node> btnCertification, background;
-  Notice showType = Notice::LimitReached;
+  LimitNotice showType = LimitNotice::LimitReached;
 };
 
 TOVIK_WINDOW(HallAddictionLimit);

@@ -52,7 +52,7 @@ TEST_F(BoardRules, NewCubesEnterAsAStackAndTheNoticesFollowInOrder) {
   Start("| r g\n| r b\n| r b");
   std::string heard;
   for (const auto notice : {NOTICE_AWARE_SWITCH_STATE, NOTICE_FALL_FINISH_BEFORE, NOTICE_FALL_FINISH}) {
-    RegisterListener(notice, Game().node, [&heard, notice] { heard += fmt::format("{} ", notice); });
+    RegisterListener(notice, Game().node, [&heard, notice] { heard += fmt::format("{} ", notice.name); });
   }
   Tap(0, 0);
   Loop::Run(0.2);
