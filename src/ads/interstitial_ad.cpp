@@ -23,8 +23,8 @@ InterstitialAd::Outcome InterstitialAd::Play(Owner owner) const {
   };
   // A failure or the close ends the advertisement, so that an owner that outlives it hears no later one.
   const auto end = [owner] {
-    for (const std::string_view name :
-         {NOTICE_VEXRA_INTERSTITIAL_SUCCESS, NOTICE_VEXRA_INTERSTITIAL_FAIL, NOTICE_VEXRA_INTERSTITIAL_CLOSE}) {
+    for (const std::string_view name : {NOTICE_VEXRA_INTERSTITIAL_SUCCESS.name, NOTICE_VEXRA_INTERSTITIAL_FAIL.name,
+                                        NOTICE_VEXRA_INTERSTITIAL_CLOSE.name}) {
       RemoveListener(name, owner);
     }
   };

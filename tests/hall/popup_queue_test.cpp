@@ -26,6 +26,7 @@ using Notices = std::vector<std::string_view>;
 using QueueStepsTest = PlayerTest;
 
 bool Has(const Notices& notices, std::string_view notice) { return std::ranges::count(notices, notice) > 0; }
+bool Has(const Notices& notices, Notice<> notice) { return Has(notices, notice.name); }
 
 TEST_F(QueueStepsTest, ASideLevelEarnsOnlyItsKeyAndItsOwnSurpriseBox) {
   GameRunningData::Instance().lastGameData = {.gainStar = 3, .winFlag = true, .needPlayKeyAni = true};

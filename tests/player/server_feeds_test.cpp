@@ -42,12 +42,12 @@ class PlayerFeeds : public PlayerTest {
 };
 
 TEST_F(PlayerFeeds, TheHallAsksForEveryRuleAndTheRatingOnlyUntilItIsKnown) {
-  SendNotification(NOTICE_BACK_TO_HALL);
+  SendNotification(NOTICE_BACK_TO_HALL, nullptr);
   const size_t asked = Sent("profile_rule").size();
   EXPECT_GE(asked, 17u);
   Rule(R"({"rate_open": 1})");
   requests.clear();
-  SendNotification(NOTICE_BACK_TO_HALL);
+  SendNotification(NOTICE_BACK_TO_HALL, nullptr);
   EXPECT_EQ(Sent("profile_rule").size(), asked - 1);
 }
 

@@ -78,9 +78,9 @@ class HallDailyCollectBtn final : public ViewComponent {
                                      {"sn", "2019-01-02"},
                                      {"week", -1},
                                      {"guide", 0}}));
-    for (const char* notice : {NOTICE_BACK_TO_HALL, NOTICE_ACTIVITY_INFO_CHANGE, NOTICE_COUNT_DOWN_FINISH}) {
-      Listen(notice, &HallDailyCollectBtn::SetShowData);
-    }
+    Listen(NOTICE_BACK_TO_HALL, &HallDailyCollectBtn::SetShowData);
+    Listen(NOTICE_ACTIVITY_INFO_CHANGE, &HallDailyCollectBtn::SetShowData);
+    Listen(NOTICE_COUNT_DOWN_FINISH, &HallDailyCollectBtn::SetShowData);
     Listen(NOTICE_PLAY_DAILY_COLLECT, &HallDailyCollectBtn::TryPlayAni);
     Listen(NOTICE_PLAY_DAILY_COLLECT_GUIDE, &HallDailyCollectBtn::TryShowGuide);
     Listen(NOTICE_SHOW_WINDOW_DAILY_COLLECT_AVTIVITY, &HallDailyCollectBtn::TryShowWindow);

@@ -40,10 +40,9 @@ class MonthActivityBtn final : public ViewComponent {
   }
 
   void OnCreate() override {
-    for (const char* notice :
-         {NOTICE_BACK_TO_HALL, NOTICE_ACTIVITY_INFO_CHANGE, NOTICE_MONTH_ACTIVITY_CHEST_STATUS_CHANGE}) {
-      Listen(notice, &MonthActivityBtn::OnBackHall);
-    }
+    Listen(NOTICE_BACK_TO_HALL, &MonthActivityBtn::OnBackHall);
+    Listen(NOTICE_ACTIVITY_INFO_CHANGE, &MonthActivityBtn::OnBackHall);
+    Listen(NOTICE_MONTH_ACTIVITY_CHEST_STATUS_CHANGE, &MonthActivityBtn::OnBackHall);
     timeZone = ZoneHours();
     Listen(NOTICE_TRY_SHOW_MONTH_ACTIVITY_WINDOW, &MonthActivityBtn::TryShowWindow);
     Listen(NOTICE_MONTH_ACTIVITY_BTN_GUIDE, &MonthActivityBtn::TryShowGuide);

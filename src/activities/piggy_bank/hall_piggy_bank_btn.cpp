@@ -252,10 +252,11 @@ void HallPiggyBankBtn::OnClickBtn() {
 void HallPiggyBankBtn::CloseBtn() {
   if (!node->IsActiveSelf()) return;
   SetActive(false);
-  for (const char* notice : {NOTICE_BACK_TO_HALL, NOTICE_CHANGE_PIGGYCOLLECT_INFO, NOTICE_PROPS_CHANGE,
-                             NOTICE_PAYMENT_SUCCESS_RESULT, NOTICE_CLOSE_SHOP}) {
-    RemoveListener(notice, this);
-  }
+  RemoveListener(NOTICE_BACK_TO_HALL, this);
+  RemoveListener(NOTICE_CHANGE_PIGGYCOLLECT_INFO, this);
+  RemoveListener(NOTICE_PROPS_CHANGE, this);
+  RemoveListener(NOTICE_PAYMENT_SUCCESS_RESULT, this);
+  RemoveListener(NOTICE_CLOSE_SHOP, this);
 }
 
 }  // namespace tovik

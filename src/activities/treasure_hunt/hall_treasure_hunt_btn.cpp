@@ -54,7 +54,7 @@ class HallTreasureHuntBtn final : public ViewComponent {
   }
 
   void OnCreate() override {
-    Listen(NOTICE_ACTIVITY_INFO_CHANGE, &HallTreasureHuntBtn::SetShowData);
+    Listen(NOTICE_ACTIVITY_INFO_CHANGE, [this] { SetShowData({}); });
     Listen(NOTICE_BACK_TO_HALL, &HallTreasureHuntBtn::SetShowData);
     Listen(NOTICE_PLAY_HUNT_ACTIVITY, &HallTreasureHuntBtn::PlayWinAni);
     Listen(NOTICE_PLAY_HUNT_ACTIVITY_GUIDE, &HallTreasureHuntBtn::ShowGuid);
@@ -62,7 +62,7 @@ class HallTreasureHuntBtn final : public ViewComponent {
     SetShowData({});
   }
 
-  void SetShowData(const Args& body) {
+  void SetShowData(const GameRunningData* fromLevel) {
     const Json progress = Progress(), status = Status();
     data = Activity();
     const Json levels = LayerConfigModel::Instance().GetValue("activity");
@@ -74,7 +74,7 @@ class HallTreasureHuntBtn final : public ViewComponent {
     int count = progress.GetInt("huntCount");
     const int target = progress.GetInt("target");
     const GameRunningData& running = GameRunningData::Instance();
-    const bool isHallEntry = body.Is<GameRunningData*>();
+    const bool isHallEntry = fromLevel != nullptr;
     if (isHallEntry && running.lastGameData.winFlag && running.lastHallData.hallHuntData >= 0) {
       count = std::min(running.lastHallData.hallHuntData, count);
     }

@@ -129,11 +129,11 @@ void HallHomeView::Init(const Args& args) {
   ChangeSprite();
 }
 
-void HallHomeView::OnBackToHall(const Args& body) {
+void HallHomeView::OnBackToHall(const GameRunningData* fromLevel) {
   CheckDayChange();
   // After a win the button keeps its old number until the queue gets to it.
   const GameRunningData& running = GameRunningData::Instance();
-  const bool won = body.Is<GameRunningData*>() && running.lastGameData.winFlag;
+  const bool won = fromLevel && running.lastGameData.winFlag;
   // A new player wins the first level before ever seeing the hall.
   const int before = running.lastHallData.level > 0 ? running.lastHallData.level : running.lastGameData.level;
   SetShowLevel(won ? before : MasterMatchModel::Instance().GetShowLevel());

@@ -5,6 +5,7 @@
 namespace tovik {
 
 class Animator;
+class GameRunningData;
 class HallHomeBtnController;
 class HomeGifts;
 class Text;
@@ -24,7 +25,7 @@ class HallHomeView final : public ViewComponent {
 
  private:
   void Bind(Binder& bind) override;
-  void OnBackToHall(const Args& body);
+  void OnBackToHall(const GameRunningData* fromLevel);
   void ChangeLevelData();
   void ChangeSprite();
   void SetShowLevel(int level);

@@ -30,9 +30,13 @@ constexpr int kQuizLevel = 35, kNotificationPromptLevel = 22;
 constexpr int kSurpriseBoxOpened = 2;
 constexpr int kFirstAutoStartLevel = 3, kLastAutoStartLevel = 100;
 
+/// The queue sends its notices without a body, so only a notice without a payload can be a step.
 struct Step {
+  Step(Notice<> notice, bool isDue = true) : notice(notice.name), isDue(isDue) {}
+  Step(std::string_view notice, bool isDue = true) : notice(notice), isDue(isDue) {}
+
   std::string_view notice;
-  bool isDue = true;
+  bool isDue;
 };
 
 std::vector<std::string_view> DueOf(std::initializer_list<Step> steps) {
@@ -77,7 +81,7 @@ Step TakeTicketNews(bool won) {
   const News* news = std::ranges::find(kNews, match.GetInt("ticket_status"), &News::status);
   if (!rule.GetBool("is_open") || Level() < rule.GetInt("start_level") || news == std::end(kNews) ||
       match.Has(news->shownFlag) || (news->status == Status::rank && !won)) {
-    return {.isDue = false};
+    return {"", false};
   }
   match.Set(news->shownFlag, true);
   return {news->notice};

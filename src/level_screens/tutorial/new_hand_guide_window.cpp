@@ -97,7 +97,7 @@ void NewHandGuidewindow::CloseGuide(bool needBi) {
   overlay->ResetWindow(*game->infoView);
   SetActive(false);
   LevelManager::isGuide = false;
-  SendNotification(NOTICE_GUIDE_FINISH, Ref(this));
+  SendNotification(NOTICE_GUIDE_FINISH);
   SendNotification(NOTICE_NEW_HAND_GUIDE_CLOSE);
   if (needBi) BIClientLog::BI_HALL_GUIDE_CLOSE(StepName());
 }

@@ -92,7 +92,7 @@ void UserSync::FinishSwitch(const Json& copy) {
   LevelLoader::LoadLevel();
   user.Save(true);
   SendNotification(NOTICE_CHANGE_USER);
-  SendNotification(NOTICE_BACK_TO_HALL);
+  SendNotification(NOTICE_BACK_TO_HALL, nullptr);
   if (!GameRunningData::Instance().isWaittingSDK) UserInfoModel::OnLoadBackUserData();
 }
 

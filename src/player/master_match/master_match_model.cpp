@@ -86,7 +86,7 @@ void MasterMatchModel::SetEnter() {
   Save();
   SendNotification(NOTICE_CHANGE_LEVEL_MODEL);
   SendNotification(NOTICE_MASTER_DATA_UPDATE);
-  SendNotification(NOTICE_BACK_TO_HALL);
+  SendNotification(NOTICE_BACK_TO_HALL, nullptr);
 }
 
 int MasterMatchModel::GetShowLevel() const {

@@ -26,7 +26,7 @@ void DiffManager::Init() {
   instance = this;
   totalStep = LevelLoader::level.GetMoveCount();
   nowStep = 0;
-  RegisterListener(NOTICE_CHANGE_MOVE, this, [this](const Args& body) { OnChangeMove(body.Get<int>()); });
+  RegisterListener(NOTICE_CHANGE_MOVE, this, [this](int movesLeft) { OnChangeMove(movesLeft); });
   isOpen = DifficultyScoreHelper::CheckCanUseDiff();
   if (!isOpen) return;
 

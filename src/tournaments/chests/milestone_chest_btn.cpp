@@ -30,7 +30,7 @@ class MilestoneChestBtn final : public ChestBtnBase {
   void Bind(Binder& bind) override;
   void OnCreate() override;
 
-  void SetShowData(const Args& body);
+  void SetShowData(const GameRunningData* fromLevel);
   /// After a save: against the current level.
   void SetData() { ShowAtLevel(CurrentLevel()); }
   void ShowAtLevel(int level);
@@ -54,10 +54,10 @@ void MilestoneChestBtn::OnCreate() {
   Listen(NOTICE_PLAY_MILESTONE_CHEST, &MilestoneChestBtn::OnTryPlayAni);
 }
 
-void MilestoneChestBtn::SetShowData(const Args& body) {
+void MilestoneChestBtn::SetShowData(const GameRunningData* fromLevel) {
   if (MasterMatchHelper::isPlayMaster()) return SetActive(false);
   const GameRunningData& running = GameRunningData::Instance();
-  const bool hasJustWon = body.Is<GameRunningData*>() && running.lastGameData.winFlag;
+  const bool hasJustWon = fromLevel && running.lastGameData.winFlag;
   cacheLevel = hasJustWon ? running.lastHallData.level : CurrentLevel();
   ShowAtLevel(cacheLevel);
 }

@@ -60,9 +60,9 @@ void TicketMatchBtn::Bind(Binder& bind) {
 }
 
 void TicketMatchBtn::OnCreate() {
-  for (const char* notice : {NOTICE_BACK_TO_HALL, NOTICE_ACTIVITY_INFO_CHANGE, NOTICE_TICKET_MATCH_UPDATE_UI}) {
-    Listen(notice, &TicketMatchBtn::SetShowData);
-  }
+  Listen(NOTICE_BACK_TO_HALL, &TicketMatchBtn::SetShowData);
+  Listen(NOTICE_ACTIVITY_INFO_CHANGE, &TicketMatchBtn::SetShowData);
+  Listen(NOTICE_TICKET_MATCH_UPDATE_UI, &TicketMatchBtn::SetShowData);
   Listen(NOTICE_TICKET_MATCH_RANK_SHOW, [] { AutoShow("TicketMatchJoinWindow"); });
   Listen(NOTICE_TICKET_MATCH_COMPLETE_SHOW, [] { AutoShow("TicketMatchWindow", Status::pass); });
   Listen(NOTICE_TICKET_MATCH_REWARD_SHOW, [] { AutoShow("TicketMatchRewardWindow"); });
