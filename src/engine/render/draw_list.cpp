@@ -205,16 +205,16 @@ void DrawList::Emit(const Sprite& sprite, std::span<const Vertex> corners, bool 
   Batch& batch = batches.back();
 
   const int first = static_cast<int>(batch.pointCount), count = static_cast<int>(corners.size());
-  const size_t firstIndex = indices.size(), firstPoint = points.size();
-  // Sized at once, since a frame may add thousands of shapes.
-  indices.resize(firstIndex + 3 * static_cast<size_t>(count - 2));
-  for (int i = 2, *index = indices.data() + firstIndex; i < count; ++i, index += 3) {
-    index[0] = first;
-    index[1] = first + i - 1;
-    index[2] = first + i;
+  // Appended one by one, since sizing at once would first fill them with zeros; the lists keep their room from frame
+  // to frame, so they seldom grow.
+  for (int i = 2; i < count; ++i) {
+    indices.push_back(first);
+    indices.push_back(first + i - 1);
+    indices.push_back(first + i);
   }
-  points.resize(firstPoint + corners.size());
-  Point* point = points.data() + firstPoint;
+  // Copies, which the compiler can keep at hand, since the points might otherwise overwrite them.
+  const Vec2 texelCorner = data.corner, texels = data.pixels, viewCorner(view.min.x, view.max.y);
+  const float pixelsPerUnit = scale;
   const Color* converted = nullptr;
   std::array<uint8_t, 4> bytes{};
   for (const Vertex& corner : corners) {
@@ -223,8 +223,8 @@ void DrawList::Emit(const Sprite& sprite, std::span<const Vertex> corners, bool 
       bytes = {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
       converted = &corner.color;
     }
-    *point++ = {ToPixel(corner.position) + kTieBreak, bytes,
-                data.corner + data.pixels.Scaled({corner.uv.x, 1 - corner.uv.y})};
+    points.push_back({PixelOf(corner.position, viewCorner, pixelsPerUnit) + kTieBreak, bytes,
+                      texelCorner + texels.Scaled({corner.uv.x, 1 - corner.uv.y})});
   }
   batch.pointCount += corners.size();
   batch.indexCount += 3 * (corners.size() - 2);

@@ -75,7 +75,11 @@ class DrawList {
   void Add(const DrawOrder::Entry& entry);
   void AddShine(const Drawable& drawable);
   void Emit(const Sprite& sprite, std::span<const Vertex> corners, bool asAdditive, Color factor);
-  Vec2 ToPixel(Vec2 world) const { return {(world.x - view.min.x) * scale, (view.max.y - world.y) * scale}; }
+  Vec2 ToPixel(Vec2 world) const { return PixelOf(world, {view.min.x, view.max.y}, scale); }
+  /// `viewCorner` is the view's upper left corner.
+  static Vec2 PixelOf(Vec2 world, Vec2 viewCorner, float scale) {
+    return {(world.x - viewCorner.x) * scale, (viewCorner.y - world.y) * scale};
+  }
 
   struct Shape {
     Sprite sprite;

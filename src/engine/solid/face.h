@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <limits>
 #include <span>
 #include <vector>
 
@@ -30,12 +32,14 @@ inline constexpr float kPlaneThickness = 0.002f;
 enum class Side { On = 0, Front = 1, Back = 2, Both = 3 };
 
 inline Side SideOf(FaceCorners face, const Plane& plane) {
-  int sides = 0;
+  // The highest and the lowest corner tell it all, and take less work than a side for each corner.
+  float highest = -std::numeric_limits<float>::infinity(), lowest = std::numeric_limits<float>::infinity();
   for (const FaceCorner& corner : face) {
     const float height = plane.Height(corner.position);
-    sides |= (height > kPlaneThickness) | (height < -kPlaneThickness) << 1;
+    highest = std::max(highest, height);
+    lowest = std::min(lowest, height);
   }
-  return static_cast<Side>(sides);
+  return static_cast<Side>((highest > kPlaneThickness) | (lowest < -kPlaneThickness) << 1);
 }
 
 /// Fills `front` and `back` with the two pieces of a face that lies on both sides of the plane.

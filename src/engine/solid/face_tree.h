@@ -23,12 +23,15 @@ class FaceTree {
   /// Calls `visit(tag, corners)` with each piece that faces the eye, the farthest first.
   template <class Visit>
   void BackToFront(Vec3 eye, Visit&& visit, int from = 0) const {
+    // A picture walks the whole tree, whose links are its own, so they are followed without checking each.
+    const Branch* const allBranches = branches.data();
+    const Piece* const allPieces = pieces.data();
     do {
-      const Branch& branch = branches[from];
+      const Branch& branch = allBranches[from];
       const bool inFront = branch.plane.Height(eye) > 0;
       if (const int far = branch.next[inFront]) BackToFront(eye, visit, far);
-      for (int index = branch.firstPiece; index >= 0; index = pieces[index].next) {
-        if (const Piece& piece = pieces[index]; piece.plane.Height(eye) > 0) visit(piece.tag, CornersOf(piece));
+      for (int index = branch.firstPiece; index >= 0; index = allPieces[index].next) {
+        if (const Piece& piece = allPieces[index]; piece.plane.Height(eye) > 0) visit(piece.tag, CornersOf(piece));
       }
       from = branch.next[!inFront];
     } while (from != 0);

@@ -166,18 +166,21 @@ void SolidPainter::PaintGround() {
 }
 
 void SolidPainter::Emit(FaceCorners face, Color color, const Sprite& sprite) {
+  // Copies, which the compiler can keep at hand, since the vertices might otherwise overwrite the lens.
+  const Affine toEye = lens.worldToEye;
   const Vec2 centre = lens.view.Center();
-  vertices.resize(face.size());
-  for (size_t i = 0; i < face.size(); ++i) {
-    const Vec3 seen = lens.worldToEye.Point(face[i].position);
+  const float focalLength = lens.focalLength;
+  if (vertices.size() != face.size()) vertices.resize(face.size());
+  Vertex* vertex = vertices.data();
+  for (const FaceCorner& corner : face) {
+    const Vec3 seen = toEye.Point(corner.position);
     if (seen.z < kNearest / 2) {
-      const Affine& toEye = lens.worldToEye;
       const Plane limit{{toEye.xAxis.z, toEye.yAxis.z, toEye.zAxis.z}, toEye.origin.z - kNearest};
       if (SideOf(face, limit) != Side::Both) return;
       SplitFace(face, limit, far, near);
       return Emit(far, color, sprite);
     }
-    vertices[i] = {centre + seen.Xy() * (lens.focalLength / seen.z), face[i].uv, color};
+    *vertex++ = {centre + seen.Xy() * (focalLength / seen.z), corner.uv, color};
   }
   list->Polygon(sprite, vertices);
 }
