@@ -1,7 +1,9 @@
 #include "ads/daily/daily_gift.h"
 
 #include "framework/constants/notices/hall.h"
+#include "framework/constants/notices/props.h"
 #include "framework/constants/prop_codes.h"
+#include "framework/constants/reward_codes.h"
 #include "platform/analytics_sink.h"
 #include "player/hall_facade/hall_facade.h"
 #include "player/layers/layer_config_model.h"
@@ -63,6 +65,8 @@ TEST_F(DailyAdRewardTest, AFailedVideoKeepsTheWindowAndPaysNothingUntilOneIsWatc
 
 TEST_F(DailyAdRewardTest, EveryWayOutReleasesTheQueueOnce) {
   Start(8);
+  // Another window's props land, which carries what landed.
+  constexpr char kPropsLand[] = "props land";
   const struct {
     const char* type;
     int gift;
@@ -76,7 +80,7 @@ TEST_F(DailyAdRewardTest, EveryWayOutReleasesTheQueueOnce) {
       {"ad", 10, "tap adBtn", 10},
       {"adplus", 10, "back", 0},
       {"adplus", 10, "native ad cancel\ntap adPlusBtn\nwait 2\ntap claim", 10},
-      {"normal", 10, "notice NOTICE_ALL_PROP_REACH_END", 0},
+      {"normal", 10, kPropsLand, 0},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(fmt::format("{}: {}", row.type, row.script));
@@ -90,7 +94,14 @@ TEST_F(DailyAdRewardTest, EveryWayOutReleasesTheQueueOnce) {
     HallFacade::AddTask(Recorder().Success);
     HallFacade::AddTask(Recorder().Fail);
     HallFacade::DoNextTask(true);
-    driver.Run(fmt::format("wait 0.5\n{}\nwait 3\ngone DailyAdRewardWindow 0", row.script));
+    driver.Run("wait 0.5");
+    if (row.script == std::string_view(kPropsLand)) {
+      SendNotification(NOTICE_ALL_PROP_REACH_END, std::vector{KvConst::PROP_ID::COIN}, KvConst::PROP_FROM::None,
+                       Ref<Node>());
+    } else {
+      driver.Run(row.script);
+    }
+    driver.Run("wait 3\ngone DailyAdRewardWindow 0");
     EXPECT_EQ(Coins(), row.paid);
     EXPECT_EQ(outcomes, "S");
   }

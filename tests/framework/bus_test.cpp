@@ -121,8 +121,8 @@ TEST_F(BusTest, TheBusIsTheCentreNamedAfterItAndNoOther) {
 TEST_F(BusTest, FourNoticesTravelUnderValuesThatDifferFromTheirNames) {
   const std::vector<std::tuple<std::string_view, std::string_view, std::string_view>> odd = {
       {NOTICE_VEXRA_REWARD_CLOSE.name, "NOTICE_VEXRA_REWARD_CLOSE", "NOTICE_VEXRA_REWARD_ClOSE"},
-      {NOTICE_GET_GOLD_POS_CALLBACK, "NOTICE_GET_GOLD_POS_CALLBACK", "NOTICE_GET_GOLD_POS"},
-      {NOTICE_SDK_WAITTING_BACK, "NOTICE_SDK_WAITTING_BACK", "NOTICE_SDK_RESPONSE"},
+      {NOTICE_GET_GOLD_POS_CALLBACK.name, "NOTICE_GET_GOLD_POS_CALLBACK", "NOTICE_GET_GOLD_POS"},
+      {NOTICE_SDK_WAITTING_BACK.name, "NOTICE_SDK_WAITTING_BACK", "NOTICE_SDK_RESPONSE"},
       {NOTICE_SELECT_BAGDE, "NOTICE_SELECT_BAGDE", "NOTICE_SELECT_BAGGE"},
   };
   for (const auto& [constant, name, value] : odd) {

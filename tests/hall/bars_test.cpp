@@ -109,7 +109,7 @@ TEST_F(HallBarsTest, OnlyLivesFromTheInboxRaiseTheCounter) {
   driver.Run("wait 5\nexpect-text nowLiveLabel 8");
 
   HeartHelper::AddOneHeart();
-  SendNotification(NOTICE_PROPS_CHANGE, PropInfo{HEART, -1});
+  SendNotification(NOTICE_PROPS_CHANGE, PropChanges{{HEART, {PropInfo{HEART, -1}}}});
   driver.Run("wait 3\nexpect-text nowLiveLabel 9");
 }
 

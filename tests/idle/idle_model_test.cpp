@@ -21,7 +21,7 @@ class IdleModelTest : public PlayerTest {
 
   static void LogIn(std::string_view snsId) {
     Store::SetString(KvConst::KEY_SNS_ID, snsId);
-    SendNotification(NOTICE_ACCOUNT_LOGIN_STATUS_CHANGE);
+    SendNotification(NOTICE_ACCOUNT_LOGIN_STATUS_CHANGE, true);
   }
 };
 

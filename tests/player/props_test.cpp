@@ -26,7 +26,7 @@ TEST_F(Props, APurchaseNeedsTheCoins) {
 
 TEST_F(Props, TheChangesOfAFrameAreAnnouncedTogetherAndSurviveASceneSwitch) {
   std::vector<PropChanges> heard;
-  RegisterListener(NOTICE_PROPS_CHANGE, this, [&](const Args& body) { heard.push_back(PropHelper::ChangesIn(body)); });
+  RegisterListener(NOTICE_PROPS_CHANGE, this, [&](const PropChanges& changes) { heard.push_back(changes); });
   const int coins = PropHelper::GetPropCount(COIN);
   PropHelper::ChangePropCount(COIN, 5);
   PropHelper::ChangePropCount(HEART, 2, KvConst::PROP_FROM::help);

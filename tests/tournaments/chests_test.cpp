@@ -252,7 +252,7 @@ TEST_F(Chests, PropsFlyInBoundedNumbersAndTheirWindowAlwaysCloses) {
   std::vector<int> reported;
   RegisterListener(NOTICE_PROP_REACH_END, Ref(&Hall()), [&] { ++arrivals; });
   RegisterListener(NOTICE_ALL_PROP_REACH_END, Ref(&Hall()),
-                   [&](const Args& body) { reported = body.Get<std::vector<int>>(0); });
+                   [&](const std::vector<int>& ids, KvConst::PROP_FROM, Ref<Node>) { reported = ids; });
   const struct { int hammers, timedAnvils, icons; } cases[] = {{2, 2, 3}, {100000, 1, 12}, {0, 0, 0}};
   for (const auto& [hammers, timedAnvils, icons] : cases) {
     arrivals = 0;

@@ -78,7 +78,7 @@ class HallDailyCollectWindow final : public QueuedWindow {
                                                    {"prop_target", std::to_string(maxCollectNum)},
                                                    {"coins_count", std::to_string(coinCount)}})}}));
     PropHelper::ChangePropCount(KvConst::PROP_ID::COIN, coinCount, KvConst::PROP_FROM::DAILY_COLLECT);
-    SendNotification(NOTICE_GET_GOLD_POS_CALLBACK, claimBtn->Position());
+    SendNotification(NOTICE_GET_GOLD_POS_CALLBACK, GainCoinData{.pos = claimBtn->Position()});
     BIClientLog::LIVE_COIN_DETAIL("pro_coins", "daily_challenges", coinCount);
     BIClientLog::BI_HALL_DAILYCHALLENGE_GET_REWARD(collectType, maxCollectNum, coinCount, sn);
     Close();

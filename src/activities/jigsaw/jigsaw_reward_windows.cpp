@@ -109,7 +109,7 @@ void JigsawRewardWindow::CollectPiece() {
     record.emplace_back(fmt::format("{}_{}_{}", prop.propId, prop.count, prop.seconds));
   }
   if (std::ranges::any_of(_props, [](const PropInfo& prop) { return prop.propId == KvConst::PROP_ID::COIN; })) {
-    SendNotification(NOTICE_GET_GOLD_POS_CALLBACK, propList->Position());
+    SendNotification(NOTICE_GET_GOLD_POS_CALLBACK, GainCoinData{.pos = propList->Position()});
   }
   BIClientLog::BI_COMMON(kCollectedEvent, record);
   Model().currentReward = Json();

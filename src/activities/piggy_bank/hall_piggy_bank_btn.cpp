@@ -50,7 +50,7 @@ class HallPiggyBankBtn final : public ViewComponent {
 
   void SetShowData();
   void Init(const Args& = {}) override;
-  void GainCoin(const Args& body);
+  void GainCoin(const PropChanges& changes);
   void StartGetCoinAni(int gain);
   void PlayPiggyAni();
   void ShowFull();
@@ -156,10 +156,9 @@ void HallPiggyBankBtn::Init(const Args&) {
   if (isFull) GlobalFunc::PlayAnimtorClip(aniEffect, kFullClip, this);
 }
 
-void HallPiggyBankBtn::GainCoin(const Args& body) {
+void HallPiggyBankBtn::GainCoin(const PropChanges& changes) {
   const Json piggy = Data();
-  if (!body.Has(0) || !node->IsActiveSelf() || piggy.GetBool("buyState")) return;
-  const PropChanges changes = PropHelper::ChangesIn(body);
+  if (!node->IsActiveSelf() || piggy.GetBool("buyState")) return;
   const auto coins = changes.find(KvConst::PROP_ID::COIN);
   // Only the first grant of coins in a batch counts.
   if (coins == changes.end() || coins->second.empty()) return;

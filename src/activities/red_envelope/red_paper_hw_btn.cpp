@@ -54,9 +54,8 @@ class RedPaperHwBtn final : public ViewComponent {
 
   /// The items themselves are kept as they are granted, so an item whose flight is cut short is not lost; the
   /// flight's end only lights the badge.
-  void GetRedbagAni(const Args& body) {
-    if (!body.Is<std::vector<int>>(0)) return;
-    for (const int propId : body.Get<std::vector<int>>(0)) {
+  void GetRedbagAni(const std::vector<int>& propIds, KvConst::PROP_FROM, Ref<Node>) {
+    for (const int propId : propIds) {
       if (propId == KvConst::PROP_ID::PROP_REDBAG && node->IsActiveSelf()) receiveObj->SetActive(true);
     }
   }

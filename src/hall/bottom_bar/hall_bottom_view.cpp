@@ -149,12 +149,11 @@ void HallBottomView::UpdateTeamRed() {
   }
 }
 
-void HallBottomView::ChangeAniStartPos(const Args& body) {
-  _aniTempPos.push_back(body.GetOr(0, _defaultTrans->Position()));
+void HallBottomView::ChangeAniStartPos(std::optional<Vec3> from) {
+  _aniTempPos.push_back(from.value_or(_defaultTrans->Position()));
 }
 
-void HallBottomView::GainHeart(const Args& body) {
-  PropChanges changes = PropHelper::ChangesIn(body);
+void HallBottomView::GainHeart(PropChanges changes) {
   if (changes[HEART].empty()) {
     if (!changes[HEART_TIME].empty()) StartGetHeartTimeAni();
     return;
@@ -172,7 +171,7 @@ void HallBottomView::GainHeart(const Args& body) {
 /// Granted lives go to the inbox behind the plus button. A count of 0 or less shows lives that leave the inbox.
 void HallBottomView::StartGetHeartAni(int count, Vec3 from, Ref<Node> to) {
   const auto land = [this, count](int) {
-    if (count <= 0) return SendNotification(NOTICE_GET_HEART_ANI, -count);
+    if (count <= 0) return SendNotification(NOTICE_GET_HEART_ANI);
     ContentAction();
   };
   const CounterFlight flight{.sprite = "icon_heart",

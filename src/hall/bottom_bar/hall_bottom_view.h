@@ -1,9 +1,11 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 
 #include "engine/animation/tween.h"
 #include "framework/views/view_component.h"
+#include "player/props/prop_info.h"
 
 namespace tovik {
 
@@ -31,8 +33,8 @@ class HallBottomView final : public ViewComponent {
   void SetTaskNotice();
   void UpdateTeamRed();
 
-  void ChangeAniStartPos(const Args& body);
-  void GainHeart(const Args& body);
+  void ChangeAniStartPos(std::optional<Vec3> from);
+  void GainHeart(PropChanges changes);
   void StartGetHeartAni(int count, Vec3 from, Ref<Node> to);
   void ContentAction();
   void StartGetHeartTimeAni();

@@ -158,7 +158,7 @@ void HallNewDailyRewardWindow::FlyRewards() {
   SetActive(false);
   PropChanges changes;
   for (const PropInfo& prop : rewards) changes[prop.propId].push_back(prop);
-  if (changes.contains(KvConst::PROP_ID::COIN)) SendNotification(NOTICE_GET_GOLD_POS_CALLBACK);
+  if (changes.contains(KvConst::PROP_ID::COIN)) SendNotification(NOTICE_GET_GOLD_POS_CALLBACK, GainCoinData());
   SendNotification(NOTICE_PROPS_CHANGE, changes);
   if (!IsWindowOpen("CollectPropWindow")) return Close();
   Listen(NOTICE_ALL_PROP_REACH_END, [this] { Close(); });

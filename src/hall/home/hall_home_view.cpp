@@ -226,9 +226,9 @@ void HallHomeView::OpenStartWindow() {
   });
 }
 
-void HallHomeView::GainProp(const Args& body) {
+void HallHomeView::GainProp(const PropChanges& gains) {
   std::vector<PropInfo> props;
-  for (const auto& [propId, changes] : PropHelper::ChangesIn(body)) {
+  for (const auto& [propId, changes] : gains) {
     props.insert(props.end(), changes.begin(), changes.end());
   }
   if (props.empty()) return;
@@ -238,8 +238,7 @@ void HallHomeView::GainProp(const Args& body) {
   PopupWindow("CollectPropWindow", {props, target, from});
 }
 
-void HallHomeView::StartBtnAni(const Args& body) {
-  const Ref<Node> reached = body.GetOr(0, Ref<Node>());
+void HallHomeView::StartBtnAni(Ref<Node> reached) {
   if (!reached) return;
   GameSetting::PlayEffect("UI_booster_collect");
   const Ref<Animator> animator = reached->Get<Animator>();

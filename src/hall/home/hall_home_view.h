@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/views/view_component.h"
+#include "player/props/prop_info.h"
 
 namespace tovik {
 
@@ -31,8 +32,8 @@ class HallHomeView final : public ViewComponent {
   void SetShowLevel(int level);
   void SetShowCrownIcon(bool won);
   void UpdateBuildBtn();
-  void GainProp(const Args& body);
-  void StartBtnAni(const Args& body);
+  void GainProp(const PropChanges& gains);
+  void StartBtnAni(Ref<Node> reached);
 
   // Steps of the popup queue.
   void PlayEffectForLevel();

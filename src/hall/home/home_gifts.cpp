@@ -82,7 +82,7 @@ void GrantSurpriseBox(const Json& box) {
     PropHelper::ChangePropCount(propId, count, PROP_FROM::None, box.GetInt("seconds"), box.GetInt("imgId"));
   }
   if (propId == KvConst::PROP_ID::COIN) {
-    SendNotification(NOTICE_GET_GOLD_POS_CALLBACK);
+    SendNotification(NOTICE_GET_GOLD_POS_CALLBACK, GainCoinData());
     BIClientLog::LIVE_COIN_DETAIL("pro_coins", "surprise_box", count);
   } else if (PropHelper::IsTimedBooster(propId)) {
     BIClientLog::LIVE_COIN_DETAIL("pro_prop", fmt::format("surprise_box_{}", propId), count);

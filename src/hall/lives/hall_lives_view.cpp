@@ -46,9 +46,9 @@ void HallLivesView::Init(const Args& args) {
   Listen(NOTICE_DRAG_TO_PAGE, [this](KvConst::PageType page) {
     if (page == KvConst::PageType::live) Refresh();
   });
-  for (const std::string_view change : {NOTICE_PROPS_CHANGE, NOTICE_CHANGE_USER, NOTICE_GIFT_LIFE_CHANGE}) {
-    Listen(change, [this] { Refresh(); });
-  }
+  Listen(NOTICE_PROPS_CHANGE, [this] { Refresh(); });
+  Listen(NOTICE_CHANGE_USER, [this] { Refresh(); });
+  Listen(NOTICE_GIFT_LIFE_CHANGE, [this] { Refresh(); });
   Listen(NOTICE_JOIN_TEAM_FIRST, [this] { joinLabelCoinsGroup->SetActive(false); });
   const Json game = UserInfoModel::Instance().Game();
   if (!game.Has("isFirstConnectF")) game.Set("isFirstConnectF", false);

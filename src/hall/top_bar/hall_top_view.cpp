@@ -190,12 +190,9 @@ void HallTopView::SetCoin() {
   gold->SetText(_coin);
 }
 
-void HallTopView::ChangeAniStartPos(const Args& body) {
-  _aniTempPos.push_back(body.Is<Vec3>() ? GainCoinData{.pos = body.Get<Vec3>()} : body.GetOr(0, GainCoinData()));
-}
+void HallTopView::ChangeAniStartPos(const GainCoinData& flight) { _aniTempPos.push_back(flight); }
 
-void HallTopView::GainCoin(const Args& body) {
-  PropChanges changes = PropHelper::ChangesIn(body);
+void HallTopView::GainCoin(PropChanges changes) {
   if (!changes.contains(COIN)) return;
   // Each gain of the batch flies, so that the label ends at the balance.
   for (const PropInfo& change : changes[COIN]) {

@@ -49,8 +49,8 @@ class HallTopView final : public ViewComponent {
   void HeartContentAction();
 
   void SetCoin();
-  void ChangeAniStartPos(const Args& body);
-  void GainCoin(const Args& body);
+  void ChangeAniStartPos(const GainCoinData& flight);
+  void GainCoin(PropChanges changes);
   void StartGetCoinAni(int coins, Vec3 from, Callback<> onFinish);
   void CoinContentAction();
   void PlayContentActionParticle(Ref<Node> target);

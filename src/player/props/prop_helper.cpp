@@ -243,9 +243,4 @@ void PropHelper::GainAll(const std::vector<PropInfo>& rewards, std::string_view 
   }
 }
 
-PropChanges PropHelper::ChangesIn(const Args& body) {
-  if (const auto single = body[0].TryGet<PropInfo>()) return {{single->propId, {*single}}};
-  return body.GetOr(0, PropChanges());
-}
-
 }  // namespace tovik

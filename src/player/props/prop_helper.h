@@ -51,8 +51,6 @@ class PropHelper {
   static void LogGain(const PropInfo& reward, std::string_view source);
   /// Grants each reward from its own source, telling analytics that it came from `source`.
   static void GainAll(const std::vector<PropInfo>& rewards, std::string_view source);
-  /// What a NOTICE_PROPS_CHANGE reports, whether its body is `PropChanges`, one `PropInfo` or nothing.
-  static PropChanges ChangesIn(const Args& body);
 
   /// The prop's bare picture, as the parent's last child; none for an id that has no picture.
   static Ref<Node> CreatePicture(int propId, Ref<Node> parent);

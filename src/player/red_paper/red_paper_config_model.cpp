@@ -152,8 +152,7 @@ void RedPaperConfigModel::PropReduceRedbag() {
   SendNotification(NOTICE_PROP_EDBAG_UPDATE_UI);
 }
 
-void RedPaperConfigModel::OnPropsChange(const Args& body) {
-  const PropChanges changes = PropHelper::ChangesIn(body);
+void RedPaperConfigModel::OnPropsChange(const PropChanges& changes) {
   const auto envelopes = changes.find(KvConst::PROP_ID::PROP_REDBAG);
   if (envelopes == changes.end()) return;
   const Json waiting = PropRedbagFrom();
@@ -169,11 +168,11 @@ void RedPaperConfigModel::OnPropsChange(const Args& body) {
   SendNotification(NOTICE_PROP_EDBAG_UPDATE_UI);
 }
 
-void RedPaperConfigModel::OnBindUserFinish(const Args& body) {
+void RedPaperConfigModel::OnBindUserFinish(bool isNewAccount) {
   if (!WithdrawRecordList()) RequestRecordData();
   RequestRedpaperStatus();
   Save();
-  if (const bool isNewAccount = body.GetOr(0, false); isNewAccount) return;
+  if (isNewAccount) return;
   Request("redenvelope_get_config", {}, this, [this](const Json& reply) {
     const Json times = Json::TryParse(reply.GetString("config"));
     if (!times.IsObject()) return;

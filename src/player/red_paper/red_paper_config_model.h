@@ -1,5 +1,6 @@
 #pragma once
 
+#include "player/props/prop_info.h"
 #include "player/storage/stored_model.h"
 
 namespace tovik {
@@ -68,9 +69,9 @@ class RedPaperConfigModel final : public StoredModel {
  private:
   Json Setting(std::string_view key, int fallback) const;
   bool HasEnvelope(int level) const { return GetInt("levelConfig", level, "levelHallRedPaper") == 1; }
-  void OnBindUserFinish(const Args& body);
+  void OnBindUserFinish(bool isNewAccount);
   /// Keeps one entry for each envelope item granted, whatever granted it and whether or not it is seen to fly in.
-  void OnPropsChange(const Args& body);
+  void OnPropsChange(const PropChanges& changes);
   void ResetTimes(std::initializer_list<const char*> counters);
 
   float amountThisTime = 0;

@@ -78,7 +78,7 @@ void CollectPropWindow::OnShow(const Args& args) {
   ++showings;
   const Ref<Node> lastTarget = target.at(icons.empty() ? 0 : TargetIndex(icons.back()));
   const auto finish = [this, ids, from = prop_from, lastTarget] {
-    SendNotification(NOTICE_ALL_PROP_REACH_END, {ids, from, lastTarget});
+    SendNotification(NOTICE_ALL_PROP_REACH_END, ids, from, lastTarget);
     if (--showings == 0) Close();
   };
   if (icons.empty()) After(0, finish);

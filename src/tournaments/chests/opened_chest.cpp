@@ -65,7 +65,8 @@ void GrantRewards(const std::vector<PropInfo>& rewards, KvConst::PROP_FROM from)
 }
 
 void AnnounceGains(const std::vector<PropInfo>& rewards) {
-  if (std::ranges::count(rewards, COIN, &PropInfo::propId) > 0) SendNotification(NOTICE_GET_GOLD_POS_CALLBACK);
+  if (std::ranges::count(rewards, COIN, &PropInfo::propId) > 0)
+    SendNotification(NOTICE_GET_GOLD_POS_CALLBACK, GainCoinData());
   if (std::ranges::count(rewards, HEART, &PropInfo::propId) > 0) SendNotification(NOTICE_GET_HEART_POS);
 }
 

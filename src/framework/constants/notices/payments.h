@@ -1,17 +1,24 @@
 #pragma once
 
-#include "framework/constants/name.h"
+#include <string>
+
+#include "framework/bus/notice.h"
 
 namespace tovik {
+
+struct PayObject;
 
 /// The notices of payments. Always use the constant: a few values differ from their names.
 namespace KvConst::Event {
 
-TOVIK_NAME(NOTICE_CHAGRE_RESULT_CONFIRM);
-TOVIK_NAME(NOTICE_METHOD_PAYMENT);
-TOVIK_NAME(NOTICE_PAYMENT_SUCCESS_RESULT);
-TOVIK_NAME(NOTICE_PRODUCT_ORDER_CONFIG_BACK);
-TOVIK_NAME(NOTICE_PRODUCT_ORDER_CONFIG_CHANGE);
+/// Whether the purchase succeeded.
+TOVIK_NOTICE(NOTICE_CHAGRE_RESULT_CONFIRM, bool);
+/// The purchase, through its chosen channel.
+TOVIK_NOTICE(NOTICE_METHOD_PAYMENT, PayObject);
+/// The product's id.
+TOVIK_NOTICE(NOTICE_PAYMENT_SUCCESS_RESULT, std::string);
+TOVIK_NOTICE(NOTICE_PRODUCT_ORDER_CONFIG_BACK);
+TOVIK_NOTICE(NOTICE_PRODUCT_ORDER_CONFIG_CHANGE);
 
 }  // namespace KvConst::Event
 

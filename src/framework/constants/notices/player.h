@@ -1,25 +1,33 @@
 #pragma once
 
-#include "framework/constants/name.h"
+#include <optional>
+
+#include "framework/bus/notice.h"
 
 namespace tovik {
+
+struct GainCoinData;
+struct Vec3;
 
 /// The notices of player data, lives and settings. Always use the constant: a few values differ from their names.
 namespace KvConst::Event {
 
-TOVIK_NAME(NOTICE_USER_INFO_CHANGE);
-TOVIK_NAME(NOTICE_CHANGE_COIN);
-TOVIK_NAME(NOTICE_CHANGE_HEART);
-TOVIK_NAME(NOTICE_GIFT_LIFE_CHANGE);
-inline constexpr char NOTICE_GET_GOLD_POS_CALLBACK[] = "NOTICE_GET_GOLD_POS";
-TOVIK_NAME(NOTICE_GET_HEART_POS);
-TOVIK_NAME(NOTICE_GET_HEART_ANI);
-TOVIK_NAME(NOTICE_GET_HEART_ANI_END);
-TOVIK_NAME(NOTICE_CHANGE_LEVEL_MODEL);
-TOVIK_NAME(NOTICE_MASTER_DATA_UPDATE);
-TOVIK_NAME(NOTICE_COUNT_DOWN_FINISH);
-TOVIK_NAME(NOTICE_CHANGE_NAME_SUCCESS);
-TOVIK_NAME(NOTICE_SOUND_EFFECT_SWITCH_CHANGE);
+TOVIK_NOTICE(NOTICE_USER_INFO_CHANGE);
+TOVIK_NOTICE(NOTICE_CHANGE_COIN);
+TOVIK_NOTICE(NOTICE_CHANGE_HEART);
+TOVIK_NOTICE(NOTICE_GIFT_LIFE_CHANGE);
+/// Has coins fly to the counter, from where they start and with what to do when they are there.
+TOVIK_NOTICE_AS(NOTICE_GET_GOLD_POS_CALLBACK, "NOTICE_GET_GOLD_POS", GainCoinData);
+/// Where the next life that flies to the counter starts; the counter itself if none.
+TOVIK_NOTICE(NOTICE_GET_HEART_POS, std::optional<Vec3>);
+TOVIK_NOTICE(NOTICE_GET_HEART_ANI);
+TOVIK_NOTICE(NOTICE_GET_HEART_ANI_END);
+TOVIK_NOTICE(NOTICE_CHANGE_LEVEL_MODEL);
+TOVIK_NOTICE(NOTICE_MASTER_DATA_UPDATE);
+TOVIK_NOTICE(NOTICE_COUNT_DOWN_FINISH);
+TOVIK_NOTICE(NOTICE_CHANGE_NAME_SUCCESS);
+/// Whether the sound effects are on.
+TOVIK_NOTICE(NOTICE_SOUND_EFFECT_SWITCH_CHANGE, bool);
 
 }  // namespace KvConst::Event
 
