@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 #include "engine/core/clock.h"
@@ -75,8 +76,7 @@ void DrawList::DecodeNewPictures() const {
 
 void DrawList::Build(Vec2 viewportPixels, bool isStill) {
   batches.clear();
-  points.clear();
-  indices.clear();
+  pointCount = indexCount = 0;
   view = Camera::View();
   scale = viewportPixels.y / view.Size().y;
   still = isStill;
@@ -200,34 +200,40 @@ void DrawList::Emit(const Sprite& sprite, std::span<const Vertex> corners, bool 
   Texture* texture = data.texture.get();
   if (batches.empty() || batches.back().texture != texture || batches.back().additive != asAdditive ||
       batches.back().grey != grey) {
-    batches.push_back({texture, grey, asAdditive, points.size(), 0, indices.size(), 0});
+    batches.push_back({texture, grey, asAdditive, pointCount, 0, indexCount, 0});
   }
   Batch& batch = batches.back();
 
   const int first = static_cast<int>(batch.pointCount), count = static_cast<int>(corners.size());
-  // Appended one by one, since sizing at once would first fill them with zeros; the lists keep their room from frame
-  // to frame, so they seldom grow.
-  for (int i = 2; i < count; ++i) {
-    indices.push_back(first);
-    indices.push_back(first + i - 1);
-    indices.push_back(first + i);
+  const size_t newIndices = 3 * (corners.size() - 2);
+  if (indices.size() < indexCount + newIndices) indices.resize(std::max(2 * indices.size(), indexCount + newIndices));
+  if (points.size() < pointCount + corners.size())
+    points.resize(std::max(2 * points.size(), pointCount + corners.size()));
+  for (int i = 2, *index = indices.data() + indexCount; i < count; ++i, index += 3) {
+    index[0] = first;
+    index[1] = first + i - 1;
+    index[2] = first + i;
   }
+  Point* point = points.data() + pointCount;
   // Copies, which the compiler can keep at hand, since the points might otherwise overwrite them.
   const Vec2 texelCorner = data.corner, texels = data.pixels, viewCorner(view.min.x, view.max.y);
   const float pixelsPerUnit = scale;
   const Color* converted = nullptr;
   std::array<uint8_t, 4> bytes{};
   for (const Vertex& corner : corners) {
-    if (!converted || *converted != corner.color) {
+    // By their bits, which is quicker, and tells no equal colours apart but zero and minus zero, which give the same.
+    if (!converted || std::memcmp(converted, &corner.color, sizeof(Color)) != 0) {
       const Color color = corner.color * factor;
       bytes = {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
       converted = &corner.color;
     }
-    points.push_back({PixelOf(corner.position, viewCorner, pixelsPerUnit) + kTieBreak, bytes,
-                      texelCorner + texels.Scaled({corner.uv.x, 1 - corner.uv.y})});
+    *point++ = {PixelOf(corner.position, viewCorner, pixelsPerUnit) + kTieBreak, bytes,
+                texelCorner + texels.Scaled({corner.uv.x, 1 - corner.uv.y})};
   }
   batch.pointCount += corners.size();
-  batch.indexCount += 3 * (corners.size() - 2);
+  batch.indexCount += newIndices;
+  pointCount += corners.size();
+  indexCount += newIndices;
 }
 
 }  // namespace tovik

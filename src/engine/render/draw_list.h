@@ -68,8 +68,8 @@ class DrawList {
   const std::vector<Batch>& Batches() const { return batches; }
   /// Decodes the new pictures that the batches draw, side by side.
   void DecodeNewPictures() const;
-  std::vector<Point>& Points() { return points; }
-  const std::vector<int>& Indices() const { return indices; }
+  std::span<Point> Points() { return {points.data(), pointCount}; }
+  std::span<const int> Indices() const { return {indices.data(), indexCount}; }
 
  private:
   void Add(const DrawOrder::Entry& entry);
@@ -90,8 +90,11 @@ class DrawList {
   /// Most frames paint a text or two at most.
   WorkGroup work{2};
   std::vector<Batch> batches;
+  /// They keep their size from frame to frame, since growing them would fill them with zeros first; how much of them
+  /// the frame has is counted apart.
   std::vector<Point> points;
   std::vector<int> indices;
+  size_t pointCount = 0, indexCount = 0;
   Rect view;
   float scale = 1;
   bool still = false;

@@ -123,13 +123,10 @@ int FaceTree::Grow(std::vector<int> members, int depth) {
 }
 
 void FaceTree::InsertAt(int branch, int piece, int depth) {
+  // Most steps go on to a branch that is there already.
   const auto beyond = [&](bool isBehind) {
-    if (branches[branch].next[isBehind] == 0) {
-      Keep(branch);
-      branches[branch].next[isBehind] = static_cast<int>(branches.size());
-      branches.push_back({pieces[piece].plane});
-    }
-    return branches[branch].next[isBehind];
+    const int next = branches[branch].next[isBehind];
+    return next != 0 ? next : AddBranch(branch, isBehind, piece);
   };
   for (Side side; (side = SideFor(piece, branches[branch].plane, depth)) != Side::On; ++depth) {
     if (side == Side::Both) {
@@ -140,6 +137,13 @@ void FaceTree::InsertAt(int branch, int piece, int depth) {
     branch = beyond(side == Side::Back);
   }
   Attach(branch, piece);
+}
+
+int FaceTree::AddBranch(int from, bool isBehind, int piece) {
+  Keep(from);
+  branches[from].next[isBehind] = static_cast<int>(branches.size());
+  branches.push_back({pieces[piece].plane});
+  return branches[from].next[isBehind];
 }
 
 void FaceTree::RemoveInserted() {

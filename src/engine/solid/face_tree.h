@@ -61,6 +61,8 @@ class FaceTree {
   void LayOutInWalkingOrder();
   int Grow(std::vector<int> members, int depth);
   void InsertAt(int branch, int piece, int depth);
+  /// Makes the branch beyond `from` on that side, in the plane of the piece, and returns it.
+  int AddBranch(int from, bool isBehind, int piece);
 
   /// Before an insertion changes a built branch, so that `RemoveInserted` puts back only what changed.
   void Keep(int branch);

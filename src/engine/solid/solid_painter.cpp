@@ -56,7 +56,7 @@ void SolidPainter::Paint(DrawList& target, const Lens& newLens) {
   PaintGround();
   tree.BackToFront(lens.eye, [&](int tag, FaceCorners face) {
     // The sprite is the solid's own, so it is looked at only while that is there.
-    if (const Coat& coat = coats[tag]; coat.slot < 0 || fixed[coat.slot].isInView) Emit(face, coat.color, *coat.sprite);
+    if (const Coat& coat = coats[tag]; coat.slot < 0 || isInView[coat.slot]) Emit(face, coat.color, *coat.sprite);
   });
 }
 
@@ -105,14 +105,15 @@ void SolidPainter::SortSolids() {
   tree.RemoveInserted();
   coats.resize(fixedCoats);
   moving.clear();
-  for (Fixed& entry : fixed) entry.isThere = entry.isInView = false;
+  for (Fixed& entry : fixed) entry.isThere = false;
+  isInView.assign(fixed.size(), false);
 
   for (const Solid* solid : Solid::Running()) {
     const Affine place = solid->node->World() * solid->placement;
     if (solid->fixedPlace && IsSame(place, *solid->fixedPlace)) {
       Fixed& entry = fixed.at(solid->slot);
       entry.isThere = true;
-      entry.isInView = IsInView(place);
+      isInView[solid->slot] = IsInView(place);
       continue;
     }
     moving.emplace_back(solid, place);

@@ -41,7 +41,7 @@ class SolidPainter {
     Outline top;
     std::vector<Outline> uncovered;
     Color color;
-    bool isThere = false, isInView = false;
+    bool isThere = false;
   };
 
   void TakeInFixedSolids();
@@ -56,6 +56,8 @@ class SolidPainter {
   FaceTree tree;
   std::vector<Coat> coats;
   std::vector<Fixed> fixed;
+  /// Of each fixed solid, whether it may be seen in this picture; apart, since the walk asks it of each face.
+  std::vector<uint8_t> isInView;
   size_t fixedCoats = 0;
   int fixingsSeen = 0;
 

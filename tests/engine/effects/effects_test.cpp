@@ -13,7 +13,7 @@ namespace {
 std::vector<DrawList::Point> Drawn() {
   DrawList list;
   list.Build(Screen::Size(), true);
-  return list.Points();
+  return {list.Points().begin(), list.Points().end()};
 }
 
 size_t CountQuads() { return Drawn().size() / 4; }
