@@ -1,5 +1,6 @@
 #include "rules/board/fall_manager.h"
 
+#include "board/core/per_level.h"
 #include "framework/constants/notices/board.h"
 #include "framework/constants/notices/guide.h"
 #include "rules/board/level_manager.h"
@@ -70,9 +71,9 @@ void LetGo(const HoldEntry& hold) {
   }
 }
 
-/// Keeps `hold` until a timer of the fall manager, which ends with the level, lets it go.
+/// Keeps `hold` for that long, or until the board goes.
 void KeepFor(float seconds, MoveHold hold) {
-  if (instance) instance->After(seconds, [hold = Share(std::move(hold))] { hold->Release(); });
+  FallManager::ForBoard(seconds, [hold = Share(std::move(hold))] { hold->Release(); });
 }
 
 /// The phase of the turn allows input; without a level there is none to allow.
@@ -173,6 +174,13 @@ void FallManager::Init(float fallStartY) {
 void FallManager::Clear() { state = {}; }
 
 void FallManager::OnCreate() { instance = this; }
+
+Timer FallManager::ForBoard(float seconds, Action action) {
+  if (!instance || LevelManager::slots.empty()) return {};
+  return instance->After(seconds, [board = LevelRunNumber(), action = std::move(action)] {
+    if (board == LevelRunNumber()) action();
+  });
+}
 
 void FallManager::OnDestroy() {
   if (instance == this) instance = nullptr;

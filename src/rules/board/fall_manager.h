@@ -21,6 +21,9 @@ class FallManager final : public Component {
   /// For the board of `LevelManager`. New items enter at the height `fallStartY`.
   static void Init(float fallStartY);
   static void Clear();
+  /// Calls `action` after `seconds` unless the board has gone by then: the timer of whatever must happen regardless of
+  /// the item that asked for it. It must capture values only.
+  static Timer ForBoard(float seconds, Action action);
 
   /// A hold of that kind; `reason` and `cell` say what it is in `Unfinished`. A `Cell` hold keeps items out of `cell`.
   static MoveHold Hold(HoldKind kind, std::string_view reason, Ref<Slot> cell = nullptr);

@@ -2,6 +2,7 @@
 
 #include "board/core/per_level.h"
 #include "framework/constants/notices/board.h"
+#include "rules/board/fall_manager.h"
 #include "rules/goals/collection_manager.h"
 #include "rules/level/level_loader.h"
 
@@ -31,9 +32,7 @@ bool LevelManager::IsGameFinsh() {
   return CollectionManager::Instance()->CheckSuccess() || CurrentLevel().GetMoveCount() < 1;
 }
 
-Timer LevelManager::After(float seconds, Action action) {
-  return slots.empty() ? Timer() : slots.front()->After(seconds, std::move(action));
-}
+Timer LevelManager::After(float seconds, Action action) { return FallManager::ForBoard(seconds, std::move(action)); }
 
 bool LevelManager::TryUseShape(Ref<Slot> slot, const Hit& hit) {
   if (!slot) return false;

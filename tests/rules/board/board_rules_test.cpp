@@ -245,6 +245,19 @@ TEST_F(BoardRules, AHoldOnTheMoveLetsGoOnceWhenItEndsAndWithTheItemThatKeepsIt) 
   EXPECT_EQ(FallManager::Unfinished(), "");
 }
 
+TEST_F(BoardRules, WhatTheBoardPutsOffOutlivesItsItemsButNotTheBoard) {
+  Start("| r g\n| g r");
+  int ran = 0;
+  LevelManager::After(0.2f, [&ran] { ++ran; });
+  for (const Ref<Slot> cell : LevelManager::slots) cell->RemoveShape();
+  Loop::Run(0.3);
+  EXPECT_EQ(ran, 1);
+  LevelManager::After(0.2f, [&ran] { ++ran; });
+  Game().GameStart();
+  Loop::Run(0.3);
+  EXPECT_EQ(ran, 1);
+}
+
 TEST_F(BoardRules, AnItemBitThatNamesNoItemLeavesTheCellEmptyAndIsRecorded) {
   Start("| r g");
   Cell(1, 0)->ReplaceShape(Const::BALL_BARREL);
