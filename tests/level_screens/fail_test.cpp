@@ -71,8 +71,9 @@ TEST_F(Fail, FromTheLastMoveInputStaysBlockedWhateverLetsGoUntilAContinueReopens
   BoardDriver::TapCell(0, 0);
   EXPECT_EQ(Game().Phase(), TurnPhase::Ending);
   // What a booster does when its work is over.
+  MoveHold stop = FallManager::StopFall("booster");
   FallManager::SetCanSwallow(true);
-  FallManager::StartFall();
+  FallManager::StartFall(stop);
   EXPECT_TRUE(Game().IsSwallowing());
   driver.Until("GameNoMovesWindow");
   EXPECT_EQ(Game().Phase(), TurnPhase::Lost);

@@ -55,10 +55,7 @@ void Bomb::Fire(const Hit& hit) {
     PlaySound("item_special_bomb");
     StrikeSquare(cell, radius, blow);
   });
-  Schedule(Const::BOMB_CONFIG::BOMB_TIME + kAfterBlow, [held] {
-    held->Release();
-    FallManager::StartFall();
-  });
+  Schedule(Const::BOMB_CONFIG::BOMB_TIME + kAfterBlow, [held] { FallManager::StartFall(*held); });
   BoosterReports::Used(Const::PropType::UseBomb);
   Remove();
 }
@@ -81,10 +78,7 @@ void Bomb::UseBigBomb(Ref<Slot> target) {
   PlaySoundAt(0.5f, "combo_bomb_bomb");
   Schedule(Const::BOMB_CONFIG::DOUBLE_BOMB_TIME,
            [target, radius = pow, blow = BlowFor({})] { StrikeSquare(target, radius, blow); });
-  Schedule(Const::BOMB_CONFIG::DOUBLE_BOMB_TIME + kAfterBlow, [held] {
-    held->Release();
-    FallManager::StartFall();
-  });
+  Schedule(Const::BOMB_CONFIG::DOUBLE_BOMB_TIME + kAfterBlow, [held] { FallManager::StartFall(*held); });
   SendNotification(NOTICE_SCENE_SHAKE, Const::ShakeType::BigBomb);
   Absorb(this);
 }
@@ -102,10 +96,7 @@ void Bomb::UseRocketBands(Ref<Slot> target) {
     LevelManager::TryUseShape(former, {HitKind::MIX});
   });
   Schedule(kColumnsTime, [target, blow, held] {
-    Rocket::Dudur(Band(target, kRaysUpAndDown, kRaysSideways), blow, [held] {
-      held->Release();
-      FallManager::StartFall();
-    });
+    Rocket::Dudur(Band(target, kRaysUpAndDown, kRaysSideways), blow, [held] { FallManager::StartFall(*held); });
   });
   LevelManager::AddScore(score);
   Remove();

@@ -111,10 +111,7 @@ void Disco::Fire(const Hit& hit) {
     Shine(hit, rays);
   }
   Schedule(kClearTime, [rays] { rays->Clear(); });
-  Schedule(kFallTime, [rays] {
-    rays->stops.Release();
-    FallManager::StartFall();
-  });
+  Schedule(kFallTime, [rays] { FallManager::StartFall(rays->stops); });
   if (copyShapeBit != 0) {
     Schedule(kHandOverTime, [rays] { rays->HandOver(); });
   } else {

@@ -67,8 +67,7 @@ void Disco::Double(Ref<Slot> target) {
     for (const Ref<Slot> cell : LevelManager::slots) {
       if (cell->IsUsing() && cell->useBy == own) cell->shape->isUsing = false;
     }
-    held->Release();
-    FallManager::StartFall();
+    FallManager::StartFall(*held);
   });
   Absorb(this);
 }

@@ -90,7 +90,7 @@ void Combine(Ref<Slot> target, std::vector<ShapeLease> boosters, MoveHold stoppe
   if (boosters.size() < 2) {
     // Something has set the others off on the way.
     if (!boosters.empty()) LevelManager::TryUseShape(boosters[0]->slot, {HitKind::TOUCH});
-    return FallManager::StartFall();
+    return FallManager::StartFall(stopped);
   }
   boosters[0]->Keep(std::move(stopped));
   boosters[0].Get().As<ComboItem>()->Mix(boosters[1].Get().As<ComboItem>(), target);
@@ -117,7 +117,7 @@ void Merge::MixShape(Ref<Slot> target, Slots group) {
       if (cube) LevelManager::TryUseShape(cube->slot, {HitKind::MIX});
     }
     if (tapped) MakeBooster(target, boosterBit);
-    FallManager::StartFall();
+    FallManager::StartFall(*held);
   });
 }
 

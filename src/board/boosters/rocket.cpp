@@ -56,10 +56,7 @@ void Rocket::Fire(const Hit& hit) {
   ShowEffect(launch.effect, 1.5f);
   Schedule(launch.delay, [&launch, cell, blow = BlowFor(hit), held] {
     PlaySound(launch.sound);
-    Dudur(LevelManager::GetSlotInTree(cell, launch.rays), blow, [held] {
-      held->Release();
-      FallManager::StartFall();
-    });
+    Dudur(LevelManager::GetSlotInTree(cell, launch.rays), blow, [held] { FallManager::StartFall(*held); });
   });
   if (direction != Direction::Cross) BoosterReports::Used(Const::PropType::UseRocket);
   Remove();

@@ -172,7 +172,7 @@ void Champagne::OnRemoved() {
   LevelManager::After(lastHit + kReleaseDelay, [cell = slot, held] {
     held->Release();
     CollectItemManager::SubCollecting(cell);
-    FallManager::StartFall();
+    FallManager::StartFall(*held);
     FallManager::RequestFallFinish();
   });
 }

@@ -72,16 +72,16 @@ void Firecracker::OnCollectItemFinish() {
 void Firecracker::UseFinished() {
   isFinish = true;
   SendNotification(NOTICE_CHANGE_SWALLOW, true);
-  Keep(FallManager::StopFall("firecracker"));
   SetAllChildLayer(RenderLayer::Hinder);
   PlaySound("item_wall_explode");
   ani->Play("effect_wall_prepare");
   Later(kSparkOutTime, [this] { spark->SetActive(false); });
-  Later(kExplodeTime, [this] { Explode(); });
+  // The stop lets go with the explosion, or with the step's end should the firecracker have gone before.
+  Later(kExplodeTime, [this, stopped = Share(FallManager::StopFall("firecracker"))] { Explode(*stopped); });
   Later(kLeaveTime, [this] { Remove(); });
 }
 
-void Firecracker::Explode() {
+void Firecracker::Explode(MoveHold& stopped) {
   SetAllChildLayer(RenderLayer::Chip);
   dudur->SetActive(true);
   body->SetActive(false);
@@ -89,7 +89,7 @@ void Firecracker::Explode() {
     if (wall) wall->slot->RemoveLock();
   }
   CollectItemManager::SubCollecting(this);
-  FallManager::StartFall();
+  FallManager::StartFall(stopped);
   FallManager::RequestFallFinish();
 }
 

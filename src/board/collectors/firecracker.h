@@ -24,7 +24,7 @@ class Firecracker final : public CollectItem {
   void Bind(Binder& bind) override;
   void OnRemoved() override;
   void UseFinished();
-  void Explode();
+  void Explode(MoveHold& stopped);
 
   std::vector<ShapeLease> walls;
   Ref<Animator> ani;

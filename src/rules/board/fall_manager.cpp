@@ -272,19 +272,15 @@ MoveHold FallManager::StopFall(std::string_view reason) { return Hold(HoldKind::
 
 void FallManager::StopRunning() { state.stoppedForGood = true; }
 
-void FallManager::StartRunning() {
-  state.stoppedForGood = false;
-  std::vector<HoldEntry> stops;
-  std::erase_if(state.holds, [&](const HoldEntry& hold) {
-    if (hold.kind != HoldKind::Stop) return false;
-    stops.push_back(hold);
-    return true;
-  });
-  for (const HoldEntry& stop : stops) LetGo(stop);
+void FallManager::StartRunning() { state.stoppedForGood = false; }
+
+void FallManager::StartFall(MoveHold& stop) {
+  stop.Release();
+  if (GetCanSwallow() && !TovikSkillCollect::IsBombInAir()) ReleaseInput();
 }
 
-void FallManager::StartFall() {
-  StartRunning();
+void FallManager::StartFall(MoveHolds& stops) {
+  stops.Release();
   if (GetCanSwallow() && !TovikSkillCollect::IsBombInAir()) ReleaseInput();
 }
 

@@ -28,13 +28,15 @@ class FallManager final : public Component {
   /// A hold of that kind; `reason` and `cell` say what it is in `Unfinished`. A `Cell` hold keeps items out of `cell`.
   static MoveHold Hold(HoldKind kind, std::string_view reason, Ref<Slot> cell = nullptr);
 
-  /// Nothing falls while the hold is kept, or until the next `StartFall`.
+  /// Nothing falls while the hold is kept, nor while any other stop is.
   static MoveHold StopFall(std::string_view reason);
-  /// Lets go of every stop, so that items fall again, and, unless something keeps it blocked, releases input.
-  static void StartFall();
-  /// Only lets go of every stop.
+  /// Lets go of the caller's own stops, so that items fall again once nobody else stops them, and, unless something
+  /// keeps it blocked, releases input. The stops of others stay.
+  static void StartFall(MoveHold& stop);
+  static void StartFall(MoveHolds& stops);
+  /// Lets the falls of a level that was over run again.
   static void StartRunning();
-  /// Stops the falls of a level that is over, until the next `StartFall` or `StartRunning`.
+  /// Stops the falls of a level that is over, until the next `StartRunning`.
   static void StopRunning();
   /// Has the notices of the fall's end sent when the board is next at rest, even if nothing falls. For whatever acts
   /// after the move, since the level's outcome may have waited for it.

@@ -231,6 +231,15 @@ TEST_F(BoardRules, AHoldOnTheMoveLetsGoOnceWhenItEndsAndWithTheItemThatKeepsIt) 
   second.Release();
   EXPECT_TRUE(Cell(1, 1)->CanFallIn());
 
+  // The end of one booster's work lets go of its own stop, not another's.
+  MoveHold mine = FallManager::StopFall("mine"), theirs = FallManager::StopFall("theirs");
+  FallManager::StartFall(mine);
+  EXPECT_EQ(FallManager::Unfinished(), "stop:theirs");
+  FallManager::StartRunning();
+  EXPECT_FALSE(FallManager::CanFall());
+  theirs.Release();
+  EXPECT_TRUE(FallManager::CanFall());
+
   // Timed holds end with time; an item's holds end when it leaves the board, and the move with them.
   FallManager::HoldMove(0.5f, "timed");
   FallManager::DelayLoss(0.5f, "strike on its way");
