@@ -5,6 +5,7 @@
 #include "framework/constants/notices/play.h"
 #include "level_screens/level_scene/move_counter.h"
 #include "level_screens/win/win_sequence.h"
+#include "rules/board/fall_manager.h"
 #include "tests/support/level_test.h"
 
 namespace tovik {
@@ -36,6 +37,31 @@ TEST_F(Turn, ATouchThatBeganOverTheInterfaceNeverReachesTheBoard) {
   Input::PointerUp(point);
   Loop::Run(0.1);
   EXPECT_EQ(Game().moveCount, 30);
+}
+
+TEST_F(Turn, InputStaysBlockedWhileAnyHoldKeepsItAndAForgottenHoldLetsTheNextFallFreeIt) {
+  Start("| r r g g");
+  ASSERT_FALSE(Game().IsSwallowing());
+  MoveHold climb = FallManager::HoldInput("climb"), rays = FallManager::HoldInput("rays");
+  EXPECT_TRUE(Game().IsSwallowing());
+  MoveHold stop = FallManager::StopFall("booster");
+  FallManager::StartFall(stop);
+  FallManager::FreeInput(climb);
+  EXPECT_TRUE(Game().IsSwallowing()) << "the rays still hold it";
+  FallManager::FreeInput(rays);
+  EXPECT_FALSE(Game().IsSwallowing());
+
+  FallManager::SetCanSwallow(false);
+  EXPECT_TRUE(Game().IsSwallowing());
+  FallManager::SetCanSwallow(true);
+  EXPECT_FALSE(Game().IsSwallowing());
+
+  { const MoveHold forgotten = FallManager::HoldInput("forgotten"); }
+  EXPECT_TRUE(Game().IsSwallowing());
+  stop = FallManager::StopFall("booster");
+  FallManager::StartFall(stop);
+  EXPECT_FALSE(Game().IsSwallowing());
+  EXPECT_EQ(FallManager::Unfinished(), "");
 }
 
 TEST_F(Turn, TheLastMoveWinsIfItMeetsTheGoalsAndElseLoses) {

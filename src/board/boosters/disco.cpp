@@ -29,6 +29,8 @@ struct Disco::Rays {
   /// The ball's cell, the cells that the rays aim at, and the falls until the clearing is over.
   MoveHold inUse;
   MoveHolds reserved, stops;
+  /// Input, while the rays or the copies that follow are at work.
+  MoveHold input;
 
   void Arrive(const ShapeLease& cube);
   void Clear();
@@ -81,12 +83,12 @@ void Disco::Rays::Clear() {
 void Disco::Rays::HandOver() {
   if (removedShapes.empty()) return Release();
   FallManager::RemoveUseItem(inUse);
-  cell->SetUpdateState(true, removedShapes);
+  cell->SetUpdateState(true, removedShapes, std::move(input));
 }
 
 void Disco::Rays::Release() {
   FallManager::RemoveUseItem(inUse);
-  FallManager::SetCanSwallow(true);
+  FallManager::FreeInput(input);
 }
 
 TOVIK_COMPONENT(Disco);
@@ -121,7 +123,7 @@ void Disco::Fire(const Hit& hit) {
 }
 
 void Disco::Shine(const Hit& hit, const std::shared_ptr<Rays>& rays) {
-  FallManager::SetCanSwallow(false);
+  rays->input = FallManager::HoldInput("disco");
   rays->stops.Add(FallManager::StopFall("disco"));
   if (hit.kind != HitKind::PROP) FallManager::HoldMove(copyShapeBit != 0 ? kCopyHoldTime : kClearTime, "disco");
   PlaySound("item_special_disco_ray");

@@ -112,12 +112,14 @@ void Slot::SetUsing(Ref<Slot> boosterSlot) {
 
 MoveHold Slot::RejectsFallInside(std::string_view reason) { return FallManager::Hold(HoldKind::Cell, reason, this); }
 
-void Slot::SetUpdateState(bool run, std::vector<ShapeLease> copies) {
+void Slot::SetUpdateState(bool run, std::vector<ShapeLease> copies, MoveHold input) {
   nextCopy.Cancel();
   if (!run) {
     removeShapes.clear();
+    copyInput.Release();
     return FallManager::RemoveTouchedCube(copying);
   }
+  copyInput = std::move(input);
   const bool bombs =
       std::ranges::any_of(copies, [](const ShapeLease& copy) { return copy && copy->typeBit == Const::ITEM_BOMB; });
   copyInterval = bombs ? kBombCopyInterval : kRocketCopyInterval;
@@ -132,8 +134,9 @@ void Slot::SetUpdateState(bool run, std::vector<ShapeLease> copies) {
 
 void Slot::FireNextCopy() {
   if (removeShapes.empty()) {
+    MoveHold input = std::move(copyInput);
     SetUpdateState(false);
-    return FallManager::SetCanSwallow(true);
+    return FallManager::FreeInput(input);
   }
   Ref<Shape> copy;
   for (; !copy && !removeShapes.empty(); removeShapes.pop_front()) {

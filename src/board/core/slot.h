@@ -80,8 +80,8 @@ class Slot final : public Component {
   static void AcceptsFallInside(MoveHold& hold) { hold.Release(); }
   bool CanFallIn() const { return fallBlocks == 0; }
 
-  /// Sets `copies` off one by one, holding the move open until the last; or stops doing so.
-  void SetUpdateState(bool run, std::vector<ShapeLease> copies = {});
+  /// Sets `copies` off one by one, holding the move open, and keeping `input`, until the last; or stops doing so.
+  void SetUpdateState(bool run, std::vector<ShapeLease> copies = {}, MoveHold input = {});
 
  private:
   friend class Shape;
@@ -92,8 +92,8 @@ class Slot final : public Component {
 
   /// The holds that keep items out, counted by the fall manager.
   int fallBlocks = 0;
-  /// The move goes on while copies are set off.
-  MoveHold copying;
+  /// The move goes on while copies are set off, and input may stay blocked.
+  MoveHold copying, copyInput;
   std::deque<ShapeLease> removeShapes;
   float copyInterval = 0;
   Timer nextCopy;

@@ -1,7 +1,7 @@
 #include "board/core/awake_item.h"
-#include "board/core/per_level.h"
 #include "board/floor_items/floor_item.h"
 #include "framework/constants/notices/board.h"
+#include "rules/board/fall_manager.h"
 #include "rules/resources/shape_factory.h"
 
 namespace tovik {
@@ -14,11 +14,6 @@ class Helicopter final : public FloorItem<AwakeItem> {
   Ref<Node> GetGoalNode() override { return ShowEffect("effect_helicopter", ShapeFactory::kUntilRecycled); }
 
  private:
-  /// Input is blocked while there is one.
-  struct Climbs {
-    int running = 0;
-  };
-
   static constexpr float kClimbTime = 1, kGiveWayDelay = 0.15f, kGiveWayTime = 0.25f;
 
   void Init(const ShapeSetup& setup) override {
@@ -94,11 +89,9 @@ class Helicopter final : public FloorItem<AwakeItem> {
   /// The release does not depend on the saucer, which may be collected before it.
   static void BlockInputWhileClimbing() {
     SendNotification(NOTICE_CHANGE_SWALLOW, true);
-    FallManager::SetCanSwallow(false);
-    ++PerLevel<Climbs>().running;
-    LevelManager::After(kClimbTime, [] {
-      if (--PerLevel<Climbs>().running == 0) FallManager::SetCanSwallow(true);
-    });
+    // Input is freed when no helicopter climbs any more.
+    LevelManager::After(kClimbTime,
+                        [input = Share(FallManager::HoldInput("helicopter"))] { FallManager::FreeInput(*input); });
   }
 
   /// Where it stood after its last climb; none when it was last seen falling.

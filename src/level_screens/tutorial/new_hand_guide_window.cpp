@@ -67,7 +67,7 @@ void NewHandGuidewindow::OpenGuideWindow() {
   waiting.Cancel();
   Arm(Trigger::None);
   if (game->moveCount < 1 || LevelManager::IsGameFinsh()) return End();
-  FallManager::SetCanSwallow(true);
+  FallManager::FreeInput(input);
   while (++nowGuideIndex < std::ssize(configs)) {
     if (CanBeDone(NowConfig())) return ShowStep(configs[nowGuideIndex]);
   }
@@ -103,6 +103,8 @@ void NewHandGuidewindow::CloseGuide(bool needBi) {
 }
 
 void NewHandGuidewindow::End() {
+  // The level's end blocks input by itself, and a continue frees it.
+  input.Release();
   if (node->IsActiveSelf()) CloseGuide(false);
   game->Topic<BoosterPlacer>().KeepUncoveredAbove(false);
   game->enableForShuffle = true;
@@ -145,7 +147,7 @@ void NewHandGuidewindow::PlayForcedTap(Ref<Slot> cell) {
 }
 
 void NewHandGuidewindow::WaitForNextStep() {
-  FallManager::SetCanSwallow(false);
+  input = FallManager::HoldInput("tutorial");
   Arm(NowConfig().nextGuideEvent);
   // For a step that names no trigger, or one that this move does not bring about.
   waiting = Every(kRestCheckInterval, [this] {

@@ -47,6 +47,8 @@ class NewHandGuidewindow final : public ViewComponent {
   int shownInFrame = 0;
   /// Runs between a forced tap and the next step.
   Timer waiting;
+  /// Keeps the falls of the forced tap from freeing input until the next step.
+  MoveHold input;
 };
 
 }  // namespace tovik

@@ -26,7 +26,6 @@ struct State {
   float fallPointY = 0;
   /// The level is over, and nothing falls until falls are started again.
   bool stoppedForGood = false;
-  bool canSwallow = true;
 
   std::vector<Ref<Shape>> fallingShapes;
   /// The live holds, in the order taken.
@@ -67,6 +66,7 @@ void LetGo(const HoldEntry& hold) {
     case HoldKind::Stop:
     case HoldKind::Cell:
     case HoldKind::InUse:
+    case HoldKind::Input:
       break;
   }
 }
@@ -82,6 +82,12 @@ bool PhaseFreesInput() { return !LevelPlay::running || LevelPlay::running->MayFr
 /// A shuffle releases input itself; a tap before that would strand a gliding cube.
 void ReleaseInput() {
   if (!LevelManager::IsInShuffle() && PhaseFreesInput()) SendNotification(NOTICE_CHANGE_SWALLOW, false);
+}
+
+/// The hold that `SetCanSwallow(false)` takes. Outside `State`, so that a new level's state need not let go of it.
+MoveHold& SwitchedOff() {
+  static MoveHold& hold = *new MoveHold;
+  return hold;
 }
 
 /// The refill's lean towards the colours around a cell: the one below weighs five times either side.
@@ -292,17 +298,23 @@ bool FallManager::IsBusy() { return !CanFall() || IsUsingItem() || !state.fallin
 
 bool FallManager::IsUsingItem() { return state.Held(HoldKind::InUse) > 0; }
 
-void FallManager::SetCanSwallow(bool value) {
-  if (value && LevelManager::IsGameFinsh()) return;
-  state.canSwallow = value;
-  if (value) {
-    ReleaseInput();
-  } else if (LevelPlay::running) {
-    LevelPlay::running->SetSwallow(true);
-  }
+MoveHold FallManager::HoldInput(std::string_view reason) {
+  if (LevelPlay::running) LevelPlay::running->SetSwallow(true);
+  return Hold(HoldKind::Input, reason);
 }
 
-bool FallManager::GetCanSwallow() { return state.canSwallow && PhaseFreesInput(); }
+void FallManager::FreeInput(MoveHold& input) {
+  if (LevelManager::IsGameFinsh()) return;
+  input.Release();
+  if (state.Held(HoldKind::Input) == 0) ReleaseInput();
+}
+
+void FallManager::SetCanSwallow(bool value) {
+  if (value) return FreeInput(SwitchedOff());
+  if (!SwitchedOff()) SwitchedOff() = HoldInput("switched off");
+}
+
+bool FallManager::GetCanSwallow() { return state.Held(HoldKind::Input) == 0 && PhaseFreesInput(); }
 
 MoveHold FallManager::CollectUseItem(Ref<Slot> cell, std::string_view reason) {
   return Hold(HoldKind::InUse, reason, cell);
@@ -349,7 +361,7 @@ std::array<std::pair<std::string_view, size_t>, 5> Unfinishers() {
 }  // namespace
 
 bool FallManager::IsFinished() {
-  return state.holds.empty() &&
+  return std::ranges::all_of(state.holds, [](const HoldEntry& hold) { return hold.kind == HoldKind::Input; }) &&
          std::ranges::all_of(Unfinishers(), [](const auto& counter) { return counter.second == 0; });
 }
 
@@ -360,8 +372,9 @@ std::string FallManager::Unfinished() {
   for (const auto& [name, count] : counters) {
     if (count > 0) add(fmt::format("{}={}", name, count));
   }
-  static constexpr std::string_view kKindNames[] = {"stop", "cell", "in-use", "cube", "item", "prop", "loss"};
+  static constexpr std::string_view kKindNames[] = {"stop", "cell", "in-use", "cube", "item", "prop", "loss", "input"};
   for (const HoldEntry& hold : state.holds) {
+    if (hold.kind == HoldKind::Input) continue;
     const std::string_view kind = kKindNames[static_cast<int>(hold.kind)];
     add(hold.cell ? fmt::format("{}:{}@{},{}", kind, hold.reason, hold.cell->X, hold.cell->Y)
                   : fmt::format("{}:{}", kind, hold.reason));

@@ -46,10 +46,15 @@ class FallManager final : public Component {
   static bool IsBusy();
   static bool IsUsingItem();
 
-  /// False blocks input now and keeps it blocked through `StartFall` and the end of the fall. True releases it, unless
-  /// the level is ending or over.
+  /// Blocks input now and keeps it blocked through `StartFall` and the end of the fall while the hold is kept. Letting
+  /// go of it alone frees nothing at once: `FreeInput` does, or the next `StartFall` or rest of the board.
+  static MoveHold HoldInput(std::string_view reason);
+  /// Lets go of the caller's own input hold, if it still has one, and releases input unless another hold keeps it, the
+  /// level is won or out of moves, or it is ending or over.
+  static void FreeInput(MoveHold& input);
+  /// The same with one hold of the level's own: false takes it, true frees input as `FreeInput` does.
   static void SetCanSwallow(bool state);
-  /// Input may be released: nothing holds it, and the phase of the turn allows it.
+  /// Input may be released: no input hold is kept, and the phase of the turn allows it.
   static bool GetCanSwallow();
 
   /// Nothing falls, and the move goes on, while a cell is in use.
