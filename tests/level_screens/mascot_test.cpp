@@ -72,7 +72,7 @@ TEST_F(LevelMascot, AMoveIsOverThoughItsCubesWereStillFlyingToTheMeter) {
   StartSide(1, "| # c3 c3\n| # r rh");
   Move(2, 0);
   driver.Run("expect-text goalCount 2");
-  EXPECT_FALSE(Game().isBusy);
+  EXPECT_FALSE(Game().GetIsBusy());
 }
 
 TEST_F(LevelMascot, WithNothingToAimAtPlayGoesOn) {

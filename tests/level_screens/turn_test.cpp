@@ -64,6 +64,19 @@ TEST_F(Turn, InputStaysBlockedWhileAnyHoldKeepsItAndAForgottenHoldLetsTheNextFal
   EXPECT_EQ(FallManager::Unfinished(), "");
 }
 
+TEST_F(Turn, ATapOnABoosterKeepsTheTurnBusyUntilTheBoardRestsAndAPlainGroupDoesNot) {
+  for (const auto& [board, busy] : {std::pair{"| r r g g", false}, {"| rh g y b", true}, {"| r r r r r", true}}) {
+    SCOPED_TRACE(board);
+    Start(board);
+    Tap(0, 0);
+    EXPECT_EQ(Game().moveCount, 29);
+    EXPECT_EQ(Game().GetIsBusy(), busy);
+    EXPECT_EQ(Game().Phase(), busy ? TurnPhase::Resolving : TurnPhase::Playing);
+    Settle();
+    EXPECT_FALSE(Game().GetIsBusy());
+  }
+}
+
 TEST_F(Turn, TheLastMoveWinsIfItMeetsTheGoalsAndElseLoses) {
   for (const bool wins : {true, false}) {
     Start(fmt::format("moves 1\ngoals redcube={}\n| r r g g", wins ? 2 : 3));

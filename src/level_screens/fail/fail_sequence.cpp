@@ -52,7 +52,6 @@ void FailSequence::OnGameStart() {
 void FailSequence::OnGameFail() {
   GameLevelScene& game = Game();
   if (game.isFinish || decision.IsPending()) return;
-  game.isBusy = true;
   if (game.isRobotPlaying) {
     game.Topic<EndOfTurn>().Enter(TurnPhase::Lost);
     return RobotHelper::OnGameFinish();

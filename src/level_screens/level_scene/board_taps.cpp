@@ -8,6 +8,7 @@
 #include "engine/render/camera.h"
 #include "framework/constants/notices/board.h"
 #include "framework/constants/notices/play.h"
+#include "level_screens/level_scene/end_of_turn.h"
 #include "level_screens/level_scene/move_counter.h"
 #include "rules/board/fall_manager.h"
 #include "rules/board/level_manager.h"
@@ -80,10 +81,7 @@ void BoardTaps::OnTouchEnd(Ref<Slot> slot) {
   if (!slot || slot->IsEmpty()) return;
 
   const Slots group = LevelManager::GetGroupBySlot(slot);
-  if (FallManager::IsBusy() && GroupShapeIsFalling(group)) {
-    game.isBusy = false;
-    return;
-  }
+  if (FallManager::IsBusy() && GroupShapeIsFalling(group)) return game.Topic<EndOfTurn>().SetResolving(false);
   SendNotification(NOTICE_TOUCH_START);
   if (game.level->GetLevelState() == Const::LEVEL_STATE::PROP) return onPropTap(slot);
 
@@ -97,7 +95,7 @@ void BoardTaps::OnTouchEnd(Ref<Slot> slot) {
   LevelManager::currentTouchSlot = slot;
   lastTouchGroup = group;
   if (slot->IsNormalItem() || !group.empty()) return MakeMove(slot, group);
-  game.isBusy = false;
+  game.Topic<EndOfTurn>().SetResolving(false);
   Refuse(*slot);
 }
 
@@ -106,8 +104,9 @@ void BoardTaps::MakeMove(Ref<Slot> slot, const Slots& group) {
   SetTouchSuccessful();
   game.Topic<MoveCounter>().UpdateMoves(1, false);
 
-  game.isBusy = slot->IsNormalItem() || slot->shape->groupType != Const::GROUP_TYPE::NONE;
-  if (!game.isBusy) return ClearCubes(group);
+  const bool makesWork = slot->IsNormalItem() || slot->shape->groupType != Const::GROUP_TYPE::NONE;
+  game.Topic<EndOfTurn>().SetResolving(makesWork);
+  if (!makesWork) return ClearCubes(group);
   game.SetSwallow(true);
   if (!slot->IsNormalItem()) return MergeCubes(slot, group);
   if (group.empty()) {

@@ -51,29 +51,40 @@ void EndOfTurn::Enter(TurnPhase next) {
   GameLevelScene& game = Game();
   LevelPlay& play = game;
   if (next == TurnPhase::Ending && !play.MayFreeInput()) return game.SetSwallow(true);
+  const bool wasPlaying = play.phase == TurnPhase::Playing || play.phase == TurnPhase::Resolving;
+  if (next == TurnPhase::Resolving && !wasPlaying) return;
   play.phase = next;
   switch (next) {
     case TurnPhase::Starting:
-      game.isBusy = game.isFinish = false;
+      game.isFinish = false;
       game.SetSwallow(true);
       break;
     case TurnPhase::Playing:
-      game.isBusy = game.isFinish = false;
+      if (wasPlaying) break;
+      game.isFinish = false;
       FallManager::SetCanSwallow(true);
+      break;
+    case TurnPhase::Resolving:
       break;
     case TurnPhase::Ending:
       game.SetSwallow(true);
       break;
     case TurnPhase::Won:
     case TurnPhase::Lost:
-      game.isBusy = game.isFinish = true;
+      game.isFinish = true;
       game.SetSwallow(true);
       break;
     case TurnPhase::Recorded:
-      game.isBusy = false;
       FallManager::StopRunning();
       game.SetSwallow(false);
       break;
+  }
+}
+
+void EndOfTurn::SetResolving(bool resolving) {
+  const TurnPhase now = Game().Phase();
+  if (now == TurnPhase::Playing || now == TurnPhase::Resolving) {
+    Enter(resolving ? TurnPhase::Resolving : TurnPhase::Playing);
   }
 }
 
@@ -98,7 +109,7 @@ void EndOfTurn::OnBoardAtRest() {
   if (game.isFinish || CollectItemManager::IsCollecting()) return;
   if (TovikSkillCollect::IsPending()) {
     // No further rest need follow, and a prop gives input back only when the last tap is over.
-    if (game.moveCount > 0) game.isBusy = false;
+    if (game.moveCount > 0) SetResolving(false);
     return;
   }
   // The flights that meet the last goals, or a strike on its way, bring the decision about later.
@@ -108,7 +119,7 @@ void EndOfTurn::OnBoardAtRest() {
   }
   LevelManager::UpdateGroups();
   game.enableForGroup = game.enableForShuffle = true;
-  game.isBusy = false;
+  SetResolving(false);
   if (FallManager::GetCanSwallow() && !LevelManager::IsInShuffle()) game.SetSwallow(false);
 }
 

@@ -38,7 +38,6 @@ class GameLevelScene final : public LevelPlay {
   void SetSceneLayer(RenderLayer layer);
   int MovesUsed() const { return allMove - moveCount; }
   bool GetUpGroupFlag() const { return enableForGroup; }
-  bool GetIsBusy() const { return isBusy; }
   /// Stops and restarts finding groups in each frame.
   void DisableUpGroup() { enableForGroup = false; }
   void EnableUpGroup() { enableForGroup = true; }
@@ -59,8 +58,6 @@ class GameLevelScene final : public LevelPlay {
   /// Continues bought in this game.
   int resurgentCount = 0;
 
-  /// A tap is being resolved, or the level is ending.
-  bool isBusy = false;
   /// Whether groups are found in each frame, and a board without any is shuffled.
   bool enableForGroup = false, enableForShuffle = false;
 

@@ -73,7 +73,7 @@ void PropStrikes::Use(LevelProp::Index prop, Ref<Slot> slot) {
 
 void PropStrikes::UseEnd() {
   // A move made meanwhile, a running shuffle, the tutorial and the level's end each release input themselves.
-  if (!Game().isBusy && !LevelManager::IsInShuffle() && FallManager::GetCanSwallow()) Game().SetSwallow(false);
+  if (!Game().GetIsBusy() && !LevelManager::IsInShuffle() && FallManager::GetCanSwallow()) Game().SetSwallow(false);
   // No fall follows a prop that has met the last goal without emptying a cell that can be refilled.
   After(0, [this] { Game().Topic<EndOfTurn>().DecideLate(); });
 }

@@ -93,7 +93,7 @@ void RegularRobotTester::StopRobot() { isPlaying = false; }
 void RegularRobotTester::OnUpdate() {
   const GameLevelScene& game = Game();
   if (!isPlaying || ++delta <= kFramesBetweenMoves) return;
-  if (game.IsSwallowing() || !game.enableForGroup || game.isBusy) return;
+  if (game.IsSwallowing() || !game.enableForGroup || game.GetIsBusy()) return;
   if (FallManager::IsBusy() || FallManager::HasTouchedItems()) return;
   delta = 0;
   Move();

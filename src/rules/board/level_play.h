@@ -12,6 +12,8 @@ enum class TurnPhase {
   Starting,
   /// Taps are taken, and input is freed whenever nothing holds it.
   Playing,
+  /// As `Playing`, while a tap on a booster or on a group that makes one is worked out, until the board next rests.
+  Resolving,
   /// The last move is spent or the goals are met: input stays blocked while the outcome is awaited.
   Ending,
   /// The level has been won; the blocker is the button that skips the bonus.
@@ -38,7 +40,14 @@ class LevelPlay : public ViewComponent {
 
   TurnPhase Phase() const { return phase; }
   /// Input may be freed: the level is not ending and is not over.
-  bool MayFreeInput() const { return phase == TurnPhase::Starting || phase == TurnPhase::Playing; }
+  bool MayFreeInput() const {
+    return phase == TurnPhase::Starting || phase == TurnPhase::Playing || phase == TurnPhase::Resolving;
+  }
+  /// A tap is being worked out, or the level is ending or has ended, and the result is not yet recorded.
+  bool GetIsBusy() const {
+    return phase == TurnPhase::Resolving || phase == TurnPhase::Ending || phase == TurnPhase::Won ||
+           phase == TurnPhase::Lost;
+  }
 
   /// The level has been won or lost. Set by `EndOfTurn::Enter`.
   bool isFinish = false;
