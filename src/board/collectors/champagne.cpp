@@ -101,7 +101,7 @@ void Champagne::StartInit() {
 void Champagne::OnCollectItemStart() {
   ++waitCount;
   if (IsAvailable()) return;
-  CollectItemManager::AddCollecting(slot);
+  Keep(CollectItemManager::AddCollecting(slot));
   CollectItemManager::GetChampgnes().UnRegister(this);
 }
 
@@ -163,15 +163,14 @@ void Champagne::OnRemoved() {
   // Its own holds have let go as it left; these last until the line is swept.
   const SharedHolds held = Share(MoveHolds());
   held->Add(FallManager::CollectUseItem(slot, "blaster"));
+  if (!IsAvailable()) held->Add(CollectItemManager::AddCollecting(slot));
   if (isLaunched) held->Add(FallManager::StopFall("blaster"));
   const Slots line = FiringLine();
   float lastHit = 0;
   for (size_t i = 0; i < line.size(); ++i) {
     LevelManager::After(lastHit = i * kHitInterval, [cell = line[i]] { Sweep(cell); });
   }
-  LevelManager::After(lastHit + kReleaseDelay, [cell = slot, held] {
-    held->Release();
-    CollectItemManager::SubCollecting(cell);
+  LevelManager::After(lastHit + kReleaseDelay, [held] {
     FallManager::StartFall(*held);
     FallManager::RequestFallFinish();
   });

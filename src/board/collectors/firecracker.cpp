@@ -54,7 +54,7 @@ Ref<Firecracker> Firecracker::Create(const CollectItem& mainWall, std::vector<Sh
 void Firecracker::OnCollectItemStart() {
   ++waitCount;
   if (IsAvailable()) return;
-  CollectItemManager::AddCollecting(this);
+  collecting = CollectItemManager::AddCollecting(nullptr);
   CollectItemManager::GetFirecracker().UnRegister(this);
 }
 
@@ -88,7 +88,7 @@ void Firecracker::Explode(MoveHold& stopped) {
   for (const ShapeLease& wall : walls) {
     if (wall) wall->slot->RemoveLock();
   }
-  CollectItemManager::SubCollecting(this);
+  CollectItemManager::SubCollecting(collecting);
   FallManager::StartFall(stopped);
   FallManager::RequestFallFinish();
 }
@@ -99,7 +99,7 @@ void Firecracker::OnWallRemoved() {
 
 void Firecracker::OnRemoved() {
   CollectItemManager::GetFirecracker().UnRegister(this);
-  CollectItemManager::SubCollecting(this);
+  CollectItemManager::SubCollecting(collecting);
 }
 
 }  // namespace tovik

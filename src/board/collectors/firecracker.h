@@ -32,6 +32,8 @@ class Firecracker final : public CollectItem {
   Ref<Text> countTextMesh;
   Ref<Node> body, spark, circle, dudur;
   bool isFinish = false;
+  /// From being full until it has blown its walls away.
+  MoveHold collecting;
 };
 
 }  // namespace tovik

@@ -66,6 +66,7 @@ void LetGo(const HoldEntry& hold) {
     case HoldKind::Stop:
     case HoldKind::Cell:
     case HoldKind::InUse:
+    case HoldKind::Collect:
     case HoldKind::Input:
       break;
   }
@@ -207,6 +208,8 @@ void FallManager::Release(uint64_t id) {
   if (hold.kind == HoldKind::Cell && hold.cell) --hold.cell->fallBlocks;
   LetGo(hold);
 }
+
+bool FallManager::IsHeld(HoldKind kind) { return state.Held(kind) > 0; }
 
 bool FallManager::IsHeld(uint64_t id) {
   return std::ranges::find(state.holds, id, &HoldEntry::id) != state.holds.end();
@@ -372,7 +375,8 @@ std::string FallManager::Unfinished() {
   for (const auto& [name, count] : counters) {
     if (count > 0) add(fmt::format("{}={}", name, count));
   }
-  static constexpr std::string_view kKindNames[] = {"stop", "cell", "in-use", "cube", "item", "prop", "loss", "input"};
+  static constexpr std::string_view kKindNames[] = {"stop", "cell", "in-use",  "cube", "item",
+                                                    "prop", "loss", "collect", "input"};
   for (const HoldEntry& hold : state.holds) {
     if (hold.kind == HoldKind::Input) continue;
     const std::string_view kind = kKindNames[static_cast<int>(hold.kind)];

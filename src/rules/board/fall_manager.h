@@ -27,6 +27,8 @@ class FallManager final : public Component {
 
   /// A hold of that kind; `reason` and `cell` say what it is in `Unfinished`. A `Cell` hold keeps items out of `cell`.
   static MoveHold Hold(HoldKind kind, std::string_view reason, Ref<Slot> cell = nullptr);
+  /// Some hold of that kind is kept.
+  static bool IsHeld(HoldKind kind);
 
   /// Nothing falls while the hold is kept, nor while any other stop is.
   static MoveHold StopFall(std::string_view reason);

@@ -9,9 +9,10 @@ namespace tovik {
 
 /// What a hold keeps from happening. `Stop`: any fall. `Cell`: the fall into one cell. `InUse`: any fall, and the
 /// end of the move. `Cube`, `Item`, `Prop`: the end of the move; a held item also keeps the items that act once in a
-/// move asleep. `Loss`: the loss of a level without moves. `Input`: taps on the board, though the move may end.
-enum class HoldKind : uint8_t { Stop, Cell, InUse, Cube, Item, Prop, Loss, Input };
-inline constexpr int kHoldKinds = 8;
+/// move asleep. `Loss`: the loss of a level without moves. `Collect`: the decision of the level, while a full collector
+/// has yet to act. `Input`: taps on the board, though the move may end.
+enum class HoldKind : uint8_t { Stop, Cell, InUse, Cube, Item, Prop, Loss, Collect, Input };
+inline constexpr int kHoldKinds = 9;
 
 /// A hold on the running move, given by `FallManager`. It lets go when it is released or destroyed, and only once; one
 /// that outlives its level lets go of nothing. Keep it where the action ends: in the item, which lets go of its holds

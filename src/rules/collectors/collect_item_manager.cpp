@@ -4,6 +4,7 @@
 #include "board/core/slot.h"
 #include "framework/constants/notices/board.h"
 #include "framework/framework.h"
+#include "rules/board/fall_manager.h"
 
 namespace tovik {
 namespace {
@@ -11,7 +12,6 @@ namespace {
 struct Registry {
   int collecterIdCounter = 0;
   CollectorItems blasters, firecrackers;
-  std::vector<AnyRef> collecting;
 };
 
 }  // namespace
@@ -54,11 +54,11 @@ bool CollectItemManager::CanBeCollected(int color) {
   return GetChampgnes().CanBeCollected(color) || GetFirecracker().CanBeCollected(color);
 }
 
-void CollectItemManager::AddCollecting(AnyRef collector) { PerLevel<Registry>().collecting.push_back(collector); }
+MoveHold CollectItemManager::AddCollecting(Ref<Slot> cell) {
+  return FallManager::Hold(HoldKind::Collect, "collector", cell);
+}
 
-void CollectItemManager::SubCollecting(AnyRef collector) { std::erase(PerLevel<Registry>().collecting, collector); }
-
-bool CollectItemManager::IsCollecting() { return !PerLevel<Registry>().collecting.empty(); }
+bool CollectItemManager::IsCollecting() { return FallManager::IsHeld(HoldKind::Collect); }
 
 int CollectItemManager::CollectorIdCounter() { return PerLevel<Registry>().collecterIdCounter++; }
 

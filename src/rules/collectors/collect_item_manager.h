@@ -46,9 +46,10 @@ class CollectItemManager final : public Component {
   static Ref<CollectItem> GetActiveItem(int color);
   static bool CanBeCollected(int color);
 
-  /// A collector is full and has yet to act; it has acted. A blaster acts after it has gone, so its cell stands for it.
-  static void AddCollecting(AnyRef collector);
-  static void SubCollecting(AnyRef collector);
+  /// A collector is full and has yet to act, while the hold is kept; it has acted. A blaster acts after it has gone, so
+  /// its cell stands for it.
+  static MoveHold AddCollecting(Ref<Slot> cell);
+  static void SubCollecting(MoveHold& collecting) { collecting.Release(); }
   static bool IsCollecting();
 
  private:

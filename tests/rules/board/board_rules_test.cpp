@@ -2,6 +2,7 @@
 #include "engine/audio/audio.h"
 #include "framework/constants/notices/board.h"
 #include "rules/board/shape_music_manager.h"
+#include "rules/collectors/collect_item_manager.h"
 #include "rules/resources/shape_factory.h"
 #include "tests/support/level_test.h"
 
@@ -223,6 +224,12 @@ TEST_F(BoardRules, AHoldOnTheMoveLetsGoOnceWhenItEndsAndWithTheItemThatKeepsIt) 
   EXPECT_FALSE(FallManager::IsUsingItem());
 
   // A hold let go of twice takes nothing from another on the same cell.
+  // A full collector keeps the level's outcome open until it has acted.
+  MoveHold full = CollectItemManager::AddCollecting(Cell(0, 1));
+  EXPECT_EQ(FallManager::Unfinished(), "collect:collector@0,1");
+  CollectItemManager::SubCollecting(full);
+  EXPECT_FALSE(CollectItemManager::IsCollecting());
+
   MoveHold first = Cell(1, 1)->RejectsFallInside("first"), second = Cell(1, 1)->RejectsFallInside("second");
   Slot::AcceptsFallInside(first);
   Slot::AcceptsFallInside(first);
