@@ -290,7 +290,8 @@ void FallManager::StartFall(MoveHold& stop) {
 
 void FallManager::StartFall(MoveHolds& stops) {
   stops.Release();
-  if (GetCanSwallow() && !TovikSkillCollect::IsBombInAir()) ReleaseInput();
+  MoveHold none;
+  StartFall(none);
 }
 
 void FallManager::RequestFallFinish() { state.owesFallFinish = true; }
@@ -364,7 +365,8 @@ std::array<std::pair<std::string_view, size_t>, 5> Unfinishers() {
 }  // namespace
 
 bool FallManager::IsFinished() {
-  return std::ranges::all_of(state.holds, [](const HoldEntry& hold) { return hold.kind == HoldKind::Input; }) &&
+  // Input holds keep no move open.
+  return std::cmp_equal(state.holds.size(), state.Held(HoldKind::Input)) &&
          std::ranges::all_of(Unfinishers(), [](const auto& counter) { return counter.second == 0; });
 }
 

@@ -51,8 +51,8 @@ class FallManager final : public Component {
   /// Blocks input now and keeps it blocked through `StartFall` and the end of the fall while the hold is kept. Letting
   /// go of it alone frees nothing at once: `FreeInput` does, or the next `StartFall` or rest of the board.
   static MoveHold HoldInput(std::string_view reason);
-  /// Lets go of the caller's own input hold, if it still has one, and releases input unless another hold keeps it, the
-  /// level is won or out of moves, or it is ending or over.
+  /// Lets go of the caller's own input hold, if it still has one, and releases input unless another hold keeps it or
+  /// the level is ending or over. Once the level is won or out of moves it does nothing, and input stays blocked.
   static void FreeInput(MoveHold& input);
   /// The same with one hold of the level's own: false takes it, true frees input as `FreeInput` does.
   static void SetCanSwallow(bool state);
