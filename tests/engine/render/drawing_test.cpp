@@ -91,6 +91,21 @@ TEST(Drawing, AttributesReachThePixels) {
   }
 }
 
+TEST(Drawing, AListBuiltAgainHoldsOnlyItsLatestFrame) {
+  DrawList reused;
+  LoadScene(R"(<Canvas><Image size="100"/><Image size="50"/><Image size="20"/></Canvas>)");
+  reused.Build(Screen::Size(), true);
+  const size_t before = reused.Points().size();
+  LoadScene(R"(<Canvas><Image size="100"/></Canvas>)");
+  reused.Build(Screen::Size(), true);
+  DrawList fresh;
+  fresh.Build(Screen::Size(), true);
+  EXPECT_LT(fresh.Points().size(), before);
+  EXPECT_EQ(reused.Points().size(), fresh.Points().size());
+  EXPECT_EQ(reused.Indices().size(), fresh.Indices().size());
+  EXPECT_EQ(reused.Batches().back().firstPoint + reused.Batches().back().pointCount, reused.Points().size());
+}
+
 TEST(Drawing, TheShineCrossesFromLeftToRight) {
   LoadScene(R"(<Canvas><Image size="400 40" color="#000" shine="2" shineTime="1"/></Canvas>)");
   std::string lit;
