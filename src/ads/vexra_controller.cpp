@@ -68,6 +68,8 @@ void VexraController::OnInitSuccess() {
     initState = VexraInitState::Init_success;
     LoadAd();
   }
+  // The service may report success again after a new start.
+  RemoveListener(NOTICE_USERLAYER_CHANGE, this);
   RegisterListener(NOTICE_USERLAYER_CHANGE, this, &VexraController::OnUserLayerChange);
 }
 

@@ -8,9 +8,17 @@
 namespace tovik {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
+using testing::EndsWith;
+using testing::HasSubstr;
+using testing::StartsWith;
 
 constexpr char kPing[] = "ping";
+
+struct Egg final : Component {
+  void OnPing(int amount, const std::string& text) { SendNotification("pong", fmt::format("{} {}", amount, text)); }
+};
 
 class BusTest : public testing::Test {
  protected:
@@ -36,6 +44,14 @@ TEST_F(BusTest, FirstRegistrationWinsAndFreedPlacesAreReusedLatestFirst) {
   for (const char name : {'a', 'b', 'c', 'd'}) Add(name);
   Add('a', [] { FAIL(); });
   EXPECT_EQ(Send(), "abcd");
+  const Ref<Egg> egg = Node::Create("egg")->Add<Egg>();
+  RegisterListener(kPing, egg, &Egg::OnPing);
+  RegisterListener(kPing, egg, &Egg::OnPing);
+  EXPECT_THAT(Errors::Take(),
+              ElementsAre(fmt::format("消息重复注册:ping target:{}", static_cast<const void*>(OwnerOf('a'))),
+                          AllOf(StartsWith("消息重复注册:ping target:"), HasSubstr("Egg"), EndsWith(" on egg"))))
+      << "a component by its class and place";
+  RemoveListener(egg);
 
   RemoveListener(kPing, OwnerOf('a'));
   RemoveListener(OwnerOf('c'));
@@ -50,7 +66,9 @@ TEST_F(BusTest, ChangesDuringADispatchCountFromTheNext) {
   });
   Add('b');
   EXPECT_EQ(Send(), "ab");
+  EXPECT_TRUE(Errors::All().empty());
   EXPECT_EQ(Send(), "ac");
+  EXPECT_EQ(Errors::Take().size(), 1u) << "the second run of the first listener adds its new one again";
 }
 
 TEST_F(BusTest, AOnceListenerCannotRenewItselfFromItsOwnAction) {
@@ -58,6 +76,7 @@ TEST_F(BusTest, AOnceListenerCannotRenewItselfFromItsOwnAction) {
       'a', [this] { Add('a'); }, true);
   EXPECT_EQ(Send(), "a");
   EXPECT_EQ(Send(), "");
+  EXPECT_EQ(Errors::Take().size(), 1u);
 }
 
 TEST_F(BusTest, AOnceListenerRemovedByItsActionKeepsItsPlaceUntilTheNextDispatch) {
@@ -68,6 +87,7 @@ TEST_F(BusTest, AOnceListenerRemovedByItsActionKeepsItsPlaceUntilTheNextDispatch
 
   RemoveListener(kPing, once, OwnerOf('a'));
   Add('a', [] { FAIL(); });
+  EXPECT_EQ(Errors::Take().size(), 1u);
   EXPECT_EQ(Send(), "b");
   Add('c');
   EXPECT_EQ(Send(), "cb");
@@ -133,10 +153,6 @@ TEST_F(BusTest, FourNoticesTravelUnderValuesThatDifferFromTheirNames) {
     EXPECT_EQ(std::exchange(heard, ""), "a") << name;
   }
 }
-
-struct Egg final : Component {
-  void OnPing(int amount, const std::string& text) { SendNotification("pong", fmt::format("{} {}", amount, text)); }
-};
 
 TEST_F(BusTest, AnyComponentListensWhileHiddenButNotOnceDestroyed) {
   const Ref<Egg> egg = Node::Create("egg")->Add<Egg>();

@@ -36,6 +36,7 @@ class ProbeWindow : public BaseWindow {
   void OnShow(const Args& args) override {
     if (args.GetOr<bool>(1, false)) throw std::runtime_error("broken");
     trace += "show" + args[0].Text() + " ";
+    Listen("pong", [text = args[0].Text()] { trace += "pong" + text + " "; });
   }
   void OnShowFinish() override { trace += "finish "; }
   void OnClose() override {
@@ -87,6 +88,8 @@ TEST_F(WindowsTest, GrowsOverItsBackdropAndIsReusedWhileOpen) {
   EXPECT_EQ(PopupWindow("ProbeWindow", 2), window);
   EXPECT_EQ(Trace(), "show2 finish ");
   EXPECT_EQ(window->node->Scale().x, 1);
+  SendNotification("pong");
+  EXPECT_EQ(Trace(), "pong2 ") << "a showing takes over the listeners of the one before";
 
   window->OnBackKey();
   EXPECT_FALSE(GetWindow<ProbeWindow>());
@@ -105,6 +108,8 @@ TEST_F(WindowsTest, AKeptWindowHidesKeepsListeningAndAnimatesAgain) {
   EXPECT_EQ(PopupWindow<ProbeWindow>(), window);
   EXPECT_EQ(Trace(), "init show return close ping show ");
   EXPECT_FLOAT_EQ(window->node->Scale().x, 0.98f);
+  SendNotification("pong");
+  EXPECT_EQ(Trace(), "pong ");
 }
 
 TEST_F(WindowsTest, APreloadedWindowWaitsHiddenForItsPopup) {

@@ -48,6 +48,8 @@ class RedPaperHwBtn final : public ViewComponent {
     _runningData = &GameRunningData::Instance();
     receiveObj->SetActive(false);
     parts->SetActive(false);
+    // A new layer sets the button up again; while the switch is off, the listener of an earlier set-up stays.
+    RemoveListener(NOTICE_SHOW_RED_PAPER_HW_WINDOW, this);
     Listen(NOTICE_SHOW_RED_PAPER_HW_WINDOW, &RedPaperHwBtn::AutoShowAniAndWindow);
     UpdatePropRedbagUI();
   }

@@ -68,6 +68,8 @@ class AnyRef {
   bool WasSet() const { return life != nullptr; }
   /// Unique for the whole run, and the same in every run with the same input. 0 without a target.
   uint64_t Id() const { return serial; }
+  /// The target while its memory lasts, else null; for naming it in a record. Never store it.
+  const Object* Target() const { return Peek(); }
 
   bool operator==(const AnyRef& other) const { return serial == other.serial; }
   std::strong_ordering operator<=>(const AnyRef& other) const { return serial <=> other.serial; }

@@ -28,6 +28,8 @@ class EventManager final : public INotifierCenter, public Singleton<EventManager
     _notificationCenter->DispatchNotice(name, body);
   }
   bool HasListener(std::string_view name) { return _notificationCenter->HasListener(name); }
+  bool HasListener(std::string_view name, NoticeOwner owner) { return _notificationCenter->HasListener(name, owner); }
+  std::vector<std::string> NamesOf(NoticeOwner owner) { return _notificationCenter->NamesOf(owner); }
 
  private:
   NotificationCenter* _notificationCenter;

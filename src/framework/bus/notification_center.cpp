@@ -2,11 +2,26 @@
 
 #include <fmt/core.h>
 
+#include "engine/core/errors.h"
+#include "engine/scene/component.h"
+#include "engine/scene/node.h"
+
 namespace tovik {
 namespace {
 
 void RequireName(std::string_view name) {
   if (name.empty()) throw ArgumentNullError("name");
+}
+
+/// A component by its class and place, a node by its place, any other owner by its address.
+std::string TextOf(const NoticeOwner& owner) {
+  const Object* object = owner.object.Target();
+  if (const auto* component = dynamic_cast<const Component*>(object)) {
+    return component->node ? fmt::format("{} on {}", component->TypeName(), component->node->Path())
+                           : std::string(component->TypeName());
+  }
+  if (const auto* node = dynamic_cast<const Node*>(object)) return fmt::format("Node {}", node->Path());
+  return fmt::format("{}", owner.object.WasSet() ? static_cast<const void*>(object) : owner.address);
 }
 
 }  // namespace
@@ -60,8 +75,12 @@ void NotificationCenter::RegisterListener(std::string_view name, NoticeAction ac
   std::shared_ptr<Table>& table = _dic[std::string(name)];
   if (!table) table = std::make_shared<Table>();
   table->DropDestroyed();
-  // Refused without a word: the engine's log is off, and a second registration is no fault.
-  if (table->Find(owner) != table->places.size()) return;
+  // The first registration stays. A caller that sets itself up again removes its listener first, so a second one
+  // is a fault that would otherwise lose its action without a trace.
+  if (table->Find(owner) != table->places.size()) {
+    Errors::Record(fmt::format("消息重复注册:{} target:{}", name, TextOf(owner)));
+    return;
+  }
 
   auto listener = std::make_shared<const Listener>(Listener{owner, std::move(action), isOnce});
   if (table->freed.empty()) {
@@ -113,6 +132,23 @@ bool NotificationCenter::HasListener(std::string_view name) {
   if (found == _dic.end()) return false;
   found->second->DropDestroyed();
   return found->second->places.size() > found->second->freed.size();
+}
+
+bool NotificationCenter::HasListener(std::string_view name, NoticeOwner owner) {
+  const std::lock_guard lock(_locker);
+  const auto found = _dic.find(name);
+  if (found == _dic.end()) return false;
+  found->second->DropDestroyed();
+  return found->second->Find(owner) != found->second->places.size();
+}
+
+std::vector<std::string> NotificationCenter::NamesOf(NoticeOwner owner) {
+  const std::lock_guard lock(_locker);
+  std::vector<std::string> names;
+  for (const auto& [name, table] : _dic) {
+    if (table->Find(owner) != table->places.size()) names.push_back(name);
+  }
+  return names;
 }
 
 void NotificationCenter::DispatchNotice(std::string_view name, const Args& body) {

@@ -29,8 +29,9 @@ class INotifierCenter {
  public:
   virtual ~INotifierCenter() = default;
 
-  /// The first registration of a name and an owner wins; a later one changes nothing. A once-listener stays
-  /// registered until the dispatch that called it has ended.
+  /// The first registration of a name and an owner wins; a later one changes nothing and is recorded in `Errors`, so
+  /// a caller that sets itself up again removes its listener first. A once-listener stays registered until the
+  /// dispatch that called it has ended.
   virtual void RegisterListener(std::string_view name, NoticeAction action, NoticeOwner owner, bool isOnce) = 0;
   /// With an action: takes that action from the owner's entry, and drops the entry if nothing is left in it; a
   /// once-listener keeps its entry until the next dispatch of the name, which calls nothing for it. With only an
@@ -61,6 +62,10 @@ class NotificationCenter final : public INotifierCenter {
   void DispatchNotice(std::string_view name, const Args& body) override;
   /// Whether a dispatch of the name would reach anyone.
   bool HasListener(std::string_view name);
+  /// Whether the owner has a listener of the name.
+  bool HasListener(std::string_view name, NoticeOwner owner);
+  /// The names under which the owner has a listener, in no particular order.
+  std::vector<std::string> NamesOf(NoticeOwner owner);
 
   const std::string instName;
 

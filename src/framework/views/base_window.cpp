@@ -58,7 +58,13 @@ void BaseWindow::Show(const Args& args) {
   if (windowType == WindowType::Normal) topWindow = this;
   ChangeTouchMode(touchMode);
   ChangeMask(mask);
+  // What a showing listens to lasts until the next one, which sets it up afresh: a window shown again listens once.
+  for (const std::string& name : std::exchange(showListeners, {})) RemoveListener(name, this);
+  const std::vector<std::string> before = EventManager::Instance().NamesOf(this);
   OnShow(args);
+  for (std::string& name : EventManager::Instance().NamesOf(this)) {
+    if (std::ranges::find(before, name) == before.end()) showListeners.push_back(std::move(name));
+  }
   if (std::exchange(isShown, true)) {
     OnShowFinish();
   } else {

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/animation/tween.h"
 #include "framework/views/view_component.h"
@@ -91,6 +92,8 @@ class BaseWindow : public ViewComponent {
   void SlideContentIn();
 
   bool isInit = false;
+  /// The notices that the last showing began to listen to.
+  std::vector<std::string> showListeners;
 };
 
 }  // namespace tovik

@@ -56,6 +56,8 @@ void FreeCoinsView::InitNoShop() {
   BIClientLog::REWARD_AD_BUTTON_SHOW("noshop");
   coinCount = DailyCoins::Amount();
   coinText->SetText(DailyCoins::Label());
+  // Each time the page turns into this one.
+  RemoveListener(NOTICE_CHANGE_USER, this);
   Listen(NOTICE_CHANGE_USER, &FreeCoinsView::InitCoinAdBtn);
   InitCoinAdBtn();
 }

@@ -89,8 +89,8 @@ void HallShopView::Display() {
   }
   if (moreOfferNode) moreOfferNode->SetActive(false);
   ShowShopCell({});
-  Listen(NOTICE_CHAGRE_RESULT_CONFIRM, &HallShopView::OnChargeConfirm);
-  Listen(NOTICE_CLOSE_SHOP, &HallShopView::SetClose);
+  ListenIfNotYet(NOTICE_CHAGRE_RESULT_CONFIRM, &HallShopView::OnChargeConfirm);
+  ListenIfNotYet(NOTICE_CLOSE_SHOP, &HallShopView::SetClose);
   RequestProducts();
 }
 
@@ -110,8 +110,8 @@ void HallShopView::ShowFace(Face shown) {
 
 void HallShopView::RequestProducts() {
   const Json params = Json::Object({{"current_coin", Coins()}, {"channel", type}, {"coin", _shopShowData.needCoin}});
-  Listen(ProtocolConfig::NoticeOf(kProductsCommand), &HallShopView::OnGotProducts);
-  Listen(NOTICE_SDK_WAITTING_BACK, [params] { Request(kProductsCommand, params.Clone()); });
+  ListenIfNotYet(ProtocolConfig::NoticeOf(kProductsCommand), &HallShopView::OnGotProducts);
+  ListenIfNotYet(NOTICE_SDK_WAITTING_BACK, [params] { Request(kProductsCommand, params.Clone()); });
   Request(kProductsCommand, params.Clone());
 }
 

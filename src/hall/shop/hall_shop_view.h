@@ -3,6 +3,8 @@
 #include <array>
 #include <map>
 #include <string>
+#include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "framework/views/base_window.h"
@@ -54,6 +56,17 @@ class HallShopView : public BaseWindow {
   enum class Face { Offline, Products, FreeCoins };
 
   void Display();
+  /// A later display keeps the listeners of the first, and so its re-request keeps that display's parameters.
+  template <class Name, class Function>
+  void ListenIfNotYet(const Name& name, Function action) {
+    std::string_view text;
+    if constexpr (std::is_convertible_v<const Name&, std::string_view>) {
+      text = name;
+    } else {
+      text = name.name;
+    }
+    if (!EventManager::Instance().HasListener(text, this)) Listen(name, std::move(action));
+  }
   void ShowFace(Face shown);
   void RequestProducts();
   void OnGotProducts(const Json& result);

@@ -40,7 +40,8 @@ UserInfoModel::UserInfoModel() : BaseModel(kName) { Init(); }
 
 void UserInfoModel::Init() {
   Load();
-  // The bus refuses a second listener of the same name and owner, so a second call adds none.
+  // This runs again after an account switch, and sets the same listeners up afresh.
+  RemoveListener(this);
   Listen(NOTICE_GAME_FINISH, &UserInfoModel::_onGameFinish);
   Listen(ProtocolConfig::NoticeOf("profile_get_game_info"), &UserInfoModel::_onSyncServerData);
   Listen(ProtocolConfig::NoticeOf("profile_lives_gift"), &UserInfoModel::GetLivesList);

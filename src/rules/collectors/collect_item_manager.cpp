@@ -68,6 +68,9 @@ void CollectItemManager::Reset() {
 }
 
 void CollectItemManager::Init() {
+  // Every start of a game, a replay too, sets them up afresh.
+  RemoveListener(NOTICE_COLLECTITEM_ANI_START, this);
+  RemoveListener(NOTICE_COLLECTITEM_ANI_FINISH, this);
   RegisterListener(NOTICE_COLLECTITEM_ANI_START, this, [](int color) {
     if (const Ref<CollectItem> collector = GetActiveItem(color)) collector->OnCollectItemStart();
   });

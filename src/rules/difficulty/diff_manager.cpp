@@ -26,6 +26,8 @@ void DiffManager::Init() {
   instance = this;
   totalStep = LevelLoader::level.GetMoveCount();
   nowStep = 0;
+  // Every start of a game, a replay too, sets it up afresh.
+  RemoveListener(NOTICE_CHANGE_MOVE, this);
   RegisterListener(NOTICE_CHANGE_MOVE, this, [this](int movesLeft) { OnChangeMove(movesLeft); });
   isOpen = DifficultyScoreHelper::CheckCanUseDiff();
   if (!isOpen) return;

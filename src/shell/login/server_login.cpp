@@ -199,8 +199,11 @@ void ServerLogin::OnBindUser(const Json& frame) {
   ActivityInfoModel::ReqNewEvent();
   if (!isFirstTime) SendNotification(NOTICE_GOTO_HALLSCENE_FROM_LOGIN);
 
+  // Every binding, a reconnection or another account, sets these up afresh.
+  RemoveListener(Notice_profile_setup, &ShellFacade::Instance());
   RegisterListener(Notice_profile_setup, &ShellFacade::Instance(), ServerSetup::CheckSetUpData);
   Request("profile_setup");
+  RemoveListener(Notice_profile_rule, &ShellFacade::Instance());
   RegisterListener(Notice_profile_rule, &ShellFacade::Instance(), ServerSetup::onGetServeConfig);
   LayerConfigModel::RequestProfileRule(KvConst::ProfileRuleKeys::AdsLogSwitch);
   LayerConfigModel::RequestProfileRule(KvConst::ProfileRuleKeys::AdsSlotIds);

@@ -48,6 +48,8 @@ void ABStrategy::SendABStrategy() {
 void ABStrategy::OnBound(const Json& bindResult) {
   ABStrategyModel& model = ABStrategyModel::Instance();
   if (const std::string sn = bindResult.GetString("absn"); !sn.empty()) model.SetDataValue("sn", sn);
+  // Each binding sets it up afresh.
+  RemoveListener(Notice_tool_ab_test_init, &ShellFacade::Instance());
   RegisterListener(Notice_tool_ab_test_init, &ShellFacade::Instance(), UseABStrategy);
   if (bindResult.GetBool("force_ab")) {
     model.SetDataValue("can_request", true);
