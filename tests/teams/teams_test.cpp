@@ -35,6 +35,8 @@ TEST_F(TeamsTest, SearchComesBackWhenItsReplyIsLost) {
   OpenTeamPage();
   Run("tap searchTab");
   const Ref<Button> search = Driver::Find("btnSearch")->Get<Button>();
+  Run("tap edit\ntype Foxes\ntap btnSearch\nwait 1\ntap btnSearch\nwait 1");
+  EXPECT_EQ(Server().Received("team_search").size(), 2u) << "a search that is answered can be made again";
   const std::pair<const char*, Action> ways[] = {
       {"the tab shown again", [&] { Run("tap joinTab\ntap searchTab"); }},
       {"the socket closed", [] { Server().CloseConnections(); }},

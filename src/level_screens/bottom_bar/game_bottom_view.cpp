@@ -43,6 +43,8 @@ void GameBottomView::Bind(Binder& bind) {
 }
 
 void GameBottomView::OnEnable() {
+  // It keeps listening while hidden, so that it is up to date when shown again.
+  RemoveListener(NOTICE_CHANGE_MOVE, this);
   Listen(NOTICE_CHANGE_MOVE, &GameBottomView::OnChangeMove);
   SetState();
 }

@@ -55,6 +55,8 @@ void SDKWaittingWindows::OnDestroy() {
 
 void SDKWaittingWindows::Show(const Args& args) {
   SetActive(true);
+  // Shown again while it waits, it listens afresh.
+  RemoveAllLister();
   Listen(NOTICE_SDK_WAITTING_BACK, &SDKWaittingWindows::Close);
   Listen(NOTICE_ACCOUNT_LOGIN_STATUS_CHANGE, &SDKWaittingWindows::OnChangeAccountStatus);
   UnitySDKNotificationCenter& native = UnitySDKNotificationCenter::defaultCenter();

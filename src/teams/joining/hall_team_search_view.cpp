@@ -57,6 +57,8 @@ class HallTeamSearchView final : public ViewComponent {
     }
     btnSearch->SetInteractable(false);
     ShowLoading(false);
+    // Each search sets it up afresh.
+    RemoveListener(ProtocolConfig::NoticeOf("team_search"), this);
     Listen(ProtocolConfig::NoticeOf("team_search"), &HallTeamSearchView::OnResults);
     Request("team_search", Json::Object({{"word", word}}));
   }

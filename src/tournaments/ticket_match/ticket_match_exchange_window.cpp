@@ -114,6 +114,8 @@ void TicketMatchExchangeWindow::OnClickExchangeBtn() {
 }
 
 void TicketMatchExchangeWindow::OnClickRecordsBtn() {
+  // A second tap before the answer waits for it with the same listener.
+  RemoveListener(ProtocolConfig::NoticeOf("match_ticket_exchange_log"), this);
   RegisterListener(ProtocolConfig::NoticeOf("match_ticket_exchange_log"), this, ShowRecords, true);
   Request("match_ticket_exchange_log");
 }
