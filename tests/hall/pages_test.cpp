@@ -23,7 +23,8 @@ TEST_F(HallPagesTest, ADragTurnsAtMostOnePageAndTheTabsFollow) {
   Start(4, Link::Offline);
   const Ref<PageView> pager = Hall().PagetView;
   std::vector<int> announced;
-  RegisterListener(NOTICE_DRAG_TO_PAGE, pager, [&](int page) { announced.push_back(page); });
+  RegisterListener(NOTICE_DRAG_TO_PAGE, pager,
+                   [&](KvConst::PageType page) { announced.push_back(static_cast<int>(page)); });
 
   for (const Case& drag : kCases) {
     SCOPED_TRACE(drag.what);

@@ -32,7 +32,8 @@ TEST_F(QueueStepsTest, ASideLevelEarnsOnlyItsKeyAndItsOwnSurpriseBox) {
   GameRunningData::Instance().lastGameData = {.gainStar = 3, .winFlag = true, .needPlayKeyAni = true};
   MonthActivityHelper::SetInSideLevel(true, 3);
   KvConst::MainSurprisedBoxSwitch = 2;
-  EXPECT_EQ(AnimationNotices(true), (Notices{NOTICE_TRY_SHOW_MONTH_ACTIVITY_WINDOW, NOTICE_TEAM_INVITE_GUIDE}));
+  EXPECT_EQ(AnimationNotices(true),
+            (Notices{NOTICE_TRY_SHOW_MONTH_ACTIVITY_WINDOW.name, NOTICE_TEAM_INVITE_GUIDE.name}));
   KvConst::SideSurprisedBoxSwitch = 2;
   EXPECT_TRUE(Has(AnimationNotices(true), NOTICE_SURPRISED_BOX_REWARD_ANI));
   EXPECT_FALSE(Has(WindowNotices(true), NOTICE_SHOW_WINDOW_CROWN_AVTIVITY));
@@ -111,7 +112,7 @@ TEST_F(HallHomeTest, AChangeOfActivitiesRequeuesOnlyTheWindowsThatHaveBeenAskedF
   Start(4, Link::Offline);
   const NoticeCount earlier(NOTICE_SHOW_UPDATE_REWARD_WINDOW), later(NOTICE_SHOW_WINDOW_DAILY_COLLECT_AVTIVITY);
   // Stands for a window that stays open.
-  EventManager::Instance().RemoveListener(NOTICE_SHOW_WINDOW_TEAM_MATCH, {}, {});
+  EventManager::Instance().RemoveListener(NOTICE_SHOW_WINDOW_TEAM_MATCH.name, {}, {});
   const NoticeCount holder(NOTICE_SHOW_WINDOW_TEAM_MATCH);
 
   ActivityInfoModel::Instance().Save(true);

@@ -135,7 +135,7 @@ TEST_F(IdleScreensTest, AFlightCutShortPaysItsRestOnce) {
   StartInHall();
   for (const Action& cut : {Action([&] { Revisit(); }), Action(Loop::Quit)}) {
     Model().Coin = 0;
-    SendNotification(NOTICE_IDLE_FLY_COIN, {Vec3(), 1003});
+    SendNotification(NOTICE_IDLE_FLY_COIN, Vec3(), 1003);
     Loop::Run(1.6);
     ASSERT_GT(Model().Coin, 0);
     UnityFacade::RunToEmptyScene();

@@ -232,8 +232,8 @@ class HallDailyCollectBtn final : public ViewComponent {
         collectType, fmt::format("{}/{}", Data().GetInt("hasCollectNum"), maxCollectNum), Data().GetString("sn"));
   }
 
-  void CloseAvtivity(const Args& body) {
-    Data().Set("endTime", Now() / 1000 * 1000 + int64_t{body.GetOr(0, 0)} * 1000);
+  void CloseAvtivity(int seconds) {
+    Data().Set("endTime", Now() / 1000 * 1000 + int64_t{seconds} * 1000);
     SaveDocument();
     SetShowData();
   }

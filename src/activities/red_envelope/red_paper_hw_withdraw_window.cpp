@@ -95,7 +95,7 @@ class RedPaperHwWithdrawWindow final : public QueuedWindow {
       return ShowTip("RBC_tips_fail1");
     }
     BIClientLog::GAME_REDPAPER_WITHDRAW_SUCCESS(Number(target), Number(balance));
-    SendNotification(NOTICE_RED_PAPER_HW_WITHDRAW_SUCCESS, true);
+    SendNotification(NOTICE_RED_PAPER_HW_WITHDRAW_SUCCESS);
     ShowTip("RBC_tips_succ");
     if (!reply.Has("is_end")) return;
     if (Model().Data().Has("requestResult")) Model().SetIsEnd(reply.GetBool("is_end"));

@@ -81,24 +81,28 @@ Arg PayloadArg(Value&& value) {
 
 }  // namespace detail
 
-/// `SendNotification(NOTICE_PROP_USE, id, count)`: exactly the values of the notice's payload, in order, or what
-/// converts to them; optional values at the end may be left out.
+/// The body of a send of the notice: exactly the values of its payload, in order, or what converts to them; optional
+/// values at the end may be left out. For what keeps a notice to send it later.
 template <class... Payload, class... Values>
-void SendNotification(const Notice<Payload...>& notice, Values&&... values) {
+Args NoticeBody([[maybe_unused]] const Notice<Payload...>& notice, Values&&... values) {
   static_assert(detail::kSends<std::tuple<Payload...>, std::tuple<Values...>>,
                 "a send of this notice passes exactly the values of its payload, in order (or what converts to them)");
   if constexpr (detail::kIsOpen<Payload...>) {
-    SendNotification(notice.name, Args(std::forward<Values>(values)...));
+    return Args(std::forward<Values>(values)...);
   } else {
-    [&]<size_t... index>(std::index_sequence<index...>) {
+    return [&]<size_t... index>(std::index_sequence<index...>) {
       using Payloads = std::tuple<Payload...>;
       std::tuple<Values&&...> given(std::forward<Values>(values)...);
-      SendNotification(
-          notice.name,
-          Args{detail::PayloadArg<std::tuple_element_t<index, Payloads>>(std::get<index>(std::move(given)))...});
+      return Args{detail::PayloadArg<std::tuple_element_t<index, Payloads>>(std::get<index>(std::move(given)))...};
     }
     (std::index_sequence_for<Values...>());
   }
+}
+
+/// `SendNotification(NOTICE_PROP_USE, use)`: the values of the notice's payload, as `NoticeBody` takes them.
+template <class... Payload, class... Values>
+void SendNotification(const Notice<Payload...>& notice, Values&&... values) {
+  SendNotification(notice.name, NoticeBody(notice, std::forward<Values>(values)...));
 }
 
 /// `RegisterListener(NOTICE_X, this, &Egg::OnX)`; `MakeNoticeAction` says what a listener may look like. Pass a

@@ -119,9 +119,10 @@ void HallBottomView::HighLisghtToggle(int index) {
   allBtn[index]->node->Find("Panel/label")->SetActive(true);
   ani[index]->Play("UIeffect_tab_click");
   lastIndex = index;
-  LogTab(static_cast<PageType>(index));
-  SendNotification(NOTICE_DRAG_TO_PAGE, index);
-  SendNotification(NOTICE_CHANGE_HOME_BOTTOM_TAB, index);
+  const auto page = static_cast<PageType>(index);
+  LogTab(page);
+  SendNotification(NOTICE_DRAG_TO_PAGE, page);
+  SendNotification(NOTICE_CHANGE_HOME_BOTTOM_TAB, page);
 }
 
 /// The tab's pose is set back rather than frozen where its highlight left it.

@@ -62,9 +62,9 @@ void CheckDayChange() {
 }
 
 /// Introduces the booster that the player's new level brings.
-void ShowWindow(const Args& body) {
-  if (!body.Has(0)) return HallFacade::DoNextTask(true);
-  OpenOrRelease("GamePropWindow", body[0].Text());
+void ShowWindow(const std::string& booster) {
+  if (booster.empty()) return HallFacade::DoNextTask(true);
+  OpenOrRelease("GamePropWindow", booster);
 }
 
 void TryShowCrownLevelWindow() {

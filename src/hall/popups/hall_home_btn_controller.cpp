@@ -22,7 +22,7 @@ bool HasJustWon() { return GameRunningData::Instance().lastGameData.winFlag; }
 
 /// The queue does not wait for the listeners of these.
 bool IsAnnouncement(std::string_view notice) {
-  return notice == NOTICE_PLAY_MATCH || notice == NOTICE_TEAM_INVITE_GUIDE;
+  return notice == NOTICE_PLAY_MATCH.name || notice == NOTICE_TEAM_INVITE_GUIDE.name;
 }
 
 void Announce(std::string_view notice) {
@@ -72,7 +72,7 @@ void HallHomeBtnController::InitUI() {
   if (won) HallFacade::TrySendAdBILog();
   AddTask(won);
   ViewTask(won);
-  if (won && !NewBooster().empty()) HallFacade::AddNoticeTask(NOTICE_SHOW_GUIDE, NewBooster());
+  if (won && !NewBooster().empty()) HallFacade::AddNoticeTask(NOTICE_SHOW_GUIDE, std::string(NewBooster()));
   if (won && OffersNextLevel()) HallFacade::AddNoticeTask(NOTICE_AUTO_SHOW_START_WINDOW);
   HallFacade::AddTask({this, [this] { DisableMaskNode(); }});
   HallFacade::DoNextTask(false);
@@ -86,7 +86,7 @@ void HallHomeBtnController::AddTask(bool won) {
   }
   const auto startLoops = [this] {
     DisableMaskNode();
-    Announce(NOTICE_PLAY_LOOP);
+    Announce(NOTICE_PLAY_LOOP.name);
   };
   HallFacade::AddTask({this, startLoops});
 }
@@ -104,8 +104,8 @@ void HallHomeBtnController::ViewTask(bool won) {
   }
 }
 
-void HallHomeBtnController::OnActivityInfoChange(const Args& body) {
-  if (body.Has(0) || !isInitUI) return;
+void HallHomeBtnController::OnActivityInfoChange(std::optional<bool> fromQuiz) {
+  if (fromQuiz || !isInitUI) return;
   const bool wasIdle = !HallFacade::HasTodoTask();
   ViewTask(HasJustWon());
   if (wasIdle) HallFacade::DoNextTask(false);
@@ -116,7 +116,7 @@ void HallHomeBtnController::OnActivityInfoChange(const Args& body) {
 namespace tovik {
 
 void HallHomeBtnController::ViewAddTask(bool, const Args& body) {
-  for (const std::string_view notice : {NOTICE_OPEN_RATEGUIDE_WINDOW, NOTICE_OPEN_PIGGYCOLLECT_WINDOW}) {
+  for (const auto notice : {NOTICE_OPEN_RATEGUIDE_WINDOW, NOTICE_OPEN_PIGGYCOLLECT_WINDOW}) {
     HallFacade::AddTask({this, [notice, body] { SendNotification(notice, body); }});
   }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <set>
 
 #include "framework/views/view_component.h"
@@ -25,7 +26,7 @@ class HallHomeBtnController final : public ViewComponent {
   void InitUI();
   void AddTask(bool won);
   void ViewTask(bool won);
-  void OnActivityInfoChange(const Args& body);
+  void OnActivityInfoChange(std::optional<bool> fromQuiz);
   void DisableMaskNode() { maskNode->SetActive(false); }
 
   Ref<Node> maskNode, redbagObj;

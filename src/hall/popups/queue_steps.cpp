@@ -90,11 +90,13 @@ Step TakeTicketNews(bool won) {
 }  // namespace
 
 std::vector<std::string_view> AnimationNotices(bool won) {
-  if (!won) return {NOTICE_TEAM_INVITE_GUIDE};
+  if (!won) return {NOTICE_TEAM_INVITE_GUIDE.name};
   const LastGameData& last = GameRunningData::Instance().lastGameData;
   const bool side = MonthActivityHelper::IsInSideLevel(), main = !side;
   const int surpriseBox = side ? KvConst::SideSurprisedBoxSwitch : KvConst::MainSurprisedBoxSwitch;
-  const auto ownCondition = [main](const char* notice) { return Step{notice, main && QueueCondition::Holds(notice)}; };
+  const auto ownCondition = [main](Notice<> notice) {
+    return Step{notice, main && QueueCondition::Holds(notice.name)};
+  };
   return DueOf({
       {NOTICE_SHOW_RED_PAPER_HW_WINDOW, main && RedPaperConfigModel::Instance().IsRunning()},
       {NOTICE_AUTO_SHOW_NEW_PACKAGE_WINDOW, LayerConfigModel::Instance().CheckCanShowNewPackage()},
@@ -169,7 +171,7 @@ void OpenOrRelease(std::string_view windowClass, const Args& args) {
   if (!PopupWindow(windowClass, args)) HallFacade::DoNextTask(true);
 }
 
-QueueCondition::QueueCondition(std::string_view notice, bool (*holds)()) { Conditions()[notice] = holds; }
+QueueCondition::QueueCondition(Notice<> notice, bool (*holds)()) { Conditions()[notice.name] = holds; }
 
 bool QueueCondition::Holds(std::string_view notice) {
   const auto condition = Conditions().find(notice);

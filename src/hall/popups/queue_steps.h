@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/bus/args.h"
+#include "framework/bus/notice.h"
 
 namespace tovik {
 
@@ -25,7 +26,7 @@ void OpenOrRelease(std::string_view windowClass, const Args& args = {});
 ///     const QueueCondition kDiamonds(NOTICE_BUILD_BTN_COLLECT_DIAMOND_ANI, [] { return PaysDiamonds(); });
 class QueueCondition {
  public:
-  QueueCondition(std::string_view notice, bool (*holds)());
+  QueueCondition(Notice<> notice, bool (*holds)());
   /// False for a notice without a condition.
   static bool Holds(std::string_view notice);
 };

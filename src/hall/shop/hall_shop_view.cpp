@@ -195,8 +195,8 @@ void HallShopView::OnChargeConfirm(bool succeeded) {
   Display();
 }
 
-void HallShopView::UpdateUI(const Args& body) {
-  if (body.GetOr(0, KvConst::PageType::shop) != KvConst::PageType::shop) return;
+void HallShopView::UpdateUI(KvConst::PageType page) {
+  if (page != KvConst::PageType::shop) return;
   if (!TCP::IsConnected()) return BIClientLog::BI_COMMON(kPageShownEvent, {"no_network"});
   if (std::exchange(_isNotNetwork, false)) Display();
   BIClientLog::BI_COMMON(kPageShownEvent, {LayerConfigModel::Instance().ShopType() ? "shop" : "no_shop"});

@@ -75,7 +75,7 @@ class HallShopView : public BaseWindow {
   Json ListedProduct(std::string_view productId) const;
   void OnClickBuyGoldBtn(int index);
   void OnChargeConfirm(bool succeeded);
-  void UpdateUI(const Args& body);
+  void UpdateUI(KvConst::PageType page);
   void SetClose();
 
   Ref<Node> haveShop, noConnection;

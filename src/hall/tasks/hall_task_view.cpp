@@ -60,8 +60,7 @@ void HallTaskView::Init(const Args&) {
   }
 
   tasks.SetOpen();
-  Listen(NOTICE_DRAG_TO_PAGE,
-         [this](const Args& page) { UpdateUI(static_cast<int>(page.GetOr(0, KvConst::PageType::live))); });
+  Listen(NOTICE_DRAG_TO_PAGE, [this](KvConst::PageType page) { UpdateUI(static_cast<int>(page)); });
   Listen(NOTICE_TASK_ADD_ACTIVE, [this](Vec3 from) { giftBar->FlyLightning(from); });
   Listen(NOTICE_TASK_UPDATE_GIFT, [this] { giftBar->OpenGiftFinish(); });
   // The model has listened for longer, so it has begun the new day by then.

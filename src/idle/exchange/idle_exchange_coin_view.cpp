@@ -38,7 +38,7 @@ class IdleExchangeCoinView final : public IdleExchangeWindow {
     model.AddDiamond(-cost);
     BIClientLog::IDLE_COIN_CHANGE(exchangenum, model.Coin, SaturatedSum(model.Coin, exchangenum), kLogName);
     BIClientLog::IDLE_DIAMOND_CHANGE(-cost, model.Diamond + cost, model.Diamond, kLogName);
-    SendNotification(NOTICE_IDLE_FLY_COIN, {img_coin->Position(), exchangenum});
+    SendNotification(NOTICE_IDLE_FLY_COIN, img_coin->Position(), exchangenum);
   }
 
   Ref<Node> img_coin;

@@ -21,8 +21,8 @@ TOVIK_COMPONENT(IdleFlyCoin);
 
 Ref<IdleFlyCoin> IdleFlyCoin::Create() { return Instantiate<IdleFlyCoin>("idle_fly_coin", ViewHelper::UICanvas); }
 
-void IdleFlyCoin::Answer(const Args& request, Ref<Node> target) {
-  Create()->FlyTo(target->Position(), request.Get<Vec3>(0), request.Get<int64_t>(1), request.GetOr(2, Callback<>()));
+void IdleFlyCoin::Answer(Ref<Node> target, Vec3 start, int64_t coins, Callback<> onLanded) {
+  Create()->FlyTo(target->Position(), start, coins, std::move(onLanded));
 }
 
 void IdleFlyCoin::Bind(Binder& bind) {

@@ -16,8 +16,8 @@ class IdleFlyCoin final : public Component {
  public:
   /// Above all windows. It serves for one flight, and then destroys itself.
   static Ref<IdleFlyCoin> Create();
-  /// Answers NOTICE_IDLE_FLY_COIN, whose body is the start, the amount and perhaps a `Callback<>`.
-  static void Answer(const Args& request, Ref<Node> target);
+  /// Answers NOTICE_IDLE_FLY_COIN: coins fly from `start` to `target`.
+  static void Answer(Ref<Node> target, Vec3 start, int64_t coins, Callback<> onLanded);
 
   /// Points are in the world; the start is taken at depth 0. Credits idle coins.
   void FlyTo(Vec3 target, Vec3 start, int64_t coins, Callback<> onLanded = {});

@@ -63,8 +63,8 @@ class HallBuildBtn final : public ViewComponent {
     GameLoadingScene::SetBuild();
   }
 
-  void PlayFlyCoin(const Args& request) {
-    Fly(request.Get<Vec3>(0), request.Get<int64_t>(1), request.GetOr(2, Callback<>()));
+  void PlayFlyCoin(Vec3 start, int64_t amount, std::optional<Callback<>> onLanded) {
+    Fly(start, amount, onLanded.value_or(Callback<>()));
   }
 
   /// Coins fly straight from `start` into the button, and are credited as they land.

@@ -314,7 +314,9 @@ class IdleMainView final : public ViewComponent {
     });
   }
 
-  void PlayFlyCoin(const Args& request) { IdleFlyCoin::Answer(request, text_coin->node); }
+  void PlayFlyCoin(Vec3 start, int64_t amount, std::optional<Callback<>> onLanded) {
+    IdleFlyCoin::Answer(text_coin->node, start, amount, onLanded.value_or(Callback<>()));
+  }
 
   /// The exchanges lift the bar above themselves while they are open, and may show the hall's coins in it.
   void onSetTopBar(IdleTopBarMode mode, bool isLifted) {

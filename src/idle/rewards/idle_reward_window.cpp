@@ -54,7 +54,7 @@ void IdleRewardWindow::Pay(Claim claim) {
   if (!isShown) return;
   const int64_t amount =
       claim == Claim::WithAd ? ToIdleAmount(offer.adPlus * static_cast<float>(offer.benifit)) : offer.benifit;
-  SendNotification(NOTICE_IDLE_FLY_COIN, {text_money->node->Position(), amount});
+  SendNotification(NOTICE_IDLE_FLY_COIN, text_money->node->Position(), amount);
   OnClaimed(claim, amount);
   CloseSelf();
 }

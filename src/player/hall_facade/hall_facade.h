@@ -52,6 +52,11 @@ class HallFacade final : public UnityFacade, public Singleton<HallFacade> {
   static void AddTask(std::vector<Callback<>> tasks);
   /// A task that sends a notice, whose listener releases the queue. It is passed over if nobody listens.
   static void AddNoticeTask(std::string notice, Args body = {});
+  /// With the values of the notice's payload.
+  template <class... Payload, class... Values>
+  static void AddNoticeTask(const Notice<Payload...>& notice, Values&&... values) {
+    AddNoticeTask(std::string(notice.name), NoticeBody(notice, std::forward<Values>(values)...));
+  }
   /// For a task's own code: sends the notice, or releases the queue if nobody listens.
   static void SendOrSkip(std::string_view notice, const Args& body = {});
   /// Adds the task and starts the queue.

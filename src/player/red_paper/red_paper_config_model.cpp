@@ -42,7 +42,7 @@ RedPaperConfigModel::RedPaperConfigModel() : StoredModel(kName), amountTarget(Us
 
   Listen(NOTICE_BACK_TO_HALL, &RedPaperConfigModel::RequestRecordData);
   // Nothing sends the last two yet; they keep the records fresh for whatever does.
-  for (const char* notice :
+  for (const auto notice :
        {NOTICE_RED_PAPER_HW_WITHDRAW_SUCCESS, NOTICE_RED_PAPER_OPEN_SUCCESS, NOTICE_RED_PAPER_WITHDRAW_SUCCESS})
     Listen(notice, &RedPaperConfigModel::RequestRecordData);
   Listen(NOTICE_GAME_WIN, &RedPaperConfigModel::SetLevelTimes);
