@@ -33,7 +33,6 @@ constexpr int kFirstAutoStartLevel = 3, kLastAutoStartLevel = 100;
 /// The queue sends its notices without a body, so only a notice without a payload can be a step.
 struct Step {
   Step(Notice<> notice, bool isDue = true) : notice(notice.name), isDue(isDue) {}
-  Step(std::string_view notice, bool isDue = true) : notice(notice), isDue(isDue) {}
 
   std::string_view notice;
   bool isDue;
@@ -70,7 +69,7 @@ Step TakeTicketNews(bool won) {
   struct News {
     int status;
     const char* shownFlag;
-    const char* notice;
+    Notice<> notice;
   };
   constexpr News kNews[] = {{Status::rank, "rankShow", NOTICE_TICKET_MATCH_RANK_SHOW},
                             {Status::pass, "passShow", NOTICE_TICKET_MATCH_COMPLETE_SHOW},
@@ -81,7 +80,7 @@ Step TakeTicketNews(bool won) {
   const News* news = std::ranges::find(kNews, match.GetInt("ticket_status"), &News::status);
   if (!rule.GetBool("is_open") || Level() < rule.GetInt("start_level") || news == std::end(kNews) ||
       match.Has(news->shownFlag) || (news->status == Status::rank && !won)) {
-    return {"", false};
+    return {Notice<>(), false};
   }
   match.Set(news->shownFlag, true);
   return {news->notice};

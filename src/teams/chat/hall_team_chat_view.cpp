@@ -80,7 +80,7 @@ void HallTeamChatView::Init(const Args& args) {
   Listen(NOTICE_TEAM_RED_CHANGE, &HallTeamChatView::UpdateHelpBtn);
   Listen(NOTICE_GIFT_LIFE_CHANGE, &HallTeamChatView::SetLivesState);
   Listen(NOTICE_CONNECTON_CLOSE, [this] { isSendingLife = false; });
-  for (const char* notice : {NOTICE_TEAM_SWITCH, NOTICE_TEAM_LEAVE}) Listen(notice, &HallTeamChatView::Forget);
+  for (const auto notice : {NOTICE_TEAM_SWITCH, NOTICE_TEAM_LEAVE}) Listen(notice, &HallTeamChatView::Forget);
   SetLivesState();
 }
 

@@ -36,7 +36,7 @@ class HallTeamSelectBadgeWindow final : public BaseWindow {
 
   void OnClickBadgeBtn(std::string_view name) {
     if (!enabled) return;
-    SendNotification(NOTICE_SELECT_BAGDE, name);
+    SendNotification(NOTICE_SELECT_BAGDE, std::string(name));
     Close();
   }
 

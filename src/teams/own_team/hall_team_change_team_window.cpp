@@ -32,9 +32,8 @@ class HallTeamChangeTeamWindow final : public BaseWindow {
     newTeamData = args.Get<Json>(1);
     currentTeam->Show(currentTeamData);
     newTeam->Show(newTeamData);
-    for (const char* notice : {NOTICE_TEAM_SWITCH_FINISH, TCPEventType::TCP_ERROR, TCPEventType::TCP_CLOSE}) {
-      Listen(notice, &BaseWindow::Close);
-    }
+    Listen(NOTICE_TEAM_SWITCH_FINISH, &BaseWindow::Close);
+    for (const char* notice : {TCPEventType::TCP_ERROR, TCPEventType::TCP_CLOSE}) Listen(notice, &BaseWindow::Close);
   }
 
   void OnClose() override { RemoveAllLister(); }

@@ -17,7 +17,7 @@ class HallTeamMyTeamView final : public TabbedView {
   }
 
   void OnCreate() override {
-    for (const char* notice : {NOTICE_TEAM_SWITCH_FINISH, NOTICE_TEAM_INFO_CHANGED, NOTICE_TEAM_LEAVE}) {
+    for (const auto notice : {NOTICE_TEAM_SWITCH_FINISH, NOTICE_TEAM_INFO_CHANGED, NOTICE_TEAM_LEAVE}) {
       Listen(notice, &HallTeamMyTeamView::InitMyTeamMember);
     }
     InitMyTeamMember();

@@ -128,7 +128,7 @@ void MedalMatchRankWindow::OnShow(const Args& args) {
   progressAni->SetActive(false);
   UpdateSlider();
 
-  Listen(NOTICE_MEDAL_MATCH_UPDATE_GIFT, &MedalMatchRankWindow::UpdateGift);
+  Listen(NOTICE_MEDAL_MATCH_UPDATE_GIFT, [this] { UpdateGift({}); });
   Listen(NOTICE_MEDAL_MATCH_CLICK_CELL_GIFT, &MedalMatchRankWindow::ShowCellGiftDetail);
 }
 
