@@ -37,7 +37,8 @@ class LevelEntryTest : public testing::Test, public NoticeListener {
     MakeReturningPlayer(100);
     ShellFacade::Init();
     LevelLoader::SetTestLevel(LevelSource::Compile("moves 20\nstars 1 2 3\ngoals redcube=9\n| r r\n| b b"));
-    Listen(NOTICE_STAET_ANI_FINISH, [this](const Args& body) { grants.push_back(body.GetOr(0, Grant())); });
+    Listen(NOTICE_STAET_ANI_FINISH,
+           [this](const std::optional<Grant>& grant) { grants.push_back(grant.value_or(Grant())); });
   }
 
   void Enter() {

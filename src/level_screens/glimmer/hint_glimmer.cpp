@@ -22,7 +22,7 @@ bool IsOneColor(const std::vector<int>& group) {
 class HintGlimmer final : public LevelTopic {
  private:
   void OnGameStart() override { CloseGlimmer(); }
-  void OnPlayStart(const Args&) override {
+  void OnPlayStart(const std::optional<std::map<int, int>>&) override {
     if (Game().level->GlimmerMove() == 0 && !LevelManager::isGuide) SetGlimmer();
   }
   void OnFallFinish() override {

@@ -34,7 +34,9 @@ int OfferTime() {
 
 float OffScreen() { return Screen::Width() / 2 + 500; }
 
-void StartPlay(const Args& grant = {}) { SendNotification(NOTICE_STAET_ANI_FINISH, grant); }
+void StartPlay(std::optional<std::map<int, int>> grant = std::nullopt) {
+  SendNotification(NOTICE_STAET_ANI_FINISH, std::move(grant));
+}
 
 }  // namespace
 

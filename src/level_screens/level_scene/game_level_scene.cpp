@@ -124,7 +124,7 @@ bool GameLevelScene::HasTutorial() const {
   return level->data.Find("Guide") && !isRobotPlaying && !MasterMatchHelper::isPlayMaster();
 }
 
-void GameLevelScene::OnStartAniFinish(const Args& grant) {
+void GameLevelScene::OnStartAniFinish(const std::optional<std::map<int, int>>& grant) {
   if (HasTutorial()) {
     After(kTutorialDelay, [this] {
       Topic<EndOfTurn>().Enter(TurnPhase::Playing);

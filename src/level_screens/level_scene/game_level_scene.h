@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -75,7 +76,7 @@ class GameLevelScene final : public LevelPlay {
   void OnDisable() override;
 
   void CreateViews();
-  void OnStartAniFinish(const Args& grant);
+  void OnStartAniFinish(const std::optional<std::map<int, int>>& grant);
   bool HasTutorial() const;
 
   Ref<Node> guanqia, swallowTouch;

@@ -36,11 +36,11 @@ void LevelEntry::OnGameStart() {
   TopTipWindowTaskHelper::AddBanner(KvConst::TopTipWindowType::MedalMatchEnterGame, times);
 }
 
-void LevelEntry::OnPlayStart(const Args& grant) {
-  if (!grant.Has(0)) return;
+void LevelEntry::OnPlayStart(const std::optional<std::map<int, int>>& grant) {
+  if (!grant) return;
   auto& waiting = HallFacade::beforeData;
   if (!waiting) waiting.emplace();
-  for (const auto& [prop, count] : grant.Get<std::map<int, int>>()) (*waiting)[prop] += count;
+  for (const auto& [prop, count] : *grant) (*waiting)[prop] += count;
 }
 
 }  // namespace tovik

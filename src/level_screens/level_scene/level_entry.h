@@ -9,7 +9,7 @@ class LevelEntry final : public LevelTopic {
  private:
   void OnSceneInit() override;
   void OnGameStart() override;
-  void OnPlayStart(const Args& grant) override;
+  void OnPlayStart(const std::optional<std::map<int, int>>& grant) override;
 };
 
 }  // namespace tovik

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <map>
+#include <optional>
+
 #include "framework/framework.h"
 #include "level_screens/level_scene/game_level_scene.h"
 
@@ -14,8 +17,8 @@ class LevelTopic : public Component {
   virtual void OnSceneInit() {}
   /// The board has been built and the state of the game reset.
   virtual void OnGameStart() {}
-  /// The start animation is over; `grant` is the body of its notice.
-  virtual void OnPlayStart([[maybe_unused]] const Args& grant) {}
+  /// The start animation is over; `grant` holds the props that an advertisement granted, by id, if any.
+  virtual void OnPlayStart([[maybe_unused]] const std::optional<std::map<int, int>>& grant) {}
   /// A tap has been accepted as a move, which has not been spent yet.
   virtual void OnTouchSuccessful() {}
   /// Moves have been spent; `MovesUsed` is up to date.

@@ -78,7 +78,7 @@ void RegularRobotTester::OnGameStart() {
   if (Game().isRobotPlaying) Game().infoView->currentLabel->SetText(Word::Format("GS_left_title", series->level));
 }
 
-void RegularRobotTester::OnPlayStart(const Args&) {
+void RegularRobotTester::OnPlayStart(const std::optional<std::map<int, int>>&) {
   if (Game().isRobotPlaying) StartRobot();
 }
 

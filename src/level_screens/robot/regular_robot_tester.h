@@ -26,7 +26,7 @@ class RegularRobotTester final : public LevelTopic {
  private:
   void OnSceneInit() override;
   void OnGameStart() override;
-  void OnPlayStart(const Args&) override;
+  void OnPlayStart(const std::optional<std::map<int, int>>&) override;
   void OnUpdate() override;
 
   void Stop();

@@ -21,7 +21,7 @@ class StartBoosters final : public LevelTopic {
     bool isPlayers = false, isLast = false;
   };
 
-  void OnPlayStart(const Args&) override { UseAdProp(); }
+  void OnPlayStart(const std::optional<std::map<int, int>>&) override { UseAdProp(); }
   void OnUpdate() override;
 
   void UseAdProp();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+#include <optional>
 #include <string>
 
 #include "framework/bus/notice.h"
@@ -20,7 +22,8 @@ TOVIK_NOTICE(NOTICE_ADD_MOVES_COMPLETE_ANI);
 TOVIK_NOTICE(NOTICE_ADD_CHANGE_BY_SALE);
 TOVIK_NOTICE(NOTICE_MIX_SLOT, std::string);
 TOVIK_NOTICE(NOTICE_TRY_AGAIN);
-TOVIK_NOTICE(NOTICE_STAET_ANI_FINISH, Args);
+/// The props that an advertisement granted for the level, by id, if any.
+TOVIK_NOTICE(NOTICE_STAET_ANI_FINISH, std::optional<std::map<int, int>>);
 TOVIK_NOTICE(NOTICE_GAMESCENE_INIT_FINISH);
 
 }  // namespace Const::Event
