@@ -181,7 +181,7 @@ TEST_F(IdleScreensTest, APlacedBrickShowsWhatItPaysAboveItselfAndRisesAway) {
   StartOnSite();
   const Vec2 part = IdleFacade::instanceScene->PartOnScreen(0).value();
   const Vec2 screen = Driver::Find("IdleMainView")->Size();
-  SendNotification(IDLE_PUT_PART, {0, 0.f});
+  SendNotification(IDLE_PUT_PART, 0, 0.f);
   const Ref<FloatCoin> coin = Scene::FindComponent<FloatCoin>(Search::All);
   ASSERT_TRUE(coin);
   EXPECT_EQ(TextOf("text_coin"), std::to_string(Model().GetPartCoin()));
@@ -255,7 +255,7 @@ TEST_F(IdleScreensTest, AHiddenScreenHearsNothingAndItsOfferStartsAgainWhenItSho
   const Ref<Button> upgrade = screen->FindDeep("btn_speedup")->Get<Button>();
   screen->SetActive(false);
   SendNotification(IDLE_LEVEL_LOADING);
-  SendNotification(IDLE_SET_TOPBAR, {IdleTopBarMode::HallCoins, true});
+  SendNotification(IDLE_SET_TOPBAR, IdleTopBarMode::HallCoins, true);
   Model().AddCoin(100);
   Run("wait 8");
   EXPECT_FALSE(cover->IsActiveSelf());
@@ -300,7 +300,7 @@ TEST_F(IdleScreensTest, EachStateOfTheBuildingShowsItsOwnPanelAndSaysWhichOnce) 
   int last = 1;
   while (Model().GetLevelConfig(last + 1)) ++last;
   struct Case {
-    std::string_view notice;
+    Notice<> notice;
     int level;
     std::string_view panel;
     bool hasTopBar;
@@ -317,10 +317,11 @@ TEST_F(IdleScreensTest, EachStateOfTheBuildingShowsItsOwnPanelAndSaysWhichOnce) 
     const size_t records = AnalyticsSink::Find(kViewShow).size();
     SendNotification(row.notice);
     for (const std::string_view panel : {"normalView", "finishView", "finishallview", "watchview"}) {
-      EXPECT_EQ(IsShowing(fmt::format("IdleMainView/{}", panel)), panel == row.panel) << row.notice << " " << panel;
+      EXPECT_EQ(IsShowing(fmt::format("IdleMainView/{}", panel)), panel == row.panel)
+          << row.notice.name << " " << panel;
     }
-    EXPECT_EQ(IsShowing("IdleMainView/topbar"), row.hasTopBar) << row.notice;
-    EXPECT_EQ(AnalyticsSink::Find(kViewShow).size(), records + (row.logged.empty() ? 0 : 1)) << row.notice;
+    EXPECT_EQ(IsShowing("IdleMainView/topbar"), row.hasTopBar) << row.notice.name;
+    EXPECT_EQ(AnalyticsSink::Find(kViewShow).size(), records + (row.logged.empty() ? 0 : 1)) << row.notice.name;
     if (!row.logged.empty()) EXPECT_EQ(Logged(kViewShow), row.logged);
   }
 }

@@ -15,7 +15,7 @@ void PathHelper::Restart() {
   Stop();
   node->SetPosition(path.points.front());
   const auto announce = [this](const char* phase) {
-    return [this, phase] { SendNotification(IDLE_PATH_EVENT, {phase, name}); };
+    return [this, phase] { SendNotification(IDLE_PATH_EVENT, phase, name); };
   };
   run = tween::Path(node, path.points, path.seconds)
             .SetEase(ease)

@@ -39,7 +39,7 @@ void IdleExchangeWindow::OnShow(const Args& args) {
   BIClientLog::IDLE_EXCHANGE_VIEW_SHOW(terms.name, isAsked ? "auto" : "click", model.Diamond, model.Coin,
                                        PropHelper::GetPropCount(KvConst::PROP_ID::COIN), exchangenum, cost, terms.rate);
   UpdateView();
-  SendNotification(IDLE_SET_TOPBAR, {terms.topBar, true});
+  SendNotification(IDLE_SET_TOPBAR, terms.topBar, true);
 }
 
 void IdleExchangeWindow::UpdateView() {
@@ -47,7 +47,7 @@ void IdleExchangeWindow::UpdateView() {
   text_cost->SetText(IdleDataModel::ConvertNumber(cost));
 }
 
-void IdleExchangeWindow::OnClose() { SendNotification(IDLE_SET_TOPBAR, {IdleTopBarMode::IdleCoins, false}); }
+void IdleExchangeWindow::OnClose() { SendNotification(IDLE_SET_TOPBAR, IdleTopBarMode::IdleCoins, false); }
 
 void IdleExchangeWindow::OnExchangeClick() {
   if (!HasExchangesLeft()) return ShowToast(Word::GetWord("Bu_tip7"));

@@ -49,7 +49,7 @@ void IdleGalleryLevelCell::OnClick() {
   if (state == State::Locked) {
     ShowToast(Word::GetWord("Bu_tip2"));
   } else {
-    SendNotification(IDLE_GALLERY_EVENT, kExitEvent);
+    SendNotification(IDLE_GALLERY_EVENT, std::string(kExitEvent));
     state == State::Finished ? IdleFacade::GoToLevel(levelid) : IdleFacade::BackToCurrentLevel();
   }
   constexpr std::array kStateWords = {"lock", "ongoing", "finish"};

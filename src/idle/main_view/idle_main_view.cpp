@@ -303,7 +303,7 @@ class IdleMainView final : public ViewComponent {
     BIClientLog::IDLE_VIEW_SHOW("onshow", Model().Level);
   }
 
-  void onPartPut(int index) {
+  void onPartPut(int index, float /*fill*/) {
     const std::optional<Vec2> point = IdleFacade::instanceScene->PartOnScreen(index);
     if (!point) return;
     const Vec2 place = ConvertPoint(*point);

@@ -42,7 +42,7 @@ void IdleBuff::UpdateTime() {
 }
 
 void IdleBuff::Announce() const {
-  SendNotification(IDLE_BUFF_CHANGE, {Type, Value, static_cast<int>(remainTime / kMsPerSecond)});
+  SendNotification(IDLE_BUFF_CHANGE, Type, Value, static_cast<int>(remainTime / kMsPerSecond));
 }
 
 IdleBuffManager::IdleBuffManager() {

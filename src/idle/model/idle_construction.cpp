@@ -83,7 +83,7 @@ bool IdleDataModel::SetParts(int index, PartEvent event) {
       PartsState[index] = Built;
       RefreshProgress();
     }
-    SendNotification(IDLE_PUT_PART, {index, static_cast<float>(Parts[index]) / static_cast<float>(StagePerPart)});
+    SendNotification(IDLE_PUT_PART, index, static_cast<float>(Parts[index]) / static_cast<float>(StagePerPart));
     AddCoin(GetPartCoin());
     if (isBuilt && index == PartsCount - 1) {
       FinishLevel(Level);

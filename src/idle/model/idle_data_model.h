@@ -218,7 +218,7 @@ class IdleDataModel : public IdleSave, public Singleton<IdleDataModel> {
   void LoadLocalData();
   int GetInBuidingLevel() const;
   template <class Value, class Event>
-  bool Upgrade(int& level, int64_t cost, const std::vector<Value>& values, std::string_view notice,
+  bool Upgrade(int& level, int64_t cost, const std::vector<Value>& values, const Notice<int>& notice,
                std::string_view name, Event event);
   bool NeedsWorker(int part) const { return Parts[part] + PartsAsigned[part] < StagePerPart; }
   void ResetSite();

@@ -89,7 +89,7 @@ int64_t IdleDataModel::GetBenifitUpgradeCost() const {
 }
 
 template <class Value, class Event>
-bool IdleDataModel::Upgrade(int& level, int64_t cost, const std::vector<Value>& values, std::string_view notice,
+bool IdleDataModel::Upgrade(int& level, int64_t cost, const std::vector<Value>& values, const Notice<int>& notice,
                             std::string_view name, Event event) {
   if (Coin < cost || cost == kMost) {
     event(false, 0, 0, 0, 0, 0);
