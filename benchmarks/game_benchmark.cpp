@@ -28,8 +28,7 @@ std::string Script() {
     if (done == 10) script += "measure-memory\n";
     script += fmt::format(fmt::runtime(trip), "", "");
   }
-  // Last, since it leaves windows behind that open on top of one another; and as a player reaches a window, long after
-  // the hall has shown and idled, which is when the fonts are set up ahead of need.
+  // Last, since it leaves windows behind that open on top of one another.
   return script + "measure-memory\nmeasure-windows\n";
 }
 

@@ -2,15 +2,9 @@
 
 #include <pango/pangocairo.h>
 
-#include <sys/resource.h>
-
 #include <algorithm>
-#include <atomic>
-#include <cstdlib>
-#include <mutex>
 #include <optional>
 #include <span>
-#include <thread>
 
 #include "engine/core/strings.h"
 
@@ -41,52 +35,21 @@ constexpr Color kSoftShadow{0, 0, 0, 0.35f};
 float FromPango(int units) { return static_cast<float>(units) / PANGO_SCALE; }
 int ToPango(float length) { return static_cast<int>(std::clamp(length, -1e6f, 1e6f) * PANGO_SCALE); }
 
-/// Fonts set up ahead of need on a thread of their own, for the thread that asked for them.
-struct Preparation {
-  std::mutex mutex;
-  std::thread thread;
-  std::thread::id taker;
-  /// Referenced, under the lock, until the taker takes it up: a context whose font map has the fonts loaded.
-  PangoContext* ready = nullptr;
-  std::atomic<bool> isReady = false, stops = false;
-};
-
-Preparation& Prepared() {
-  static auto& preparation = *new Preparation;
-  return preparation;
-}
-
-PangoContext* MakeContext() {
-  PangoContext* made = pango_font_map_create_context(pango_cairo_font_map_get_default());
-  // Without hinting, a layout holds at every scale.
-  cairo_font_options_t* options = cairo_font_options_create();
-  cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
-  cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
-  cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
-  pango_cairo_context_set_font_options(made, options);
-  cairo_font_options_destroy(options);
-  pango_context_set_round_glyph_positions(made, false);
-  pango_context_set_language(made, pango_language_from_string("en"));
-  return made;
-}
-
-/// Referenced; null until the thread first sets a text.
-thread_local PangoContext* context = nullptr;
-/// Whether this thread has taken up fonts set up for it.
-thread_local bool tookUpPrepared = false;
-
-/// Each thread has its own, as it has its own font map, until it takes up one that was set up for it. Layouts keep
-/// the context that they were made in.
+/// Each thread has its own, as it has its own font map.
 PangoContext* Context() {
-  if (!context) context = MakeContext();
-  if (Preparation& preparation = Prepared();
-      preparation.isReady.load(std::memory_order_acquire) && std::this_thread::get_id() == preparation.taker) {
-    const std::scoped_lock lock(preparation.mutex);
-    preparation.isReady = false;
-    // The thread that set it up has let go of it.
-    g_object_unref(std::exchange(context, std::exchange(preparation.ready, nullptr)));
-    tookUpPrepared = true;
-  }
+  thread_local PangoContext* const context = [] {
+    PangoContext* made = pango_font_map_create_context(pango_cairo_font_map_get_default());
+    // Without hinting, a layout holds at every scale.
+    cairo_font_options_t* options = cairo_font_options_create();
+    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+    cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
+    pango_cairo_context_set_font_options(made, options);
+    cairo_font_options_destroy(options);
+    pango_context_set_round_glyph_positions(made, false);
+    pango_context_set_language(made, pango_language_from_string("en"));
+    return made;
+  }();
   return context;
 }
 
@@ -354,42 +317,6 @@ std::shared_ptr<const TextLayout> TextLayout::Get(std::string_view text, const T
     limit = cache.size() + kCacheLimit;
   }
   return cache.emplace(text, std::make_shared<const TextLayout>(text, style, box))->second;
-}
-
-void TextLayout::PrepareWeights(std::vector<int> weights) {
-  Preparation& preparation = Prepared();
-  if (preparation.thread.joinable()) return;
-  preparation.taker = std::this_thread::get_id();
-  preparation.thread = std::thread([weights = std::move(weights)] {
-    // The thread only; a player's window must not wait for it.
-    setpriority(PRIO_PROCESS, 0, 19);
-    // Letters in each family, in each language that the fonts are looked up for: Latin ones, signs that the Latin
-    // font lacks, a Chinese character, and signs and digits among Chinese, which take its language.
-    constexpr std::string_view kSample = "Aa1，中，1";
-    for (const int weight : weights) {
-      if (Prepared().stops) break;
-      TextStyle style;
-      style.weight = weight;
-      // Setting it is what loads the fonts.
-      const TextLayout sample(kSample, style, {});
-    }
-    PangoContext* made = std::exchange(context, nullptr);
-    if (!made) return;
-    if (Prepared().stops) return g_object_unref(made);
-    const std::scoped_lock lock(Prepared().mutex);
-    Prepared().ready = made;
-    Prepared().isReady.store(true, std::memory_order_release);
-  });
-  // Fonts must not be set up while the process ends.
-  std::atexit([] {
-    Prepared().stops = true;
-    Prepared().thread.join();
-  });
-}
-
-bool TextLayout::UsesPreparedFonts() {
-  Context();
-  return tookUpPrepared;
 }
 
 TextLayout::TextLayout(std::string_view text, const TextStyle& style, Vec2 box)

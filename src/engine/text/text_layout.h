@@ -37,12 +37,6 @@ class TextLayout {
   TextLayout(const TextLayout&) = delete;
   ~TextLayout();
 
-  /// Sets up the fonts of each of `weights` in every family, on a thread of low priority, and has this thread take
-  /// them up with its first layout after they are ready: the first text in a new weight is slow to set. Once only.
-  static void PrepareWeights(std::vector<int> weights);
-  /// Takes up the fonts that `PrepareWeights` set up for this thread if they are ready, and returns whether it has.
-  static bool UsesPreparedFonts();
-
   Vec2 Box() const { return box; }
   Vec2 Size() const { return size; }
   float FontSize() const { return style.fontSize * shrinkage; }

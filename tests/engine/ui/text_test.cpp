@@ -91,27 +91,21 @@ TEST(Text, CaretAndPointAgree) {
   EXPECT_EQ(text->CaretRect(0).max, Vec2(-150, 50));
 }
 
-struct PaintingCase {
-  std::string text;
-  TextStyle style;
-  Vec2 box;
-};
-
-std::vector<PaintingCase> PaintingCases() {
+TEST(Text, IsPaintedAlikeOnEveryThread) {
   const TextStyle outlined{.fontSize = 36, .outline = Color::Black()};
   const TextStyle tagged{.fontSize = 28, .markup = true, .outline = Color::Hex(0x6b2d00), .shadow = 4};
-  return {{"Journey's Bundle", outlined, {150, 40}},
-          {"<size=20>9.99</size>USD and <b>a long line that wraps</b>", tagged, {160, 0}},
-          {"点击 🎉 ok", {.wrap = false}, {0, 0}},
-          {"1\n2\n3", outlined, {0, 0}},
-          {"<color=#3fa34d>green</color> and <i>underlined</i>", {.underline = true, .markup = true}, {0, 0}},
-          {"您的游戏时长已达上限，请合理安排游戏时间。",
-           {.fontSize = 27, .weight = 700, .outline = Color::Black()},
-           {200, 0}}};
-}
-
-TEST(Text, IsPaintedAlikeOnEveryThread) {
-  const std::vector<PaintingCase> cases = PaintingCases();
+  const struct {
+    std::string text;
+    TextStyle style;
+    Vec2 box;
+  } cases[] = {{"Journey's Bundle", outlined, {150, 40}},
+               {"<size=20>9.99</size>USD and <b>a long line that wraps</b>", tagged, {160, 0}},
+               {"点击 🎉 ok", {.wrap = false}, {0, 0}},
+               {"1\n2\n3", outlined, {0, 0}},
+               {"<color=#3fa34d>green</color> and <i>underlined</i>", {.underline = true, .markup = true}, {0, 0}},
+               {"您的游戏时长已达上限，请合理安排游戏时间。",
+                {.fontSize = 27, .weight = 700, .outline = Color::Black()},
+                {200, 0}}};
   for (const auto& [text, style, box] : cases) {
     const TextLayout layout(text, style, box);
     for (const float scale : {0.5f, 1.f, 1.7f}) {
@@ -132,31 +126,6 @@ TEST(Text, IsPaintedAlikeOnEveryThread) {
       EXPECT_TRUE(there.bytes == here.bitmap.bytes) << text << " at " << scale;
       EXPECT_TRUE(strips.bytes == here.bitmap.bytes) << text << " in strips at " << scale;
     }
-  }
-}
-
-TEST(Text, IsSetAndPaintedAlikeWithFontsPreparedAhead) {
-  const std::vector<PaintingCase> cases = PaintingCases();
-  std::vector<std::unique_ptr<TextLayout>> before;
-  std::vector<Bitmap> painted;
-  for (const auto& [text, style, box] : cases) {
-    before.push_back(std::make_unique<TextLayout>(text, style, box));
-    painted.push_back(before.back()->Paint(1, Color::White()).bitmap);
-  }
-  TextLayout::PrepareWeights({100, 700, 900});
-  for (int tries = 0; !TextLayout::UsesPreparedFonts(); ++tries) {
-    ASSERT_LT(tries, 1000) << "the fonts were never ready";
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
-  for (size_t i = 0; i < cases.size(); ++i) {
-    const auto& [text, style, box] = cases[i];
-    // One set before, which sets itself again, and one set now.
-    const TextLayout after(text, style, box);
-    EXPECT_EQ(after.Size(), before[i]->Size()) << text;
-    EXPECT_TRUE(before[i]->Paint(1, Color::White()).bitmap.bytes == painted[i].bytes) << text;
-    EXPECT_TRUE(after.Paint(1, Color::White()).bitmap.bytes == painted[i].bytes) << text;
-    const Bitmap strip = before[i]->Painter(1, Color::White())(0, painted[i].height);
-    EXPECT_TRUE(strip.bytes == painted[i].bytes) << text;
   }
 }
 
