@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <functional>
 #include <iterator>
 #include <optional>
@@ -84,6 +85,14 @@ std::vector<Goal> Goals() {
   };
 }
 
+/// The middle value; of an even count, the mean of the middle two.
+double Median(std::vector<double>& values) {
+  const size_t half = values.size() / 2;
+  std::ranges::nth_element(values, values.begin() + static_cast<std::ptrdiff_t>(half));
+  if (values.size() % 2 != 0) return values[half];
+  return (values[half] + *std::max_element(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(half))) / 2;
+}
+
 double ToMilliseconds(double time, benchmark::TimeUnit unit) {
   return time * benchmark::GetTimeUnitMultiplier(benchmark::kMillisecond) / benchmark::GetTimeUnitMultiplier(unit);
 }
@@ -98,14 +107,20 @@ void GoalReporter::ReportRuns(const std::vector<Run>& runs) {
     if (run.error_occurred || run.run_type != Run::RT_Iteration) continue;
     std::string name = run.run_name.function_name;
     if (!run.run_name.args.empty()) name += "/" + run.run_name.args;
-    Result& result = results[name];
-    for (const auto& [counter, value] : run.counters) result.figures[counter] = value.value;
-    result.figures["cpu time"] = ToMilliseconds(run.GetAdjustedCPUTime(), run.time_unit);
-    result.label = run.report_label;
+    std::map<std::string, std::vector<double>>& figures = runsOf[name];
+    for (const auto& [counter, value] : run.counters) figures[counter].push_back(value.value);
+    figures["cpu time"].push_back(ToMilliseconds(run.GetAdjustedCPUTime(), run.time_unit));
+    labels[name] = run.report_label;
   }
 }
 
 void GoalReporter::Finalize() {
+  Results results;
+  for (auto& [name, figures] : runsOf) {
+    Result& result = results[name];
+    result.label = labels[name];
+    for (auto& [figure, values] : figures) result.figures[figure] = Median(values);
+  }
   std::ostream& out = GetOutputStream();
   std::vector<std::string_view> shortOfGoal;
   out << fmt::format("\n{:<72} {:>9} {:>9}  {:<16} {}\n", "Figure", "Now", "Goal", "Unit", "Met");
