@@ -3,13 +3,11 @@
 #include <charconv>
 #include <limits>
 
+#include "engine/core/json_body.h"
 #include "engine/core/strings.h"
 
 namespace tovik {
 namespace {
-
-/// Objects with more members than this get a hash index, so that large tables and hostile input stay linear.
-constexpr size_t kUnindexedMembers = 16;
 
 std::string NameOf(const Json::Key& key) { return key.isIndex ? std::to_string(key.index) : std::string(key.name); }
 
@@ -34,37 +32,6 @@ Integer Truncated(double value) {
 }
 
 }  // namespace
-
-struct Json::Body {
-  std::optional<size_t> PositionOf(std::string_view name) const {
-    if (!positions) {
-      const auto found = std::ranges::find(keys, name);
-      return found == keys.end() ? std::nullopt : std::optional<size_t>(found - keys.begin());
-    }
-    const auto found = positions->find(name);
-    return found == positions->end() ? std::nullopt : std::optional(found->second);
-  }
-
-  void Append(std::string name, Json value) {
-    if (positions) positions->emplace(name, keys.size());
-    keys.push_back(std::move(name));
-    values.push_back(std::move(value));
-    if (!positions) Reindex();
-  }
-
-  void Reindex() {
-    positions.reset();
-    if (keys.size() <= kUnindexedMembers) return;
-    positions = std::make_unique<Positions>();
-    for (size_t i = 0; i < keys.size(); ++i) positions->emplace(keys[i], i);
-  }
-
-  using Positions = StringMap<size_t>;
-  std::string text;
-  std::vector<Json> values;
-  std::vector<std::string> keys;
-  std::unique_ptr<Positions> positions;
-};
 
 Json::Json(int64_t value, bool wide)
     : kind(wide || !std::in_range<int>(value) ? Kind::Long : Kind::Int), integer(value) {}

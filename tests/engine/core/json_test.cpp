@@ -1,6 +1,9 @@
 #include "engine/core/json.h"
 
+#include <fmt/core.h>
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace tovik {
 namespace {
@@ -20,6 +23,68 @@ TEST(Json, RefusesMalformedAndDeepText) {
     EXPECT_FALSE(Json::TryParse(text));
     EXPECT_THROW(Json::Parse(text), JsonError);
   }
+}
+
+TEST(Json, ReadsWhatTheGrammarAllowsAndNothingElse) {
+  const struct {
+    std::string text;
+    std::optional<std::string> dump;  // None where the text must be refused.
+  } cases[] = {
+      {"\xEF\xBB\xBF {\"a\" :\t[ 1 ,\r\n-0 , 0.5e1 , 1E-2 ] } ", R"({"a":[1,0,5.0,0.01]})"},
+      {"[2147483647,-2147483649,9223372036854775808,1e-400]", "[2147483647,-2147483649,9.223372036854776e+18,0.0]"},
+      {R"(["\u00e9\ud83d\ude00\u0041\/","é"])", R"(["é😀A/","é"])"},
+      {R"({"a":1,"b":2,"a":3})", R"({"a":3,"b":2})"},
+      {std::string(128, '[') + std::string(128, ']'), std::string(128, '[') + std::string(128, ']')},
+      {std::string(129, '[') + std::string(129, ']'), std::nullopt},
+      {"[1,]", std::nullopt},
+      {R"({"a":1,})", std::nullopt},
+      {"[01]", std::nullopt},
+      {"1.", std::nullopt},
+      {".5", std::nullopt},
+      {"-", std::nullopt},
+      {"+1", std::nullopt},
+      {"1e", std::nullopt},
+      {"1e400", std::nullopt},
+      {"\"\x01\"", std::nullopt},
+      {R"("\x")", std::nullopt},
+      {R"("\ud800")", std::nullopt},
+      {R"("\ud800\u0041")", std::nullopt},
+      {R"("\udc00")", std::nullopt},
+      {R"("\u12G4")", std::nullopt},
+      {"\"\xC0\xAF\"", std::nullopt},
+      {"\"\xED\xA0\x80\"", std::nullopt},
+      {"\"\xF4\x90\x80\x80\"", std::nullopt},
+      {"\"\xC3\"", std::nullopt},
+      {"\xEF\xBB", std::nullopt},
+      {"tru", std::nullopt},
+      {"{a:1}", std::nullopt},
+      {R"({"a" 1})", std::nullopt},
+      {R"({"a":1}x)", std::nullopt},
+      {"\"open", std::nullopt},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.text);
+    const Json json = Json::TryParse(test.text);
+    if (test.dump) {
+      EXPECT_EQ(json.Dump(), *test.dump);
+    } else {
+      EXPECT_FALSE(json);
+    }
+  }
+  const Json kinds = Json::Parse("[2147483647,2147483648,9223372036854775807,9223372036854775808,1.0]");
+  EXPECT_TRUE(kinds[0].IsInt() && kinds[1].IsLong() && kinds[2].IsLong() && kinds[3].IsDouble() && kinds[4].IsDouble());
+}
+
+TEST(Json, AMemberGivenTwiceInALargeObjectKeepsItsPlaceAndItsLastValue) {
+  std::string text = "{";
+  for (int i = 0; i < 40; ++i) text += fmt::format("\"k{}\":{},", i, i);
+  text += R"("k3":"again","k39":null})";
+  const Json table = Json::Parse(text);
+  EXPECT_EQ(table.Size(), 40);
+  EXPECT_EQ(table.Keys()[3], "k3");
+  EXPECT_EQ(table.GetString("k3"), "again");
+  EXPECT_TRUE(table.Has("k39") && !table.Find("k39"));
+  EXPECT_EQ(table.GetInt("k38"), 38);
 }
 
 TEST(Json, HandlesShareEditsAndClonesDoNot) {
