@@ -11,11 +11,15 @@
 #include "engine/storage/data_folder.h"
 #include "engine/storage/settings.h"
 #include "engine/storage/store.h"
+#include "engine/ui/fonts.h"
 
 namespace tovik {
 namespace {
 
 constexpr const char* kFirstScene = "login_scene";
+/// How long the first scene shows before the fonts are set up: well after its first frame, and before a player can
+/// open a window.
+constexpr int kFramesBeforeFonts = 60;
 
 void ConnectNetwork(const GameOptions& options) {
   Network::SetReachable(!options.offline);
@@ -44,7 +48,12 @@ void Game::Prepare(const GameOptions& options) {
   InstallHooks();
 }
 
-void Game::LoadFirstScene() { Scene::Load(kFirstScene); }
+void Game::LoadFirstScene() {
+  Scene::Load(kFirstScene);
+  Loop::EachFrame(Phase::Late, [frames = 0]() mutable {
+    if (++frames == kFramesBeforeFonts) PrepareFonts();
+  });
+}
 
 void Game::Stop() {
   Loop::Quit();

@@ -10,6 +10,12 @@ const XmlElement* Lookup(const StringMap<const XmlElement*>& map, std::string_vi
   return found != map.end() ? found->second : nullptr;
 }
 
+void GatherValues(const XmlElement& element, std::string_view attribute, std::vector<std::string>& values) {
+  if (const std::string* value = element.Find(attribute); value && std::ranges::count(values, *value) == 0)
+    values.push_back(*value);
+  for (const XmlElement& child : element.children) GatherValues(child, attribute, values);
+}
+
 }  // namespace
 
 TemplateLibrary& TemplateLibrary::Instance() {
@@ -60,6 +66,12 @@ std::vector<std::string> TemplateLibrary::Paths() const {
   std::vector<std::string> paths;
   for (const Entry& entry : entries) paths.push_back(entry.path);
   return paths;
+}
+
+std::vector<std::string> TemplateLibrary::Values(std::string_view attribute) const {
+  std::vector<std::string> values;
+  for (const XmlElement& document : documents) GatherValues(document, attribute, values);
+  return values;
 }
 
 const XmlElement* TemplateLibrary::FindSource(std::string_view path) const {

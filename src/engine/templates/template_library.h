@@ -21,6 +21,8 @@ class TemplateLibrary {
   /// Null when there is none, or when it cannot be expanded (which is recorded).
   const Element* Find(std::string_view path);
   std::vector<std::string> Paths() const;
+  /// Each value that an attribute of that name has anywhere in the templates, pieces and styles, once.
+  std::vector<std::string> Values(std::string_view attribute) const;
 
   const XmlElement* FindSource(std::string_view path) const;
   const XmlElement* FindPiece(std::string_view id) const;

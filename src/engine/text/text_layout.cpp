@@ -31,6 +31,9 @@ constexpr int kPixelsPerStrip = 12000, kMostStrips = 4;
 /// weight and not again for each size, which is slow. Metrics scale exactly, since nothing is hinted.
 constexpr float kSetSize = 100;
 constexpr Color kSoftShadow{0, 0, 0, 0.35f};
+/// A text for each set of fonts that a weight may need: Latin letters and digits; signs that the Latin font lacks;
+/// Chinese, in its own family; and signs and digits among Chinese, which take its language.
+constexpr std::string_view kFontSamples[] = {"Aa1", "A，", "中", "中，1"};
 
 float FromPango(int units) { return static_cast<float>(units) / PANGO_SCALE; }
 int ToPango(float length) { return static_cast<int>(std::clamp(length, -1e6f, 1e6f) * PANGO_SCALE); }
@@ -88,7 +91,7 @@ PangoAttrList* Attributes(const Markup& content, const TextStyle& style, float f
     if (span.color)
       add(pango_attr_foreground_new(channel(span.color->r), channel(span.color->g), channel(span.color->b)));
     if (span.size) add(pango_attr_size_new_absolute(ToPango(*span.size * factor)));
-    if (span.bold) add(pango_attr_weight_new(PANGO_WEIGHT_HEAVY));
+    if (span.bold) add(pango_attr_weight_new(static_cast<PangoWeight>(TextStyle::kBoldWeight)));
     if (span.italic) add(pango_attr_style_new(PANGO_STYLE_ITALIC));
   }
   return list;
@@ -317,6 +320,13 @@ std::shared_ptr<const TextLayout> TextLayout::Get(std::string_view text, const T
     limit = cache.size() + kCacheLimit;
   }
   return cache.emplace(text, std::make_shared<const TextLayout>(text, style, box))->second;
+}
+
+int TextLayout::PiecesOfPreparation() { return static_cast<int>(std::size(kFontSamples)); }
+
+void TextLayout::Prepare(int weight, int piece) {
+  // Setting a sample is what looks its fonts up, loads and measures them.
+  const TextLayout sample(kFontSamples[std::clamp(piece, 0, PiecesOfPreparation() - 1)], {.weight = weight}, {});
 }
 
 TextLayout::TextLayout(std::string_view text, const TextStyle& style, Vec2 box)

@@ -37,6 +37,12 @@ class TextLayout {
   TextLayout(const TextLayout&) = delete;
   ~TextLayout();
 
+  /// How many pieces setting up the fonts of one weight takes.
+  static int PiecesOfPreparation();
+  /// Sets up one piece of the fonts of `weight` for this thread, each piece quick: the first text in a weight, family
+  /// or language is slow to set, since its fonts are looked up, loaded and measured then.
+  static void Prepare(int weight, int piece);
+
   Vec2 Box() const { return box; }
   Vec2 Size() const { return size; }
   float FontSize() const { return style.fontSize * shrinkage; }

@@ -6,6 +6,9 @@ namespace tovik {
 
 /// How a text is set. Lengths are in design units.
 struct TextStyle {
+  /// That of words in `<b>`.
+  static constexpr int kBoldWeight = 900;
+
   float fontSize = 30;
   /// From 100 to 900.
   int weight = 800;

@@ -1,3 +1,6 @@
+#include <gmock/gmock.h>
+
+#include "engine/ui/fonts.h"
 #include "framework/constants/level_state.h"
 #include "framework/framework.h"
 #include "idle/model/idle_data_model.h"
@@ -73,6 +76,14 @@ TEST_F(GameTest, TheUpdatePromptReadsItsOwnRuleAmongOthers) {
   RequestUpdateWindow();
   Run("wait 0.1");
   EXPECT_TRUE(KvConst::NeedShowUpdateWindow);
+}
+
+TEST_F(GameTest, TheFontsOfEveryWeightInUseAreSetUpSoonAfterTheFirstScene) {
+  Launch(1);
+  EXPECT_THAT(PreparedWeights(), testing::IsEmpty()) << "not while the first scene starts";
+  Run("wait 2");
+  // The templates' own, the default and that of bold words.
+  EXPECT_THAT(PreparedWeights(), testing::IsSupersetOf({500, 700, 800, 900}));
 }
 
 }  // namespace
