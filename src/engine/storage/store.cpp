@@ -2,7 +2,12 @@
 
 #include <sqlite3.h>
 
-#include <future>
+#include <pthread.h>
+
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
 
 #include "engine/core/errors.h"
 #include "engine/core/files.h"
@@ -107,13 +112,81 @@ class Database {
   std::unique_ptr<sqlite3, decltype(&sqlite3_close)> handle{nullptr, &sqlite3_close};
 };
 
+/// Writes runs of changes to the database one after the other, in the order in which they came, on a thread of its own
+/// that lives as long as the store stays open. Only it uses the database while it has changes to write.
+class Writer {
+ public:
+  explicit Writer(Database& database) : database(database), thread([this] { Serve(); }) {}
+  Writer(const Writer&) = delete;
+  /// Once what was queued is written.
+  ~Writer() {
+    {
+      const std::scoped_lock lock(mutex);
+      stopping = true;
+    }
+    wake.notify_one();
+    thread.join();
+  }
+
+  void Queue(Changes changes) {
+    {
+      const std::scoped_lock lock(mutex);
+      queued.push_back(std::move(changes));
+    }
+    wake.notify_one();
+  }
+
+  /// Waits until everything queued is written.
+  void Drain() {
+    std::unique_lock lock(mutex);
+    idle.wait(lock, [&] { return queued.empty() && !writing; });
+  }
+
+  /// The runs that could not be written since the last call, each with what went wrong.
+  std::vector<std::pair<Changes, std::string>> TakeFailures() {
+    const std::scoped_lock lock(mutex);
+    return std::exchange(failures, {});
+  }
+
+ private:
+  void Serve() {
+    std::unique_lock lock(mutex);
+    for (;;) {
+      wake.wait(lock, [&] { return stopping || !queued.empty(); });
+      if (queued.empty()) return;
+      Changes changes = std::move(queued.front());
+      queued.pop_front();
+      writing = true;
+      lock.unlock();
+      std::string failure;
+      try {
+        database.Save(changes);
+      } catch (const std::exception& error) {
+        failure = error.what();
+      }
+      lock.lock();
+      writing = false;
+      if (!failure.empty()) failures.emplace_back(std::move(changes), std::move(failure));
+      if (queued.empty()) idle.notify_all();
+    }
+  }
+
+  Database& database;
+  std::mutex mutex;
+  std::condition_variable wake, idle;
+  std::deque<Changes> queued;
+  std::vector<std::pair<Changes, std::string>> failures;
+  bool writing = false, stopping = false;
+  // Last, so that it starts once the rest is ready.
+  std::thread thread;
+};
+
 struct State {
   Entries entries;
   std::set<std::string> changed;
   std::optional<Database> database;
-  /// The write under way on a thread of its own, which alone uses the database until it ends. It gives the changes
-  /// and what went wrong, if anything did.
-  std::future<std::pair<Changes, std::string>> writing;
+  /// Started by the first flush in the background; ends before the database closes, and before the process ends.
+  std::unique_ptr<Writer> writer;
   int batches = 0;
 };
 
@@ -132,14 +205,20 @@ Changes TakeChanges(State& state) {
   return changes;
 }
 
-/// Waits for the write under way. If it failed, that is recorded, and its keys are written again with the next flush.
-void FinishWriting(State& state) {
-  if (!state.writing.valid()) return;
-  auto [changes, failure] = state.writing.get();
-  if (failure.empty()) return;
-  Errors::Record("Saving: " + failure);
-  for (auto& [key, value] : changes) state.changed.insert(std::move(key));
+/// Records the writes in the background that failed, and marks their keys to be written again with the next flush,
+/// with the values that they have by then. With `waits`, first waits for the writes under way.
+void HearFromWriter(State& state, bool waits) {
+  if (!state.writer) return;
+  if (waits) state.writer->Drain();
+  for (auto& [changes, failure] : state.writer->TakeFailures()) {
+    Errors::Record("Saving: " + failure);
+    for (auto& [key, value] : changes) state.changed.insert(std::move(key));
+  }
 }
+
+/// A child made by `fork` has none of the parent's threads: it starts a writer of its own if it needs one, and leaves
+/// the parent's, whose lock may have been held, untouched.
+void ForgetWriterInChild() { static_cast<void>(Current().writer.release()); }
 
 template <class T>
 const T* Lookup(std::string_view key) {
@@ -149,7 +228,7 @@ const T* Lookup(std::string_view key) {
 
 /// Writes the changes now, whatever batches are open.
 void FlushNow(State& state) {
-  FinishWriting(state);
+  HearFromWriter(state, true);
   if (!state.database || state.changed.empty()) return;
   Changes changes = TakeChanges(state);
   if (Guarded("Saving", [&] { state.database->Save(changes); })) return;
@@ -188,6 +267,7 @@ void Store::Close() {
   State& state = Current();
   // A batch open now only puts off flushes: its changes are written here, and it still ends as it began.
   FlushNow(state);
+  state.writer.reset();
   state = {.batches = state.batches};
 }
 
@@ -223,16 +303,13 @@ void Store::Flush() {
 void Store::FlushInBackground() {
   State& state = Current();
   if (state.batches > 0) return;
-  FinishWriting(state);
+  HearFromWriter(state, false);
   if (!state.database || state.changed.empty()) return;
-  state.writing = std::async(std::launch::async, [&database = *state.database, changes = TakeChanges(state)] {
-    try {
-      database.Save(changes);
-      return std::pair(changes, std::string());
-    } catch (const std::exception& error) {
-      return std::pair(changes, std::string(error.what()));
-    }
-  });
+  if (!state.writer) {
+    [[maybe_unused]] static const bool forgetsInChildren = pthread_atfork(nullptr, nullptr, ForgetWriterInChild) == 0;
+    state.writer = std::make_unique<Writer>(*state.database);
+  }
+  state.writer->Queue(TakeChanges(state));
 }
 
 }  // namespace tovik

@@ -28,8 +28,9 @@ class Store {
   /// Writes all changes or none, and returns once they would survive a power cut. A failure is recorded, and the
   /// changes wait for the next flush. Costs nothing when nothing has changed.
   static void Flush();
-  /// As `Flush`, with the same guarantees, but returns at once and writes on a thread of its own. The changes survive
-  /// a power cut once that write ends; the next flush of either kind, and `Close`, wait for it first.
+  /// As `Flush`, with the same guarantees, but returns at once: the store's writer thread writes the changes after
+  /// those of the flushes in the background before, and they survive a power cut once it has. `Flush` and `Close` wait
+  /// for all of them first, and so does the end of the process.
   static void FlushInBackground();
 
   /// While one lives, flushes of either kind are put off, and the last to end flushes once: for a run of saves that may

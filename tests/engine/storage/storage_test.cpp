@@ -56,6 +56,34 @@ TEST(Store, KeepsWhatWasFlushedWhenTheProcessDies) {
   Store::Close();
 }
 
+TEST(Store, WritesEachFlushInTheBackgroundInTurnBeforeTheProcessEnds) {
+  // Beside the temporary folder, which the end of the process takes away.
+  const fs::path folder = DataFolder::Path().string() + "-exit";
+  fs::create_directories(folder);
+  constexpr int kSaves = 40;
+  const auto saveAndExit = [&] {
+    Store::Open(folder);
+    for (int save = 1; save <= kSaves; ++save) {
+      Store::SetInt("last", save);
+      Store::SetString(fmt::format("save {}", save), std::string(save * 1000, 'x'));
+      if (save % 2 == 0) Store::Delete(fmt::format("save {}", save - 1));
+      Store::FlushInBackground();
+    }
+    // Ends as a player's quit does, without closing the store.
+    std::exit(0);
+  };
+  EXPECT_EXIT(saveAndExit(), testing::ExitedWithCode(0), "");
+
+  Store::Open(folder);
+  EXPECT_EQ(Store::GetInt("last"), kSaves);
+  for (int save = 1; save <= kSaves; ++save) {
+    EXPECT_EQ(Store::Has(fmt::format("save {}", save)), save % 2 == 0) << save;
+  }
+  EXPECT_EQ(Store::GetString(fmt::format("save {}", kSaves)).size(), kSaves * 1000u);
+  Store::Close();
+  fs::remove_all(folder);
+}
+
 TEST(Store, ClosingInsideABatchKeepsItsChangesAndTheBatchesCounted) {
   const fs::path folder = DataFolder::Path();
   const auto closeInBatchAndDie = [&] {
@@ -108,14 +136,9 @@ TEST(Store, MovesEachDamagedFileAside) {
 }
 
 TEST(Store, AFullDiskKeepsTheLastFlushAndTheChangesWait) {
-  const fs::path folder = DataFolder::Path() / "full";
-  fs::create_directories(folder);
-  Store::Open(folder);
-  Store::SetString("kept", "old");
-  Store::Close();
   // The disk fills up in the middle of a flush; the exit code tells whether the failure was recorded, and whether the
   // changes went out once there was room again.
-  const auto fillAndDie = [&](bool makeRoom) {
+  const auto fillAndDie = [&](const fs::path& folder, bool makeRoom, bool inBackground) {
     Store::Open(folder);
     std::signal(SIGXFSZ, SIG_IGN);
     rlimit limit{};
@@ -124,25 +147,36 @@ TEST(Store, AFullDiskKeepsTheLastFlushAndTheChangesWait) {
     setrlimit(RLIMIT_FSIZE, &full);
     Store::SetString("kept", "new");
     Store::SetString("large", std::string(300'000, 'x'));
+    // A write in the background that fails is heard of at the next flush, which writes its changes again.
+    if (inBackground) Store::FlushInBackground();
     Store::Flush();
     const bool recorded = !Errors::Take().empty();
     setrlimit(RLIMIT_FSIZE, &limit);
     if (makeRoom) Store::Flush();
     std::_Exit(recorded && Errors::Take().empty() ? 0 : 1);
   };
-  EXPECT_EXIT(fillAndDie(false), testing::ExitedWithCode(0), "");
-  Store::Open(folder);
-  EXPECT_EQ(Store::GetString("kept"), "old");
-  EXPECT_FALSE(Store::Has("large"));
-  Store::Close();
+  for (const bool inBackground : {false, true}) {
+    SCOPED_TRACE(inBackground ? "in the background" : "at once");
+    const fs::path folder = DataFolder::Path() / (inBackground ? "full-later" : "full");
+    fs::create_directories(folder);
+    Store::Open(folder);
+    Store::SetString("kept", "old");
+    Store::Close();
 
-  EXPECT_EXIT(fillAndDie(true), testing::ExitedWithCode(0), "");
-  Store::Open(folder);
-  EXPECT_EQ(Store::GetString("kept"), "new");
-  EXPECT_EQ(Store::GetString("large").size(), 300'000u);
-  EXPECT_FALSE(fs::exists(folder / "store.db.damaged-1"));
-  Store::DeleteAll();
-  Store::Close();
+    EXPECT_EXIT(fillAndDie(folder, false, inBackground), testing::ExitedWithCode(0), "");
+    Store::Open(folder);
+    EXPECT_EQ(Store::GetString("kept"), "old");
+    EXPECT_FALSE(Store::Has("large"));
+    Store::Close();
+
+    EXPECT_EXIT(fillAndDie(folder, true, inBackground), testing::ExitedWithCode(0), "");
+    Store::Open(folder);
+    EXPECT_EQ(Store::GetString("kept"), "new");
+    EXPECT_EQ(Store::GetString("large").size(), 300'000u);
+    EXPECT_FALSE(fs::exists(folder / "store.db.damaged-1"));
+    Store::DeleteAll();
+    Store::Close();
+  }
 }
 
 TEST(DataFolder, RefusesASecondInstanceAndNamesThatLeaveIt) {
