@@ -29,9 +29,10 @@ uint8_t ToByte(float channel) {
 }
 
 /// Whether any of the polygon is on the screen.
-bool Touches(std::span<const Vertex> corners, const Rect& view) {
+template <class Corner>
+bool Touches(std::span<const Corner> corners, const Rect& view) {
   Rect bounds{corners[0].position, corners[0].position};
-  for (const Vertex& corner : corners.subspan(1)) {
+  for (const Corner& corner : corners.subspan(1)) {
     bounds.min = {std::min(bounds.min.x, corner.position.x), std::min(bounds.min.y, corner.position.y)};
     bounds.max = {std::max(bounds.max.x, corner.position.x), std::max(bounds.max.y, corner.position.y)};
   }
@@ -129,7 +130,7 @@ bool DrawList::Shows(const Affine& transform, Rect area) const {
   const Vec2 left = origin + xAxis * area.min.x, right = origin + xAxis * area.max.x;
   const Vec2 down = yAxis * area.min.y, up = yAxis * area.max.y;
   const Vertex corners[] = {{left + down}, {right + down}, {right + up}, {left + up}};
-  if (!Touches(corners, view)) return false;
+  if (!Touches<Vertex>(corners, view)) return false;
   return std::ranges::none_of(cuts, [&](const HalfPlane& keep) {
     return std::ranges::all_of(corners, [&](const Vertex& corner) { return keep.Depth(corner.position) < 0; });
   });
@@ -195,26 +196,55 @@ void DrawList::AddShine(const Drawable& drawable) {
   shapesUnderShine.clear();
 }
 
-void DrawList::Emit(const Sprite& sprite, std::span<const Vertex> corners, bool asAdditive, Color factor) {
+void DrawList::Polygon(const Sprite& sprite, std::span<const FlatVertex> corners, Color color) {
+  if (corners.size() < 3 || !Touches(corners, view)) return;
+  // What cuts, brightens past 1 or shines takes the way of every shape.
+  if (!cuts.empty() || shining || std::max({tint.r, tint.g, tint.b}) > 1) {
+    coloured.clear();
+    for (const FlatVertex& corner : corners) coloured.push_back({corner.position, corner.uv, color});
+    return Polygon(sprite, coloured);
+  }
   const Sprite::Data& data = sprite.Get();
-  Texture* texture = data.texture.get();
+  const Color shade = color * tint;
+  const std::array<uint8_t, 4> bytes{ToByte(shade.r), ToByte(shade.g), ToByte(shade.b), ToByte(shade.a)};
+  Point* point = AddShape(data.texture.get(), additive, corners.size());
+  // Copies, which the compiler can keep at hand, since the points might otherwise overwrite them.
+  const Vec2 texelCorner = data.corner, texels = data.pixels, viewCorner(view.min.x, view.max.y);
+  const float pixelsPerUnit = scale;
+  for (const FlatVertex& corner : corners) {
+    *point++ = {PixelOf(corner.position, viewCorner, pixelsPerUnit) + kTieBreak, bytes,
+                texelCorner + texels.Scaled({corner.uv.x, 1 - corner.uv.y})};
+  }
+}
+
+DrawList::Point* DrawList::AddShape(Texture* texture, bool asAdditive, size_t count) {
   if (batches.empty() || batches.back().texture != texture || batches.back().additive != asAdditive ||
       batches.back().grey != grey) {
     batches.push_back({texture, grey, asAdditive, pointCount, 0, indexCount, 0});
   }
   Batch& batch = batches.back();
-
-  const int first = static_cast<int>(batch.pointCount), count = static_cast<int>(corners.size());
-  const size_t newIndices = 3 * (corners.size() - 2);
+  const size_t newIndices = 3 * (count - 2);
   if (indices.size() < indexCount + newIndices) indices.resize(std::max(2 * indices.size(), indexCount + newIndices));
-  if (points.size() < pointCount + corners.size())
-    points.resize(std::max(2 * points.size(), pointCount + corners.size()));
-  for (int i = 2, *index = indices.data() + indexCount; i < count; ++i, index += 3) {
+  if (points.size() < pointCount + count) points.resize(std::max(2 * points.size(), pointCount + count));
+  // A fan from the first corner.
+  const int first = static_cast<int>(batch.pointCount);
+  int* index = indices.data() + indexCount;
+  for (int corner = first + 2; corner < first + static_cast<int>(count); ++corner, index += 3) {
     index[0] = first;
-    index[1] = first + i - 1;
-    index[2] = first + i;
+    index[1] = corner - 1;
+    index[2] = corner;
   }
-  Point* point = points.data() + pointCount;
+  Point* const added = points.data() + pointCount;
+  batch.pointCount += count;
+  batch.indexCount += newIndices;
+  pointCount += count;
+  indexCount += newIndices;
+  return added;
+}
+
+void DrawList::Emit(const Sprite& sprite, std::span<const Vertex> corners, bool asAdditive, Color factor) {
+  const Sprite::Data& data = sprite.Get();
+  Point* point = AddShape(data.texture.get(), asAdditive, corners.size());
   // Copies, which the compiler can keep at hand, since the points might otherwise overwrite them.
   const Vec2 texelCorner = data.corner, texels = data.pixels, viewCorner(view.min.x, view.max.y);
   const float pixelsPerUnit = scale;
@@ -230,10 +260,6 @@ void DrawList::Emit(const Sprite& sprite, std::span<const Vertex> corners, bool 
     *point++ = {PixelOf(corner.position, viewCorner, pixelsPerUnit) + kTieBreak, bytes,
                 texelCorner + texels.Scaled({corner.uv.x, 1 - corner.uv.y})};
   }
-  batch.pointCount += corners.size();
-  batch.indexCount += newIndices;
-  pointCount += corners.size();
-  indexCount += newIndices;
 }
 
 }  // namespace tovik

@@ -20,6 +20,12 @@ struct Vertex {
   Color color;
 };
 
+/// A corner of a shape that is all of one colour.
+struct FlatVertex {
+  Vec2 position;
+  Vec2 uv;
+};
+
 /// The triangles of one frame, in batches that share a texture. It knows nothing of the graphics device. Drawables add
 /// their shapes in `Drawable::Draw`; an empty sprite stands for plain colour.
 class DrawList {
@@ -41,6 +47,8 @@ class DrawList {
 
   /// A convex shape.
   void Polygon(const Sprite& sprite, std::span<const Vertex> corners);
+  /// A convex shape of one colour, with less work than one whose corners each carry it.
+  void Polygon(const Sprite& sprite, std::span<const FlatVertex> corners, Color color);
   /// The part `uv` of the sprite on the rectangle `area`, which `transform` takes into the world.
   void Quad(const Sprite& sprite, const Affine& transform, Rect area, Color color = {}, Rect uv = {{0, 0}, {1, 1}});
   /// Whether some of `area`, as `transform` takes it into the world, would be seen: inside the view and the masks.
@@ -75,6 +83,8 @@ class DrawList {
   void Add(const DrawOrder::Entry& entry);
   void AddShine(const Drawable& drawable);
   void Emit(const Sprite& sprite, std::span<const Vertex> corners, bool asAdditive, Color factor);
+  /// The points of a new convex shape of so many corners, at the end of a batch of that texture, and its triangles.
+  Point* AddShape(Texture* texture, bool asAdditive, size_t count);
   Vec2 ToPixel(Vec2 world) const { return PixelOf(world, {view.min.x, view.max.y}, scale); }
   /// `viewCorner` is the view's upper left corner.
   static Vec2 PixelOf(Vec2 world, Vec2 viewCorner, float scale) {
@@ -106,7 +116,7 @@ class DrawList {
   std::vector<HalfPlane> cuts;
   size_t maskCuts = 0;
   std::vector<Shape> shapesUnderShine;
-  std::vector<Vertex> clipped, scratch;
+  std::vector<Vertex> clipped, scratch, coloured;
 };
 
 }  // namespace tovik

@@ -172,7 +172,7 @@ void SolidPainter::Emit(FaceCorners face, Color color, const Sprite& sprite) {
   const Vec2 centre = lens.view.Center();
   const float focalLength = lens.focalLength;
   if (vertices.size() != face.size()) vertices.resize(face.size());
-  Vertex* vertex = vertices.data();
+  FlatVertex* vertex = vertices.data();
   for (const FaceCorner& corner : face) {
     const Vec3 seen = toEye.Point(corner.position);
     if (seen.z < kNearest / 2) {
@@ -181,9 +181,9 @@ void SolidPainter::Emit(FaceCorners face, Color color, const Sprite& sprite) {
       SplitFace(face, limit, far, near);
       return Emit(far, color, sprite);
     }
-    *vertex++ = {centre + seen.Xy() * (focalLength / seen.z), corner.uv, color};
+    *vertex++ = {centre + seen.Xy() * (focalLength / seen.z), corner.uv};
   }
-  list->Polygon(sprite, vertices);
+  list->Polygon(sprite, vertices, color);
 }
 
 }  // namespace tovik

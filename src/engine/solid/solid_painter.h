@@ -67,7 +67,7 @@ class SolidPainter {
   std::vector<std::pair<const Solid*, Affine>> moving;
   Outline scratch, near, far;
   std::vector<Vec2> footprint, hull;
-  std::vector<Vertex> vertices;
+  std::vector<FlatVertex> vertices;
 };
 
 }  // namespace tovik

@@ -118,6 +118,25 @@ TEST(Drawing, TheShineCrossesFromLeftToRight) {
   EXPECT_EQ(lit, "*.. .*. ..* ... ... ");
 }
 
+TEST(Drawing, ASolidsPictureTakesItsCamerasTintAndMask) {
+  // The front of a box fills the screen; the camera looks at it straight on, from the middle of the screen.
+  constexpr const char* kCamera = R"(SolidCamera pos="0 0 -10")";
+  constexpr const char* kBox = R"(<Solid extent="8 8 4" base="0 -4 0" color="#080" shadow="false"/>)";
+  // In the middle, then to the right.
+  const std::pair<std::string, const char*> cases[] = {
+      {fmt::format("<{}/>", kCamera), "080 080"},
+      {fmt::format(R"(<{} color="1 1 1 0.5"/>)", kCamera), "040 040"},
+      {fmt::format(R"(<{} color="1.5 1.5 1.5"/>)", kCamera), "0f0 0f0"},
+      {fmt::format(R"(<RectMask size="2" pos="1.5 0"><{}/></RectMask>)", kCamera), "000 080"},
+  };
+  for (const auto& [camera, expected] : cases) {
+    LoadScene(fmt::format("<Node>{}{}</Node>", camera, kBox));
+    Loop::Step();
+    const Bitmap picture = Renderer::Get().Capture();
+    EXPECT_EQ(fmt::format("{} {}", ColorAt(picture, {}), ColorAt(picture, {150, 0})), expected) << camera;
+  }
+}
+
 TEST(Screen, StaysPortraitAndTheCanvasFollowsItAndTheCamera) {
   const Ref<Node> canvas = LoadScene(R"(<Canvas><Node anchor="top-right"/></Canvas>)");
   const struct {
