@@ -31,6 +31,7 @@ class Devices {
   Vec2 position;
   std::optional<Key> key;
   std::string typed;
+  PointerDispatch pointer;
 
  private:
   Devices() {
@@ -80,8 +81,6 @@ class Devices {
         return;
     }
   }
-
-  PointerDispatch pointer;
 };
 
 void Feed(Fed fed) { Devices::Instance().queue.push_back(std::move(fed)); }
@@ -113,6 +112,7 @@ Vec3 Input::PointerWorldPosition() { return Camera::ScreenToWorld(PointerPositio
 bool Input::WasPressed(Key key) { return Devices::Instance().key == key; }
 bool Input::WasTyped(char character) { return Devices::Instance().typed.find(character) != std::string::npos; }
 Ref<Node> Input::TopmostHit(Vec2 point) { return HitTest(point); }
+Ref<Node> Input::PressHit() { return Devices::Instance().pointer.PressHit(); }
 
 std::string Clipboard::Get() { return clipboard.get ? clipboard.get() : clipboard.text; }
 

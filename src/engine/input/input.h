@@ -46,6 +46,9 @@ class Input {
   static Ref<Node> TopmostHit(Vec2 point);
   static bool IsOverInterface(Vec2 point) { return static_cast<bool>(TopmostHit(point)); }
   static bool IsPointerOverInterface() { return IsOverInterface(PointerPosition()); }
+  /// The topmost node that caught the last press where it began, tested once as it began; none when the press landed
+  /// on no interface.
+  static Ref<Node> PressHit();
 };
 
 /// Text shared with other programs. Without a window it is kept in memory.

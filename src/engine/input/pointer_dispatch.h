@@ -13,6 +13,8 @@ class PointerDispatch {
   void Move(Vec2 point);
   void Up(Vec2 point);
   static void Wheel(Vec2 point, Vec2 notches);
+  /// What the last press landed on, as the hit test found it when the press began.
+  Ref<Node> PressHit() const { return event.hit; }
 
  private:
   void BeginDrag();

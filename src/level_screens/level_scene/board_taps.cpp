@@ -55,7 +55,7 @@ void BoardTaps::OnGameStart() {
 }
 
 void BoardTaps::OnUpdate() {
-  if (Input::Touch() == TouchPhase::Began) canStartRayCast = !Input::IsPointerOverInterface();
+  if (Input::Touch() == TouchPhase::Began) canStartRayCast = !Input::PressHit();
   if (Input::Touch() != TouchPhase::Ended) return;
 
   const Ref<Node> hit = Input::TopmostHit(Input::PointerPosition());

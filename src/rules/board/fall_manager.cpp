@@ -366,8 +366,11 @@ std::array<std::pair<std::string_view, size_t>, 5> Unfinishers() {
 
 bool FallManager::IsFinished() {
   // Input holds keep no move open.
-  return std::cmp_equal(state.holds.size(), state.Held(HoldKind::Input)) &&
-         std::ranges::all_of(Unfinishers(), [](const auto& counter) { return counter.second == 0; });
+  if (!std::cmp_equal(state.holds.size(), state.Held(HoldKind::Input))) return false;
+  // Every count of `Unfinishers` is 0; asked in every frame, so it stops at the first that is not.
+  return !state.stoppedForGood && state.fallingShapes.empty() && !state.owesFallFinish && !state.waitTouchedItemFall &&
+         std::ranges::none_of(LevelManager::slots,
+                              [](const Ref<Slot>& cell) { return cell->lockUsing || cell->IsUsing(); });
 }
 
 std::string FallManager::Unfinished() {

@@ -4,12 +4,15 @@
 namespace tovik {
 namespace {
 
-/// One pass over the board. It runs in every frame, so it looks at each cell once and keeps its buffers.
+/// One pass over the board. It is asked in every frame, so it looks at each cell once, keeps its buffers, and walks
+/// the groups again only when what it found may have changed.
 class GroupSearch {
  public:
-  /// Fills the front of `groups` and empties the rest, reusing their memory.
+  /// Fills the front of `groups` and empties the rest, reusing their memory. When the board is as the last search
+  /// left it and no hint has changed since, `groups` already holds the answer and the walk would set no hint.
   void Run(std::vector<Slots>& groups) {
-    Survey();
+    if (Survey() && !stale) return;
+    stale = false;
     size_t count = 0;
     for (int index = 0; index < std::ssize(cells); ++index) {
       if (std::exchange(cells[index].visited, true)) continue;
@@ -31,29 +34,56 @@ class GroupSearch {
     for (; count < groups.size(); ++count) groups[count].clear();
   }
 
+  /// Notes the hints as the search and the hint pass left them, which the next search compares.
+  void Remember() {
+    for (Cell& cell : cells) cell.hint = cell.shape ? cell.shape->groupType : 0;
+  }
+
+  /// The groups were emptied or the board replaced: the next search walks them whatever it finds.
+  void Forget() { stale = true; }
+
  private:
   static constexpr int kNoGroup = -1, kBoosters = 0;
 
   struct Cell {
+    const Slot* slot = nullptr;
     Shape* shape = nullptr;
     /// Cells join when their keys are equal.
     int key = kNoGroup;
+    /// The item's hint when the last search ended.
+    int hint = 0;
     /// It holds an item that is not docked.
     bool loose = false;
     bool settled = false, startsToFall = false, visited = false;
+
+    /// What the walk reads of the cell, and the hint that it and the hint pass last left.
+    bool IsAsBefore(const Cell& before) const {
+      return slot == before.slot && shape == before.shape && key == before.key && loose == before.loose &&
+             settled == before.settled && startsToFall == before.startsToFall &&
+             (!shape || shape->groupType == before.hint);
+    }
   };
 
-  void Survey() {
-    cells.clear();
-    for (const Ref<Slot>& slot : LevelManager::slots) {
-      Cell& cell = cells.emplace_back(Cell{slot->shape.Get()});
-      if (!cell.shape) continue;
-      const Shape& shape = *cell.shape;
-      cell.key = shape.IsNormalItem() ? kBoosters : shape.IsSolidColorItem() ? shape.bit : kNoGroup;
-      cell.loose = !slot->isDock && !shape.IsDock();
-      cell.startsToFall = shape.State() < Shape::FallState::Falling;
-      cell.settled = cell.loose && (cell.key == kBoosters || (!shape.filledNewly && !cell.startsToFall));
+  /// True when every cell is as the last search left it.
+  bool Survey() {
+    const size_t count = LevelManager::slots.size();
+    bool same = count == cells.size() && height == LevelManager::gridHeight;
+    cells.resize(count);
+    height = LevelManager::gridHeight;
+    for (size_t index = 0; index < count; ++index) {
+      const Slot& slot = *LevelManager::slots[index];
+      Cell cell{&slot, slot.shape.Get()};
+      if (cell.shape) {
+        const Shape& shape = *cell.shape;
+        cell.key = shape.IsNormalItem() ? kBoosters : shape.IsSolidColorItem() ? shape.bit : kNoGroup;
+        cell.loose = !slot.isDock && !shape.IsDock();
+        cell.startsToFall = shape.State() < Shape::FallState::Falling;
+        cell.settled = cell.loose && (cell.key == kBoosters || (!shape.filledNewly && !cell.startsToFall));
+      }
+      same = same && cell.IsAsBefore(cells[index]);
+      cells[index] = cell;
     }
+    return same;
   }
 
   /// Left, up, right, down.
@@ -98,7 +128,14 @@ class GroupSearch {
   }
 
   std::vector<Cell> cells;
+  int height = 0;
+  bool stale = true;
 };
+
+GroupSearch& TheSearch() {
+  static auto& search = *new GroupSearch;
+  return search;
+}
 
 int HintForCubes(int count) {
   namespace needed = Const::ITEM_NEED_NUM;
@@ -111,9 +148,11 @@ int HintForCubes(int count) {
 
 bool LevelManager::UpdateGroups(bool isDo) {
   if (!isDo) return false;
-  static GroupSearch search;
+  GroupSearch& search = TheSearch();
   search.Run(groups);
-  return UpdateSlotGroupType();
+  const bool noMove = UpdateSlotGroupType();
+  search.Remember();
+  return noMove;
 }
 
 bool LevelManager::UpdateSlotGroupType() {
@@ -147,8 +186,13 @@ Slots LevelManager::GetGroupBySlot(Ref<Slot> slot) {
   return {};
 }
 
-void LevelManager::ClearGroup() {
+void LevelManager::ForgetGroups() {
   groups.clear();
+  TheSearch().Forget();
+}
+
+void LevelManager::ClearGroup() {
+  ForgetGroups();
   for (const Ref<Slot> slot : slots) {
     if (slot->shape) slot->shape->SetGroupType(Const::GROUP_TYPE::NONE);
   }

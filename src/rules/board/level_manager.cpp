@@ -18,7 +18,7 @@ void LevelManager::Init(Slots cells) {
 
 void LevelManager::Clear() {
   slots.clear();
-  groups.clear();
+  ForgetGroups();
   currentTouchSlot = nullptr;
   lockedSlots.clear();
   isFinish = isWin = isInShuffle = canShuffle = false;

@@ -137,6 +137,9 @@ class LevelManager {
   static inline Slots lockedSlots;
 
  private:
+  /// Empties the groups, so that the next search walks the board afresh.
+  static void ForgetGroups();
+
   static inline std::vector<Slots> groups;
   static inline bool isInShuffle = false;
   /// The last search found no group of cubes that could be tapped.

@@ -23,6 +23,8 @@ TEST_F(ControlsTest, PollingSeesBothPhasesOfAnInstantClick) {
     Loop::Step();
     EXPECT_EQ(Input::Touch(), phase);
     EXPECT_EQ(Input::IsPointerOverInterface(), over);
+    const Ref<Node> pressed = Input::PressHit();
+    EXPECT_EQ(pressed ? pressed->tag : "", over ? "Guide" : "") << "the last press found what it landed on";
   }
 }
 

@@ -1,3 +1,5 @@
+#include <fmt/ranges.h>
+
 #include "board/core/shuffle_animation.h"
 #include "engine/audio/audio.h"
 #include "framework/constants/notices/board.h"
@@ -103,6 +105,71 @@ TEST_F(BoardRules, ABoardWithoutAPairIsShuffledForFreeUntilTwoCubesTouch) {
     EXPECT_EQ(Count(Const::BALL_YELLOW), 2);
     EXPECT_FALSE(Cell(1, LevelManager::gridHeight - 2)->IsBall());
     EXPECT_EQ(Game().moveCount, 30);
+  }
+}
+
+/// The groups of two or more that a walk of the board at rest finds, each as its sorted cells, sorted.
+std::vector<std::string> GroupsOnTheBoard() {
+  const auto keyOf = [](const Ref<Slot>& cell) {
+    return cell->IsNormalItem() ? 0 : cell->IsBall() ? cell->ShapeBit() : -1;
+  };
+  std::vector<std::string> found;
+  std::vector<bool> seen(LevelManager::slots.size());
+  for (const Ref<Slot> start : LevelManager::slots) {
+    if (seen[start->index] || keyOf(start) < 0) continue;
+    std::vector<std::string> names;
+    Slots open{start};
+    seen[start->index] = true;
+    while (!open.empty()) {
+      const Ref<Slot> cell = open.back();
+      open.pop_back();
+      names.push_back(fmt::format("{}{}", cell->X, cell->Y));
+      for (const Ref<Slot> next : LevelManager::GetNeighborSlots(cell)) {
+        if (!seen[next->index] && keyOf(next) == keyOf(start)) open.push_back(next), seen[next->index] = true;
+      }
+    }
+    std::ranges::sort(names);
+    if (names.size() > 1) found.push_back(fmt::format("{}", fmt::join(names, " ")));
+  }
+  std::ranges::sort(found);
+  return found;
+}
+
+/// The groups of the last search, as `GroupsOnTheBoard` writes them, and every cell's hint.
+std::pair<std::vector<std::string>, std::string> LastSearch() {
+  std::vector<std::string> groups;
+  for (const Slots& group : LevelManager::Groups()) {
+    if (group.empty()) break;
+    std::vector<std::string> names;
+    for (const Ref<Slot> cell : group) names.push_back(fmt::format("{}{}", cell->X, cell->Y));
+    std::ranges::sort(names);
+    groups.push_back(fmt::format("{}", fmt::join(names, " ")));
+  }
+  std::ranges::sort(groups);
+  std::string hints;
+  for (const Ref<Slot> cell : LevelManager::slots)
+    hints += fmt::format("{:x} ", cell->shape ? cell->shape->groupType : 0);
+  return {groups, hints};
+}
+
+TEST_F(BoardRules, TheGroupsAndHintsFollowTheBoardFromMoveToMoveAndComeBackWhenCleared) {
+  // Many colours leave groups without hints; three make hints and boosters.
+  for (const std::string_view colours : {"", "colors r g b\n"}) {
+    SCOPED_TRACE(colours);
+    std::string field = fmt::format("moves 99\n{}", colours);
+    for (int row = 0; row < 7; ++row) field += "| . . . . . . .\n";
+    Start(field);
+    Rng player(3);
+    for (int move = 0; move < 12 && !Game().isFinish; ++move) {
+      SCOPED_TRACE(fmt::format("after move {}\n{}", move, Board()));
+      const auto searched = LastSearch();
+      EXPECT_EQ(searched.first, GroupsOnTheBoard());
+      LevelManager::ClearGroup();
+      LevelManager::UpdateGroups();
+      EXPECT_EQ(LastSearch(), searched) << "a search after the hints were taken away sets them again";
+      const Ref<Slot> cell = player.Pick(BoardDriver::TappableCells());
+      Move(cell->X, cell->Y);
+    }
   }
 }
 
