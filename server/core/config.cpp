@@ -2,6 +2,7 @@
 
 #include "engine/core/files.h"
 #include "engine/core/strings.h"
+#include "engine/core/workers.h"
 
 namespace tovik::server {
 
@@ -10,11 +11,16 @@ namespace fs = std::filesystem;
 Config::Config(fs::path folder) : folder(std::move(folder)) {
   if (!fs::is_directory(this->folder))
     throw std::runtime_error("the server's data is missing: " + this->folder.string());
+  std::vector<fs::path> paths;
   for (const auto& entry : fs::recursive_directory_iterator(this->folder)) {
-    if (entry.path().extension() != ".json") continue;
-    const Json content = Json::TryParse(ReadFile(entry.path()).value_or(""));
-    if (!content) throw std::runtime_error(entry.path().string() + " is not JSON");
-    files[ToLower(entry.path().lexically_relative(this->folder).replace_extension().string())] = content;
+    if (entry.path().extension() == ".json") paths.push_back(entry.path());
+  }
+  // The files share nothing, so they are read side by side.
+  std::vector<Json> contents(paths.size());
+  WorkGroup::ForEach(paths.size(), [&](size_t i) { contents[i] = Json::TryParse(ReadFile(paths[i]).value_or("")); });
+  for (size_t i = 0; i < paths.size(); ++i) {
+    if (!contents[i]) throw std::runtime_error(paths[i].string() + " is not JSON");
+    files[ToLower(paths[i].lexically_relative(this->folder).replace_extension().string())] = contents[i];
   }
 }
 

@@ -1,6 +1,7 @@
 // Json to and from text. The only file that includes the JSON library, which is slow to compile; it now only escapes
 // texts for writing.
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -310,9 +311,10 @@ std::string Json::Dump(int indent) const {
     void Write(const Json& json, int depth) {
       if (json.IsArray() || json.IsObject()) return WriteContainer(json, depth);
       if (json.IsString()) return WriteString(json.body->text);
-      if (json.IsDouble()) return WriteFraction(json.AsDouble());
+      if (json.IsDouble()) return WriteFraction(json.fraction);
       if (json.IsNumber()) {
-        text += std::to_string(json.AsLong());
+        std::array<char, 24> digits{};
+        text.append(digits.data(), std::to_chars(digits.data(), digits.data() + digits.size(), json.integer).ptr);
       } else {
         text += !json.IsBool() ? "null" : json.AsBool() ? "true" : "false";
       }
@@ -339,8 +341,16 @@ std::string Json::Dump(int indent) const {
     }
 
     void WriteString(const std::string& value) {
-      if (std::ranges::all_of(value, [](char c) { return c >= ' ' && c <= '~' && c != '"' && c != '\\'; })) {
-        text.append(1, '"').append(value).append(1, '"');
+      // Bytes that stand for themselves: printable ASCII but the quote and the backslash.
+      static constexpr auto kPlain = [] {
+        std::array<bool, 256> plain{};
+        for (int c = ' '; c <= '~'; ++c) plain[c] = c != '"' && c != '\\';
+        return plain;
+      }();
+      if (std::ranges::all_of(value, [](char c) { return kPlain[static_cast<unsigned char>(c)]; })) {
+        text += '"';
+        text += value;
+        text += '"';
       } else {
         text += nlohmann::json(value).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
       }
