@@ -2,11 +2,74 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include "engine/core/errors.h"
 
 namespace tovik {
 namespace {
+
+/// The mixing library, opened with the first mixer: a run that plays no sound never loads it, nor the codecs and
+/// synthesisers behind it, which make up a good part of the time a new process spends loading libraries.
+struct Library {
+  template <class Function>
+  void Bind(Function*& function, const char* name) {
+    // POSIX lets a data pointer from dlsym stand for a function.
+    function = reinterpret_cast<Function*>(dlsym(handle, name));  // NOLINT(cppcoreguidelines-pro-type-reinterpret-cast)
+    isComplete = isComplete && function;
+  }
+
+  /// Whether the library and all its functions are there.
+  bool Load() {
+    if (handle) return isComplete;
+    handle = dlopen("libSDL2_mixer-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
+    if (!handle) return false;
+    Bind(OpenAudio, "Mix_OpenAudio");
+    Bind(CloseAudio, "Mix_CloseAudio");
+    Bind(AllocateChannels, "Mix_AllocateChannels");
+    Bind(GroupChannels, "Mix_GroupChannels");
+    Bind(GroupOldest, "Mix_GroupOldest");
+    Bind(GroupAvailable, "Mix_GroupAvailable");
+    Bind(LoadWAV, "Mix_LoadWAV");
+    Bind(FreeChunk, "Mix_FreeChunk");
+    Bind(LoadMUS, "Mix_LoadMUS");
+    Bind(FreeMusic, "Mix_FreeMusic");
+    Bind(PlayMusic, "Mix_PlayMusic");
+    Bind(PauseMusic, "Mix_PauseMusic");
+    Bind(ResumeMusic, "Mix_ResumeMusic");
+    Bind(VolumeMusic, "Mix_VolumeMusic");
+    Bind(Volume, "Mix_Volume");
+    Bind(PlayChannel, "Mix_PlayChannel");
+    Bind(HaltChannel, "Mix_HaltChannel");
+    Bind(Playing, "Mix_Playing");
+    Bind(GetChunk, "Mix_GetChunk");
+    return isComplete;
+  }
+
+  void* handle = nullptr;
+  bool isComplete = true;
+  decltype(&Mix_OpenAudio) OpenAudio = nullptr;
+  decltype(&Mix_CloseAudio) CloseAudio = nullptr;
+  decltype(&Mix_AllocateChannels) AllocateChannels = nullptr;
+  decltype(&Mix_GroupChannels) GroupChannels = nullptr;
+  decltype(&Mix_GroupOldest) GroupOldest = nullptr;
+  decltype(&Mix_GroupAvailable) GroupAvailable = nullptr;
+  decltype(&Mix_LoadWAV) LoadWAV = nullptr;
+  decltype(&Mix_FreeChunk) FreeChunk = nullptr;
+  decltype(&Mix_LoadMUS) LoadMUS = nullptr;
+  decltype(&Mix_FreeMusic) FreeMusic = nullptr;
+  decltype(&Mix_PlayMusic) PlayMusic = nullptr;
+  decltype(&Mix_PauseMusic) PauseMusic = nullptr;
+  decltype(&Mix_ResumeMusic) ResumeMusic = nullptr;
+  decltype(&Mix_VolumeMusic) VolumeMusic = nullptr;
+  decltype(&Mix_Volume) Volume = nullptr;
+  decltype(&Mix_PlayChannel) PlayChannel = nullptr;
+  decltype(&Mix_HaltChannel) HaltChannel = nullptr;
+  decltype(&Mix_Playing) Playing = nullptr;
+  decltype(&Mix_GetChunk) GetChunk = nullptr;
+};
+
+Library mix;
 
 constexpr int kSampleRate = 44100;
 constexpr int kBufferFrames = 1024;
@@ -28,13 +91,18 @@ Mixer* Mixer::Get() { return instance.get(); }
 
 bool Mixer::Open() {
   if (instance) return true;
+  if (!mix.Load()) {
+    const char* why = dlerror();
+    Errors::Record(fmt::format("Cannot open the sound mixer: {}", why ? why : "a function is missing"));
+    return false;
+  }
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-  if (Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferFrames) != 0) {
+  if (mix.OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferFrames) != 0) {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
   }
-  Mix_AllocateChannels(kEffectStreams);
-  Mix_GroupChannels(0, kEffectStreams - 1, kEffectGroup);
+  mix.AllocateChannels(kEffectStreams);
+  mix.GroupChannels(0, kEffectStreams - 1, kEffectGroup);
   instance.reset(new Mixer);
   return true;
 }
@@ -43,28 +111,28 @@ void Mixer::Close() { instance.reset(); }
 
 Mixer::~Mixer() {
   StopMusic();
-  for (const auto& [file, chunk] : chunks) Mix_FreeChunk(chunk);
-  Mix_CloseAudio();
+  for (const auto& [file, chunk] : chunks) mix.FreeChunk(chunk);
+  mix.CloseAudio();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 void Mixer::PlayMusic(const File& file) {
   StopMusic();
-  music = Mix_LoadMUS(file.c_str());
+  music = mix.LoadMUS(file.c_str());
   if (!music) return RecordLoadFailure(file);
-  Mix_PlayMusic(music, kForever);
+  mix.PlayMusic(music, kForever);
 }
 
-void Mixer::StopMusic() { Mix_FreeMusic(std::exchange(music, nullptr)); }
+void Mixer::StopMusic() { mix.FreeMusic(std::exchange(music, nullptr)); }
 
-void Mixer::SetMusicPaused(bool paused) { paused ? Mix_PauseMusic() : Mix_ResumeMusic(); }
+void Mixer::SetMusicPaused(bool paused) { paused ? mix.PauseMusic() : mix.ResumeMusic(); }
 
-void Mixer::SetMusicVolume(float volume) { Mix_VolumeMusic(ToMixerVolume(volume)); }
+void Mixer::SetMusicVolume(float volume) { mix.VolumeMusic(ToMixerVolume(volume)); }
 
 Mix_Chunk* Mixer::Load(const File& file) {
   const auto [entry, isNew] = chunks.try_emplace(file);
   if (isNew) {
-    entry->second = Mix_LoadWAV(file.c_str());
+    entry->second = mix.LoadWAV(file.c_str());
     if (!entry->second) RecordLoadFailure(file);
   }
   return entry->second;
@@ -73,23 +141,23 @@ Mix_Chunk* Mixer::Load(const File& file) {
 void Mixer::Unload(const File& file) {
   // A scene's last sound rings on into the next scene rather than being cut off.
   if (!ChannelsOf(file).empty()) return;
-  if (const auto entry = chunks.extract(file)) Mix_FreeChunk(entry.mapped());
+  if (const auto entry = chunks.extract(file)) mix.FreeChunk(entry.mapped());
 }
 
 void Mixer::PlayEffect(const File& file, float volume) {
   Mix_Chunk* chunk = Load(file);
   if (!chunk) return;
   // Asked in this order, because a stream may fall silent between the two questions.
-  const int oldest = Mix_GroupOldest(kEffectGroup);
-  const int free = Mix_GroupAvailable(kEffectGroup);
+  const int oldest = mix.GroupOldest(kEffectGroup);
+  const int free = mix.GroupAvailable(kEffectGroup);
   const int channel = free >= 0 ? free : oldest;
-  Mix_Volume(channel, ToMixerVolume(volume));
-  Mix_PlayChannel(channel, chunk, 0);
+  mix.Volume(channel, ToMixerVolume(volume));
+  mix.PlayChannel(channel, chunk, 0);
 }
 
 void Mixer::StopEffect(const File& file) {
   for (const int channel : ChannelsOf(file)) {
-    if (channel < kEffectStreams) Mix_HaltChannel(channel);
+    if (channel < kEffectStreams) mix.HaltChannel(channel);
   }
 }
 
@@ -100,18 +168,18 @@ void Mixer::StartLoop(const void* owner, const File& file, float volume) {
   const size_t index = std::ranges::find(loopOwners, nullptr) - loopOwners.begin();
   if (index == loopOwners.size()) {
     loopOwners.emplace_back();
-    Mix_AllocateChannels(kEffectStreams + loopOwners.size());
+    mix.AllocateChannels(kEffectStreams + loopOwners.size());
   }
   loopOwners[index] = owner;
-  Mix_Volume(kEffectStreams + index, ToMixerVolume(volume));
-  Mix_PlayChannel(kEffectStreams + index, chunk, kForever);
+  mix.Volume(kEffectStreams + index, ToMixerVolume(volume));
+  mix.PlayChannel(kEffectStreams + index, chunk, kForever);
 }
 
 void Mixer::StopLoop(const void* owner) {
   const auto slot = std::ranges::find(loopOwners, owner);
   if (slot == loopOwners.end()) return;
   *slot = nullptr;
-  Mix_HaltChannel(kEffectStreams + (slot - loopOwners.begin()));
+  mix.HaltChannel(kEffectStreams + (slot - loopOwners.begin()));
 }
 
 std::vector<int> Mixer::ChannelsOf(const File& file) const {
@@ -119,7 +187,7 @@ std::vector<int> Mixer::ChannelsOf(const File& file) const {
   const auto entry = chunks.find(file);
   if (entry == chunks.end()) return channels;
   for (int channel = 0; channel < kEffectStreams + std::ssize(loopOwners); ++channel) {
-    if (Mix_Playing(channel) && Mix_GetChunk(channel) == entry->second) channels.push_back(channel);
+    if (mix.Playing(channel) && mix.GetChunk(channel) == entry->second) channels.push_back(channel);
   }
   return channels;
 }
