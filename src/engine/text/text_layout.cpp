@@ -56,6 +56,15 @@ PangoContext* Context() {
   return context;
 }
 
+/// Letters of that weight in the families, at the size at which every text is set.
+PangoFontDescription* SetFont(int weight) {
+  PangoFontDescription* font = pango_font_description_new();
+  pango_font_description_set_family_static(font, kFamilies);
+  pango_font_description_set_weight(font, static_cast<PangoWeight>(std::clamp(weight, 100, 900)));
+  pango_font_description_set_absolute_size(font, ToPango(kSetSize));
+  return font;
+}
+
 /// Each bad byte becomes one '?', so that byte positions stay as they are.
 std::string Repaired(std::string_view source) {
   std::string text(source.substr(0, kMaxTextBytes));
@@ -322,11 +331,23 @@ std::shared_ptr<const TextLayout> TextLayout::Get(std::string_view text, const T
   return cache.emplace(text, std::make_shared<const TextLayout>(text, style, box))->second;
 }
 
-int TextLayout::PiecesOfPreparation() { return static_cast<int>(std::size(kFontSamples)); }
+int TextLayout::PiecesOfPreparation() { return 2 * static_cast<int>(std::size(kFontSamples)); }
 
 void TextLayout::Prepare(int weight, int piece) {
-  // Setting a sample is what looks its fonts up, loads and measures them.
-  const TextLayout sample(kFontSamples[std::clamp(piece, 0, PiecesOfPreparation() - 1)], {.weight = weight}, {});
+  const std::string sample(kFontSamples[std::clamp(piece, 0, PiecesOfPreparation() - 1) / 2]);
+  if (piece % 2 == 1) {
+    // Setting the sample measures its fonts and its letters.
+    const TextLayout layout(sample, {.weight = weight}, {});
+    return;
+  }
+  // Breaking it into runs, as setting it would, looks its fonts up and loads them, which is about half the work.
+  PangoAttrList* attributes = Attributes(Markup{sample}, {.weight = weight}, 1);
+  PangoFontDescription* font = SetFont(weight);
+  pango_attr_list_insert_before(attributes, pango_attr_font_desc_new(font));
+  pango_font_description_free(font);
+  GList* runs = pango_itemize(Context(), sample.c_str(), 0, static_cast<int>(sample.size()), attributes, nullptr);
+  g_list_free_full(runs, [](gpointer run) { pango_item_free(static_cast<PangoItem*>(run)); });
+  pango_attr_list_unref(attributes);
 }
 
 TextLayout::TextLayout(std::string_view text, const TextStyle& style, Vec2 box)
@@ -371,10 +392,7 @@ void TextLayout::Set(float factor, bool breaksWords) {
   shrinkage = factor;
   this->breaksWords = breaksWords;
   unitsPerSet = std::max(FontSize(), 1.f) / kSetSize;
-  PangoFontDescription* font = pango_font_description_new();
-  pango_font_description_set_family_static(font, kFamilies);
-  pango_font_description_set_weight(font, static_cast<PangoWeight>(std::clamp(style.weight, 100, 900)));
-  pango_font_description_set_absolute_size(font, ToPango(kSetSize));
+  PangoFontDescription* font = SetFont(style.weight);
   pango_layout_set_font_description(layout, font);
   pango_font_description_free(font);
   if (style.wrap && box.x > 0) pango_layout_set_width(layout, ToPango((box.x + kFitTolerance) / unitsPerSet));
