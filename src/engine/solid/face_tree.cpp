@@ -43,7 +43,7 @@ void FaceTree::Attach(int branch, int piece) {
 }
 
 void FaceTree::Keep(int branch) {
-  if (static_cast<size_t>(branch) < builtBranches) changedBranches.emplace_back(branch, branches[branch]);
+  if (static_cast<size_t>(branch) < markedBranches) changedBranches.emplace_back(branch, branches[branch]);
 }
 
 void FaceTree::Build() {
@@ -53,7 +53,7 @@ void FaceTree::Build() {
   Grow(std::move(all), 0);
   LayOutInWalkingOrder();
   changedBranches.clear();
-  builtBranches = branches.size();
+  builtBranches = markedBranches = branches.size();
   builtPieces = pieces.size();
   builtCorners = corners.size();
 }
@@ -146,15 +146,22 @@ int FaceTree::AddBranch(int from, bool isBehind, int piece) {
   return branches[from].next[isBehind];
 }
 
-void FaceTree::RemoveInserted() {
+FaceTree::Mark FaceTree::Marked() {
+  markedBranches = branches.size();
+  return {changedBranches.size(), branches.size(), pieces.size(), corners.size()};
+}
+
+void FaceTree::RemoveInserted(std::optional<Mark> since) {
+  const Mark to = since.value_or(Mark{0, builtBranches, builtPieces, builtCorners});
   // Backwards, so that a branch changed twice gets its first state back.
-  for (auto change = changedBranches.rbegin(); change != changedBranches.rend(); ++change) {
-    branches[change->first] = change->second;
+  while (changedBranches.size() > to.changes) {
+    branches[changedBranches.back().first] = changedBranches.back().second;
+    changedBranches.pop_back();
   }
-  changedBranches.clear();
-  branches.resize(builtBranches);
-  pieces.resize(builtPieces);
-  corners.resize(builtCorners);
+  branches.resize(to.branches);
+  pieces.resize(to.pieces);
+  corners.resize(to.corners);
+  markedBranches = to.branches;
 }
 
 }  // namespace tovik

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "engine/solid/face.h"
@@ -17,8 +18,15 @@ class FaceTree {
   /// Once, after the last `Add`.
   void Build();
 
+  /// What has been inserted so far, to go back to. Each mark costs a little in the insertions after it.
+  struct Mark {
+    size_t changes = 0, branches = 0, pieces = 0, corners = 0;
+  };
+
   void Insert(FaceCorners face, const Plane& plane, int tag) { InsertAt(0, Store(face, plane, tag), 0); }
-  void RemoveInserted();
+  Mark Marked();
+  /// Removes what was inserted after the mark, or all that was without one.
+  void RemoveInserted(std::optional<Mark> since = std::nullopt);
 
   /// Calls `visit(tag, corners)` with each piece that faces the eye, the farthest first.
   template <class Visit>
@@ -64,7 +72,8 @@ class FaceTree {
   /// Makes the branch beyond `from` on that side, in the plane of the piece, and returns it.
   int AddBranch(int from, bool isBehind, int piece);
 
-  /// Before an insertion changes a built branch, so that `RemoveInserted` puts back only what changed.
+  /// Before an insertion changes a branch that was there at the last mark, so that `RemoveInserted` puts back only what
+  /// changed.
   void Keep(int branch);
 
   /// The root is the ground's plane.
@@ -72,7 +81,7 @@ class FaceTree {
   std::vector<Piece> pieces;
   std::vector<FaceCorner> corners, front, back;
   std::vector<std::pair<int, Branch>> changedBranches;
-  size_t builtBranches = 1, builtPieces = 0, builtCorners = 0;
+  size_t builtBranches = 1, builtPieces = 0, builtCorners = 0, markedBranches = 1;
 };
 
 }  // namespace tovik

@@ -34,6 +34,7 @@ void Solid::Set(const SolidShape& newShape, const Affine& newPlacement, Look new
   placement = newPlacement;
   look = std::move(newLook);
   mesh = Mesh(shape, look.topUv);
+  revision = ++revisions;
   fixedPlace.reset();
 }
 
@@ -44,6 +45,7 @@ void Solid::Fix() {
 
 void Solid::OnCreate() {
   if (mesh.Points().empty()) mesh = Mesh(shape, look.topUv);
+  revision = ++revisions;
 }
 
 void Solid::OnEnable() { Running().push_back(this); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -50,6 +51,9 @@ class Solid final : public Component {
   std::optional<Affine> fixedPlace;
   /// Its number among the fixed solids; the painter's to set.
   int slot = -1;
+  /// New with each new mesh, and told apart from those of all other solids.
+  uint64_t revision = 0;
+  static inline uint64_t revisions = 0;
 };
 
 }  // namespace tovik

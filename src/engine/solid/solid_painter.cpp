@@ -63,6 +63,8 @@ void SolidPainter::Paint(DrawList& target, const Lens& newLens) {
 void SolidPainter::TakeInFixedSolids() {
   tree = {};
   coats.clear();
+  inserted.clear();
+  insertedFaces.clear();
   fixed.clear();
   for (const Ref<Solid> solid : Scene::Root()->GetAllInChildren<Solid>()) {
     if (!solid->fixedPlace) continue;
@@ -78,7 +80,6 @@ void SolidPainter::TakeInFixedSolids() {
     });
   }
   tree.Build();
-  fixedCoats = coats.size();
 }
 
 void SolidPainter::LayGround(Fixed& ground, const Solid& solid) {
@@ -94,20 +95,26 @@ void SolidPainter::LayGround(Fixed& ground, const Solid& solid) {
   ground.uncovered = {ground.top};
 }
 
-int SolidPainter::AddCoat(const Solid& solid, Mesh::Facing facing, Vec3 normal, int slot) {
+SolidPainter::Coat SolidPainter::CoatOf(const Solid& solid, Mesh::Facing facing, Vec3 normal, int slot) {
   const Solid::Look& look = solid.look;
   const Sprite& own = facing == Mesh::Facing::Top ? look.top : facing == Mesh::Facing::Front ? look.front : look.side;
-  coats.push_back({daylight::Shade(look.color, normal), own ? &own : &look.side, slot});
+  return {daylight::Shade(look.color, normal), own ? &own : &look.side, slot};
+}
+
+int SolidPainter::AddCoat(const Solid& solid, Mesh::Facing facing, Vec3 normal, int slot) {
+  coats.push_back(CoatOf(solid, facing, normal, slot));
   return static_cast<int>(coats.size()) - 1;
 }
 
 void SolidPainter::SortSolids() {
-  tree.RemoveInserted();
-  coats.resize(fixedCoats);
   moving.clear();
   for (Fixed& entry : fixed) entry.isThere = false;
   isInView.assign(fixed.size(), false);
 
+  // What a moving solid's insertion does depends only on the fixed solids and the insertions before it. So those at
+  // the front that come out as they were are kept, and the tree goes back to where the first that does not began.
+  size_t kept = 0;
+  bool keeping = true;
   for (const Solid* solid : Solid::Running()) {
     const Affine place = solid->node->World() * solid->placement;
     if (solid->fixedPlace && IsSame(place, *solid->fixedPlace)) {
@@ -118,10 +125,52 @@ void SolidPainter::SortSolids() {
     }
     moving.emplace_back(solid, place);
     if (!IsInView(place)) continue;
-    solid->mesh.ForEachFace(place, scratch, [&](FaceCorners face, const Plane& plane, Mesh::Facing facing) {
-      if (plane.Height(lens.eye) > 0) tree.Insert(face, plane, AddCoat(*solid, facing, plane.normal, -1));
-    });
+    if (keeping && KeepInserted(kept, *solid, place)) {
+      ++kept;
+      continue;
+    }
+    if (std::exchange(keeping, false)) RemoveInsertedFrom(kept);
+    Insert(*solid, place);
   }
+  if (keeping) RemoveInsertedFrom(kept);
+}
+
+bool SolidPainter::KeepInserted(size_t index, const Solid& solid, const Affine& place) {
+  if (index >= inserted.size()) return false;
+  const Inserted& entry = inserted[index];
+  if (entry.solid != &solid || entry.revision != solid.revision || !IsSame(entry.place, place)) return false;
+  const size_t end = index + 1 < inserted.size() ? inserted[index + 1].firstFace : insertedFaces.size();
+  const std::span<const InsertedFace> faces = std::span(insertedFaces).subspan(entry.firstFace, end - entry.firstFace);
+  // The same faces must face the eye.
+  for (const InsertedFace& face : faces) {
+    if ((face.plane.Height(lens.eye) > 0) != (face.coat >= 0)) return false;
+  }
+  // Its look may have changed without its shape.
+  for (const InsertedFace& face : faces) {
+    if (face.coat >= 0) coats[face.coat] = CoatOf(solid, face.facing, face.plane.normal, -1);
+  }
+  return true;
+}
+
+void SolidPainter::RemoveInsertedFrom(size_t index) {
+  if (index >= inserted.size()) return;
+  const Inserted& first = inserted[index];
+  tree.RemoveInserted(first.before);
+  coats.resize(first.coatsBefore);
+  insertedFaces.resize(first.firstFace);
+  inserted.resize(index);
+}
+
+void SolidPainter::Insert(const Solid& solid, const Affine& place) {
+  inserted.push_back({&solid, solid.revision, place, tree.Marked(), coats.size(), insertedFaces.size()});
+  solid.mesh.ForEachFace(place, scratch, [&](FaceCorners face, const Plane& plane, Mesh::Facing facing) {
+    int coat = -1;
+    if (plane.Height(lens.eye) > 0) {
+      coat = AddCoat(solid, facing, plane.normal, -1);
+      tree.Insert(face, plane, coat);
+    }
+    insertedFaces.push_back({plane, facing, coat});
+  });
 }
 
 bool SolidPainter::IsInView(const Affine& place) const {

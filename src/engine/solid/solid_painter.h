@@ -35,6 +35,21 @@ class SolidPainter {
     /// Of its fixed solid; -1 for a moving one.
     int slot = -1;
   };
+  /// A moving solid as the picture inserted it into the tree, in the order of insertion, so that the next picture can
+  /// keep those at the front that it would insert the same.
+  struct Inserted {
+    const Solid* solid = nullptr;
+    uint64_t revision = 0;
+    Affine place;
+    FaceTree::Mark before;
+    size_t coatsBefore = 0, firstFace = 0;
+  };
+  struct InsertedFace {
+    Plane plane;
+    Mesh::Facing facing;
+    /// Of its pieces; -1 where it faced away and was left out.
+    int coat = -1;
+  };
   struct Fixed {
     Outline shadow;
     /// Of ground: its top, and the pieces of that which no later ground covers.
@@ -46,8 +61,13 @@ class SolidPainter {
 
   void TakeInFixedSolids();
   void LayGround(Fixed& ground, const Solid& solid);
+  static Coat CoatOf(const Solid& solid, Mesh::Facing facing, Vec3 normal, int slot);
   int AddCoat(const Solid& solid, Mesh::Facing facing, Vec3 normal, int slot);
   void SortSolids();
+  /// Whether the solid, there, would be inserted as it was the picture before; if so, takes its coats anew.
+  bool KeepInserted(size_t index, const Solid& solid, const Affine& place);
+  void RemoveInsertedFrom(size_t index);
+  void Insert(const Solid& solid, const Affine& place);
   bool IsInView(const Affine& place) const;
   void TraceShadow(const Solid& solid, const Affine& place, Outline& outline);
   void PaintGround();
@@ -58,13 +78,14 @@ class SolidPainter {
   std::vector<Fixed> fixed;
   /// Of each fixed solid, whether it may be seen in this picture; apart, since the walk asks it of each face.
   std::vector<uint8_t> isInView;
-  size_t fixedCoats = 0;
   int fixingsSeen = 0;
 
   // Of the picture that is being painted.
   DrawList* list = nullptr;
   Lens lens;
   std::vector<std::pair<const Solid*, Affine>> moving;
+  std::vector<Inserted> inserted;
+  std::vector<InsertedFace> insertedFaces;
   Outline scratch, near, far;
   std::vector<Vec2> footprint, hull;
   std::vector<FlatVertex> vertices;

@@ -137,6 +137,31 @@ TEST(Drawing, ASolidsPictureTakesItsCamerasTintAndMask) {
   }
 }
 
+TEST(Drawing, SolidsThatMoveAmongOthersThatStandStillShowAsIfDrawnAfresh) {
+  // Seen from above at a slant: two that stand, and one that passes through them; none is fixed.
+  const auto scene = [](float x, std::string_view tallColor) {
+    return fmt::format(R"(<Node><SolidCamera pos="0 6 -14" rot="20 0 0"/>
+        <Solid name="tall" extent="2 5 2" base="-1.5 0 0" color="{}"/><Solid extent="4 1 4" base="1 0 1" color="#8c4"/>
+        <Node name="mover" pos="{} 0 0"><Solid extent="1.5 2 1.5" color="#48f"/></Node></Node>)",
+                       tallColor, x);
+  };
+  const std::pair<float, const char*> steps[] = {
+      {-4, "#f80"}, {-2.5, "#f80"}, {-1, "#f80"}, {0.5, "#f0f"}, {2, "#f0f"}};
+  const Ref<Node> root = LoadScene(scene(steps[0].first, steps[0].second));
+  std::vector<Bitmap> drawn;
+  for (const auto& [x, tallColor] : steps) {
+    root->Find("mover")->SetPosition({x, 0, 0});
+    root->Find("tall")->Components().front()->SetAttribute("color", tallColor);
+    Loop::Step();
+    drawn.push_back(Renderer::Get().Capture());
+  }
+  for (size_t step = 0; step < std::size(steps); ++step) {
+    LoadScene(scene(steps[step].first, steps[step].second));
+    Loop::Step();
+    EXPECT_TRUE(Renderer::Get().Capture().bytes == drawn[step].bytes) << "at " << steps[step].first;
+  }
+}
+
 TEST(Screen, StaysPortraitAndTheCanvasFollowsItAndTheCamera) {
   const Ref<Node> canvas = LoadScene(R"(<Canvas><Node anchor="top-right"/></Canvas>)");
   const struct {
