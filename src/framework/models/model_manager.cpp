@@ -1,6 +1,7 @@
 #include "framework/models/model_manager.h"
 
 #include "engine/storage/store.h"
+#include "framework/models/model_loading.h"
 
 namespace tovik {
 namespace {
@@ -25,6 +26,7 @@ void ModelManager::Init() {
     const auto factory = Models().factories.find(name);
     if (factory != Models().factories.end()) Guarded(name, [&] { Register(factory->second()); });
   }
+  ModelLoading::Finish();
 }
 
 void ModelManager::Register(std::unique_ptr<BaseModel> model) { RegisterProxy01(std::move(model)); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string_view>
 
 #include "framework/models/model_manager.h"
@@ -26,6 +27,9 @@ class StoredModel : public BaseModel {
  protected:
   /// Takes the stored document, or else the shipped one. Returns whether there was a stored one.
   bool LoadOrSeed(std::string_view configPath);
+  /// The same for a large document that the constructor does not read, and a shipped one is given `seed` and saved:
+  /// the text is read on a worker while the later models are made, and the document is in place once they are.
+  void LoadOrSeedAside(std::string_view configPath, std::function<void(const Json&)> seed);
 };
 
 }  // namespace tovik

@@ -8,9 +8,7 @@ TOVIK_MODEL(DifficultConfigModel);
 TOVIK_MODEL(DayDifficultConfigModel);
 
 DifficultyDocument::DifficultyDocument(std::string_view name, std::string_view shippedPath) : StoredModel(name) {
-  if (LoadOrSeed(shippedPath)) return;
-  data.Set("version", "default");
-  Save();
+  LoadOrSeedAside(shippedPath, [](const Json& shipped) { shipped.Set("version", "default"); });
 }
 
 Json DifficultConfigModel::DreamConfig() const {

@@ -1,3 +1,4 @@
+#include "engine/storage/store.h"
 #include "framework/constants/notices/board.h"
 #include "framework/constants/notices/play.h"
 #include "rules/difficulty/diff_manager.h"
@@ -33,6 +34,22 @@ TEST_F(DifficultyTest, FailuresRaiseTheLevelAndAWinClearsIt) {
   EXPECT_THAT((std::array{Start(), Start(), Start(), Start(), Start(), Start()}), ElementsAre(0, 0, 1, 4, 6, 6));
   DifficultyScoreHelper::OnGameSuccess();
   EXPECT_EQ(Start(), 0);
+}
+
+TEST_F(DifficultyTest, ANewPlayerSavesTheShippedTablesAndARestartTakesWhatWasSaved) {
+  for (const std::string_view name : {ModelName::kDifficultConfig, ModelName::kDayDifficultConfig}) {
+    SCOPED_TRACE(name);
+    const Json saved = Json::Parse(Store::GetString(name));
+    EXPECT_EQ(saved.GetString("version"), "default");
+    EXPECT_EQ(saved, GetModelData(name));
+  }
+  Store::SetString(ModelName::kDifficultConfig, R"({"version": "7", "level_config": {}})");
+  Store::SetString(ModelName::kDayDifficultConfig, "not a table");
+  RestartModels();
+  EXPECT_EQ(GetModel<DifficultConfigModel>().GetString("version"), "7");
+  EXPECT_EQ(GetModelData(ModelName::kDayDifficultConfig).GetString("version"), "default");
+  EXPECT_TRUE(GetModelData(ModelName::kDayDifficultConfig).Find("levels_config", 1).IsObject());
+  EXPECT_EQ(Store::GetString(fmt::format("{}_BACKUP", ModelName::kDayDifficultConfig)), "not a table");
 }
 
 TEST_F(DifficultyTest, HoursWithoutAWinAndAReturnGivePointsOnce) {
