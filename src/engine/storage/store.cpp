@@ -217,8 +217,9 @@ void HearFromWriter(State& state, bool waits) {
 }
 
 /// A child made by `fork` has none of the parent's threads: it starts a writer of its own if it needs one, and leaves
-/// the parent's, whose lock may have been held, untouched.
-void ForgetWriterInChild() { static_cast<void>(Current().writer.release()); }
+/// the parent's, whose lock may have been held, untouched; kept here, it is no leak.
+[[maybe_unused]] Writer* parentsWriter = nullptr;
+void ForgetWriterInChild() { parentsWriter = Current().writer.release(); }
 
 template <class T>
 const T* Lookup(std::string_view key) {

@@ -72,7 +72,13 @@ TEST(Store, WritesEachFlushInTheBackgroundInTurnBeforeTheProcessEnds) {
     // Ends as a player's quit does, without closing the store.
     std::exit(0);
   };
+  // The child has none of the parent's threads, and so none of its writer.
+  Store::Open(folder);
+  Store::SetInt("last", -1);
+  Store::FlushInBackground();
+  Store::Flush();
   EXPECT_EXIT(saveAndExit(), testing::ExitedWithCode(0), "");
+  Store::Close();
 
   Store::Open(folder);
   EXPECT_EQ(Store::GetInt("last"), kSaves);
