@@ -1,7 +1,5 @@
 #include "engine/animation/tween_state.h"
 
-#include <limits>
-
 #include "engine/core/clock.h"
 
 namespace tovik {
@@ -40,10 +38,6 @@ Tween TweenState::Start(AnyRef target, float seconds, std::function<Motion(bool)
   return Tween(state);
 }
 
-double TweenState::Length() const {
-  return loops == Tween::kForever ? std::numeric_limits<double>::infinity() : duration * loops;
-}
-
 void TweenState::SetTarget(AnyRef newTarget) {
   auto& byTarget = TheRunning().byTarget;
   if (target.WasSet()) {
@@ -58,6 +52,8 @@ void TweenState::AddStep(double at, const std::shared_ptr<TweenState>& step) {
   step->nested = true;
   if (step->loops == Tween::kForever) step->loops = 1;
   at += step->delay;
+  // A sequence seldom has more steps than this; one buffer from the start spares it the growing.
+  if (steps.empty()) steps.reserve(4);
   steps.insert(std::ranges::upper_bound(steps, at, {}, &Step::at), {at, step});
   duration = std::max(duration, at + step->Length());
 }
@@ -66,14 +62,14 @@ void TweenState::Advance(double time) {
   if (finished || killed) return;
   if (!std::exchange(started, true)) {
     if (begin && !motion && !muted) motion = begin(relative);
-    Guarded("tween", onStart);
+    if (onStart) Guarded("tween", onStart);
   }
 
   const bool ends = time + kSlack >= Length();
   const int lastLoop = ends ? loops - 1 : duration > 0 ? static_cast<int>(time / duration) : loop;
   while (loop < lastLoop && !killed) {
     Show(duration, true);
-    if (!killed) Guarded("tween", onStepComplete);
+    if (!killed && onStepComplete) Guarded("tween", onStepComplete);
     ++loop;
     if (loopMode == LoopMode::Restart || loop % 2 == 0) {
       std::for_each(steps.rbegin(), steps.rend(), [](const Step& step) { step.tween->Rewind(); });
@@ -81,13 +77,13 @@ void TweenState::Advance(double time) {
     }
   }
   if (!killed) Show(ends ? duration : time - loop * duration, true);
-  if (!killed) Guarded("tween", onUpdate);
+  if (!killed && onUpdate) Guarded("tween", onUpdate);
   if (!ends || killed) return;
 
   finished = true;
   killed = !nested;
-  Guarded("tween", onStepComplete);
-  Guarded("tween", onComplete);
+  if (onStepComplete) Guarded("tween", onStepComplete);
+  if (onComplete) Guarded("tween", onComplete);
 }
 
 void TweenState::Show(double timeInLoop, bool callsBack) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -22,7 +23,9 @@ struct TweenState : std::enable_shared_from_this<TweenState> {
   /// A new running tween. `begin` is called when it first moves, with whether the target value is relative.
   static Tween Start(AnyRef target, float seconds, std::function<Motion(bool)> begin);
 
-  double Length() const;
+  double Length() const {
+    return loops == Tween::kForever ? std::numeric_limits<double>::infinity() : duration * loops;
+  }
   void SetTarget(AnyRef newTarget);
   void AddStep(double at, const std::shared_ptr<TweenState>& step);
   /// Moves forward to `time` after the delay, calling back in time order.

@@ -37,7 +37,7 @@ class Drawable : public Component {
   const Shine& GetShine() const { return shine; }
   void SetShine(const Shine& value) { shine = value; }
 
-  /// Whether a touch at this point of the world stops here.
+  /// Whether a touch at this point of the world stops here. Only a `Graphic` ever does, which the hit test relies on.
   virtual bool Blocks([[maybe_unused]] Vec2 worldPoint) const { return false; }
 
  protected:

@@ -6,12 +6,15 @@
 #include "engine/render/draw_order.h"
 #include "engine/render/drawable.h"
 #include "engine/render/screen.h"
+#include "engine/ui/graphic.h"
 
 namespace tovik {
 
 Ref<Node> HitTest(Vec2 screenPoint) {
   if (!Rect{{}, Screen::Size()}.Contains(screenPoint)) return {};
   const Vec2 point = Camera::ScreenToWorld(screenPoint).Xy();
+  // Most touches of a board or a site land where no graphic could stop them; those need no order of the scene.
+  if (!Graphic::AnyBlocks(point)) return {};
   static auto& order = *new DrawOrder;
   const DrawOrder::Entry* hit = order.Frontmost([&](const DrawOrder::Entry& entry) {
     return entry.drawable->Blocks(point) &&

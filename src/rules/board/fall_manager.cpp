@@ -127,9 +127,10 @@ int BiasedCube(const Slot& cell, float repeat) {
 /// Lower cells come first, so a whole stack moves down one cell in one frame.
 void ApplyGravity() {
   for (const Ref<Slot>& cell : state.validCells) {
-    if (cell->IsEmpty() || cell->IsDock()) continue;
+    if (cell->IsEmpty()) continue;
+    // The cell below first: on a board at rest it is full, and whether this item is docked need not be asked.
     const Ref<Slot> target = cell->firstBottomExist;
-    if (!FallManager::IsExistingCell(target) || !target->IsEmpty() || !target->CanFallIn()) continue;
+    if (!FallManager::IsExistingCell(target) || !target->IsEmpty() || !target->CanFallIn() || cell->IsDock()) continue;
     FallManager::AddOneFall(cell->shape);
     FallManager::FallItemInCell(cell, target);
   }
