@@ -10,8 +10,9 @@ constexpr double kSlack = 1e-5;
 
 struct Running {
   std::vector<std::shared_ptr<TweenState>> tweens;
-  /// Steps of sequences included.
-  std::unordered_multimap<uint64_t, TweenState*> byTarget;
+  /// The newest tween of each target, steps of sequences included; each links to the one of the same target before
+  /// it, so that a target's tweens come newest first.
+  std::unordered_map<uint64_t, TweenState*> newestOf;
 };
 
 Running& TheRunning() {
@@ -19,11 +20,20 @@ Running& TheRunning() {
   return running;
 }
 
+/// Calls `visit` with each live tween of `target`, newest first. `visit` must not start or retarget a tween.
+template <class Visit>
+void ForEachTweenOf(AnyRef target, Visit visit) {
+  const auto& newestOf = TheRunning().newestOf;
+  const auto newest = newestOf.find(target.Id());
+  if (newest == newestOf.end()) return;
+  for (TweenState* state = newest->second; state; state = state->olderOfTarget) {
+    if (!state->killed && !state->muted) visit(*state);
+  }
+}
+
 std::vector<std::shared_ptr<TweenState>> TweensOf(AnyRef target) {
   std::vector<std::shared_ptr<TweenState>> found;
-  for (auto [it, end] = TheRunning().byTarget.equal_range(target.Id()); it != end; ++it) {
-    if (!it->second->killed && !it->second->muted) found.push_back(it->second->shared_from_this());
-  }
+  ForEachTweenOf(target, [&](TweenState& state) { found.push_back(state.shared_from_this()); });
   return found;
 }
 
@@ -38,14 +48,28 @@ Tween TweenState::Start(AnyRef target, float seconds, std::function<Motion(bool)
   return Tween(state);
 }
 
+TweenState::~TweenState() { SetTarget({}); }
+
 void TweenState::SetTarget(AnyRef newTarget) {
-  auto& byTarget = TheRunning().byTarget;
+  auto& newestOf = TheRunning().newestOf;
   if (target.WasSet()) {
-    const auto [first, last] = byTarget.equal_range(target.Id());
-    byTarget.erase(std::find_if(first, last, [&](const auto& entry) { return entry.second == this; }));
+    if (olderOfTarget) olderOfTarget->newerOfTarget = newerOfTarget;
+    if (newerOfTarget) {
+      newerOfTarget->olderOfTarget = olderOfTarget;
+    } else if (olderOfTarget) {
+      newestOf[target.Id()] = olderOfTarget;
+    } else {
+      newestOf.erase(target.Id());
+    }
+    olderOfTarget = newerOfTarget = nullptr;
   }
   target = newTarget;
-  if (target.WasSet()) byTarget.emplace(target.Id(), this);
+  if (!target.WasSet()) return;
+  const auto [newest, isFirst] = newestOf.try_emplace(target.Id(), this);
+  if (isFirst) return;
+  olderOfTarget = newest->second;
+  olderOfTarget->newerOfTarget = this;
+  newest->second = this;
 }
 
 void TweenState::AddStep(double at, const std::shared_ptr<TweenState>& step) {
@@ -165,15 +189,19 @@ bool TweenState::IsOrphaned() const {
 namespace tween {
 
 void Kill(AnyRef target) {
-  for (const auto& state : TweensOf(target))
-    (state->nested && state->steps.empty() ? state->muted : state->killed) = true;
+  ForEachTweenOf(target,
+                 [](TweenState& state) { (state.nested && state.steps.empty() ? state.muted : state.killed) = true; });
 }
 
 void Complete(AnyRef target) {
   for (const auto& state : TweensOf(target)) Tween(state).Complete();
 }
 
-bool IsTweening(AnyRef target) { return !TweensOf(target).empty(); }
+bool IsTweening(AnyRef target) {
+  bool found = false;
+  ForEachTweenOf(target, [&](TweenState&) { found = true; });
+  return found;
+}
 
 void KillAll() {
   for (const auto& state : TheRunning().tweens) state->killed |= !state->nested;

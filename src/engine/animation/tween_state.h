@@ -23,6 +23,11 @@ struct TweenState : std::enable_shared_from_this<TweenState> {
   /// A new running tween. `begin` is called when it first moves, with whether the target value is relative.
   static Tween Start(AnyRef target, float seconds, std::function<Motion(bool)> begin);
 
+  TweenState() = default;
+  TweenState(const TweenState&) = delete;
+  TweenState& operator=(const TweenState&) = delete;
+  ~TweenState();
+
   double Length() const {
     return loops == Tween::kForever ? std::numeric_limits<double>::infinity() : duration * loops;
   }
@@ -50,6 +55,8 @@ struct TweenState : std::enable_shared_from_this<TweenState> {
   int loops = 1;
   LoopMode loopMode = LoopMode::Restart;
   bool relative = false, realTime = false, paused = false, nested = false, muted = false, killed = false;
+  /// The tweens of the same target started before and after this one, while it has a target.
+  TweenState *olderOfTarget = nullptr, *newerOfTarget = nullptr;
 
  private:
   void Show(double timeInLoop, bool callsBack);
