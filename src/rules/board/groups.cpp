@@ -70,8 +70,10 @@ class GroupSearch {
     bool same = count == cells.size() && height == LevelManager::gridHeight;
     cells.resize(count);
     height = LevelManager::gridHeight;
-    for (size_t index = 0; index < count; ++index) {
-      const Slot& slot = *LevelManager::slots[index];
+    // Through pointers, since this runs for every cell in every frame.
+    Cell* before = cells.data();
+    for (const Ref<Slot>& cellSlot : LevelManager::slots) {
+      const Slot& slot = *cellSlot;
       Cell cell{&slot, slot.shape.Get()};
       if (cell.shape) {
         const Shape& shape = *cell.shape;
@@ -80,8 +82,8 @@ class GroupSearch {
         cell.startsToFall = shape.State() < Shape::FallState::Falling;
         cell.settled = cell.loose && (cell.key == kBoosters || (!shape.filledNewly && !cell.startsToFall));
       }
-      same = same && cell.IsAsBefore(cells[index]);
-      cells[index] = cell;
+      same = same && cell.IsAsBefore(*before);
+      *before++ = cell;
     }
     return same;
   }
