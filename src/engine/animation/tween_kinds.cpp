@@ -5,19 +5,47 @@
 namespace tovik::tween {
 namespace {
 
-using Motion = TweenState::Motion;
+/// Moves `target` while it is alive: `begin` makes the motion from the start value when the tween first moves.
+template <class MakeMotion>
+class Driver final : public TweenState::Mover {
+ public:
+  Driver(AnyRef target, const MakeMotion& begin) : target(target), begin(begin) {}
+
+  bool Begin(bool relative) override {
+    if (!target) return false;
+    motion.emplace(begin(relative));
+    return true;
+  }
+
+  void Show(float progress) override {
+    if (target) (*motion)(progress);
+  }
+
+ private:
+  AnyRef target;
+  MakeMotion begin;
+  std::optional<std::invoke_result_t<const MakeMotion&, bool>> motion;
+};
 
 /// Starts a tween whose `begin` and motion are called only while `target` is alive.
-template <class Begin>
-Tween Drive(AnyRef target, float seconds, const Begin& begin) {
+template <class MakeMotion>
+Tween Drive(AnyRef target, float seconds, const MakeMotion& begin) {
   if (!target.WasSet()) throw std::logic_error("tween without a target");
-  return TweenState::Start(target, seconds, [=](bool relative) -> Motion {
-    if (!target) return nullptr;
-    return [target, motion = begin(relative)](float t) {
-      if (target) motion(t);
-    };
-  });
+  return TweenState::Start(target, seconds, std::make_unique<Driver<MakeMotion>>(target, begin));
 }
+
+/// Calls a step with each value between two.
+class Stepper final : public TweenState::Mover {
+ public:
+  Stepper(float from, float to, Callback<float> step) : from(from), to(to), step(std::move(step)) {}
+
+  bool Begin(bool) override { return true; }
+  void Show(float progress) override { step(Lerp(from, to, progress)); }
+
+ private:
+  float from, to;
+  Callback<float> step;
+};
 
 template <class T, class Get, class Set>
 Tween Change(AnyRef target, const Get& get, const Set& set, T to, float seconds) {
@@ -227,11 +255,9 @@ Tween Property(AnyRef target, std::function<float()> get, std::function<void(flo
 }
 
 Tween Value(float from, float to, float seconds, Owner owner, std::function<void(float)> step) {
-  const auto begin = [from, to, step = Callback<float>(owner, std::move(step))](bool) -> Motion {
-    return [=](float t) { step(Lerp(from, to, t)); };
-  };
   // The empty callback only names the owner, with which an endless tween ends.
-  return TweenState::Start({}, seconds, begin).OnStart(owner, nullptr);
+  return TweenState::Start({}, seconds, std::make_unique<Stepper>(from, to, Callback<float>(owner, std::move(step))))
+      .OnStart(owner, nullptr);
 }
 
 }  // namespace tovik::tween

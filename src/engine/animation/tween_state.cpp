@@ -39,10 +39,10 @@ std::vector<std::shared_ptr<TweenState>> TweensOf(AnyRef target) {
 
 }  // namespace
 
-Tween TweenState::Start(AnyRef target, float seconds, std::function<Motion(bool)> begin) {
+Tween TweenState::Start(AnyRef target, float seconds, std::unique_ptr<Mover> mover) {
   const auto state = std::make_shared<TweenState>();
   state->duration = std::max(seconds, 0.f);
-  state->begin = std::move(begin);
+  state->mover = std::move(mover);
   state->SetTarget(target);
   TheRunning().tweens.push_back(state);
   return Tween(state);
@@ -85,7 +85,7 @@ void TweenState::AddStep(double at, const std::shared_ptr<TweenState>& step) {
 void TweenState::Advance(double time) {
   if (finished || killed) return;
   if (!std::exchange(started, true)) {
-    if (begin && !motion && !muted) motion = begin(relative);
+    if (mover && !moves && !muted) moves = mover->Begin(relative);
     if (onStart) Guarded("tween", onStart);
   }
 
@@ -119,7 +119,7 @@ void TweenState::Show(double timeInLoop, bool callsBack) {
   } else if (ease != Ease::Linear) {
     progress = Evaluate(ease, progress, overshoot, duration > 0 ? period / duration : 0);
   }
-  if (motion && !muted) motion(static_cast<float>(progress));
+  if (moves && !muted) mover->Show(static_cast<float>(progress));
   if (!steps.empty()) ShowSteps(std::clamp(progress, 0.0, 1.0) * duration, callsBack && !backwards);
 }
 
@@ -166,8 +166,8 @@ void TweenState::Rewind() {
 void TweenState::Retire() {
   killed = true;
   SetTarget({});
-  begin = nullptr;
-  motion = nullptr;
+  mover = nullptr;
+  moves = false;
   onStart = onUpdate = onStepComplete = onComplete = {};
   for (const Step& step : std::exchange(steps, {})) step.tween->Retire();
 }

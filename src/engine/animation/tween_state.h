@@ -12,16 +12,23 @@ namespace tovik {
 
 /// What a `Tween` refers to. Internal to the engine.
 struct TweenState : std::enable_shared_from_this<TweenState> {
-  /// Sets the value for an eased progress.
-  using Motion = std::function<void(float)>;
+  /// What a tween moves: made with the tween, asked to begin when the tween first moves, then shown each eased
+  /// progress. One object for both, so that a tween costs one allocation for them.
+  struct Mover {
+    virtual ~Mover() = default;
+    /// Reads the start value; `relative` says whether the target value is added to it. False when there is nothing
+    /// to move, and nothing will be.
+    virtual bool Begin(bool relative) = 0;
+    virtual void Show(float progress) = 0;
+  };
 
   struct Step {
     double at = 0;
     std::shared_ptr<TweenState> tween;
   };
 
-  /// A new running tween. `begin` is called when it first moves, with whether the target value is relative.
-  static Tween Start(AnyRef target, float seconds, std::function<Motion(bool)> begin);
+  /// A new running tween, moving what `mover` moves, or nothing.
+  static Tween Start(AnyRef target, float seconds, std::unique_ptr<Mover> mover);
 
   TweenState() = default;
   TweenState(const TweenState&) = delete;
@@ -43,8 +50,9 @@ struct TweenState : std::enable_shared_from_this<TweenState> {
   AnyRef target;
   /// The owner of a callback; without a target, an endless tween ends with it.
   Owner owner;
-  std::function<Motion(bool)> begin;
-  Motion motion;
+  std::unique_ptr<Mover> mover;
+  /// The mover has begun.
+  bool moves = false;
   Callback<> onStart, onUpdate, onStepComplete, onComplete;
   std::vector<Step> steps;
 
