@@ -72,13 +72,7 @@ TEST(Store, WritesEachFlushInTheBackgroundInTurnBeforeTheProcessEnds) {
     // Ends as a player's quit does, without closing the store.
     std::exit(0);
   };
-  // The child has none of the parent's threads, and so none of its writer.
-  Store::Open(folder);
-  Store::SetInt("last", -1);
-  Store::FlushInBackground();
-  Store::Flush();
   EXPECT_EXIT(saveAndExit(), testing::ExitedWithCode(0), "");
-  Store::Close();
 
   Store::Open(folder);
   EXPECT_EQ(Store::GetInt("last"), kSaves);
@@ -86,6 +80,22 @@ TEST(Store, WritesEachFlushInTheBackgroundInTurnBeforeTheProcessEnds) {
     EXPECT_EQ(Store::Has(fmt::format("save {}", save)), save % 2 == 0) << save;
   }
   EXPECT_EQ(Store::GetString(fmt::format("save {}", kSaves)).size(), kSaves * 1000u);
+
+  // A child has none of the parent's threads, and so none of its writer: it starts one of its own.
+  Store::SetInt("last", -1);
+  Store::FlushInBackground();
+  Store::Flush();
+  const auto saveInChild = [&] {
+    Store::Open(folder);
+    Store::SetInt("child", 1);
+    Store::FlushInBackground();
+    Store::Close();
+    std::_Exit(0);
+  };
+  EXPECT_EXIT(saveInChild(), testing::ExitedWithCode(0), "");
+  Store::Open(folder);
+  EXPECT_EQ(Store::GetInt("last"), -1);
+  EXPECT_EQ(Store::GetInt("child"), 1);
   Store::Close();
   fs::remove_all(folder);
 }
