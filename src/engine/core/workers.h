@@ -22,10 +22,8 @@ class WorkGroup {
 
   /// Starts `job` on a worker.
   void Add(std::function<void()> job);
-  /// The same for a job that may run twice at once, of which the first to end counts: `Wait` runs it again itself
-  /// rather than wait long for a worker that the machine has set aside.
-  void AddRepeatable(std::function<void()> job);
-  /// Runs what no worker has taken yet on this thread, waits for the rest, and passes on the first exception.
+  /// Runs what no worker has taken yet on this thread, waits for the rest, and passes on the first exception. Each job
+  /// runs once.
   void Wait();
 
   /// Runs `job(0)` to `job(count - 1)` on the workers and this thread, and returns once all have run.

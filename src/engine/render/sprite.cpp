@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <mutex>
 
 #include "engine/core/assets.h"
 #include "engine/core/errors.h"
@@ -96,30 +95,26 @@ Sprite Sprite::Painted(int width, int height, WorkGroup& group, std::function<Bi
   strips = std::clamp(strips, 1, std::max(height, 1));
   struct Shared {
     Shared(std::function<Bitmap(int, int)> paint, int strips)
-        : paint(std::move(paint)), strips(strips), done(strips), unfinished(strips) {}
+        : paint(std::move(paint)), strips(strips), unfinished(strips) {}
 
     std::function<Bitmap(int, int)> paint;
     std::vector<Bitmap> strips;
-    std::vector<std::once_flag> done;
     std::atomic<int> unfinished;
   };
   auto shared = std::make_shared<Shared>(std::move(paint), strips);
   auto texture = std::make_shared<Texture>(Bitmap());
   for (int strip = 0; strip < strips; ++strip) {
     const int top = height * strip / strips, bottom = height * (strip + 1) / strips;
-    group.AddRepeatable([texture, shared, strip, top, bottom, width, height] {
-      Bitmap pixels = shared->paint(top, bottom);
-      std::call_once(shared->done[strip], [&] {
-        shared->strips[strip] = std::move(pixels);
-        // The last strip to be painted puts them together.
-        if (shared->unfinished.fetch_sub(1, std::memory_order_acq_rel) != 1) return;
-        if (shared->strips.size() == 1) return texture->SetPixels(std::move(shared->strips[0]));
-        Bitmap whole(width, height);
-        for (int each = 0; each < static_cast<int>(shared->strips.size()); ++each) {
-          whole.Paste(shared->strips[each], 0, height * each / static_cast<int>(shared->strips.size()));
-        }
-        texture->SetPixels(std::move(whole));
-      });
+    group.Add([texture, shared, strip, top, bottom, width, height] {
+      shared->strips[strip] = shared->paint(top, bottom);
+      // The last strip to be painted puts them together.
+      if (shared->unfinished.fetch_sub(1, std::memory_order_acq_rel) != 1) return;
+      if (shared->strips.size() == 1) return texture->SetPixels(std::move(shared->strips[0]));
+      Bitmap whole(width, height);
+      for (int each = 0; each < static_cast<int>(shared->strips.size()); ++each) {
+        whole.Paste(shared->strips[each], 0, height * each / static_cast<int>(shared->strips.size()));
+      }
+      texture->SetPixels(std::move(whole));
     });
   }
   const Vec2 size(width, height);

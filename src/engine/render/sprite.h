@@ -34,7 +34,7 @@ class Sprite {
   static Sprite FromBitmap(Bitmap bitmap);
   /// A picture of that many pixels that `paint` makes on workers of `group`, which must have run before the sprite goes
   /// to the device or is read. `paint` gives the rows from `top` down to `bottom`, and is called for `strips` of about
-  /// equal height one above the other; it may be called twice at once for one.
+  /// equal height one above the other, once for each, perhaps at the same time on several threads.
   static Sprite Painted(int width, int height, WorkGroup& group, std::function<Bitmap(int top, int bottom)> paint,
                         int strips = 1);
   static std::vector<std::string> AllPaths();

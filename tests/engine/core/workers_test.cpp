@@ -51,32 +51,33 @@ TEST(WorkGroup, WaitsForItsOwnJobsAndPassesOnTheirFailure) {
   EXPECT_NO_THROW(failing.Wait());
 }
 
-TEST(WorkGroup, RunsAJobThatAWorkerHoldsTooLongAgainItself) {
-  struct Shared {
-    std::atomic<bool> release = false;
-    std::atomic<int> starts = 0;
-  };
-  const auto shared = std::make_shared<Shared>();
+TEST(WorkGroup, WaitsForAJobThatAWorkerHoldsLongRatherThanRunItAgain) {
+  std::atomic<bool> release = false;
+  std::atomic<int> starts = 0;
   WorkGroup group;
-  group.AddRepeatable([shared] {
+  group.Add([&] {
     // The worker's run stands for one that the machine has set aside.
-    if (++shared->starts == 1) {
-      while (!shared->release) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    ++starts;
+    while (!release) std::this_thread::sleep_for(std::chrono::milliseconds(1));
   });
-  while (shared->starts == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  while (starts == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  std::thread releaser([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    release = true;
+  });
   group.Wait();
-  EXPECT_EQ(shared->starts, 2);
-  shared->release = true;
+  EXPECT_TRUE(release);
+  EXPECT_EQ(starts, 1);
+  releaser.join();
 }
 
-TEST(WorkGroup, TheProcessEndsOnlyOnceTheWorkerHasLeftARunThatWasRunAgain) {
-  // What a late run uses may be freed by the libraries' own exit handlers, so the process waits for it.
+TEST(WorkGroup, TheProcessEndsOnlyOnceTheWorkerHasLeftItsRun) {
+  // What a run uses may be freed by the libraries' own exit handlers, so the process waits for it.
   const auto run = [] {
     static std::atomic<int> starts = 0;
     WorkGroup group;
-    group.AddRepeatable([] {
-      if (++starts > 1) return;
+    group.Add([] {
+      ++starts;
       std::this_thread::sleep_for(std::chrono::milliseconds(300));
       std::fputs("the worker's run ended\n", stderr);
     });
