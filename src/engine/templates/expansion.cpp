@@ -152,6 +152,7 @@ class Expander {
 
   static std::vector<Attribute> AttributesOf(const XmlElement& source, const Context& context) {
     std::vector<Attribute> attributes;
+    attributes.reserve(source.attributes.size());
     for (const auto& [name, text] : source.attributes) {
       if (name == "id" || name == "if" || name == "unless") continue;
       std::string value = Substitute(text, context.variables);
@@ -180,9 +181,14 @@ class Expander {
       element.name = std::move(*name);
       element.nameScope = scope;
     }
+    element.attributes.reserve(element.attributes.size() + attributes.size());
     for (Attribute& attribute : attributes) {
-      Remove(element.attributes, attribute.name);
-      element.attributes.push_back(std::move(attribute));
+      const auto found = std::ranges::find(element.attributes, attribute.name, &Attribute::name);
+      if (found == element.attributes.end()) {
+        element.attributes.push_back(std::move(attribute));
+      } else {
+        *found = std::move(attribute);
+      }
     }
   }
 
