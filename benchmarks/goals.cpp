@@ -48,16 +48,6 @@ std::function<std::optional<Figure>(const Results&)> Read(std::string benchmark,
   };
 }
 
-/// How much longer the first benchmark's frames take than the second's, on the main thread, in percent.
-std::function<std::optional<Figure>(const Results&)> SlowerBy(std::string benchmark, std::string than) {
-  return [with = Read(std::move(benchmark), "cpu time"),
-          without = Read(std::move(than), "cpu time")](const Results& results) {
-    const std::optional<Figure> slower = with(results), faster = without(results);
-    if (!slower || !faster || faster->value <= 0) return std::optional<Figure>();
-    return std::optional<Figure>({100 * (slower->value / faster->value - 1), ""});
-  };
-}
-
 /// The figures of the game's speed, and the goal of each. Times are processor time up to the batches that go to the
 /// graphics device, on the main thread unless a row says otherwise.
 std::vector<Goal> Goals() {
@@ -69,8 +59,7 @@ std::vector<Goal> Goals() {
       {"First frame, processor time of all threads", Read("FirstFrame", "processor_ms"), 200, "ms"},
       {"Idle site frame, median", Read("IdleSites", "site_median_ms"), 0.5, "ms"},
       {"Idle site frame, worst", Read("IdleSites", "site_worst_ms"), 1.5, "ms"},
-      {"Drawn frame with 20,000 hidden sprites, slower by",
-       SlowerBy("FrameWithDrawing/hidden:20000", "FrameWithDrawing/hidden:0"), 3, "%"},
+      {"Drawn frame with 20,000 hidden sprites, slower by", Read("HiddenSpritesBesideShown", "slower_by_pct"), 3, "%"},
       {"Drawn frame of 2,000 sprites and 50 labels", Read("FrameWithDrawing/hidden:0", "cpu time"), 0.5, "ms"},
       {"Hall frame, median", Read("HallAndLevel", "hall_median_ms"), 0.5, "ms"},
       {"Hall frame, worst", Read("HallAndLevel", "hall_worst_ms"), 4, "ms"},
