@@ -81,8 +81,9 @@ void Timer::TickAll() {
     if (State& timer = *timers[i]; !timer.IsDone()) timer.Tick();
   }
   std::erase_if(timers, [](const auto& timer) {
-    if (timer->IsDone()) timer->Release();
-    return timer->IsDone();
+    const bool done = timer->IsDone();
+    if (done) timer->Release();
+    return done;
   });
 }
 
