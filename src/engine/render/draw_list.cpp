@@ -16,8 +16,6 @@ namespace {
 
 /// How far the shine leans, as width per height.
 constexpr float kShineSlant = 0.4f;
-/// An edge exactly through the middle of a row of pixels would take that row in a window but not in a screenshot.
-constexpr Vec2 kTieBreak{0, 1.0 / 64};
 
 /// Rounds halves up, as `std::lround` does, but without a call into the library: a float and a half add up exactly
 /// as doubles.
@@ -196,25 +194,10 @@ void DrawList::AddShine(const Drawable& drawable) {
   shapesUnderShine.clear();
 }
 
-void DrawList::Polygon(const Sprite& sprite, std::span<const FlatVertex> corners, Color color) {
-  if (corners.size() < 3 || !Touches(corners, view)) return;
-  // What cuts, brightens past 1 or shines takes the way of every shape.
-  if (!cuts.empty() || shining || std::max({tint.r, tint.g, tint.b}) > 1) {
-    coloured.clear();
-    for (const FlatVertex& corner : corners) coloured.push_back({corner.position, corner.uv, color});
-    return Polygon(sprite, coloured);
-  }
-  const Sprite::Data& data = sprite.Get();
-  const Color shade = color * tint;
-  const std::array<uint8_t, 4> bytes{ToByte(shade.r), ToByte(shade.g), ToByte(shade.b), ToByte(shade.a)};
-  Point* point = AddShape(data.texture.get(), additive, corners.size());
-  // Copies, which the compiler can keep at hand, since the points might otherwise overwrite them.
-  const Vec2 texelCorner = data.corner, texels = data.pixels, viewCorner(view.min.x, view.max.y);
-  const float pixelsPerUnit = scale;
-  for (const FlatVertex& corner : corners) {
-    *point++ = {PixelOf(corner.position, viewCorner, pixelsPerUnit) + kTieBreak, bytes,
-                texelCorner + texels.Scaled({corner.uv.x, 1 - corner.uv.y})};
-  }
+bool DrawList::TakesPlainShapes() const { return cuts.empty() && !shining && std::max({tint.r, tint.g, tint.b}) <= 1; }
+
+std::array<uint8_t, 4> DrawList::BytesOf(Color color) {
+  return {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
 }
 
 DrawList::Point* DrawList::AddShape(Texture* texture, bool asAdditive, size_t count) {
@@ -224,8 +207,7 @@ DrawList::Point* DrawList::AddShape(Texture* texture, bool asAdditive, size_t co
   }
   Batch& batch = batches.back();
   const size_t newIndices = 3 * (count - 2);
-  if (indices.size() < indexCount + newIndices) indices.resize(std::max(2 * indices.size(), indexCount + newIndices));
-  if (points.size() < pointCount + count) points.resize(std::max(2 * points.size(), pointCount + count));
+  Reserve(count);
   // A fan from the first corner.
   const int first = static_cast<int>(batch.pointCount);
   int* index = indices.data() + indexCount;
@@ -253,12 +235,10 @@ void DrawList::Emit(const Sprite& sprite, std::span<const Vertex> corners, bool 
   for (const Vertex& corner : corners) {
     // By their bits, which is quicker, and tells no equal colours apart but zero and minus zero, which give the same.
     if (!converted || std::memcmp(converted, &corner.color, sizeof(Color)) != 0) {
-      const Color color = corner.color * factor;
-      bytes = {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
+      bytes = BytesOf(corner.color * factor);
       converted = &corner.color;
     }
-    *point++ = {PixelOf(corner.position, viewCorner, pixelsPerUnit) + kTieBreak, bytes,
-                texelCorner + texels.Scaled({corner.uv.x, 1 - corner.uv.y})};
+    *point++ = PointOf(corner.position, viewCorner, pixelsPerUnit, bytes, texelCorner, texels, corner.uv);
   }
 }
 

@@ -1,5 +1,8 @@
 #include "engine/solid/solid_painter.h"
 
+#include <cstring>
+#include <optional>
+
 #include "engine/scene/scene.h"
 
 namespace tovik {
@@ -51,13 +54,27 @@ void AddUncovered(const std::vector<FaceCorner>& piece, FaceCorners cover, std::
 void SolidPainter::Paint(DrawList& target, const Lens& newLens) {
   list = &target;
   lens = newLens;
+  std::optional<DrawList::ShapeWriter> shapes;
+  if (list->TakesPlainShapes()) shapes.emplace(*list);
+  writer = shapes ? &*shapes : nullptr;
+  if (writer && std::memcmp(&shadedTint, &writer->Tint(), sizeof(Color)) != 0) {
+    for (Coat& coat : coats) coat.isShaded = false;
+    shadedTint = writer->Tint();
+  }
   if (std::exchange(fixingsSeen, Solid::fixings) != Solid::fixings) TakeInFixedSolids();
   SortSolids();
   PaintGround();
   tree.BackToFront(lens.eye, [&](int tag, FaceCorners face) {
     // The sprite is the solid's own, so it is looked at only while that is there.
-    if (const Coat& coat = coats[tag]; coat.slot < 0 || isInView[coat.slot]) Emit(face, coat.color, *coat.sprite);
+    Coat& coat = coats[tag];
+    if (coat.slot >= 0 && !isInView[coat.slot]) return;
+    if (writer && !coat.isShaded) {
+      coat.shade = writer->Shade(coat.color);
+      coat.isShaded = true;
+    }
+    Emit(face, coat.color, *coat.sprite, &coat.shade);
   });
+  writer = nullptr;
 }
 
 void SolidPainter::TakeInFixedSolids() {
@@ -215,24 +232,37 @@ void SolidPainter::PaintGround() {
   }
 }
 
-void SolidPainter::Emit(FaceCorners face, Color color, const Sprite& sprite) {
-  // Copies, which the compiler can keep at hand, since the vertices might otherwise overwrite the lens.
+template <class Add>
+bool SolidPainter::Project(FaceCorners face, Add&& add) const {
+  // Copies, which the compiler can keep at hand, since the corners might otherwise overwrite the lens.
   const Affine toEye = lens.worldToEye;
   const Vec2 centre = lens.view.Center();
   const float focalLength = lens.focalLength;
-  if (vertices.size() != face.size()) vertices.resize(face.size());
-  FlatVertex* vertex = vertices.data();
   for (const FaceCorner& corner : face) {
     const Vec3 seen = toEye.Point(corner.position);
-    if (seen.z < kNearest / 2) {
-      const Plane limit{{toEye.xAxis.z, toEye.yAxis.z, toEye.zAxis.z}, toEye.origin.z - kNearest};
-      if (SideOf(face, limit) != Side::Both) return;
-      SplitFace(face, limit, far, near);
-      return Emit(far, color, sprite);
-    }
-    *vertex++ = {centre + seen.Xy() * (focalLength / seen.z), corner.uv};
+    if (seen.z < kNearest / 2) return false;
+    add(centre + seen.Xy() * (focalLength / seen.z), corner.uv);
   }
-  list->Polygon(sprite, vertices, color);
+  return true;
+}
+
+void SolidPainter::Emit(FaceCorners face, Color color, const Sprite& sprite, const std::array<uint8_t, 4>* shade) {
+  if (face.size() < 3) return;
+  if (writer) {
+    const std::array<uint8_t, 4> bytes = shade ? *shade : writer->ShadeAgain(color);
+    if (writer->Add(sprite, bytes, face.size(), [&](auto&& add) { return Project(face, add); })) return;
+  } else {
+    vertices.clear();
+    if (Project(face, [&](Vec2 position, Vec2 uv) { vertices.push_back({position, uv, color}); })) {
+      return list->Polygon(sprite, vertices);
+    }
+  }
+  // What comes nearer than the nearest is cut off.
+  const Affine& toEye = lens.worldToEye;
+  const Plane limit{{toEye.xAxis.z, toEye.yAxis.z, toEye.zAxis.z}, toEye.origin.z - kNearest};
+  if (SideOf(face, limit) != Side::Both) return;
+  SplitFace(face, limit, far, near);
+  Emit(far, color, sprite, shade);
 }
 
 }  // namespace tovik

@@ -34,6 +34,9 @@ class SolidPainter {
     const Sprite* sprite = nullptr;
     /// Of its fixed solid; -1 for a moving one.
     int slot = -1;
+    /// The colour as the list keeps it, once it has been asked for.
+    std::array<uint8_t, 4> shade{};
+    bool isShaded = false;
   };
   /// A moving solid as the picture inserted it into the tree, in the order of insertion, so that the next picture can
   /// keep those at the front that it would insert the same.
@@ -71,7 +74,11 @@ class SolidPainter {
   bool IsInView(const Affine& place) const;
   void TraceShadow(const Solid& solid, const Affine& place, Outline& outline);
   void PaintGround();
-  void Emit(FaceCorners face, Color color, const Sprite& sprite = {});
+  /// `shade`, if any, is `color` as the writer gave it.
+  void Emit(FaceCorners face, Color color, const Sprite& sprite = {}, const std::array<uint8_t, 4>* shade = nullptr);
+  /// Passes `add` each corner as the eye sees it; false, having passed some or none, where one is too near.
+  template <class Add>
+  bool Project(FaceCorners face, Add&& add) const;
 
   FaceTree tree;
   std::vector<Coat> coats;
@@ -88,7 +95,11 @@ class SolidPainter {
   std::vector<InsertedFace> insertedFaces;
   Outline scratch, near, far;
   std::vector<Vec2> footprint, hull;
-  std::vector<FlatVertex> vertices;
+  /// Where the list takes them.
+  DrawList::ShapeWriter* writer = nullptr;
+  /// The tint that the coats' shades were had with.
+  Color shadedTint;
+  std::vector<Vertex> vertices;
 };
 
 }  // namespace tovik
