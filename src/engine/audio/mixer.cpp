@@ -2,28 +2,19 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
-#include <dlfcn.h>
 
 #include "engine/core/errors.h"
+#include "engine/core/shared_library.h"
 
 namespace tovik {
 namespace {
 
 /// The mixing library, opened with the first mixer: a run that plays no sound never loads it, nor the codecs and
 /// synthesisers behind it, which make up a good part of the time a new process spends loading libraries.
-struct Library {
-  template <class Function>
-  void Bind(Function*& function, const char* name) {
-    // POSIX lets a data pointer from dlsym stand for a function.
-    function = reinterpret_cast<Function*>(dlsym(handle, name));  // NOLINT(cppcoreguidelines-pro-type-reinterpret-cast)
-    isComplete = isComplete && function;
-  }
+struct Library final : SharedLibrary {
+  Library() : SharedLibrary("libSDL2_mixer-2.0.so.0") {}
 
-  /// Whether the library and all its functions are there.
-  bool Load() {
-    if (handle) return isComplete;
-    handle = dlopen("libSDL2_mixer-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
-    if (!handle) return false;
+  void BindAll() override {
     Bind(OpenAudio, "Mix_OpenAudio");
     Bind(CloseAudio, "Mix_CloseAudio");
     Bind(AllocateChannels, "Mix_AllocateChannels");
@@ -43,11 +34,8 @@ struct Library {
     Bind(HaltChannel, "Mix_HaltChannel");
     Bind(Playing, "Mix_Playing");
     Bind(GetChunk, "Mix_GetChunk");
-    return isComplete;
   }
 
-  void* handle = nullptr;
-  bool isComplete = true;
   decltype(&Mix_OpenAudio) OpenAudio = nullptr;
   decltype(&Mix_CloseAudio) CloseAudio = nullptr;
   decltype(&Mix_AllocateChannels) AllocateChannels = nullptr;
@@ -92,8 +80,7 @@ Mixer* Mixer::Get() { return instance.get(); }
 bool Mixer::Open() {
   if (instance) return true;
   if (!mix.Load()) {
-    const char* why = dlerror();
-    Errors::Record(fmt::format("Cannot open the sound mixer: {}", why ? why : "a function is missing"));
+    Errors::Record(fmt::format("Cannot open the sound mixer: {}", mix.Failure()));
     return false;
   }
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;

@@ -1,9 +1,10 @@
 #include "engine/net/system_transport.h"
 
-#include <curl/curl.h>
 #include <openssl/x509.h>
 
 #include <chrono>
+
+#include "engine/net/curl_library.h"
 
 namespace tovik {
 namespace {
@@ -16,28 +17,28 @@ class CurlTransfer final : public HttpTransfer {
  public:
   CurlTransfer(std::shared_ptr<void> multi, const HttpRequest& request)
       : multi(std::move(multi)), maxBytes(request.maxBytes) {
-    curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
-    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, request.url.starts_with("http:") ? "http,https" : "https");
-    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kMaxRedirects);
-    curl_easy_setopt(easy, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
+    curl.EasySetOption(easy, CURLOPT_URL, request.url.c_str());
+    curl.EasySetOption(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl.EasySetOption(easy, CURLOPT_REDIR_PROTOCOLS_STR, request.url.starts_with("http:") ? "http,https" : "https");
+    curl.EasySetOption(easy, CURLOPT_FOLLOWLOCATION, 1L);
+    curl.EasySetOption(easy, CURLOPT_MAXREDIRS, kMaxRedirects);
+    curl.EasySetOption(easy, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
     const TrustedCertificates trusted = TrustedCertificates::Find();
-    curl_easy_setopt(easy, CURLOPT_CAINFO, trusted.file.empty() ? nullptr : trusted.file.c_str());
-    curl_easy_setopt(easy, CURLOPT_CAPATH, trusted.folder.empty() ? nullptr : trusted.folder.c_str());
-    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, Milliseconds(request.connectTimeout));
-    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, Milliseconds(request.timeout));
+    curl.EasySetOption(easy, CURLOPT_CAINFO, trusted.file.empty() ? nullptr : trusted.file.c_str());
+    curl.EasySetOption(easy, CURLOPT_CAPATH, trusted.folder.empty() ? nullptr : trusted.folder.c_str());
+    curl.EasySetOption(easy, CURLOPT_CONNECTTIMEOUT_MS, Milliseconds(request.connectTimeout));
+    curl.EasySetOption(easy, CURLOPT_TIMEOUT_MS, Milliseconds(request.timeout));
     // Otherwise giving up a request waits for its name look-up to end.
-    curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &CurlTransfer::Append);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
-    curl_easy_setopt(easy, CURLOPT_PRIVATE, this);
-    curl_multi_add_handle(this->multi.get(), easy);
+    curl.EasySetOption(easy, CURLOPT_QUICK_EXIT, 1L);
+    curl.EasySetOption(easy, CURLOPT_WRITEFUNCTION, &CurlTransfer::Append);
+    curl.EasySetOption(easy, CURLOPT_WRITEDATA, this);
+    curl.EasySetOption(easy, CURLOPT_PRIVATE, this);
+    curl.MultiAdd(this->multi.get(), easy);
   }
 
   ~CurlTransfer() override {
-    curl_multi_remove_handle(multi.get(), easy);
-    curl_easy_cleanup(easy);
+    curl.MultiRemove(multi.get(), easy);
+    curl.EasyCleanup(easy);
   }
 
   void Finish(CURLcode code) { outcome = code; }
@@ -45,15 +46,15 @@ class CurlTransfer final : public HttpTransfer {
   std::optional<HttpResponse> Poll() override {
     if (!outcome) return std::nullopt;
     if (*outcome == CURLE_WRITE_ERROR) return HttpResponse{.error = "The answer is too large"};
-    if (*outcome != CURLE_OK) return HttpResponse{.error = curl_easy_strerror(*outcome)};
+    if (*outcome != CURLE_OK) return HttpResponse{.error = curl.EasyError(*outcome)};
     long status = 0;
-    curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+    curl.EasyInfo(easy, CURLINFO_RESPONSE_CODE, &status);
     return HttpResponse{.status = static_cast<int>(status), .body = std::move(body)};
   }
 
   HttpProgress Progress() const override {
     curl_off_t total = 0;
-    curl_easy_getinfo(easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &total);
+    curl.EasyInfo(easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &total);
     return {body.size(), static_cast<size_t>(std::max<curl_off_t>(total, 0))};
   }
 
@@ -65,8 +66,9 @@ class CurlTransfer final : public HttpTransfer {
     return size;
   }
 
+  const CurlLibrary& curl = CurlLibrary::Get();
   std::shared_ptr<void> multi;
-  CURL* easy = curl_easy_init();
+  CURL* easy = curl.EasyInit();
   size_t maxBytes;
   std::string body;
   std::optional<CURLcode> outcome;
@@ -87,18 +89,25 @@ TrustedCertificates TrustedCertificates::Find() {
           ExistingPath(X509_get_default_cert_dir_env(), X509_get_default_cert_dir())};
 }
 
-HttpClient::HttpClient() : multi(curl_multi_init(), &curl_multi_cleanup) {}
+HttpClient::HttpClient() = default;
 
 std::unique_ptr<HttpTransfer> HttpClient::Get(const HttpRequest& request) {
+  if (!multi) {
+    const CurlLibrary& curl = CurlLibrary::Get();
+    multi.reset(curl.MultiInit(), curl.MultiCleanup);
+  }
   return std::make_unique<CurlTransfer>(multi, request);
 }
 
 void HttpClient::Pump() {
+  // Nothing was asked yet, and the library may not even be open.
+  if (!multi) return;
+  const CurlLibrary& curl = CurlLibrary::Get();
   int count = 0;
-  curl_multi_perform(multi.get(), &count);
-  while (const CURLMsg* message = curl_multi_info_read(multi.get(), &count)) {
+  curl.MultiPerform(multi.get(), &count);
+  while (const CURLMsg* message = curl.MultiInfoRead(multi.get(), &count)) {
     void* transfer = nullptr;
-    curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
+    curl.EasyInfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
     static_cast<CurlTransfer*>(transfer)->Finish(message->data.result);
   }
 }

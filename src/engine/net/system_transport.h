@@ -20,6 +20,7 @@ class HttpClient {
   void Pump();
 
  private:
+  /// Made with the first request.
   std::shared_ptr<void> multi;
 };
 

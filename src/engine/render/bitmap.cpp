@@ -9,8 +9,20 @@
 #include <cstring>
 #include <memory>
 
+#include "engine/core/shared_library.h"
+
 namespace tovik {
 namespace {
+
+/// The picture library, opened with the first JPEG to decode: the game bakes its own art as PNG, and the library
+/// brings in the decoders of many other formats.
+struct ImageLibrary final : SharedLibrary {
+  ImageLibrary() : SharedLibrary("libSDL2_image-2.0.so.0") {}
+  void BindAll() override { Bind(LoadJPG_RW, "IMG_LoadJPG_RW"); }
+  decltype(&IMG_LoadJPG_RW) LoadJPG_RW = nullptr;
+};
+
+ImageLibrary image;
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
@@ -162,8 +174,9 @@ std::optional<Bitmap> Bitmap::Decode(std::string_view file, int maxSide) {
   if (side <= 0 || side > maxSide) return std::nullopt;
   if (isPng) return DecodePng(file);
 
+  if (!image.Load()) return std::nullopt;
   SDL_RWops* stream = SDL_RWFromConstMem(file.data(), static_cast<int>(file.size()));
-  const Surface surface(IMG_LoadJPG_RW(stream), SDL_FreeSurface);
+  const Surface surface(image.LoadJPG_RW(stream), SDL_FreeSurface);
   SDL_RWclose(stream);
   if (!surface) return std::nullopt;
   const Surface rgba(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
