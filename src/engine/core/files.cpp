@@ -1,10 +1,12 @@
 #include "engine/core/files.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
+#include <cerrno>
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 
 namespace tovik {
 
@@ -13,11 +15,30 @@ namespace fs = std::filesystem;
 std::optional<std::string> ReadFile(const fs::path& path) {
   std::error_code ignored;
   if (!fs::is_regular_file(path, ignored)) return std::nullopt;
-  std::ifstream file(path, std::ios::binary);
-  if (!file) return std::nullopt;
-  std::ostringstream content;
-  content << file.rdbuf();
-  return std::move(content).str();
+  const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (descriptor < 0) return std::nullopt;
+  // Straight into a string of the file's size: copied through a stream into one that grows, a file of a few megabytes
+  // would fill several times its size of fresh memory.
+  struct stat status {};
+  std::string content(fstat(descriptor, &status) == 0 ? static_cast<size_t>(std::max<off_t>(status.st_size, 0)) : 0,
+                      '\0');
+  size_t length = 0;
+  std::array<char, 4096> more{};
+  for (;;) {
+    // What the size promised goes into place; what a file that has grown since holds beyond it is added on.
+    const bool isWithin = length < content.size();
+    const ssize_t got = isWithin ? read(descriptor, content.data() + length, content.size() - length)
+                                 : read(descriptor, more.data(), more.size());
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) {
+      close(descriptor);
+      if (got < 0) return std::nullopt;
+      content.resize(length);
+      return content;
+    }
+    if (!isWithin) content.append(more.data(), static_cast<size_t>(got));
+    length += static_cast<size_t>(got);
+  }
 }
 
 void WriteFile(const fs::path& path, std::string_view bytes, Durability durability) {
