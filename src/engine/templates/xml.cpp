@@ -1,6 +1,9 @@
 #include "engine/templates/xml.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
+#include <iterator>
 #include <pugixml.hpp>
 
 namespace tovik {
@@ -15,7 +18,12 @@ class LineCounter {
     const size_t end = std::clamp<size_t>(offset, position, text.size());
     line += std::count(text.begin() + position, text.begin() + end, '\n');
     position = end;
-    return fmt::format("{}:{}", fileName, line);
+    std::array<char, 24> digits{};
+    const auto length = static_cast<size_t>(std::to_chars(digits.begin(), digits.end(), line).ptr - digits.data());
+    std::string where;
+    where.reserve(fileName.size() + 1 + length);
+    where.append(fileName).append(1, ':').append(digits.data(), length);
+    return where;
   }
 
  private:
@@ -25,11 +33,15 @@ class LineCounter {
 
 XmlElement Convert(pugi::xml_node node, LineCounter& lines) {
   XmlElement element{.tag = node.name(), .where = lines.Where(node.offset_debug())};
-  for (const pugi::xml_attribute attribute : node.attributes()) {
+  // Counted first, so that the lists are made once rather than moved as they grow.
+  const auto attributes = node.attributes();
+  element.attributes.reserve(static_cast<size_t>(std::distance(attributes.begin(), attributes.end())));
+  for (const pugi::xml_attribute attribute : attributes)
     element.attributes.emplace_back(attribute.name(), attribute.value());
-  }
+  const auto isElement = [](pugi::xml_node child) { return child.type() == pugi::node_element; };
+  element.children.reserve(static_cast<size_t>(std::ranges::count_if(node.children(), isElement)));
   for (const pugi::xml_node child : node.children()) {
-    if (child.type() == pugi::node_element) element.children.push_back(Convert(child, lines));
+    if (isElement(child)) element.children.push_back(Convert(child, lines));
   }
   return element;
 }
