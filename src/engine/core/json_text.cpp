@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <ostream>
 
@@ -303,41 +304,54 @@ Json Json::TryParse(std::string_view text) {
 }
 
 std::string Json::Dump(int indent) const {
-  /// Walks the tree's own lists.
+  constexpr size_t kFirstRoom = 256;
+  /// Walks the tree's own lists. The text grows in a buffer of the writer's own, which takes each piece without the
+  /// string's checks and calls: a new player's first save writes a megabyte of tables.
   class Writer {
    public:
     explicit Writer(int indent) : indent(indent) {}
 
     void Write(const Json& json, int depth) {
-      if (json.IsArray() || json.IsObject()) return WriteContainer(json, depth);
-      if (json.IsString()) return WriteString(json.body->text);
-      if (json.IsDouble()) return WriteFraction(json.fraction);
-      if (json.IsNumber()) {
-        std::array<char, 24> digits{};
-        text.append(digits.data(), std::to_chars(digits.data(), digits.data() + digits.size(), json.integer).ptr);
-      } else {
-        text += !json.IsBool() ? "null" : json.AsBool() ? "true" : "false";
+      switch (json.kind) {
+        case Kind::Array:
+        case Kind::Object:
+          return WriteContainer(json, depth);
+        case Kind::String:
+          return WriteString(json.body->text);
+        case Kind::Double:
+          return WriteFraction(json.fraction);
+        case Kind::Int:
+        case Kind::Long: {
+          constexpr size_t kDigits = 20;
+          out = std::to_chars(Room(kDigits), out + kDigits, json.integer).ptr;
+          return;
+        }
+        case Kind::Bool:
+          return Put(json.AsBool() ? "true" : "false");
+        default:
+          return Put("null");
       }
     }
 
-    std::string text;
+    std::string Take() const { return {buffer.get(), out}; }
 
    private:
     void WriteContainer(const Json& json, int depth) {
       if (depth >= Json::kMaxDepth) throw JsonError("JSON is nested too deeply, or holds itself");
       const Body& body = *json.body;
-      text += json.IsObject() ? '{' : '[';
+      const bool isObject = json.IsObject();
+      Put(isObject ? '{' : '[');
       for (size_t i = 0; i < body.values.size(); ++i) {
-        if (i > 0) text += ',';
+        if (i > 0) Put(',');
         BreakLine(depth + 1);
-        if (json.IsObject()) {
+        if (isObject) {
           WriteString(body.keys[i]);
-          text += indent > 0 ? ": " : ":";
+          indent > 0 ? Put(": ") : Put(':');
         }
         Write(body.values[i], depth + 1);
       }
       if (!body.values.empty()) BreakLine(depth);
-      text += json.IsObject() ? '}' : ']';
+      Put(isObject ? '}' : ']');
     }
 
     void WriteString(const std::string& value) {
@@ -347,32 +361,59 @@ std::string Json::Dump(int indent) const {
         for (int c = ' '; c <= '~'; ++c) plain[c] = c != '"' && c != '\\';
         return plain;
       }();
-      if (std::ranges::all_of(value, [](char c) { return kPlain[static_cast<unsigned char>(c)]; })) {
-        text += '"';
-        text += value;
-        text += '"';
-      } else {
-        text += nlohmann::json(value).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+      // Copied as it is checked; the rare string with other bytes is written again over the same place.
+      char* at = Room(value.size() + 2);
+      *at++ = '"';
+      for (const char c : value) {
+        if (!kPlain[static_cast<unsigned char>(c)]) {
+          return Put(nlohmann::json(value).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+        }
+        *at++ = c;
       }
+      *at++ = '"';
+      out = at;
     }
 
     void WriteFraction(double value) {
       const std::string digits = std::isfinite(value) ? fmt::format("{}", value) : "null";
-      text += digits;
+      Put(digits);
       // Without a point it would be read back as an integer.
-      if (digits.find_first_not_of("-0123456789") == std::string::npos) text += ".0";
+      if (digits.find_first_not_of("-0123456789") == std::string::npos) Put(".0");
     }
 
     void BreakLine(int depth) {
-      if (indent > 0) text.append(1, '\n').append(static_cast<size_t>(depth) * indent, ' ');
+      if (indent <= 0) return;
+      const size_t blanks = static_cast<size_t>(depth) * indent;
+      char* at = Room(1 + blanks);
+      *at++ = '\n';
+      out = std::fill_n(at, blanks, ' ');
+    }
+
+    void Put(char c) { *Room(1) = c, ++out; }
+    void Put(std::string_view piece) { out = std::ranges::copy(piece, Room(piece.size())).out; }
+
+    /// Where `size` more bytes go.
+    char* Room(size_t size) {
+      if (static_cast<size_t>(limit - out) >= size) return out;
+      const size_t used = out - buffer.get();
+      const size_t capacity = std::max(2 * static_cast<size_t>(limit - buffer.get()), used + size);
+      auto larger = std::make_unique_for_overwrite<char[]>(capacity);
+      std::copy_n(buffer.get(), used, larger.get());
+      buffer = std::move(larger);
+      out = buffer.get() + used;
+      limit = buffer.get() + capacity;
+      return out;
     }
 
     int indent;
+    std::unique_ptr<char[]> buffer = std::make_unique_for_overwrite<char[]>(kFirstRoom);
+    char* out = buffer.get();
+    char* limit = out + kFirstRoom;
   };
 
   Writer writer(indent);
   writer.Write(*this, 0);
-  return std::move(writer.text);
+  return writer.Take();
 }
 
 void PrintTo(const Json& json, std::ostream* stream) { *stream << (json ? json.Dump() : "none"); }

@@ -15,6 +15,10 @@ TEST(Json, TextRoundTripsWithOrderAndNumberKinds) {
   EXPECT_TRUE(json["z"].IsInt() && json["a"][0].IsLong() && json["a"][1].IsDouble());
   EXPECT_EQ(Json::Parse(json.Dump(2)), json);
   EXPECT_EQ(Json::Array({0.1f, "bad \xff", NAN * 1.0}).Dump(), "[0.1,\"bad \uFFFD\",null]");
+  EXPECT_EQ(Json::Parse(R"({"a":[1,{}],"b":"x"})").Dump(2), "{\n  \"a\": [\n    1,\n    {}\n  ],\n  \"b\": \"x\"\n}");
+  // A long text whose last byte needs escaping, past the room that the writer starts with.
+  const std::string plain(300, 'x');
+  EXPECT_EQ(Json::Array({plain + "\"", 1}).Dump(), "[\"" + plain + "\\\"\",1]");
 }
 
 TEST(Json, RefusesMalformedAndDeepText) {
