@@ -249,7 +249,7 @@ TEST_F(Ads, BadRulesLeaveTheLastGoodOnes) {
 
 TEST_F(Ads, StoredDocumentsAreMigratedOrSeededAnew) {
   const auto load = [](std::string_view text) {
-    Store::SetString(AdsConfigModel::kName, text);
+    Store::SetString(AdsConfigModel::kName, std::string(text));
     return AdsConfigModel().data;
   };
   const Json seed = load("{broken");

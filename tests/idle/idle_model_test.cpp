@@ -20,7 +20,7 @@ class IdleModelTest : public PlayerTest {
   static IdleDataModel& Model() { return IdleDataModel::Instance(); }
 
   static void LogIn(std::string_view snsId) {
-    Store::SetString(KvConst::KEY_SNS_ID, snsId);
+    Store::SetString(KvConst::KEY_SNS_ID, std::string(snsId));
     SendNotification(NOTICE_ACCOUNT_LOGIN_STATUS_CHANGE, true);
   }
 };

@@ -282,7 +282,7 @@ int Store::GetInt(std::string_view key, int fallback) {
   return number ? *number : fallback;
 }
 
-void Store::SetString(std::string_view key, std::string_view value) { Put(key, std::string(value)); }
+void Store::SetString(std::string_view key, std::string value) { Put(key, std::move(value)); }
 
 void Store::SetInt(std::string_view key, int value) { Put(key, value); }
 

@@ -19,7 +19,8 @@ class Store {
 
   static std::string GetString(std::string_view key, std::string_view fallback = "");
   static int GetInt(std::string_view key, int fallback = 0);
-  static void SetString(std::string_view key, std::string_view value);
+  /// Takes `value` over where it can: a saved document can be a megabyte.
+  static void SetString(std::string_view key, std::string value);
   static void SetInt(std::string_view key, int value);
   static bool Has(std::string_view key);
   static void Delete(std::string_view key);

@@ -52,7 +52,7 @@ constexpr Download kRewards = {"reward_version", "reward_url", "reward_local_ver
 
 void Install(LuckySpinMovesModel& model, const Wheel& wheel, const Download& table, std::string_view version,
              std::string_view text) {
-  Store::SetString(wheel.*table.storeKey, text);
+  Store::SetString(wheel.*table.storeKey, std::string(text));
   model.data.Ensure("user_data", model.NameOf(wheel.kind)).Set(table.localVersion, version);
   model.Save();
 }

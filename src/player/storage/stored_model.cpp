@@ -59,7 +59,7 @@ void StoredModel::LoadOrSeedAside(std::string_view configPath, std::function<voi
     if (reading->document.IsObject() && (reading->isStored || !reading->seeded.empty())) {
       data = reading->document;
       if (!reading->isStored) {
-        Store::SetString(ProxyName(), reading->seeded);
+        Store::SetString(ProxyName(), std::move(reading->seeded));
         Store::FlushInBackground();
       }
       return;

@@ -21,7 +21,7 @@ struct Credentials {
   }
 
   static void SaveToken(std::string_view token) {
-    Store::SetString(KvConst::KEY_TOKEN, token);
+    Store::SetString(KvConst::KEY_TOKEN, std::string(token));
     Store::Flush();
   }
 

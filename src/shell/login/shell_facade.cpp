@@ -101,10 +101,10 @@ bool ShellFacade::AccountLogout(std::string_view type) { return AccountSwitch::I
 
 bool ShellFacade::IsPhoneConnect() { return TCP::IsConnected(); }
 
-void ShellFacade::OnCheckInstallWT(std::string_view source) { Store::SetString("isInstallWt", source); }
+void ShellFacade::OnCheckInstallWT(std::string_view source) { Store::SetString("isInstallWt", std::string(source)); }
 
 void ShellFacade::OnCheckPhoneVersion(std::string_view source) {
-  if (!source.empty()) Store::SetString("iPhoneVersion", source);
+  if (!source.empty()) Store::SetString("iPhoneVersion", std::string(source));
 }
 
 void ShellFacade::CheckABStrategy() { ABStrategy::CheckABStrategy(); }
