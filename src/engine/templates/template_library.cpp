@@ -5,15 +5,10 @@
 namespace tovik {
 namespace {
 
-const XmlElement* Lookup(const StringMap<const XmlElement*>& map, std::string_view id) {
+template <class Map>
+auto* Lookup(const Map& map, std::string_view id) {
   const auto found = map.find(id);
-  return found != map.end() ? found->second : nullptr;
-}
-
-void GatherValues(const XmlElement& element, std::string_view attribute, std::vector<std::string>& values) {
-  if (const std::string* value = element.Find(attribute); value && std::ranges::count(values, *value) == 0)
-    values.push_back(*value);
-  for (const XmlElement& child : element.children) GatherValues(child, attribute, values);
+  return found != map.end() ? found->second.first : nullptr;
 }
 
 }  // namespace
@@ -33,23 +28,42 @@ TemplateLibrary::TemplateLibrary() {
 
 void TemplateLibrary::Add(std::string_view path, std::string_view xml) {
   Guarded("template", [&] {
-    const XmlElement& root = documents.emplace_back(XmlElement::Parse(xml, std::string(path) + ".xml"));
+    const XmlDocument& document = documents.emplace_back(std::string(xml), std::string(path) + ".xml");
     const std::string_view name = LastSegment(path), folder = path.substr(0, path.size() - name.size());
-    if (root.tag != "Templates") return AddDefinition(folder, root.Get("id", name), root);
-    for (const XmlElement& child : root.children) AddDefinition(folder, child.Get("id"), child);
+    const XmlDocument::Outline& root = document.Root();
+    if (root.tag != "Templates") {
+      return AddDefinition(folder, root.id.value_or(std::string(name)), root,
+                           definitions.emplace_back(Definition{.document = &document}));
+    }
+    for (size_t i = 0; i < document.Children().size(); ++i) {
+      const XmlDocument::Outline& child = document.Children()[i];
+      AddDefinition(folder, child.id.value_or(""), child,
+                    definitions.emplace_back(Definition{.document = &document, .child = i}));
+    }
   });
 }
 
-void TemplateLibrary::AddDefinition(std::string_view folder, std::string_view name, const XmlElement& source) {
-  if (name.empty()) return Errors::Record(source.where + ": needs an id");
-  if (source.tag == "Piece" || source.tag == "Style") {
-    const auto [first, isNew] = (source.tag == "Piece" ? pieces : styles).emplace(name, &source);
+void TemplateLibrary::AddDefinition(std::string_view folder, std::string_view name, const XmlDocument::Outline& outline,
+                                    Definition& definition) {
+  if (name.empty()) return Errors::Record(outline.where + ": needs an id");
+  if (outline.tag == "Piece" || outline.tag == "Style") {
+    const auto [first, isNew] =
+        (outline.tag == "Piece" ? pieces : styles).try_emplace(std::string(name), &definition, outline.where);
     if (!isNew)
-      Errors::Record(fmt::format("{}: {} is defined at {} already", source.where, name, first->second->where));
+      Errors::Record(fmt::format("{}: {} is defined at {} already", outline.where, name, first->second.second));
     return;
   }
-  Entry& entry = entries.emplace_back(Entry{std::string(folder).append(name), std::string(name), &source});
+  Entry& entry = entries.emplace_back(Entry{std::string(folder).append(name), std::string(name), &definition});
   index.Add(entry.path, &entry);
+}
+
+const XmlElement& TemplateLibrary::Definition::Source() {
+  if (!source) source = std::make_unique<XmlElement>(child ? document->CopyChild(*child) : document->CopyRoot());
+  return *source;
+}
+
+const XmlElement* TemplateLibrary::SourceOf(Definition* definition) {
+  return definition ? &definition->Source() : nullptr;
 }
 
 const Element* TemplateLibrary::Find(std::string_view path) {
@@ -57,7 +71,8 @@ const Element* TemplateLibrary::Find(std::string_view path) {
   if (!found) return nullptr;
   Entry& entry = **found;
   if (!entry.expanded) {
-    Guarded("template", [&] { entry.expanded = std::make_unique<Element>(Expand(*entry.source, entry.name, *this)); });
+    Guarded("template",
+            [&] { entry.expanded = std::make_unique<Element>(Expand(entry.definition->Source(), entry.name, *this)); });
   }
   return entry.expanded.get();
 }
@@ -70,16 +85,16 @@ std::vector<std::string> TemplateLibrary::Paths() const {
 
 std::vector<std::string> TemplateLibrary::Values(std::string_view attribute) const {
   std::vector<std::string> values;
-  for (const XmlElement& document : documents) GatherValues(document, attribute, values);
+  for (const XmlDocument& document : documents) document.GatherValues(attribute, values);
   return values;
 }
 
 const XmlElement* TemplateLibrary::FindSource(std::string_view path) const {
   Entry* const* found = index.Find(path);
-  return found ? (*found)->source : nullptr;
+  return SourceOf(found ? (*found)->definition : nullptr);
 }
 
-const XmlElement* TemplateLibrary::FindPiece(std::string_view id) const { return Lookup(pieces, id); }
-const XmlElement* TemplateLibrary::FindStyle(std::string_view id) const { return Lookup(styles, id); }
+const XmlElement* TemplateLibrary::FindPiece(std::string_view id) const { return SourceOf(Lookup(pieces, id)); }
+const XmlElement* TemplateLibrary::FindStyle(std::string_view id) const { return SourceOf(Lookup(styles, id)); }
 
 }  // namespace tovik

@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,7 +13,8 @@
 
 namespace tovik {
 
-/// All templates, pieces and styles of the assets. A template is expanded when it is first asked for. Internal.
+/// All templates, pieces and styles of the assets. Each definition is copied out of its document when it is first
+/// needed, and a template is expanded when it is first asked for. Internal.
 class TemplateLibrary {
  public:
   static TemplateLibrary& Instance();
@@ -29,19 +31,31 @@ class TemplateLibrary {
   const XmlElement* FindStyle(std::string_view id) const;
 
  private:
+  /// A template, piece or style: the root of a document, or one of its children.
+  struct Definition {
+    const XmlElement& Source();
+
+    const XmlDocument* document = nullptr;
+    std::optional<size_t> child;
+    std::unique_ptr<XmlElement> source;
+  };
+
   struct Entry {
     std::string path, name;
-    const XmlElement* source = nullptr;
+    Definition* definition = nullptr;
     std::unique_ptr<Element> expanded;
   };
 
   TemplateLibrary();
-  void AddDefinition(std::string_view folder, std::string_view name, const XmlElement& source);
+  void AddDefinition(std::string_view folder, std::string_view name, const XmlDocument::Outline& outline,
+                     Definition& definition);
+  static const XmlElement* SourceOf(Definition* definition);
 
-  std::deque<XmlElement> documents;
+  std::deque<XmlDocument> documents;
+  std::deque<Definition> definitions;
   std::deque<Entry> entries;
   AssetIndex<Entry*> index;
-  StringMap<const XmlElement*> pieces, styles;
+  StringMap<std::pair<Definition*, std::string>> pieces, styles;
 };
 
 }  // namespace tovik

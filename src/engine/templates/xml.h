@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -21,6 +23,37 @@ struct XmlElement {
   std::string where;
   std::vector<std::pair<std::string, std::string>> attributes;
   std::vector<XmlElement> children;
+};
+
+/// A document whose elements are copied out only when they are asked for, the root whole or each of its children
+/// alone: of many documents of definitions, a screen needs few.
+class XmlDocument {
+ public:
+  /// Throws as `XmlElement::Parse` does.
+  XmlDocument(std::string text, std::string fileName);
+  XmlDocument(XmlDocument&&) noexcept;
+  XmlDocument& operator=(XmlDocument&&) noexcept;
+  ~XmlDocument();
+
+  /// What an element is, without what it holds.
+  struct Outline {
+    std::string tag;
+    /// File and line.
+    std::string where;
+    std::optional<std::string> id;
+  };
+
+  const Outline& Root() const;
+  /// Those of the root's children.
+  const std::vector<Outline>& Children() const;
+  XmlElement CopyRoot() const;
+  XmlElement CopyChild(size_t index) const;
+  /// Adds each value that an attribute of that name has in the document and `values` lacks, in document order.
+  void GatherValues(std::string_view attribute, std::vector<std::string>& values) const;
+
+ private:
+  struct Tree;
+  std::unique_ptr<Tree> tree;
 };
 
 }  // namespace tovik

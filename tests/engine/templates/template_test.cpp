@@ -87,6 +87,23 @@ TEST(Template, MistakesAreRecordedWithTheirLine) {
     Template::FromText(fmt::format("<Node>\n{}\n</Node>", line)).Instantiate();
     EXPECT_THAT(Errors::Take(), Contains(AllOf(HasSubstr(".xml:2"), HasSubstr(problem)))) << line;
   }
+  // In a document of definitions, those of the document itself as it is read, and those inside a definition, which is
+  // read from the document only when it is first used, when it is.
+  Template::Define("mistakes/definitions", R"(<Templates>
+      <Node/>
+      <Piece id="SampleTwice"/>
+      <Piece id="SampleTwice"/>
+      <Node id="sampleFirst"/>
+      <Node id="sampleLater">
+        <Node colour="red"/>
+      </Node>
+    </Templates>)");
+  EXPECT_THAT(
+      Errors::Take(),
+      testing::ElementsAre("mistakes/definitions.xml:2: needs an id",
+                           "mistakes/definitions.xml:4: SampleTwice is defined at mistakes/definitions.xml:3 already"));
+  Template::Load("mistakes/sampleLater").Instantiate();
+  EXPECT_THAT(Errors::Take(), Contains(AllOf(HasSubstr("definitions.xml:7"), HasSubstr("unknown attribute colour"))));
 }
 
 TEST(Template, EveryShippedTemplateBinds) {
