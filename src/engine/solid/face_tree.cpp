@@ -1,6 +1,7 @@
 #include "engine/solid/face_tree.h"
 
 #include <algorithm>
+#include <limits>
 #include <numeric>
 
 namespace tovik {
@@ -42,6 +43,18 @@ void FaceTree::Attach(int branch, int piece) {
   pieces[piece].next = std::exchange(branches[branch].firstPiece, piece);
 }
 
+// Whatever an insertion adds, it adds to a built branch, or beyond one that it changed; and all those were kept.
+void FaceTree::MarkInserted() const {
+  holdsInserted.assign(builtBranches, false);
+  for (const auto& [changed, before] : changedBranches) {
+    if (static_cast<size_t>(changed) >= builtBranches) continue;
+    for (int branch = changed; !holdsInserted[branch]; branch = parents[branch]) {
+      holdsInserted[branch] = true;
+      if (branch == 0) break;
+    }
+  }
+}
+
 void FaceTree::Keep(int branch) {
   if (static_cast<size_t>(branch) < markedBranches) changedBranches.emplace_back(branch, branches[branch]);
 }
@@ -56,6 +69,38 @@ void FaceTree::Build() {
   builtBranches = markedBranches = branches.size();
   builtPieces = pieces.size();
   builtCorners = corners.size();
+  BoxBranches();
+}
+
+// Each branch comes before those beyond it, so from the last to the first each finds theirs done.
+void FaceTree::BoxBranches() {
+  constexpr float kInfinity = std::numeric_limits<float>::infinity();
+  std::vector<std::pair<Vec3, Vec3>> extents(branches.size(), {Vec3{kInfinity, kInfinity, kInfinity}, -Vec3{kInfinity, kInfinity, kInfinity}});
+  const auto take = [](std::pair<Vec3, Vec3>& extent, Vec3 low, Vec3 high) {
+    extent.first = {std::min(extent.first.x, low.x), std::min(extent.first.y, low.y), std::min(extent.first.z, low.z)};
+    extent.second = {std::max(extent.second.x, high.x), std::max(extent.second.y, high.y),
+                     std::max(extent.second.z, high.z)};
+  };
+  for (size_t index = branches.size(); index-- > 0;) {
+    const Branch& branch = branches[index];
+    auto& extent = extents[index];
+    for (int piece = branch.firstPiece; piece >= 0; piece = pieces[piece].next) {
+      for (const FaceCorner& corner : CornersOf(pieces[piece])) take(extent, corner.position, corner.position);
+    }
+    for (const int next : branch.next) {
+      if (next != 0) take(extent, extents[next].first, extents[next].second);
+    }
+  }
+  boxes.resize(branches.size());
+  parents.assign(branches.size(), 0);
+  for (size_t index = 0; index < branches.size(); ++index) {
+    for (const int next : branches[index].next) {
+      if (next != 0) parents[next] = static_cast<int>(index);
+    }
+    const auto& [low, high] = extents[index];
+    // What holds nothing is left as a point.
+    boxes[index] = low.x <= high.x ? Box{(low + high) / 2, (high - low) / 2} : Box{};
+  }
 }
 
 // A picture walks the whole tree, so its memory is laid out in that order: the branches already are, as they grow
@@ -120,6 +165,42 @@ int FaceTree::Grow(std::vector<int> members, int depth) {
     branches[branch].next[side] = next;
   }
   return branch;
+}
+
+void FaceTree::Gather(FaceCorners face, const Plane& plane, int tag) {
+  const int piece = Store(face, plane, tag);
+  if (gathered++ == 0) gatheredFrom = piece;
+}
+
+// The gathered pieces go down together as long as a ball around them lies clearly on one side of each branch, and so
+// each of them would. Below the branch where they part, each goes on alone, in the order they came.
+void FaceTree::InsertGathered() {
+  const size_t first = gatheredFrom, count = std::exchange(gathered, 0);
+  if (count == 0) return;
+  const Piece& last = pieces[first + count - 1];
+  const FaceCorners all(corners.data() + pieces[first].first, last.first + last.count - pieces[first].first);
+  Vec3 low = all.front().position, high = low;
+  for (const FaceCorner& corner : all) {
+    const Vec3 at = corner.position;
+    low = {std::min(low.x, at.x), std::min(low.y, at.y), std::min(low.z, at.z)};
+    high = {std::max(high.x, at.x), std::max(high.y, at.y), std::max(high.z, at.z)};
+  }
+  const Vec3 middle = (low + high) / 2;
+  float radius = 0;
+  for (const FaceCorner& corner : all) radius = std::max(radius, (corner.position - middle).Length());
+  // Wide enough that no rounding of the corners' heights could put one of them on the other side or in the plane.
+  radius *= 1.001f;
+  const float slack = 2 * kPlaneThickness + 1e-5f * (std::abs(middle.x) + std::abs(middle.y) + std::abs(middle.z));
+  int branch = 0, depth = 0;
+  for (; depth <= kMaxDepth; ++depth) {
+    const Plane& plane = branches[branch].plane;
+    const float height = plane.Height(middle);
+    if (std::abs(height) <= radius * plane.normal.Length() + slack + 1e-5f * std::abs(plane.offset)) break;
+    const int next = branches[branch].next[height < 0];
+    if (next == 0) break;
+    branch = next;
+  }
+  for (size_t piece = first; piece < first + count; ++piece) InsertAt(branch, static_cast<int>(piece), depth);
 }
 
 void FaceTree::InsertAt(int branch, int piece, int depth) {

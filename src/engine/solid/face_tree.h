@@ -24,20 +24,50 @@ class FaceTree {
   };
 
   void Insert(FaceCorners face, const Plane& plane, int tag) { InsertAt(0, Store(face, plane, tag), 0); }
+  /// Collects a face for `InsertGathered`, which inserts them as `Insert` would one after another. That is quicker
+  /// for faces that lie close together, such as those of one solid, which take the same way most of the way down.
+  void Gather(FaceCorners face, const Plane& plane, int tag);
+  void InsertGathered();
   Mark Marked();
   /// Removes what was inserted after the mark, or all that was without one.
   void RemoveInserted(std::optional<Mark> since = std::nullopt);
 
   /// Calls `visit(tag, corners)` with each piece that faces the eye, the farthest first.
   template <class Visit>
-  void BackToFront(Vec3 eye, Visit&& visit, int from = 0) const {
+  void BackToFront(Vec3 eye, Visit&& visit) const {
+    BackToFront(eye, visit, [](const Box&) { return Sight::Whole; });
+  }
+
+  /// A box around pieces that were built in.
+  struct Box {
+    Vec3 middle, half;
+  };
+  /// How much of a box may be seen.
+  enum class Sight { None, Part, Whole };
+  /// The same, but for the pieces in boxes of which `sight(box)` says none may be seen. What was inserted is always
+  /// visited.
+  template <class Visit, class Look>
+  void BackToFront(Vec3 eye, Visit&& visit, Look&& sight) const {
+    MarkInserted();
+    Walk(eye, visit, sight, 0, false);
+  }
+
+ private:
+  template <class Visit, class Look>
+  void Walk(Vec3 eye, Visit&& visit, Look&& sight, int from, bool isSeenWhole) const {
     // A picture walks the whole tree, whose links are its own, so they are followed without checking each.
     const Branch* const allBranches = branches.data();
     const Piece* const allPieces = pieces.data();
     do {
+      if (!isSeenWhole && static_cast<size_t>(from) < builtBranches) {
+        const Sight seen = sight(boxes[from]);
+        // The pieces in front of a branch and behind it lie in its box too.
+        if (seen == Sight::None && !holdsInserted[from]) return;
+        isSeenWhole = seen == Sight::Whole;
+      }
       const Branch& branch = allBranches[from];
       const bool inFront = branch.plane.Height(eye) > 0;
-      if (const int far = branch.next[inFront]) BackToFront(eye, visit, far);
+      if (const int far = branch.next[inFront]) Walk(eye, visit, sight, far, isSeenWhole);
       for (int index = branch.firstPiece; index >= 0; index = allPieces[index].next) {
         if (const Piece& piece = allPieces[index]; piece.plane.Height(eye) > 0) visit(piece.tag, CornersOf(piece));
       }
@@ -45,7 +75,6 @@ class FaceTree {
     } while (from != 0);
   }
 
- private:
   struct Piece {
     Plane plane;
     uint32_t first = 0, count = 0;
@@ -67,6 +96,7 @@ class FaceTree {
   void Attach(int branch, int piece);
   Plane BestDivider(const std::vector<int>& members) const;
   void LayOutInWalkingOrder();
+  void BoxBranches();
   int Grow(std::vector<int> members, int depth);
   void InsertAt(int branch, int piece, int depth);
   /// Makes the branch beyond `from` on that side, in the plane of the piece, and returns it.
@@ -75,6 +105,8 @@ class FaceTree {
   /// Before an insertion changes a branch that was there at the last mark, so that `RemoveInserted` puts back only what
   /// changed.
   void Keep(int branch);
+  /// Notes which built branches hold something inserted, or have it beyond them.
+  void MarkInserted() const;
 
   /// The root is the ground's plane.
   std::vector<Branch> branches{{.plane = {{0, 1, 0}}}};
@@ -82,6 +114,13 @@ class FaceTree {
   std::vector<FaceCorner> corners, front, back;
   std::vector<std::pair<int, Branch>> changedBranches;
   size_t builtBranches = 1, builtPieces = 0, builtCorners = 0, markedBranches = 1;
+  /// Of each built branch, around what was built into it and beyond it.
+  std::vector<Box> boxes{Box{}};
+  /// Of each built branch, the one before it; and whether it holds something inserted, or has it beyond it.
+  std::vector<int> parents{0};
+  mutable std::vector<uint8_t> holdsInserted{0};
+  /// The pieces gathered so far, from the first.
+  size_t gatheredFrom = 0, gathered = 0;
 };
 
 }  // namespace tovik

@@ -64,17 +64,56 @@ void SolidPainter::Paint(DrawList& target, const Lens& newLens) {
   if (std::exchange(fixingsSeen, Solid::fixings) != Solid::fixings) TakeInFixedSolids();
   SortSolids();
   PaintGround();
-  tree.BackToFront(lens.eye, [&](int tag, FaceCorners face) {
-    // The sprite is the solid's own, so it is looked at only while that is there.
-    Coat& coat = coats[tag];
-    if (coat.slot >= 0 && !isInView[coat.slot]) return;
-    if (writer && !coat.isShaded) {
-      coat.shade = writer->Shade(coat.color);
-      coat.isShaded = true;
+  const auto edges = ViewEdges();
+  const auto sight = [&](const FaceTree::Box& box) {
+    FaceTree::Sight seen = FaceTree::Sight::Whole;
+    for (const Plane& edge : edges) {
+      const float middle = edge.Height(box.middle);
+      const float reach = std::abs(edge.normal.x) * box.half.x + std::abs(edge.normal.y) * box.half.y +
+                          std::abs(edge.normal.z) * box.half.z;
+      if (middle + reach < 0) return FaceTree::Sight::None;
+      if (middle - reach <= 0) seen = FaceTree::Sight::Part;
     }
-    Emit(face, coat.color, *coat.sprite, &coat.shade);
-  });
+    return seen;
+  };
+  tree.BackToFront(
+      lens.eye,
+      [&](int tag, FaceCorners face) {
+        // The sprite is the solid's own, so it is looked at only while that is there.
+        Coat& coat = coats[tag];
+        if (coat.slot >= 0 && !isInView[coat.slot]) return;
+        if (writer && !coat.isShaded) {
+          coat.shade = writer->Shade(coat.color);
+          coat.isShaded = true;
+        }
+        Emit(face, coat.color, *coat.sprite, &coat.shade);
+      },
+      sight);
   writer = nullptr;
+}
+
+// A shape is added only where some of it lands in the view, and of what is nearer than half the nearest, nothing is.
+// So what lies wholly beyond one of these planes adds nothing. They lie a little wider than that, so that no rounding
+// of the corners as the eye sees them could take in what they leave out.
+std::array<Plane, 5> SolidPainter::ViewEdges() const {
+  const Vec2 half = lens.view.Size() / 2, centre = lens.view.Center();
+  const Vec2 wider = half + (half + Vec2{std::abs(centre.x), std::abs(centre.y)}) * 0.01f;
+  const float focal = lens.focalLength;
+  // As the eye sees them: positive inside.
+  const std::array<Plane, 5> seen{{{{focal, 0, wider.x}},
+                                   {{-focal, 0, wider.x}},
+                                   {{0, focal, wider.y}},
+                                   {{0, -focal, wider.y}},
+                                   {{0, 0, 1}, -kNearest / 4}}};
+  // Into the world: the height of a point is that of the point as the eye sees it.
+  const Affine& toEye = lens.worldToEye;
+  std::array<Plane, 5> edges;
+  for (size_t index = 0; index < seen.size(); ++index) {
+    const Vec3 normal = seen[index].normal;
+    edges[index] = {{normal.Dot(toEye.xAxis), normal.Dot(toEye.yAxis), normal.Dot(toEye.zAxis)},
+                    normal.Dot(toEye.origin) + seen[index].offset};
+  }
+  return edges;
 }
 
 void SolidPainter::TakeInFixedSolids() {
@@ -184,10 +223,11 @@ void SolidPainter::Insert(const Solid& solid, const Affine& place) {
     int coat = -1;
     if (plane.Height(lens.eye) > 0) {
       coat = AddCoat(solid, facing, plane.normal, -1);
-      tree.Insert(face, plane, coat);
+      tree.Gather(face, plane, coat);
     }
     insertedFaces.push_back({plane, facing, coat});
   });
+  tree.InsertGathered();
 }
 
 bool SolidPainter::IsInView(const Affine& place) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "engine/render/draw_list.h"
@@ -72,6 +73,8 @@ class SolidPainter {
   void RemoveInsertedFrom(size_t index);
   void Insert(const Solid& solid, const Affine& place);
   bool IsInView(const Affine& place) const;
+  /// The planes beyond which the picture shows nothing, in the world, facing in.
+  std::array<Plane, 5> ViewEdges() const;
   void TraceShadow(const Solid& solid, const Affine& place, Outline& outline);
   void PaintGround();
   /// `shade`, if any, is `color` as the writer gave it.
