@@ -75,7 +75,8 @@ void FaceTree::Build() {
 // Each branch comes before those beyond it, so from the last to the first each finds theirs done.
 void FaceTree::BoxBranches() {
   constexpr float kInfinity = std::numeric_limits<float>::infinity();
-  std::vector<std::pair<Vec3, Vec3>> extents(branches.size(), {Vec3{kInfinity, kInfinity, kInfinity}, -Vec3{kInfinity, kInfinity, kInfinity}});
+  std::vector<std::pair<Vec3, Vec3>> extents(
+      branches.size(), {Vec3{kInfinity, kInfinity, kInfinity}, -Vec3{kInfinity, kInfinity, kInfinity}});
   const auto take = [](std::pair<Vec3, Vec3>& extent, Vec3 low, Vec3 high) {
     extent.first = {std::min(extent.first.x, low.x), std::min(extent.first.y, low.y), std::min(extent.first.z, low.z)};
     extent.second = {std::max(extent.second.x, high.x), std::max(extent.second.y, high.y),

@@ -2,6 +2,7 @@
 #include "engine/render/renderer.h"
 #include "engine/render/screen.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/solid/solid.h"
 #include "engine/storage/data_folder.h"
 #include "engine/ui/hit_test.h"
 #include "engine/ui/image.h"
@@ -159,6 +160,29 @@ TEST(Drawing, SolidsThatMoveAmongOthersThatStandStillShowAsIfDrawnAfresh) {
     LoadScene(scene(steps[step].first, steps[step].second));
     Loop::Step();
     EXPECT_TRUE(Renderer::Get().Capture().bytes == drawn[step].bytes) << "at " << steps[step].first;
+  }
+}
+
+TEST(Drawing, FixedSolidsShowAsIfDrawnAfreshAsTheCameraTurnsAwayFromThem) {
+  // A row of boxes that no face's plane cuts, so that fixed or not they make the same pieces; at the wider turns some
+  // are partly or wholly out of view, on either side, and one is behind the camera.
+  std::string boxes;
+  for (int x = -20; x <= 20; x += 4) {
+    boxes += fmt::format(R"(<Solid extent="2 2 2" base="{} 0 0" color="#{}"/>)", x, x % 8 == 0 ? "c84" : "48c");
+  }
+  boxes += R"(<Solid extent="2 2 2" base="0 0 -24" color="#4c8"/>)";
+  for (const float turn : {0.f, 18.f, -33.f, 47.f, -64.f}) {
+    const auto draw = [&](bool fixed) {
+      const Ref<Node> root =
+          LoadScene(fmt::format(R"(<Node><SolidCamera pos="0 5 -16" rot="14 {} 0"/>{}</Node>)", turn, boxes));
+      Loop::Step();
+      if (fixed) {
+        for (const Ref<Solid> solid : root->GetAllInChildren<Solid>()) solid->Fix();
+      }
+      Loop::Step();
+      return Renderer::Get().Capture();
+    };
+    EXPECT_TRUE(draw(true).bytes == draw(false).bytes) << "turned " << turn;
   }
 }
 

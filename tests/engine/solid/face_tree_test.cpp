@@ -43,9 +43,8 @@ FaceTree BuiltField() {
   const Mesh box(SolidShape{});
   std::vector<FaceCorner> scratch;
   for (int number = 0; number < 30; ++number) {
-    box.ForEachFace(SomeBox(random), scratch, [&](FaceCorners face, const Plane& plane, Mesh::Facing) {
-      tree.Add(face, plane, number);
-    });
+    box.ForEachFace(SomeBox(random), scratch,
+                    [&](FaceCorners face, const Plane& plane, Mesh::Facing) { tree.Add(face, plane, number); });
   }
   tree.Build();
   return tree;
@@ -97,7 +96,7 @@ TEST(FaceTree, AWalkLeavesOutOnlyBuiltPiecesThatLieWhollyOutOfSight) {
       const float middle = edge.Height(box.middle);
       const float reach = std::abs(edge.normal.x) * box.half.x + std::abs(edge.normal.y) * box.half.y +
                           std::abs(edge.normal.z) * box.half.z;
-      return middle + reach < 0    ? FaceTree::Sight::None
+      return middle + reach < 0   ? FaceTree::Sight::None
              : middle - reach > 0 ? FaceTree::Sight::Whole
                                   : FaceTree::Sight::Part;
     };
