@@ -114,7 +114,7 @@ void CameraController::HandleTouch(const MouseTouch& touch) {
   switch (touch.phase) {
     case Phase::Began:
       rotatevalue = 0;
-      _touchbegin = !Input::IsPointerOverInterface();
+      _touchbegin = !Input::PressHit();
       break;
     case Phase::Moved:
       if (_touchbegin) Turn(across * touchSensitive);
