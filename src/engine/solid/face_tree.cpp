@@ -20,7 +20,8 @@ constexpr int kCutCost = 6;
 
 int FaceTree::Store(FaceCorners face, const Plane& plane, int tag) {
   pieces.push_back({plane, static_cast<uint32_t>(corners.size()), static_cast<uint32_t>(face.size()), tag});
-  corners.insert(corners.end(), face.begin(), face.end());
+  // Not by inserting the range, which costs more than the few corners a face has.
+  for (const FaceCorner& corner : face) corners.push_back(corner);
   return static_cast<int>(pieces.size()) - 1;
 }
 
