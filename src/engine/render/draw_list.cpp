@@ -207,7 +207,6 @@ DrawList::Point* DrawList::AddShape(Texture* texture, bool asAdditive, size_t co
   }
   Batch& batch = batches.back();
   const size_t newIndices = 3 * (count - 2);
-  Reserve(count);
   // A fan from the first corner.
   const int first = static_cast<int>(batch.pointCount);
   int* index = indices.data() + indexCount;
@@ -226,6 +225,7 @@ DrawList::Point* DrawList::AddShape(Texture* texture, bool asAdditive, size_t co
 
 void DrawList::Emit(const Sprite& sprite, std::span<const Vertex> corners, bool asAdditive, Color factor) {
   const Sprite::Data& data = sprite.Get();
+  Reserve(corners.size());
   Point* point = AddShape(data.texture.get(), asAdditive, corners.size());
   // Copies, which the compiler can keep at hand, since the points might otherwise overwrite them.
   const Vec2 texelCorner = data.corner, texels = data.pixels, viewCorner(view.min.x, view.max.y);

@@ -87,7 +87,8 @@ class DrawList {
     if (points.size() < pointCount + count) points.resize(std::max(2 * points.size(), pointCount + count));
     return points.data() + pointCount;
   }
-  /// The points of a new convex shape of so many corners, at the end of a batch of that texture, and its triangles.
+  /// The points of a new convex shape of so many corners, at the end of a batch of that texture, and its triangles;
+  /// `Reserve` made room for them.
   Point* AddShape(Texture* texture, bool asAdditive, size_t count);
   Vec2 ToPixel(Vec2 world) const { return PixelOf(world, {view.min.x, view.max.y}, scale); }
   /// `viewCorner` is the view's upper left corner.
