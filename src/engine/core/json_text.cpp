@@ -137,12 +137,12 @@ Json Json::Parse(std::string_view text) {
 
     /// From the opening quote to past the closing one.
     std::string String() {
-      ++at;
-      std::string text;
+      const char* run = ++at;
+      SkipPlain();
+      // Most texts are plain ASCII, and are made in one step.
+      if (at != end && *at == '"') return {run, at++};
+      std::string text(run, at);
       for (;;) {
-        const char* const run = at;
-        while (at != end && static_cast<unsigned char>(*at) - 0x20u < 0x60u && *at != '"' && *at != '\\') ++at;
-        text.append(run, at);
         if (at == end) Malformed();
         if (*at == '"') {
           ++at;
@@ -153,7 +153,15 @@ Json Json::Parse(std::string_view text) {
         } else {
           Character(text);
         }
+        run = at;
+        SkipPlain();
+        text.append(run, static_cast<size_t>(at - run));
       }
+    }
+
+    /// Over printable ASCII but the quote and the backslash.
+    void SkipPlain() {
+      while (at != end && static_cast<unsigned char>(*at) - 0x20u < 0x60u && *at != '"' && *at != '\\') ++at;
     }
 
     /// One character of two to four bytes, which must be well-formed UTF-8 of a scalar value.
