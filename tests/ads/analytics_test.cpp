@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "ads/analytics/af_client_log.h"
 #include "ads/analytics/bi_client_log.h"
+#include "engine/core/files.h"
 #include "engine/storage/data_folder.h"
 #include "platform/analytics_sink.h"
 
@@ -98,6 +101,39 @@ TEST(Analytics, FilesStayWithinTheirLimitAndKeepTheNewest) {
   }
   EXPECT_TRUE(AnalyticsSink::Find(1).empty());
   EXPECT_EQ(AnalyticsSink::Find(20).size(), 1u);
+}
+
+/// The events of the records in the data folder, oldest first.
+std::string Events() {
+  std::string events;
+  for (const Json& record : AnalyticsSink::Read()) events += record.GetString("event");
+  return events;
+}
+
+TEST(Analytics, FollowTheDataFolderThroughSwitchesForksAndRemovals) {
+  AnalyticsSink::Add("bi", "a", "");
+  const std::filesystem::path folder = DataFolder::Path().string() + "-second";
+  DataFolder::Open(folder);
+  AnalyticsSink::Add("bi", "b", "");
+  EXPECT_EQ(Events(), "b");
+
+  const pid_t child = fork();
+  if (child == 0) {
+    DataFolder::BranchOff();
+    AnalyticsSink::Add("bi", "c", "");
+    // Without the exit handlers, as a killed game goes: a record that waited in the process for them is lost.
+    _exit(0);
+  }
+  waitpid(child, nullptr, 0);
+  const auto childs = ReadFile(folder / fmt::format("process-{}", child) / AnalyticsSink::kFile);
+  EXPECT_NE(childs.value_or("").find(R"("event":"c")"), std::string::npos);
+  AnalyticsSink::Add("bi", "d", "");
+  EXPECT_EQ(Events(), "bd");
+
+  DataFolder::Delete(AnalyticsSink::kFile);
+  AnalyticsSink::Add("bi", "e", "");
+  EXPECT_EQ(Events(), "e");
+  std::filesystem::remove_all(folder);
 }
 
 }  // namespace
