@@ -23,8 +23,8 @@ BIValue Fact(std::string_view name) {
 /// Fills a record key by key from the arguments of one call.
 class RecordBuilder {
  public:
-  RecordBuilder(std::string_view arguments, std::initializer_list<BIValue> passed)
-      : names(Split(arguments)), values(passed) {
+  RecordBuilder(std::span<const std::string_view> arguments, std::initializer_list<BIValue> passed)
+      : names(arguments), values(passed) {
     values.resize(names.size(), "");
   }
 
@@ -61,16 +61,18 @@ class RecordBuilder {
     BIClientLog::AddExtraDicInfo(record, prefix, counts);
   }
 
-  std::vector<std::string_view> names;
+  std::span<const std::string_view> names;
   std::vector<BIValue> values;
 };
 
 }  // namespace
 
-void detail::SendBIEvent(int id, std::string_view arguments, std::string_view keys,
+std::vector<std::string_view> detail::WordsOf(std::string_view text) { return Split(text); }
+
+void detail::SendBIEvent(int id, std::span<const std::string_view> arguments, std::span<const std::string_view> keys,
                          std::initializer_list<BIValue> values) {
   RecordBuilder builder(arguments, values);
-  for (const std::string_view key : Split(keys)) builder.Add(key);
+  for (const std::string_view key : keys) builder.Add(key);
   BIClientLog::SendBiLogWithUserInfo(id, builder.record);
 }
 

@@ -2,7 +2,9 @@
 
 #include <cstddef>
 #include <initializer_list>
+#include <span>
 #include <string_view>
+#include <vector>
 
 #include "ads/analytics/bi_value.h"
 
@@ -26,7 +28,11 @@ struct BIWords {
   char text[N];
 };
 
-void SendBIEvent(int id, std::string_view arguments, std::string_view keys, std::initializer_list<BIValue> values);
+/// The words of a `BIWords` text.
+std::vector<std::string_view> WordsOf(std::string_view text);
+
+void SendBIEvent(int id, std::span<const std::string_view> arguments, std::span<const std::string_view> keys,
+                 std::initializer_list<BIValue> values);
 
 }  // namespace detail
 
@@ -47,7 +53,10 @@ struct BIEvent {
   void operator()(const Values&... values) const {
     static_assert(sizeof...(Values) >= arguments.Required() && sizeof...(Values) <= arguments.Count(),
                   "The event takes another number of arguments");
-    detail::SendBIEvent(id, arguments.text, keys.text, {BIValue(values)...});
+    // The words point into the template arguments, which last as long as the program.
+    static const std::vector<std::string_view> argumentWords = detail::WordsOf(arguments.text),
+                                               keyWords = detail::WordsOf(keys.text);
+    detail::SendBIEvent(id, argumentWords, keyWords, {BIValue(values)...});
   }
 };
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <charconv>
 #include <concepts>
 #include <cstdint>
 #include <map>
@@ -37,8 +39,12 @@ class BIValue {
   requires std::same_as < std::ranges::range_value_t<Range>,
   int > BIValue(const Range& numbers) {
     std::string text;
-    for (const int number : numbers) text += (text.empty() ? "" : ",") + std::to_string(number);
-    json = text;
+    std::array<char, 12> digits{};
+    for (const int number : numbers) {
+      if (!text.empty()) text += ',';
+      text.append(digits.data(), std::to_chars(digits.data(), digits.data() + digits.size(), number).ptr);
+    }
+    json = std::move(text);
   }
   template <std::ranges::range Range>
   requires requires(std::ranges::range_value_t<Range> entry) { entry.second; }
