@@ -40,7 +40,8 @@ std::vector<std::shared_ptr<TweenState>> TweensOf(AnyRef target) {
 }  // namespace
 
 Tween TweenState::Start(AnyRef target, float seconds, std::unique_ptr<Mover> mover) {
-  const auto state = std::make_shared<TweenState>();
+  // Tweens come and go by the thousand a second; their memory is used again.
+  const auto state = std::allocate_shared<TweenState>(Recycling<TweenState>());
   state->duration = std::max(seconds, 0.f);
   state->mover = std::move(mover);
   state->SetTarget(target);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/animation/tween.h"
+#include "engine/core/recycled.h"
 
 namespace tovik {
 
@@ -14,7 +15,7 @@ namespace tovik {
 struct TweenState : std::enable_shared_from_this<TweenState> {
   /// What a tween moves: made with the tween, asked to begin when the tween first moves, then shown each eased
   /// progress. One object for both, so that a tween costs one allocation for them.
-  struct Mover {
+  struct Mover : Recycled {
     virtual ~Mover() = default;
     /// Reads the start value; `relative` says whether the target value is added to it. False when there is nothing
     /// to move, and nothing will be.
@@ -54,7 +55,7 @@ struct TweenState : std::enable_shared_from_this<TweenState> {
   /// The mover has begun.
   bool moves = false;
   Callback<> onStart, onUpdate, onStepComplete, onComplete;
-  std::vector<Step> steps;
+  std::vector<Step, Recycling<Step>> steps;
 
   double duration = 0, delay = 0, elapsed = 0, lastAppendedAt = 0;
   float timeScale = 1, overshoot = kDefaultOvershoot, period = 0;
