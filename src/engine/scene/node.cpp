@@ -103,7 +103,9 @@ void Node::Attach(Node& newParent) {
 
 void Node::Detach() {
   if (!parent) return;
-  parent->children.erase(std::ranges::find(parent->children, this));
+  // Searched from the end: the child that came last is the likeliest to leave first, as pooled nodes do.
+  auto& siblings = parent->children;
+  siblings.erase(std::prev(std::find(siblings.rbegin(), siblings.rend(), this).base()));
   TellParent();
   parent = nullptr;
   attachment = {};
