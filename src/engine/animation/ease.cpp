@@ -51,12 +51,14 @@ float EaseIn(Family family, float t, float overshoot, float period) {
 float Evaluate(Ease ease, float t, float overshoot, float period) {
   if (ease == Ease::Linear || t <= 0 || t >= 1) return Clamp01(t);
   const int index = static_cast<int>(ease) - 1;
-  const auto in = [&](float x) {
-    return EaseIn(static_cast<Family>(index / 3), x, overshoot, period > 0 ? period : 0.3f);
-  };
-  if (index % 3 == 0) return in(t);
-  if (index % 3 == 1) return 1 - in(1 - t);
-  return t < 0.5f ? in(2 * t) / 2 : 1 - in(2 - 2 * t) / 2;
+  // In, out or in-out: where the ease-in is read, and what is made of its value.
+  const int way = index % 3;
+  const bool firstHalf = t < 0.5f;
+  const float x = way == 0 ? t : way == 1 ? 1 - t : firstHalf ? 2 * t : 2 - 2 * t;
+  const float y = EaseIn(static_cast<Family>(index / 3), x, overshoot, period > 0 ? period : 0.3f);
+  if (way == 0) return y;
+  if (way == 1) return 1 - y;
+  return firstHalf ? y / 2 : 1 - y / 2;
 }
 
 void ParseValue(std::string_view text, Ease& ease) {
