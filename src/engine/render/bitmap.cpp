@@ -45,9 +45,9 @@ int64_t JpegSide(std::string_view file) {
   return 0;
 }
 
-/// Sizes `bytes` to `size` zeros, in pages of 2 MB where the system lends them for the asking: an atlas page would
-/// otherwise take thousands of faults of 4 kB, which cost more than the decoding of its first frame's share.
-void ResizeInLargePages(std::vector<uint8_t>& bytes, size_t size) {
+/// Sizes `bytes` to `size` unwritten bytes, in pages of 2 MB where the system lends them for the asking: an atlas page
+/// would otherwise take thousands of faults of 4 kB, which cost more than the decoding of its first frame's share.
+void ResizeInLargePages(Bitmap::Bytes& bytes, size_t size) {
   constexpr size_t kLargePage = 2 << 20;
   bytes.reserve(size);
 #ifdef MADV_HUGEPAGE
@@ -92,14 +92,28 @@ bool Unfilter(uint8_t filter, const uint8_t* raw, uint8_t* row, const uint8_t* a
   }
 }
 
+/// Fills `out` from a zlib stream. Its checksum of the inflated bytes is not compared, since the chunks' own have
+/// covered every byte of the stream; computing it would cost a further pass over the whole picture.
+bool Inflate(std::string_view stream, Bitmap::Bytes& out) {
+  constexpr size_t kHeader = 2, kChecksum = 4;
+  if (stream.size() < kHeader + kChecksum) return false;
+  const unsigned header = static_cast<unsigned>(BigEndian(stream, 0, kHeader));
+  // Deflate with a window of at most 32 kB, no preset dictionary, and the header's own check.
+  const bool isDeflate = (header >> 8 & 0x0f) == 8 && header >> 12 <= 7 && (header & 0x20) == 0 && header % 31 == 0;
+  static thread_local const std::unique_ptr<libdeflate_decompressor, decltype(&libdeflate_free_decompressor)>
+      decompressor(libdeflate_alloc_decompressor(), libdeflate_free_decompressor);
+  return isDeflate && decompressor &&
+         libdeflate_deflate_decompress(decompressor.get(), stream.data() + kHeader, stream.size() - kHeader - kChecksum,
+                                       out.data(), out.size(), nullptr) == LIBDEFLATE_SUCCESS;
+}
+
 /// Eight-bit colour with alpha, not interlaced, with no gamma or colour profile to apply: what the build bakes. Its
 /// whole-buffer inflation is some times quicker than the streaming one, and the first frame waits for several pages.
 /// None for any other file, or one that departs from the format in any way, which `DecodePng` then judges.
 std::optional<Bitmap> DecodePlainPng(std::string_view file) {
   constexpr size_t kSignature = 8;
   int64_t width = 0, height = 0;
-  std::string compressed;
-  compressed.reserve(file.size());
+  std::vector<std::string_view> pieces;
   bool ended = false;
   for (size_t at = kSignature; !ended;) {
     if (at + 12 > file.size()) return std::nullopt;
@@ -118,7 +132,7 @@ std::optional<Bitmap> DecodePlainPng(std::string_view file) {
       width = BigEndian(data, 0, 4);
       height = BigEndian(data, 4, 4);
     } else if (type == "IDAT") {
-      compressed += data;
+      pieces.push_back(data);
     } else if (type == "IEND") {
       ended = true;
     } else if (isCritical || type == "gAMA" || type == "cHRM" || type == "iCCP" || type == "sBIT") {
@@ -127,6 +141,13 @@ std::optional<Bitmap> DecodePlainPng(std::string_view file) {
     at += length + 12;
   }
   if (width <= 0 || height <= 0) return std::nullopt;
+  // The build writes the pixels in one chunk, which is read where it lies.
+  std::string joined;
+  if (pieces.size() != 1) {
+    joined.reserve(file.size());
+    for (const std::string_view piece : pieces) joined += piece;
+  }
+  const std::string_view compressed = pieces.size() == 1 ? pieces.front() : joined;
 
   // Inflated into the result's own memory, and unfiltered there from the front: each row moves up by one byte more
   // than the one before, so it is only ever written where it has already been read.
@@ -135,15 +156,7 @@ std::optional<Bitmap> DecodePlainPng(std::string_view file) {
   bitmap.width = static_cast<int>(width);
   bitmap.height = static_cast<int>(height);
   ResizeInLargePages(bitmap.bytes, (rowLength + 1) * rows);
-  size_t inflated = 0;
-  static thread_local const std::unique_ptr<libdeflate_decompressor, decltype(&libdeflate_free_decompressor)>
-      decompressor(libdeflate_alloc_decompressor(), libdeflate_free_decompressor);
-  if (!decompressor ||
-      libdeflate_zlib_decompress(decompressor.get(), compressed.data(), compressed.size(), bitmap.bytes.data(),
-                                 bitmap.bytes.size(), &inflated) != LIBDEFLATE_SUCCESS ||
-      inflated != bitmap.bytes.size()) {
-    return std::nullopt;
-  }
+  if (!Inflate(compressed, bitmap.bytes)) return std::nullopt;
   const std::vector<uint8_t> none(rowLength);
   for (size_t y = 0; y < rows; ++y) {
     const uint8_t* raw = bitmap.bytes.data() + y * (rowLength + 1);

@@ -39,11 +39,11 @@ std::string Encode(const Bitmap& bitmap, int filters, double gamma = 0) {
 }
 
 /// What the reference decoder reads, as eight-bit colour with alpha.
-std::vector<uint8_t> ReadByLibrary(std::string_view file) {
+Bitmap::Bytes ReadByLibrary(std::string_view file) {
   png_image image{.version = PNG_IMAGE_VERSION};
   EXPECT_TRUE(png_image_begin_read_from_memory(&image, file.data(), file.size()));
   image.format = PNG_FORMAT_RGBA;
-  std::vector<uint8_t> bytes(PNG_IMAGE_SIZE(image));
+  Bitmap::Bytes bytes(PNG_IMAGE_SIZE(image));
   EXPECT_TRUE(png_image_finish_read(&image, nullptr, bytes.data(), 0, nullptr));
   return bytes;
 }
