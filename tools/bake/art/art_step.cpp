@@ -12,8 +12,8 @@
 namespace tovik::bake {
 namespace {
 
-/// Part of every cache key: raise it when the same source should give other pixels.
-constexpr int kVersion = 1;
+/// Part of every cache key: raise it when the same source should give other pixels or other files.
+constexpr int kVersion = 2;
 constexpr int kPageSize = 2048;
 constexpr int kExtrusion = 2;
 /// A sprite of more pixels than this has a page of its own, which is loaded only where it is shown.
@@ -131,7 +131,8 @@ void BakePage(Bakery& bakery, const Page& page) {
       const Entry& entry = *page.entries[index];
       picture.Paste(Picture::FromPng(RenderedPng(bakery, entry)), entry.x, entry.y, kExtrusion);
     });
-    return picture.ToPng();
+    // The game decodes several pages before its first frame.
+    return picture.ToPng(Picture::kQuickestToRead);
   });
 }
 

@@ -1,11 +1,23 @@
 #include "tools/bake/art/picture.h"
 
+#include <libdeflate.h>
 #include <png.h>
 
 namespace tovik::bake {
 namespace {
 
 constexpr int kBleedPixels = 3;
+
+void AppendBigEndian(std::string& out, uint32_t value) {
+  for (int shift = 24; shift >= 0; shift -= 8) out += static_cast<char>(value >> shift & 0xff);
+}
+
+void AppendChunk(std::string& out, std::string_view type, std::string_view data) {
+  AppendBigEndian(out, static_cast<uint32_t>(data.size()));
+  const size_t start = out.size();
+  out.append(type).append(data);
+  AppendBigEndian(out, libdeflate_crc32(0, out.data() + start, out.size() - start));
+}
 
 void Check(int succeeded, const png_image& image) {
   if (!succeeded) throw std::runtime_error(fmt::format("error: PNG: {}", image.message));
@@ -24,16 +36,32 @@ Picture Picture::FromPng(std::string_view png) {
   return picture;
 }
 
-std::string Picture::ToPng() const {
-  png_image image{.version = PNG_IMAGE_VERSION,
-                  .width = static_cast<png_uint_32>(width),
-                  .height = static_cast<png_uint_32>(height),
-                  .format = PNG_FORMAT_RGBA,
-                  .flags = PNG_IMAGE_FLAG_FAST};
-  png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(image);
-  std::string png(size, '\0');
-  Check(png_image_write_to_memory(&image, png.data(), &size, 0, pixels.data(), 0, nullptr), image);
-  png.resize(size);
+std::string Picture::ToPng(int compressionLevel) const {
+  if (width <= 0 || height <= 0) throw std::runtime_error(fmt::format("error: PNG: a picture of {}x{}", width, height));
+  // Rows without a filter: on drawn art every filter makes the file larger, and undoing one costs the decoder a pass.
+  const size_t rowLength = static_cast<size_t>(width) * sizeof(Pixel);
+  std::string rows;
+  rows.reserve((rowLength + 1) * height);
+  for (int y = 0; y < height; ++y) {
+    rows += '\0';
+    rows.append(reinterpret_cast<const char*>(pixels.data() + static_cast<size_t>(y) * width), rowLength);
+  }
+  const std::unique_ptr<libdeflate_compressor, decltype(&libdeflate_free_compressor)> compressor(
+      libdeflate_alloc_compressor(compressionLevel), libdeflate_free_compressor);
+  if (!compressor) throw std::runtime_error("error: PNG: out of memory");
+  std::string compressed(libdeflate_zlib_compress_bound(compressor.get(), rows.size()), '\0');
+  compressed.resize(
+      libdeflate_zlib_compress(compressor.get(), rows.data(), rows.size(), compressed.data(), compressed.size()));
+
+  // Eight-bit colour with alpha, the one compression and filtering, no interlacing; the pixels in one chunk.
+  std::string header;
+  AppendBigEndian(header, static_cast<uint32_t>(width));
+  AppendBigEndian(header, static_cast<uint32_t>(height));
+  header.append("\x08\x06\0\0\0", 5);
+  std::string png("\x89PNG\r\n\x1a\n", 8);
+  AppendChunk(png, "IHDR", header);
+  AppendChunk(png, "IDAT", compressed);
+  AppendChunk(png, "IEND", "");
   return png;
 }
 

@@ -10,6 +10,10 @@ namespace tovik::bake {
 /// Pixels with straight alpha, top row first.
 class Picture {
  public:
+  static constexpr int kQuickest = 1;
+  /// Of the levels, the one whose files inflate in the fewest steps; higher ones find more and shorter matches.
+  static constexpr int kQuickestToRead = 9;
+
   struct Pixel {
     uint8_t red = 0;
     uint8_t green = 0;
@@ -19,7 +23,8 @@ class Picture {
 
   Picture(int width, int height);
   static Picture FromPng(std::string_view png);
-  std::string ToPng() const;
+  /// Compression from libdeflate's quickest, 1, to its smallest, 12.
+  std::string ToPng(int compressionLevel = kQuickest) const;
 
   Pixel& At(int x, int y) { return pixels[y * width + x]; }
   const Pixel& At(int x, int y) const { return pixels[y * width + x]; }
