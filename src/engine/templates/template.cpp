@@ -132,7 +132,9 @@ Template Template::FromText(std::string_view xml) {
   return Load(path);
 }
 
-void Template::Define(std::string_view path, std::string_view xml) { TemplateLibrary::Instance().Add(path, xml); }
+void Template::Define(std::string_view path, std::string_view xml) {
+  TemplateLibrary::Instance().Add(path, std::string(xml));
+}
 
 std::vector<std::string> Template::AllPaths() { return TemplateLibrary::Instance().Paths(); }
 

@@ -26,9 +26,9 @@ TemplateLibrary::TemplateLibrary() {
   }
 }
 
-void TemplateLibrary::Add(std::string_view path, std::string_view xml) {
+void TemplateLibrary::Add(std::string_view path, std::string xml) {
   Guarded("template", [&] {
-    const XmlDocument& document = documents.emplace_back(std::string(xml), std::string(path) + ".xml");
+    const XmlDocument& document = documents.emplace_back(std::move(xml), std::string(path) + ".xml");
     const std::string_view name = LastSegment(path), folder = path.substr(0, path.size() - name.size());
     const XmlDocument::Outline& root = document.Root();
     if (root.tag != "Templates") {

@@ -19,7 +19,7 @@ class TemplateLibrary {
  public:
   static TemplateLibrary& Instance();
 
-  void Add(std::string_view path, std::string_view xml);
+  void Add(std::string_view path, std::string xml);
   /// Null when there is none, or when it cannot be expanded (which is recorded).
   const Element* Find(std::string_view path);
   std::vector<std::string> Paths() const;
