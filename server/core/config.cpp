@@ -1,5 +1,8 @@
 #include "server/core/config.h"
 
+#include <cmath>
+#include <utility>
+
 #include "engine/core/files.h"
 #include "engine/core/strings.h"
 #include "engine/core/workers.h"
@@ -7,6 +10,49 @@
 namespace tovik::server {
 
 namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::string_view kOrigin = "{origin}";
+
+bool IsMarked(std::string_view text) { return text.find(kOrigin) != std::string_view::npos; }
+
+/// A copy of `json` with every "{origin}" in its texts and names replaced, as writing it out, replacing in the text
+/// and reading it back would give: numbers take the kind that reading gives them and what is not a number becomes
+/// null. Texts are never edited in place, so those without the mark are shared.
+Json CopyWithOrigin(const Json& json, const std::string& origin, int depth) {
+  if ((json.IsArray() || json.IsObject()) && depth >= Json::kMaxDepth)
+    throw JsonError("JSON is nested too deeply, or holds itself");
+  switch (json.GetKind()) {
+    case Json::Kind::String: {
+      const std::string text = json.AsString();
+      return IsMarked(text) ? Json(ReplaceAll(text, kOrigin, origin)) : json;
+    }
+    case Json::Kind::Long:
+      return std::in_range<int>(json.AsLong()) ? Json(json.AsInt()) : json;
+    case Json::Kind::Double:
+      return std::isfinite(json.AsDouble()) ? json : Json::Null();
+    case Json::Kind::Array: {
+      Json copy = Json::Array();
+      for (const Json& item : json.Items()) copy.Add(CopyWithOrigin(item, origin, depth + 1));
+      return copy;
+    }
+    case Json::Kind::Object: {
+      Json copy = Json::Object();
+      for (const Json::Member& member : json.Members()) {
+        copy.Set(IsMarked(member.key) ? ReplaceAll(member.key, kOrigin, origin) : member.key,
+                 CopyWithOrigin(member.value, origin, depth + 1));
+      }
+      return copy;
+    }
+    case Json::Kind::None:
+      return Json::Null();
+    default:
+      return json;
+  }
+}
+
+}  // namespace
 
 Config::Config(fs::path folder) : folder(std::move(folder)) {
   if (!fs::is_directory(this->folder))
@@ -26,7 +72,7 @@ Config::Config(fs::path folder) : folder(std::move(folder)) {
 
 Json Config::Get(const std::string& name) const {
   const auto file = files.find(ToLower(name));
-  return file == files.end() ? Json() : Json::Parse(ReplaceAll(file->second.Dump(), "{origin}", origin));
+  return file == files.end() ? Json() : CopyWithOrigin(file->second, origin, 0);
 }
 
 std::vector<std::string> Config::List(const std::string& subfolder) const {

@@ -2,6 +2,7 @@
 
 #include "app/stand_in_server.h"
 #include "engine/core/clock.h"
+#include "engine/core/strings.h"
 #include "engine/storage/data_folder.h"
 #include "server/core/handlers.h"
 #include "server/core/schedule.h"
@@ -127,6 +128,23 @@ TEST(Server, AssemblesRepliesAndDownloadsFromDataFiles) {
   EXPECT_EQ(client.Request("test_status"), Json::Parse(R"({"code": 0, "a": 1, "b": 2})"));
   EXPECT_EQ(rule("Test_Rule"), Json::Parse(R"({"Test_Rule_1": {"limit": 4}})"));
   EXPECT_EQ(rule("no_such_rule"), Json::Object());
+}
+
+TEST(Server, AnswersADataFileWithACopyOfItsOwnThatNamesTheServersAddress) {
+  Server& server = StandInServer::Start();
+  server.config.origin = "http://test:1";
+  const std::string stored =
+      R"({"links": [{"url": "{origin}/a"}, "{origin}{origin}", ["b"]], "{origin}/c": 1, "big": 5000000000, "half": 0.5})";
+  server.config.Set("test/marked", Json::Parse(stored));
+  const Json expected = Json::Parse(ReplaceAll(stored, "{origin}", "http://test:1"));
+
+  const Json answer = server.config.Get("test/marked");
+  EXPECT_EQ(answer, expected);
+  answer["links"][0].Set("url", "changed");
+  answer["links"][2].Add("c");
+  answer.Set("half", 2);
+  EXPECT_EQ(server.config.Get("test/marked"), expected);
+  EXPECT_EQ(server.config.Edit("test/marked"), Json::Parse(stored));
 }
 
 TEST(Server, FaultsSpoilOneAnswerEachInTurn) {
