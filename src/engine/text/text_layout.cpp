@@ -3,6 +3,8 @@
 #include <pango/pangocairo.h>
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 #include <optional>
 #include <span>
 
@@ -121,21 +123,45 @@ float LargestSize(const PangoLayoutLine& line) {
 
 void SetSource(cairo_t* canvas, Color color) { cairo_set_source_rgba(canvas, color.r, color.g, color.b, color.a); }
 
-/// Transparent pixels get the colour `edge`, which is what filtering blends into the rim.
+/// One pixel of the library's, a word with blue in its lowest byte and alpha in its highest, as a bitmap's: red, green,
+/// blue and straight alpha, which on a little-endian machine is the word with red lowest. `clear` is what a
+/// transparent pixel becomes.
+uint32_t Unpremultiplied(uint32_t argb, uint32_t clear) {
+  const uint32_t alpha = argb >> 24;
+  if (alpha == 0) return clear;
+  if (alpha == 255) return (argb >> 16 & 255) | (argb & 0xff00ff00) | (argb & 255) << 16;
+  const auto channel = [&](int shift) { return std::min(255u, (argb >> shift & 255) * 255 / alpha); };
+  return channel(16) | channel(8) << 8 | channel(0) << 16 | alpha << 24;
+}
+
+/// Transparent pixels get the colour `edge`, which is what filtering blends into the rim. Most pixels of a text are
+/// clear or solid, and they are taken two at a time.
 void Unpremultiply(Bitmap& bitmap, Color edge) {
-  const auto byte = [](float channel) { return static_cast<uint8_t>(Clamp01(channel) * 255); };
-  const uint8_t clear[] = {byte(edge.r), byte(edge.g), byte(edge.b), 0};
-  for (uint8_t *pixel = bitmap.bytes.data(), *end = pixel + bitmap.bytes.size(); pixel != end; pixel += 4) {
-    uint32_t argb;
-    std::copy_n(pixel, 4, reinterpret_cast<uint8_t*>(&argb));
-    const uint32_t alpha = argb >> 24;
-    if (alpha == 0) {
-      std::copy_n(clear, 4, pixel);
-      continue;
+  static_assert(std::endian::native == std::endian::little);
+  const auto byte = [](float channel) { return static_cast<uint32_t>(Clamp01(channel) * 255); };
+  const uint32_t clear = byte(edge.r) | byte(edge.g) << 8 | byte(edge.b) << 16;
+  const uint64_t clearPair = clear | static_cast<uint64_t>(clear) << 32;
+  constexpr uint64_t kAlphas = 0xff000000ff000000;
+  uint8_t* pixel = bitmap.bytes.data();
+  uint8_t* const end = pixel + bitmap.bytes.size();
+  for (; end - pixel >= 8; pixel += 8) {
+    uint64_t pair;
+    std::memcpy(&pair, pixel, 8);
+    if ((pair & kAlphas) == 0) {
+      pair = clearPair;
+    } else if ((pair & kAlphas) == kAlphas) {
+      pair = (pair >> 16 & 0x000000ff000000ff) | (pair & 0xff00ff00ff00ff00) | (pair & 0x000000ff000000ff) << 16;
+    } else {
+      pair = Unpremultiplied(static_cast<uint32_t>(pair), clear) |
+             static_cast<uint64_t>(Unpremultiplied(static_cast<uint32_t>(pair >> 32), clear)) << 32;
     }
-    for (int i = 0; i < 3; ++i)
-      pixel[i] = static_cast<uint8_t>(std::min(255u, (argb >> (16 - 8 * i) & 255) * 255 / alpha));
-    pixel[3] = static_cast<uint8_t>(alpha);
+    std::memcpy(pixel, &pair, 8);
+  }
+  for (; pixel != end; pixel += 4) {
+    uint32_t argb;
+    std::memcpy(&argb, pixel, 4);
+    argb = Unpremultiplied(argb, clear);
+    std::memcpy(pixel, &argb, 4);
   }
 }
 
@@ -525,15 +551,29 @@ TextLayout::Painting TextLayout::Paint(float scale, Color color) const {
 Bitmap TextLayout::Draw(const Look& look, int top, int bottom,
                         const std::function<void(_cairo* canvas, bool asPath)>& show) {
   const auto [frame, scale, margin] = look.plan;
+  const bool isStrip = top > 0 || bottom < frame.height;
   // Always the whole frame: the library draws a row of pixels alike only given all that crosses it, which a surface's
   // edge would cut. Only the rows asked for are drawn into, and those above them that the shadow comes down from,
-  // which keeps several strips from each filling and blending the whole frame.
-  Bitmap bitmap(frame.width, frame.height);
-  cairo_surface_t* surface = cairo_image_surface_create_for_data(bitmap.bytes.data(), CAIRO_FORMAT_ARGB32, bitmap.width,
-                                                                 bitmap.height, bitmap.width * 4);
+  // which keeps several strips from each filling and blending the whole frame. Only those rows are cleared: the
+  // library neither reads nor writes outside its clip.
+  const int above = isStrip && look.drop > 0 ? static_cast<int>(std::ceil(look.drop * scale)) + 1 : 0;
+  const size_t stride = static_cast<size_t>(frame.width) * 4;
+  Bitmap bitmap;
+  std::unique_ptr<uint8_t[]> stripFrame;
+  uint8_t* pixels = nullptr;
+  if (isStrip) {
+    stripFrame.reset(new uint8_t[stride * frame.height]);
+    pixels = stripFrame.get();
+    const int cleared = std::max(0, top - above);
+    std::fill_n(pixels + cleared * stride, (bottom - cleared) * stride, 0);
+  } else {
+    bitmap = Bitmap(frame.width, frame.height);
+    pixels = bitmap.bytes.data();
+  }
+  cairo_surface_t* surface = cairo_image_surface_create_for_data(pixels, CAIRO_FORMAT_ARGB32, frame.width, frame.height,
+                                                                 static_cast<int>(stride));
   cairo_t* canvas = cairo_create(surface);
-  if (top > 0 || bottom < frame.height) {
-    const int above = look.drop > 0 ? static_cast<int>(std::ceil(look.drop * scale)) + 1 : 0;
+  if (isStrip) {
     cairo_rectangle(canvas, 0, top - above, frame.width, bottom - top + above);
     cairo_clip(canvas);
   }
@@ -564,10 +604,10 @@ Bitmap TextLayout::Draw(const Look& look, int top, int bottom,
   cairo_destroy(canvas);
   cairo_surface_destroy(surface);
 
-  if (top > 0 || bottom < frame.height) {
-    Bitmap rows(frame.width, bottom - top);
-    rows.Paste(bitmap, 0, -top);
-    bitmap = std::move(rows);
+  if (isStrip) {
+    bitmap.width = frame.width;
+    bitmap.height = bottom - top;
+    bitmap.bytes.assign(pixels + top * stride, pixels + bottom * stride);
   }
   Unpremultiply(bitmap, look.outline > 0 ? look.outlineColor : look.color);
   return bitmap;

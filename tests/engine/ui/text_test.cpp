@@ -1,5 +1,6 @@
 #include "engine/ui/text.h"
 
+#include <array>
 #include <thread>
 
 #include "engine/render/renderer.h"
@@ -89,6 +90,31 @@ TEST(Text, CaretAndPointAgree) {
   const Ref<Text> text = MakeText(R"(size="300 100" align="top-left")", "a中\nb");
   for (const size_t index : {0, 1, 4, 5, 6}) EXPECT_EQ(text->IndexAt(text->CaretRect(index).Center()), index);
   EXPECT_EQ(text->CaretRect(0).max, Vec2(-150, 50));
+}
+
+TEST(Text, IsPaintedInItsOwnColourWithStraightAlpha) {
+  const Color color = Color::Hex(0xffd84a);
+  const auto channels = [](Color c) {
+    return std::array{static_cast<int>(c.r * 255), static_cast<int>(c.g * 255), static_cast<int>(c.b * 255)};
+  };
+  const TextLayout layout("Wide WW 中文", {.fontSize = 60}, {});
+  const Bitmap bitmap = layout.Paint(1, color).bitmap;
+  int solid = 0, clear = 0, between = 0;
+  for (int y = 0; y < bitmap.height; ++y) {
+    for (int x = 0; x < bitmap.width; ++x) {
+      const uint8_t* pixel = bitmap.Pixel(x, y);
+      const int alpha = pixel[3];
+      (alpha == 255 ? solid : alpha == 0 ? clear : between)++;
+      // Taking the alpha back out of a rounded pixel loses up to one step of it.
+      const int tolerance = alpha == 0 ? 0 : 255 / alpha + 1;
+      for (int i = 0; i < 3; ++i) {
+        ASSERT_LE(std::abs(pixel[i] - channels(color)[i]), tolerance) << "at " << x << ", " << y << " alpha " << alpha;
+      }
+    }
+  }
+  EXPECT_GT(solid, 500);
+  EXPECT_GT(clear, 500);
+  EXPECT_GT(between, 100);
 }
 
 TEST(Text, IsPaintedAlikeOnEveryThread) {
