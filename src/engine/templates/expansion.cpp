@@ -1,5 +1,7 @@
 #include "engine/templates/expansion.h"
 
+#include <array>
+
 #include "engine/templates/substitution.h"
 #include "engine/templates/template_library.h"
 #include "engine/templates/values.h"
@@ -196,20 +198,59 @@ class Expander {
   int lastScope = 0;
 };
 
-void TakeRectangle(Element& element) {
-  const auto take = [&](std::string_view name) { return Remove(element.attributes, name); };
-  if (const auto text = take("pos")) element.position = Parse<Vec3>(*text);
-  if (const auto text = take("size")) element.sizeDelta = Parse<Vec2>(*text);
-  if (const auto text = take("pivot")) element.pivot = ParseAlignment(*text);
-  if (const auto text = take("anchor")) element.anchorMin = element.anchorMax = ParseAlignment(*text);
-  if (const auto text = take("anchorMax")) element.anchorMax = ParseAlignment(*text);
+/// The attributes that belong to the node itself rather than to its components, in the order in which they are read.
+enum NodeAttribute {
+  kPos,
+  kSize,
+  kPivot,
+  kAnchor,
+  kAnchorMax,
+  kStretch,
+  kMargin,
+  kTag,
+  kRot,
+  kScale,
+  kAlpha,
+  kLayer,
+  kActive,
+  kEnabled,
+  kNodeAttributes
+};
+constexpr std::array<std::string_view, kNodeAttributes> kNodeAttributeNames = {
+    "pos", "size", "pivot", "anchor", "anchorMax", "stretch", "margin",
+    "tag", "rot",  "scale", "alpha",  "layer",     "active",  "enabled"};
+using NodeValues = std::array<std::optional<std::string>, kNodeAttributes>;
 
-  const std::optional<std::string> stretch = take("stretch");
-  auto margin = Parse<std::vector<float>>(take("margin").value_or("0"));
-  if (!stretch) return;
+/// Takes the node's own attributes out of the element's, in one pass that keeps the others in their order. An
+/// element names each attribute once.
+NodeValues TakeOwn(std::vector<Attribute>& attributes) {
+  NodeValues own;
+  auto kept = attributes.begin();
+  for (auto attribute = attributes.begin(); attribute != attributes.end(); ++attribute) {
+    if (const auto found = std::ranges::find(kNodeAttributeNames, attribute->name);
+        found != kNodeAttributeNames.end()) {
+      own[found - kNodeAttributeNames.begin()] = std::move(attribute->value);
+    } else {
+      if (kept != attribute) *kept = std::move(*attribute);
+      ++kept;
+    }
+  }
+  attributes.erase(kept, attributes.end());
+  return own;
+}
+
+void SetRectangle(Element& element, const NodeValues& own) {
+  if (own[kPos]) element.position = Parse<Vec3>(*own[kPos]);
+  if (own[kSize]) element.sizeDelta = Parse<Vec2>(*own[kSize]);
+  if (own[kPivot]) element.pivot = ParseAlignment(*own[kPivot]);
+  if (own[kAnchor]) element.anchorMin = element.anchorMax = ParseAlignment(*own[kAnchor]);
+  if (own[kAnchorMax]) element.anchorMax = ParseAlignment(*own[kAnchorMax]);
+
+  auto margin = own[kMargin] ? Parse<std::vector<float>>(*own[kMargin]) : std::vector<float>{0};
+  if (!own[kStretch]) return;
   if (margin.size() == 1) margin.resize(4, float{margin[0]});
   if (margin.size() != 4) throw std::invalid_argument("a margin is one number, or left, top, right and bottom");
-  const int axes = ParseChoice(*stretch, {"none", "x", "y", "both"});
+  const int axes = ParseChoice(*own[kStretch], {"none", "x", "y", "both"});
   const auto span = [&](float Vec2::*axis, float& position, float low, float high) {
     element.anchorMin.*axis = 0;
     element.anchorMax.*axis = 1;
@@ -223,15 +264,15 @@ void TakeRectangle(Element& element) {
 /// Reads the attributes that belong to the node itself, once, so that instantiating parses only the components'.
 void TakeNodeAttributes(Element& element) {
   At(element.where, [&] {
-    const auto take = [&](std::string_view name) { return Remove(element.attributes, name); };
-    TakeRectangle(element);
-    element.tag = take("tag").value_or("");
-    if (const auto text = take("rot")) element.rotation = ParseRotation(*text);
-    if (const auto text = take("scale")) element.scale = ParseScale(*text);
-    if (const auto text = take("alpha")) element.alpha = Parse<float>(*text);
-    if (const auto text = take("layer")) element.layer = Parse<RenderLayer>(*text);
-    if (const auto text = take("active")) element.active = Parse<bool>(*text);
-    if (const auto text = take("enabled")) element.enabled = Parse<bool>(*text);
+    const NodeValues own = TakeOwn(element.attributes);
+    SetRectangle(element, own);
+    element.tag = own[kTag].value_or("");
+    if (own[kRot]) element.rotation = ParseRotation(*own[kRot]);
+    if (own[kScale]) element.scale = ParseScale(*own[kScale]);
+    if (own[kAlpha]) element.alpha = Parse<float>(*own[kAlpha]);
+    if (own[kLayer]) element.layer = Parse<RenderLayer>(*own[kLayer]);
+    if (own[kActive]) element.active = Parse<bool>(*own[kActive]);
+    if (own[kEnabled]) element.enabled = Parse<bool>(*own[kEnabled]);
   });
   for (Element& child : element.children) TakeNodeAttributes(child);
 }
