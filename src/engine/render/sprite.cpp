@@ -110,10 +110,14 @@ Sprite Sprite::Painted(int width, int height, WorkGroup& group, std::function<Bi
       // The last strip to be painted puts them together.
       if (shared->unfinished.fetch_sub(1, std::memory_order_acq_rel) != 1) return;
       if (shared->strips.size() == 1) return texture->SetPixels(std::move(shared->strips[0]));
-      Bitmap whole(width, height);
-      for (int each = 0; each < static_cast<int>(shared->strips.size()); ++each) {
-        whole.Paste(shared->strips[each], 0, height * each / static_cast<int>(shared->strips.size()));
-      }
+      // The strips are whole rows, one below the other, so their bytes follow each other.
+      Bitmap whole;
+      whole.width = width;
+      whole.height = height;
+      whole.bytes.reserve(static_cast<size_t>(width) * height * 4);
+      for (const Bitmap& rows : shared->strips)
+        whole.bytes.insert(whole.bytes.end(), rows.bytes.begin(), rows.bytes.end());
+      whole.bytes.resize(static_cast<size_t>(width) * height * 4);
       texture->SetPixels(std::move(whole));
     });
   }
