@@ -50,8 +50,10 @@ std::string Picture::ToPng(int compressionLevel) const {
       libdeflate_alloc_compressor(compressionLevel), libdeflate_free_compressor);
   if (!compressor) throw std::runtime_error("error: PNG: out of memory");
   std::string compressed(libdeflate_zlib_compress_bound(compressor.get(), rows.size()), '\0');
-  compressed.resize(
-      libdeflate_zlib_compress(compressor.get(), rows.data(), rows.size(), compressed.data(), compressed.size()));
+  const size_t size =
+      libdeflate_zlib_compress(compressor.get(), rows.data(), rows.size(), compressed.data(), compressed.size());
+  if (size == 0) throw std::runtime_error("error: PNG: cannot compress the pixels");
+  compressed.resize(size);
 
   // Eight-bit colour with alpha, the one compression and filtering, no interlacing; the pixels in one chunk.
   std::string header;
