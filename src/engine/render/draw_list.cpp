@@ -200,27 +200,8 @@ std::array<uint8_t, 4> DrawList::BytesOf(Color color) {
   return {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
 }
 
-DrawList::Point* DrawList::AddShape(Texture* texture, bool asAdditive, size_t count) {
-  if (batches.empty() || batches.back().texture != texture || batches.back().additive != asAdditive ||
-      batches.back().grey != grey) {
-    batches.push_back({texture, grey, asAdditive, pointCount, 0, indexCount, 0});
-  }
-  Batch& batch = batches.back();
-  const size_t newIndices = 3 * (count - 2);
-  // A fan from the first corner.
-  const int first = static_cast<int>(batch.pointCount);
-  int* index = indices.data() + indexCount;
-  for (int corner = first + 2; corner < first + static_cast<int>(count); ++corner, index += 3) {
-    index[0] = first;
-    index[1] = corner - 1;
-    index[2] = corner;
-  }
-  Point* const added = points.data() + pointCount;
-  batch.pointCount += count;
-  batch.indexCount += newIndices;
-  pointCount += count;
-  indexCount += newIndices;
-  return added;
+void DrawList::StartBatch(Texture* texture, bool asAdditive) {
+  batches.push_back({texture, grey, asAdditive, pointCount, 0, indexCount, 0});
 }
 
 void DrawList::Emit(const Sprite& sprite, std::span<const Vertex> corners, bool asAdditive, Color factor) {

@@ -88,8 +88,30 @@ class DrawList {
     return points.data() + pointCount;
   }
   /// The points of a new convex shape of so many corners, at the end of a batch of that texture, and its triangles;
-  /// `Reserve` made room for them.
-  Point* AddShape(Texture* texture, bool asAdditive, size_t count);
+  /// `Reserve` made room for them. Here, since the solids add thousands a frame.
+  Point* AddShape(Texture* texture, bool asAdditive, size_t count) {
+    if (batches.empty() || batches.back().texture != texture || batches.back().additive != asAdditive ||
+        batches.back().grey != grey) {
+      StartBatch(texture, asAdditive);
+    }
+    Batch& batch = batches.back();
+    const size_t newIndices = 3 * (count - 2);
+    // A fan from the first corner.
+    const int first = static_cast<int>(batch.pointCount);
+    int* index = indices.data() + indexCount;
+    for (int corner = first + 2; corner < first + static_cast<int>(count); ++corner, index += 3) {
+      index[0] = first;
+      index[1] = corner - 1;
+      index[2] = corner;
+    }
+    Point* const added = points.data() + pointCount;
+    batch.pointCount += count;
+    batch.indexCount += newIndices;
+    pointCount += count;
+    indexCount += newIndices;
+    return added;
+  }
+  void StartBatch(Texture* texture, bool asAdditive);
   Vec2 ToPixel(Vec2 world) const { return PixelOf(world, {view.min.x, view.max.y}, scale); }
   /// `viewCorner` is the view's upper left corner.
   static Vec2 PixelOf(Vec2 world, Vec2 viewCorner, float scale) {
