@@ -126,6 +126,8 @@ void SolidPainter::TakeInFixedSolids() {
     if (!solid->fixedPlace) continue;
     solid->slot = static_cast<int>(fixed.size());
     Fixed& entry = fixed.emplace_back();
+    entry.middle = MiddleOf(*solid->fixedPlace);
+    entry.reach = ReachOf(*solid->fixedPlace);
     if (solid->look.isGround) {
       LayGround(entry, *solid);
       continue;
@@ -176,7 +178,7 @@ void SolidPainter::SortSolids() {
     if (solid->fixedPlace && IsSame(place, *solid->fixedPlace)) {
       Fixed& entry = fixed.at(solid->slot);
       entry.isThere = true;
-      isInView[solid->slot] = IsInView(place);
+      isInView[solid->slot] = IsInView(entry.middle, entry.reach);
       continue;
     }
     moving.emplace_back(solid, place);
@@ -230,9 +232,10 @@ void SolidPainter::Insert(const Solid& solid, const Affine& place) {
   tree.InsertGathered();
 }
 
-bool SolidPainter::IsInView(const Affine& place) const {
-  const Vec3 middle = lens.worldToEye.Point(place.Point({0, 0.5, 0}));
-  const float reach = (place.xAxis.Length() + place.yAxis.Length() + place.zAxis.Length()) / 2;
+bool SolidPainter::IsInView(const Affine& place) const { return IsInView(MiddleOf(place), ReachOf(place)); }
+
+bool SolidPainter::IsInView(Vec3 worldMiddle, float reach) const {
+  const Vec3 middle = lens.worldToEye.Point(worldMiddle);
   const Vec2 half = lens.view.Size() * ((middle.z + reach) / lens.focalLength / 2);
   return middle.z + reach > kNearest && std::abs(middle.x) - reach < half.x && std::abs(middle.y) - reach < half.y;
 }

@@ -60,6 +60,9 @@ class SolidPainter {
     Outline top;
     std::vector<Outline> uncovered;
     Color color;
+    /// Where it may be seen from, as `IsInView` asks.
+    Vec3 middle;
+    float reach = 0;
     bool isThere = false;
   };
 
@@ -73,6 +76,12 @@ class SolidPainter {
   void RemoveInsertedFrom(size_t index);
   void Insert(const Solid& solid, const Affine& place);
   bool IsInView(const Affine& place) const;
+  /// The same for what is no farther than `reach` from that point.
+  bool IsInView(Vec3 worldMiddle, float reach) const;
+  static Vec3 MiddleOf(const Affine& place) { return place.Point({0, 0.5, 0}); }
+  static float ReachOf(const Affine& place) {
+    return (place.xAxis.Length() + place.yAxis.Length() + place.zAxis.Length()) / 2;
+  }
   /// The planes beyond which the picture shows nothing, in the world, facing in.
   std::array<Plane, 5> ViewEdges() const;
   void TraceShadow(const Solid& solid, const Affine& place, Outline& outline);
