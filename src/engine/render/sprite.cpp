@@ -117,7 +117,7 @@ Sprite Sprite::Painted(int width, int height, WorkGroup& group, std::function<Bi
       whole.bytes.reserve(static_cast<size_t>(width) * height * 4);
       for (const Bitmap& rows : shared->strips)
         whole.bytes.insert(whole.bytes.end(), rows.bytes.begin(), rows.bytes.end());
-      whole.bytes.resize(static_cast<size_t>(width) * height * 4);
+      whole.bytes.resize(static_cast<size_t>(width) * height * 4, 0);
       texture->SetPixels(std::move(whole));
     });
   }
