@@ -35,7 +35,7 @@ class FaceTree {
   /// Calls `visit(tag, corners)` with each piece that faces the eye, the farthest first.
   template <class Visit>
   void BackToFront(Vec3 eye, Visit&& visit) const {
-    BackToFront(eye, visit, [](const Box&) { return Sight::Whole; });
+    BackToFront(eye, visit, [](const Box&, uint32_t&) { return Sight::Whole; });
   }
 
   /// A box around pieces that were built in.
@@ -44,30 +44,31 @@ class FaceTree {
   };
   /// How much of a box may be seen.
   enum class Sight { None, Part, Whole };
-  /// The same, but for the pieces in boxes of which `sight(box)` says none may be seen. What was inserted is always
-  /// visited.
+  /// The same, but for the pieces in boxes of which `sight(box, open)` says none may be seen. What was inserted is
+  /// always visited. The bits of `open` stand for the tests that `sight` makes, all set at first: it clears those that
+  /// a box passes wholly, and since the boxes within it pass them too, they are not asked again there.
   template <class Visit, class Look>
   void BackToFront(Vec3 eye, Visit&& visit, Look&& sight) const {
     MarkInserted();
-    Walk(eye, visit, sight, 0, false);
+    Walk(eye, visit, sight, 0, ~uint32_t{0});
   }
 
  private:
   template <class Visit, class Look>
-  void Walk(Vec3 eye, Visit&& visit, Look&& sight, int from, bool isSeenWhole) const {
+  void Walk(Vec3 eye, Visit&& visit, Look&& sight, int from, uint32_t open) const {
     // A picture walks the whole tree, whose links are its own, so they are followed without checking each.
     const Branch* const allBranches = branches.data();
     const Piece* const allPieces = pieces.data();
     do {
-      if (!isSeenWhole && static_cast<size_t>(from) < builtBranches) {
-        const Sight seen = sight(boxes[from]);
+      if (open != 0 && static_cast<size_t>(from) < builtBranches) {
+        const Sight seen = sight(boxes[from], open);
         // The pieces in front of a branch and behind it lie in its box too.
         if (seen == Sight::None && !holdsInserted[from]) return;
-        isSeenWhole = seen == Sight::Whole;
+        if (seen == Sight::Whole) open = 0;
       }
       const Branch& branch = allBranches[from];
       const bool inFront = branch.plane.Height(eye) > 0;
-      if (const int far = branch.next[inFront]) Walk(eye, visit, sight, far, isSeenWhole);
+      if (const int far = branch.next[inFront]) Walk(eye, visit, sight, far, open);
       for (int index = branch.firstPiece; index >= 0; index = allPieces[index].next) {
         if (const Piece& piece = allPieces[index]; piece.plane.Height(eye) > 0) visit(piece.tag, CornersOf(piece));
       }

@@ -65,16 +65,17 @@ void SolidPainter::Paint(DrawList& target, const Lens& newLens) {
   SortSolids();
   PaintGround();
   const auto edges = ViewEdges();
-  const auto sight = [&](const FaceTree::Box& box) {
-    FaceTree::Sight seen = FaceTree::Sight::Whole;
-    for (const Plane& edge : edges) {
+  const auto sight = [&](const FaceTree::Box& box, uint32_t& open) {
+    for (size_t index = 0; index < edges.size(); ++index) {
+      if ((open >> index & 1) == 0) continue;
+      const Plane& edge = edges[index];
       const float middle = edge.Height(box.middle);
       const float reach = std::abs(edge.normal.x) * box.half.x + std::abs(edge.normal.y) * box.half.y +
                           std::abs(edge.normal.z) * box.half.z;
       if (middle + reach < 0) return FaceTree::Sight::None;
-      if (middle - reach <= 0) seen = FaceTree::Sight::Part;
+      if (middle - reach > 0) open &= ~(1U << index);
     }
-    return seen;
+    return (open & ((1U << edges.size()) - 1)) == 0 ? FaceTree::Sight::Whole : FaceTree::Sight::Part;
   };
   tree.BackToFront(
       lens.eye,

@@ -92,7 +92,7 @@ TEST(FaceTree, AWalkLeavesOutOnlyBuiltPiecesThatLieWhollyOutOfSight) {
     // Sight ends at a plane through the field: what lies behind it is out of sight.
     const float turn = random.Float(0, 6.3f);
     const Plane edge{Vec3{std::cos(turn), random.Float(-0.3f, 0.3f), std::sin(turn)}.Normalized(), random.Float(-6, 6)};
-    const auto sight = [&](const FaceTree::Box& box) {
+    const auto sight = [&](const FaceTree::Box& box, uint32_t&) {
       const float middle = edge.Height(box.middle);
       const float reach = std::abs(edge.normal.x) * box.half.x + std::abs(edge.normal.y) * box.half.y +
                           std::abs(edge.normal.z) * box.half.z;
