@@ -38,6 +38,7 @@ TEST_F(HallGuideTest, AtLevelSevenABoosterMustBeChosenBeforePlaying) {
 
 TEST_F(HallGuideTest, RatingLeadsToTheStoreAndAComplaintToTheServer) {
   Start(4);
+  Settings::Set("store_url", "https://tovik.games/store");
   for (const std::string steps :
        {"tap rate", "tap complain\ntap submit", "tap complain\ntap txtContent\ntype Too hard\ntap submit"}) {
     User().Game()["guideRate"].Set("state", false);

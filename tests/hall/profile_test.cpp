@@ -1,5 +1,6 @@
 #include "engine/input/input.h"
 #include "engine/net/browser.h"
+#include "engine/storage/settings.h"
 #include "engine/storage/store.h"
 #include "engine/ui/input_field.h"
 #include "platform/analytics_sink.h"
@@ -106,9 +107,16 @@ TEST_F(ProfileTest, TheSettingsStoreEachSwitchAtOnceAndLeadOutside) {
     driver.Tap(fmt::format("HallSettingsWindow/{}", button));
     EXPECT_EQ(Json::Parse(Store::GetString("KEY_GAME_SETTING"))[key], Json(0)) << key;
   }
+  Settings::Set("terms_url", "https://tovik.games/terms");
   driver.Run("tap copy\ntap about\nexpect-text version Version 1.0.132\ntap terms\ngone HallAboutUsWindow 0");
   EXPECT_EQ(Clipboard::Get(), std::to_string(SDKBaseInfo::UserInfo::userId));
-  EXPECT_EQ(Browser::Opened(), std::vector<std::string>{"https://tovik.example/terms"});
+  EXPECT_EQ(Browser::Opened(), std::vector<std::string>{"https://tovik.games/terms"});
+  // The game ships without addresses: each of these buttons then says so, and none of them is silent.
+  for (const std::string button : {"HallSettingsWindow/rate", "HallSettingsWindow/follow", "about\ntap policy"}) {
+    driver.Run("wait 3\ntap " + button +
+               "\nexpect-text HallTipWindow This page is not available in this version of the game.");
+  }
+  EXPECT_EQ(Browser::Opened().size(), 1u);
 }
 
 }  // namespace

@@ -180,5 +180,15 @@ TEST_F(TopPanelTest, TheSettingsSwitchSoundOffAndFoldAway) {
   Driver().Run("wait 1\ntap 120 700\ngone GameSetWindow 1");
 }
 
+TEST_F(TopPanelTest, APlayerWhoStaysAfterAskingToQuitIsBackAtTheBoard) {
+  Start("| r r");
+  const int moves = Game().moveCount;
+  PopupWindow("GameSetWindow", Vec3(2, -6));
+  Driver().Run("wait 1\ntap exit\nuntil GameQuitWindow\ntap stayBtn\ngone GameQuitWindow 1\nwait 1");
+  EXPECT_FALSE(Driver::TryFind("GameSetWindow"));
+  BoardDriver::TapCell(0, 0);
+  EXPECT_EQ(Game().moveCount, moves - 1);
+}
+
 }  // namespace
 }  // namespace tovik

@@ -2,6 +2,7 @@
 
 #include "board/core/slot.h"
 #include "engine/render/sorting_group.h"
+#include "engine/ui/rect_mask.h"
 #include "rules/board/fall_manager.h"
 #include "rules/board/level_manager.h"
 #include "rules/board/shape_music_manager.h"
@@ -44,6 +45,8 @@ void Shape::Prepare(const ShapeSetup& setup) {
   SetOpacity(1);
   RestPose();
   CloseGlimmer();
+  entryEdge.reset();
+  if (entryMask) entryMask->SetEnabled(false);
   Init(setup);
 }
 

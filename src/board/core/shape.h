@@ -16,6 +16,7 @@
 
 namespace tovik {
 
+class RectMask;
 class SortingGroup;
 
 /// What an item is made from.
@@ -148,6 +149,9 @@ class Shape : public Component {
   FallState State() const { return state; }
   /// Falls on to this position in the board's space after the waypoints given before.
   void AddFallTarget(Vec3 position);
+  /// Shows only what lies below `edge`, a height in the board's space, until the item has fallen past it: a new
+  /// item comes into sight at the top of its column, not over the frame and the sky above the board.
+  void EnterBelow(float edge);
 
   /// Calls `action` after `seconds` unless the item has left the board by then.
   Timer Later(float seconds, Action action);
@@ -215,6 +219,7 @@ class Shape : public Component {
   void OnUpdate() final;
   void StartFall();
   void Fall(float seconds);
+  void ClipEntry(bool hasLanded);
   /// Squeezes the root to height `scaleY` and lifts it by as much.
   Tween Squash(float scaleY, float seconds, Ease ease);
   void RestPose();
@@ -231,6 +236,9 @@ class Shape : public Component {
   FallState state = FallState::Completed;
   std::deque<Vec3> fallTargets;
   float fallSpeed = 0;
+  /// While entering the board; see `EnterBelow`.
+  std::optional<float> entryEdge;
+  Ref<RectMask> entryMask;
 };
 
 /// One stay of an item on the board: false once it has been removed, even if its pool has handed it out again.

@@ -1,4 +1,5 @@
 #include "board/core/shape.h"
+#include "engine/ui/rect_mask.h"
 #include "framework/constants/notices/board.h"
 #include "rules/board/fall_manager.h"
 #include "rules/constants/collect_ani_config.h"
@@ -12,6 +13,8 @@ namespace Tuning = Const::CollectAniConfig::FALL_DOWN_CONFIG;
 constexpr Vec3 kRootRest{0, -Const::SHAPE_SIZE.y / 2};
 /// A landing slower than this gives the smallest bounce.
 constexpr float kSoftLanding = 12;
+/// Far enough beside and below an entering item to leave its glow and bounce alone.
+constexpr float kEntryReach = 4;
 
 /// How far a squash to this height lifts the root.
 float Lift(float scaleY) { return Tuning::JUMP + (scaleY - 1) * 0.21f * 0.5f; }
@@ -43,6 +46,22 @@ void Shape::AddFallTarget(Vec3 position) {
   state = FallState::NotStarted;
   fallSpeed = Tuning::SPEED;
   SetUpdating(true);
+}
+
+void Shape::EnterBelow(float edge) {
+  entryEdge = edge;
+  if (!entryMask) entryMask = node->GetOrAdd<RectMask>();
+  ClipEntry(false);
+}
+
+void Shape::ClipEntry(bool hasLanded) {
+  if (!entryMask) return;
+  // The edge is fixed on the board while the item moves, and the item stands upright as it falls.
+  const float above = entryEdge ? *entryEdge - node->LocalPosition().y : kEntryReach;
+  const bool isIn = hasLanded || above >= kEntryReach;
+  if (isIn) entryEdge.reset();
+  entryMask->SetEnabled(!isIn);
+  entryMask->SetArea(Rect{{-kEntryReach, -kEntryReach}, {kEntryReach, above}});
 }
 
 void Shape::OnUpdate() {
@@ -81,9 +100,13 @@ void Shape::Fall(float seconds) {
   fallSpeed = std::min(fallSpeed + Tuning::ACCE * seconds, Tuning::MSPEED);
   // A long frame passes several waypoints; stopping at each would let the item sink through the floor.
   while (fallTargets.size() > 1 && y < fallTargets.front().y) fallTargets.pop_front();
-  if (y >= fallTargets.front().y) return node->SetLocalY(y);
+  if (y >= fallTargets.front().y) {
+    node->SetLocalY(y);
+    return ClipEntry(false);
+  }
 
   node->SetLocalPosition(fallTargets.front());
+  ClipEntry(true);
   fallTargets.clear();
   isFalling = filledNewly = false;
   state = FallState::Completed;

@@ -121,11 +121,11 @@ void DrawOrder::BeginGroup(const Node& node, std::optional<int> order) {
   context->order = 0;
 }
 
-void DrawOrder::BeginMask(const Node& node, float radius) {
+void DrawOrder::BeginMask(const Node& node, Rect area, float radius) {
   Entry& inherited = context->inherited;
   const auto first = static_cast<uint32_t>(cuts.size());
   for (uint32_t i = 0; i < inherited.cutCount; ++i) cuts.push_back(cuts[inherited.firstCut + i]);
-  HalfPlane::AddInsideOf(node.World(), node.LocalRect(), radius, cuts);
+  HalfPlane::AddInsideOf(node.World(), area, radius, cuts);
   inherited.firstCut = first;
   inherited.cutCount = static_cast<uint32_t>(cuts.size()) - first;
 }

@@ -55,7 +55,7 @@ class DrawOrder {
   void Add(const Drawable& drawable) { entries.push_back({&drawable}); }
   void BeginCanvas(const Node& node, std::optional<int> order, bool takesInput);
   void BeginGroup(const Node& node, std::optional<int> order);
-  void BeginMask(const Node& node, float radius);
+  void BeginMask(const Node& node, Rect area, float radius);
 
  private:
   struct Key {

@@ -9,6 +9,6 @@ TOVIK_COMPONENT(RectMask);
 
 void RectMask::Bind(Binder& bind) { bind("radius", radius); }
 
-void RectMask::Arrange(DrawOrder& drawOrder) { drawOrder.BeginMask(*node, radius); }
+void RectMask::Arrange(DrawOrder& drawOrder) { drawOrder.BeginMask(*node, area.value_or(node->LocalRect()), radius); }
 
 }  // namespace tovik

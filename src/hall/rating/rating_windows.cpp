@@ -1,10 +1,9 @@
 #include "ads/analytics/bi_client_log.h"
-#include "engine/net/browser.h"
-#include "engine/storage/settings.h"
 #include "engine/ui/input_field.h"
 #include "framework/framework.h"
 #include "player/document/user_info_model.h"
 #include "player/hall_facade/hall_facade.h"
+#include "player/widgets/web_page.h"
 
 namespace tovik {
 namespace {
@@ -74,7 +73,7 @@ class HallGuideRateWindow final : public QueueHoldingWindow {
 
   void OnClickRateBtn() {
     MarkAnswered();
-    Browser::Open(Settings::Get("store_url"));
+    WebPage::Open("store_url");
     Close();
     BIClientLog::HALL_RATE_CLICK("window");
   }

@@ -1,7 +1,5 @@
 #include "ads/analytics/bi_client_log.h"
 #include "engine/input/input.h"
-#include "engine/net/browser.h"
-#include "engine/storage/settings.h"
 #include "engine/storage/store.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -16,6 +14,7 @@
 #include "player/document/user_info_model.h"
 #include "player/personal_info/personal_info_model.h"
 #include "player/support_chat/gm_chat_model.h"
+#include "player/widgets/web_page.h"
 #include "player/words/word.h"
 #include "shell/bridge/unity_sdk_notification_center.h"
 #include "shell/login/shell_facade.h"
@@ -241,12 +240,12 @@ void HallSettingsWindow::OnClickAccountDisConnectBtn(const std::string& type) {
 }
 
 void HallSettingsWindow::OnClickFollowBtn() {
-  Browser::Open(Settings::Get("social_url"));
+  WebPage::Open("social_url");
   LogClick("LikeUsBtn");
 }
 
 void HallSettingsWindow::OnClickRateBtn() {
-  Browser::Open(Settings::Get("store_url"));
+  WebPage::Open("store_url");
   BIClientLog::HALL_RATE_CLICK("setting");
   LogClick("RateUsBtn");
 }

@@ -1,10 +1,9 @@
 // Two small windows that lead to the game's web pages.
 
-#include "engine/net/browser.h"
-#include "engine/storage/settings.h"
 #include "engine/ui/text.h"
 #include "framework/constants/kv_const.h"
 #include "framework/framework.h"
+#include "player/widgets/web_page.h"
 #include "player/words/word.h"
 
 namespace tovik {
@@ -18,7 +17,7 @@ class LinkWindow : public BaseWindow {
   }
 
   void OpenPage(const std::string& setting) {
-    Browser::Open(Settings::Get(setting));
+    WebPage::Open(setting);
     Close();
   }
 };

@@ -1,9 +1,8 @@
 #include "ads/analytics/bi_client_log.h"
-#include "engine/net/browser.h"
-#include "engine/storage/settings.h"
 #include "framework/constants/skin_codes.h"
 #include "framework/framework.h"
 #include "player/popup_queue/queued_window.h"
+#include "player/widgets/web_page.h"
 
 namespace tovik {
 
@@ -25,7 +24,7 @@ class ForceUpdateWindow final : public QueuedWindow {
   }
 
   void OnClickUpdateBtn() {
-    Browser::Open(Settings::Get("store_url"));
+    WebPage::Open("store_url");
     Close();
   }
 

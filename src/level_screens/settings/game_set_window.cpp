@@ -21,7 +21,12 @@ class GameSetWindow final : public BaseWindow {
   void ShowSwitches();
   void OnClickMusicbtn();
   void OnClickSoundBtn();
-  void OnClickExitBtn() { PopupWindow("GameQuitWindow"); }
+  /// The panel folds away behind the question: a player who stays is back at the board, whose next tap would
+  /// otherwise only fold the panel.
+  void OnClickExitBtn() {
+    PopupWindow("GameQuitWindow");
+    onClickSetBtn();
+  }
   void onClickSetBtn();
   /// Keeps the switches; each switch also keeps itself when it is pressed.
   void onDestroy() { GameSetting::save(); }

@@ -124,6 +124,9 @@ int BiasedCube(const Slot& cell, float repeat) {
   return winner == sums.end() ? 0 : colors[winner - sums.begin()] * Const::SHAPE;
 }
 
+/// Cells are a unit apart.
+constexpr float kHalfCell = 0.5f;
+
 /// Lower cells come first, so a whole stack moves down one cell in one frame.
 void ApplyGravity() {
   for (const Ref<Slot>& cell : state.validCells) {
@@ -153,6 +156,7 @@ void RefillColumns() {
     cell->SetShape(shape);
     shape->node->SetLocalPosition({cell->node->LocalPosition().x, EntryHeight(*cell)});
     shape->AddFallTarget(cell->node->LocalPosition());
+    shape->EnterBelow(cell->node->LocalPosition().y + kHalfCell);
     shape->StartInit();
   }
 }

@@ -1,6 +1,4 @@
 #include "ads/analytics/bi_client_log.h"
-#include "engine/net/browser.h"
-#include "engine/storage/settings.h"
 #include "engine/storage/store.h"
 #include "engine/ui/toggle.h"
 #include "framework/constants/notices/login.h"
@@ -8,6 +6,7 @@
 #include "framework/framework.h"
 #include "platform/expansion_file.h"
 #include "player/hall_facade/hall_facade.h"
+#include "player/widgets/web_page.h"
 #include "rules/resources/resource_manager.h"
 #include "shell/background/app_listener.h"
 #include "shell/bridge/platform_helper.h"
@@ -121,7 +120,7 @@ class LoginScene final : public ViewComponent {
                     .Append(tween::Fade(tip, 0, 0.2f));
   }
 
-  void OnUserBtnClick(int isPrivacy) { Browser::Open(Settings::Get(isPrivacy != 0 ? "privacy_url" : "terms_url")); }
+  void OnUserBtnClick(int isPrivacy) { WebPage::Open(isPrivacy != 0 ? "privacy_url" : "terms_url"); }
 
   Ref<Node> connecting, btn;
   Ref<Toggle> agreeToggle;

@@ -2,6 +2,7 @@
 
 #include "board/core/shuffle_animation.h"
 #include "engine/audio/audio.h"
+#include "engine/render/draw_order.h"
 #include "framework/constants/notices/board.h"
 #include "rules/board/shape_music_manager.h"
 #include "rules/collectors/collect_item_manager.h"
@@ -12,6 +13,20 @@ namespace tovik {
 namespace {
 
 using BoardRules = LevelTest;
+
+/// Whether some drawing of the item, as its masks cut it, would cover this point of the world.
+bool DrawsAt(const Shape& shape, Vec2 point) {
+  DrawOrder order;
+  order.Collect(DrawOrder::Include::Visible);
+  for (size_t i = 0; i < order.Count(); ++i) {
+    const DrawOrder::Entry& entry = order[i];
+    Ref<Node> owner = entry.drawable->node;
+    while (owner && owner != shape.node) owner = owner->Parent();
+    const auto keeps = [point](const HalfPlane& cut) { return cut.Depth(point) >= 0; };
+    if (owner && std::ranges::all_of(order.Cuts(entry), keeps)) return true;
+  }
+  return false;
+}
 
 std::string Names(const Slots& cells) {
   std::string text;
@@ -63,6 +78,16 @@ TEST_F(BoardRules, NewCubesEnterAsAStackAndTheNoticesFollowInOrder) {
   EXPECT_GT(height(0), Cell(0, 2)->Position().y);
   EXPECT_NEAR(height(1) - height(0), 1, 0.5);
   EXPECT_NEAR(height(2) - height(1), 1, 0.5);
+  // They show only once inside the board, below the top of their column, and whole once they are in.
+  const float top = Cell(0, 2)->Position().y + 0.5f;
+  for (int row = 0; row < 3; ++row) {
+    const Shape& entering = *Cell(0, row)->shape;
+    const Vec2 middle = entering.node->Position().Xy();
+    EXPECT_EQ(DrawsAt(entering, middle), middle.y < top - 0.1f) << row;
+  }
+  Loop::Run(2);
+  const Shape& landed = *Cell(0, 2)->shape;
+  EXPECT_TRUE(DrawsAt(landed, landed.node->Position().Xy() + Vec2(0, 0.45f)));
   Settle();
   EXPECT_EQ(heard, "NOTICE_AWARE_SWITCH_STATE NOTICE_FALL_FINISH_BEFORE NOTICE_FALL_FINISH ");
 }
