@@ -1,3 +1,5 @@
+#include <thread>
+
 #include "framework/constants/codes.h"
 #include "framework/constants/notices/ads.h"
 #include "framework/constants/notices/login.h"
@@ -136,6 +138,23 @@ TEST_F(BusTest, TheBusIsTheCentreNamedAfterItAndNoOther) {
   EXPECT_EQ(heard, "");
   bus.DispatchNotice(kPing, {});
   EXPECT_EQ(heard, "a");
+}
+
+TEST_F(BusTest, AnOwnerLeavesEveryNameWhileAnotherThreadAddsNames) {
+  NotificationCenter& centre = NotificationCenter::GetInstance("BusTest threads");
+  constexpr int kNames = 4000;
+  centre.RegisterListener(
+      "first", [] {}, OwnerOf('a'), false);
+  std::thread adder([&] {
+    for (int name = 0; name < kNames; ++name)
+      centre.RegisterListener(
+          fmt::format("n{}", name), [] {}, OwnerOf('b'), false);
+  });
+  // Every walk of the names races the adder's new ones unless it is under the lock.
+  for (int round = 0; round < 200; ++round) centre.RemoveListener(OwnerOf('a'));
+  adder.join();
+  EXPECT_TRUE(centre.NamesOf(OwnerOf('a')).empty());
+  EXPECT_EQ(centre.NamesOf(OwnerOf('b')).size(), kNames);
 }
 
 TEST_F(BusTest, FourNoticesTravelUnderValuesThatDifferFromTheirNames) {

@@ -50,7 +50,7 @@ class Jelly final : public AwakeItem {
     LevelManager::After(kGrowTime, [target, reserved] {
       target->isDock = false;
       target->ReplaceShape(Const::BALL_JELLY);
-      target->AcceptsFallInside(*reserved);
+      reserved->Release();
     });
   }
 };

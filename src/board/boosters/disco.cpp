@@ -82,12 +82,12 @@ void Disco::Rays::Clear() {
 
 void Disco::Rays::HandOver() {
   if (removedShapes.empty()) return Release();
-  FallManager::RemoveUseItem(inUse);
+  inUse.Release();
   cell->SetUpdateState(true, removedShapes, std::move(input));
 }
 
 void Disco::Rays::Release() {
-  FallManager::RemoveUseItem(inUse);
+  inUse.Release();
   FallManager::FreeInput(input);
 }
 
@@ -106,7 +106,7 @@ void Disco::Fire(const Hit& hit) {
   rays->inUse = std::move(inUse);
   rays->stops = TakeHolds();
   if (Util::ShapeTypeByBit(hit.byBit) == Const::ITEM_DISCO && hit.kind != HitKind::PROP) {
-    FallManager::RemoveUseItem(rays->inUse);
+    rays->inUse.Release();
     ShapeFactory::TintEffect(ShowEffect("effect_discoball_dudur_01", 1.5f), bit);
     PlaySound("item_special_disco_explode");
   } else {

@@ -88,7 +88,7 @@ void Firecracker::Explode(MoveHold& stopped) {
   for (const ShapeLease& wall : walls) {
     if (wall) wall->slot->RemoveLock();
   }
-  CollectItemManager::SubCollecting(collecting);
+  collecting.Release();
   FallManager::StartFall(stopped);
   FallManager::RequestFallFinish();
 }
@@ -99,7 +99,7 @@ void Firecracker::OnWallRemoved() {
 
 void Firecracker::OnRemoved() {
   CollectItemManager::GetFirecracker().UnRegister(this);
-  CollectItemManager::SubCollecting(collecting);
+  collecting.Release();
 }
 
 }  // namespace tovik

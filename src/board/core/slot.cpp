@@ -117,7 +117,7 @@ void Slot::SetUpdateState(bool run, std::vector<ShapeLease> copies, MoveHold inp
   if (!run) {
     removeShapes.clear();
     copyInput.Release();
-    return FallManager::RemoveTouchedCube(copying);
+    return copying.Release();
   }
   copyInput = std::move(input);
   const bool bombs =

@@ -75,8 +75,9 @@ class Slot final : public Component {
   /// Claims the item for the booster of that cell, so that other boosters pass it by.
   void SetUsing(Ref<Slot> boosterSlot);
 
-  // Nothing falls into the cell while a hold that `RejectsFallInside` gave is kept; `AcceptsFallInside` lets go early.
+  // Nothing falls into the cell while a hold that `RejectsFallInside` gave is kept.
   MoveHold RejectsFallInside(std::string_view reason);
+  /// Lets go of such a hold before it is destroyed; a second time does nothing.
   static void AcceptsFallInside(MoveHold& hold) { hold.Release(); }
   bool CanFallIn() const { return fallBlocks == 0; }
 

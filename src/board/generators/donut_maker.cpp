@@ -61,7 +61,7 @@ void DonutMaker::Throw(Ref<Slot> target, Action landed) {
     spin.Kill();
     flight.Kill();
     ShapeFactory::Recycle(donut);
-    target->AcceptsFallInside(*reserved);
+    reserved->Release();
     PlaceBalloon(target);
     landed();
   });

@@ -41,7 +41,7 @@ void TovikBomb::Dudur(Ref<Slot> centre, MoveHold& aimed) const {
   SendNotification(NOTICE_SCENE_SHAKE, Const::ShakeType::TovikSkill);
   GameSetting::PlayEffect("tovikbomb_dudur");
 
-  FallManager::RemoveUseItem(aimed);
+  aimed.Release();
   for (const Ref<Slot> cell : GetDudurSlots(centre)) {
     if (!cell->IsUsing()) LevelManager::TryUseShape(cell, {HitKind::PROP, Const::ITEM_BOMB, centre});
   }

@@ -118,12 +118,9 @@ bool NotificationCenter::RemoveListener(std::string_view name, const NoticeActio
 }
 
 void NotificationCenter::RemoveListener(NoticeOwner owner) {
-  std::vector<Table*> holding;
-  for (const auto& [name, table] : _dic) {
-    if (table->Find(owner) != table->places.size()) holding.push_back(table.get());
-  }
+  // Under the lock from the first look: another thread's `AddListener` may grow the dictionary while it is walked.
   const std::lock_guard lock(_locker);
-  for (Table* table : holding) table->Remove(owner);
+  for (const auto& [name, table] : _dic) table->Remove(owner);
 }
 
 bool NotificationCenter::HasListener(std::string_view name) {

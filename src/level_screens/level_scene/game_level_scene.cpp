@@ -110,6 +110,8 @@ void GameLevelScene::GameStart(std::optional<SwitchSceneData> data) {
   Topic<CollectionManager>().Init(level->GetGoalList(), infoView->GoalRoot);
   if (const Ref<CollectItemManager> collectors = CollectItemManager::Instance()) collectors->Init();
 
+  // What the last board kept goes with it; what the new one takes while it is built stays.
+  FallManager::Clear();
   BoardBuilder(ballRoot, borderRoot).Build(*level);
   FallManager::Init(infoView->fallStartPosTrans->Position().y + kFallStartMargin);
   enableForGroup = true;

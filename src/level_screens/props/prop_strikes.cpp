@@ -103,7 +103,7 @@ float PropStrikes::UseHammer(Ref<Slot> slot) {
   };
   const auto hit = [slot, swinging] {
     LevelManager::TryUseShape(slot, BlowFrom(slot));
-    FallManager::RemoveTouchedCube(*swinging);
+    swinging->Release();
   };
   return tween::Sequence()
       .Append(tween::Move(hammer, target + kHammerHover, kHammerApproach))

@@ -30,7 +30,10 @@ struct State {
   std::vector<Ref<Shape>> fallingShapes;
   /// The live holds, in the order taken.
   std::vector<HoldEntry> holds;
-  std::array<int, kHoldKinds> held{};
+  /// The live holds of each kind, by `HoldKind`.
+  std::array<int, 1 << 8 * sizeof(HoldKind)> held{};
+  /// The live holds of the kinds that count as touched.
+  int touched = 0;
 
   /// Something has fallen, or the items have been woken, since the board last came to rest.
   bool owesFallFinish = false;
@@ -51,25 +54,18 @@ void AddOnce(std::vector<T>& list, const T& value) {
   if (std::ranges::find(list, value) == list.end()) list.push_back(value);
 }
 
+/// Counts a hold that has been added to, or taken out of, the list.
+void Count(const HoldEntry& hold, int change) {
+  state.held[static_cast<int>(hold.kind)] += change;
+  if (RuleOf(hold.kind).touched) state.touched += change;
+}
+
 /// Lets go of one hold that is no longer in the list.
 void LetGo(const HoldEntry& hold) {
-  const int left = --state.held[static_cast<int>(hold.kind)];
-  switch (hold.kind) {
-    case HoldKind::Cube:
-    case HoldKind::Prop:
-    case HoldKind::Item:
-      if (left == 0 && !FallManager::HasTouchedItems()) state.waitTouchedItemFall = true;
-      break;
-    case HoldKind::Loss:
-      if (left == 0 && LevelManager::MovesLeft() == 0) FallManager::RequestFallFinish();
-      break;
-    case HoldKind::Stop:
-    case HoldKind::Cell:
-    case HoldKind::InUse:
-    case HoldKind::Collect:
-    case HoldKind::Input:
-      break;
-  }
+  Count(hold, -1);
+  if (RuleOf(hold.kind).touched && state.touched == 0) state.waitTouchedItemFall = true;
+  if (hold.kind == HoldKind::Loss && state.Held(HoldKind::Loss) == 0 && LevelManager::MovesLeft() == 0)
+    FallManager::RequestFallFinish();
 }
 
 /// Keeps `hold` for that long, or until the board goes.
@@ -175,7 +171,7 @@ void FinishFall() {
 TOVIK_COMPONENT(FallManager);
 
 void FallManager::Init(float fallStartY) {
-  state = {.fallPointY = fallStartY};
+  state = {.fallPointY = fallStartY, .holds = std::move(state.holds), .held = state.held, .touched = state.touched};
   for (const Ref<Slot> cell : LevelManager::slots) {
     if (cell->IsWall()) continue;
     state.validCells.push_back(cell);
@@ -183,7 +179,12 @@ void FallManager::Init(float fallStartY) {
   }
 }
 
-void FallManager::Clear() { state = {}; }
+void FallManager::Clear() {
+  for (const HoldEntry& hold : state.holds) {
+    if (hold.kind == HoldKind::Cell && hold.cell) --hold.cell->fallBlocks;
+  }
+  state = {};
+}
 
 void FallManager::OnCreate() { instance = this; }
 
@@ -199,8 +200,7 @@ void FallManager::OnDestroy() {
 }
 
 MoveHold FallManager::Hold(HoldKind kind, std::string_view reason, Ref<Slot> cell) {
-  state.holds.push_back({.id = ++lastHoldId, .kind = kind, .reason = reason, .cell = cell});
-  ++state.held[static_cast<int>(kind)];
+  Count(state.holds.emplace_back(HoldEntry{.id = ++lastHoldId, .kind = kind, .reason = reason, .cell = cell}), 1);
   if (kind == HoldKind::Cell && cell) ++cell->fallBlocks;
   return MoveHold(lastHoldId);
 }
@@ -330,13 +330,12 @@ MoveHold FallManager::CollectUseItem(Ref<Slot> cell, std::string_view reason) {
 }
 
 MoveHold FallManager::CollectTouchedCube(Touched type, std::string_view reason, Ref<Slot> cell) {
-  static constexpr HoldKind kKinds[] = {HoldKind::Cube, HoldKind::Item, HoldKind::Prop};
-  return Hold(kKinds[static_cast<int>(type)], reason, cell);
+  return Hold(static_cast<HoldKind>(type), reason, cell);
 }
 
 void FallManager::HoldMove(float seconds, std::string_view reason) { KeepFor(seconds, Hold(HoldKind::Item, reason)); }
 
-bool FallManager::HasTouchedItems() { return state.Held(HoldKind::Item) > 0; }
+bool FallManager::HasTouchedItems() { return state.touched > 0; }
 
 void FallManager::DelayLoss(float seconds, std::string_view reason) { KeepFor(seconds, Hold(HoldKind::Loss, reason)); }
 
@@ -370,8 +369,8 @@ std::array<std::pair<std::string_view, size_t>, 5> Unfinishers() {
 }  // namespace
 
 bool FallManager::IsFinished() {
-  // Input holds keep no move open.
-  if (!std::cmp_equal(state.holds.size(), state.Held(HoldKind::Input))) return false;
+  if (std::ranges::any_of(state.holds, [](const HoldEntry& hold) { return RuleOf(hold.kind).keepsMoveOpen; }))
+    return false;
   // Every count of `Unfinishers` is 0; asked in every frame, so it stops at the first that is not.
   return !state.stoppedForGood && state.fallingShapes.empty() && !state.owesFallFinish && !state.waitTouchedItemFall &&
          std::ranges::none_of(LevelManager::slots,
@@ -385,11 +384,9 @@ std::string FallManager::Unfinished() {
   for (const auto& [name, count] : counters) {
     if (count > 0) add(fmt::format("{}={}", name, count));
   }
-  static constexpr std::string_view kKindNames[] = {"stop", "cell", "in-use",  "cube", "item",
-                                                    "prop", "loss", "collect", "input"};
   for (const HoldEntry& hold : state.holds) {
-    if (hold.kind == HoldKind::Input) continue;
-    const std::string_view kind = kKindNames[static_cast<int>(hold.kind)];
+    if (!RuleOf(hold.kind).keepsMoveOpen) continue;
+    const std::string_view kind = RuleOf(hold.kind).name;
     add(hold.cell ? fmt::format("{}:{}@{},{}", kind, hold.reason, hold.cell->X, hold.cell->Y)
                   : fmt::format("{}:{}", kind, hold.reason));
   }

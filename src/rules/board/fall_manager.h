@@ -8,18 +8,25 @@
 
 namespace tovik {
 
-/// What a move is still waiting for: tapped cubes, boosters and items that are going off, a prop.
-enum class Touched { Cube, Item, Prop };
+/// What a move is still waiting for: tapped cubes, boosters and items that are going off, a prop. Each is the hold kind
+/// of that name.
+enum class Touched : uint8_t {
+  Cube = static_cast<uint8_t>(HoldKind::Cube),
+  Item = static_cast<uint8_t>(HoldKind::Item),
+  Prop = static_cast<uint8_t>(HoldKind::Prop),
+};
 
 /// Gravity, the refill, and the bookkeeping that tells when a move is over. A component of the level scene.
 ///
 /// When the last touched thing of a move has gone it sends "NOTICE_AWARE_SWITCH_STATE"; when nothing moves any more,
 /// "NOTICE_FALL_FINISH_BEFORE" and "NOTICE_FALL_FINISH". Whatever keeps the move open does so with a `MoveHold`, which
-/// lets go when it is destroyed: each `Collect…` gives one, and its `Remove…` only lets go of it early.
+/// lets go when it is destroyed or released.
 class FallManager final : public Component {
  public:
-  /// For the board of `LevelManager`. New items enter at the height `fallStartY`.
+  /// For the board that `LevelManager` has just been given. New items enter at the height `fallStartY`. The holds taken
+  /// while the board was built are kept.
   static void Init(float fallStartY);
+  /// Lets go of every hold still kept and forgets the board: before a board is built, and when the level goes.
   static void Clear();
   /// Calls `action` after `seconds` unless the board has gone by then: the timer of whatever must happen regardless of
   /// the item that asked for it. It must capture values only.
@@ -61,13 +68,17 @@ class FallManager final : public Component {
 
   /// Nothing falls, and the move goes on, while a cell is in use.
   static MoveHold CollectUseItem(Ref<Slot> cell, std::string_view reason);
+  /// Lets go of the cell's hold before it is destroyed.
   static void RemoveUseItem(MoveHold& hold) { hold.Release(); }
 
-  /// The move goes on while a touched thing is held. When the last goes, the items that act once in a move wake.
+  /// The move goes on while a touched thing is held. When the last of any kind goes, the items that act once in a move
+  /// wake.
   static MoveHold CollectTouchedCube(Touched type, std::string_view reason, Ref<Slot> cell = nullptr);
+  /// Lets go of the touched thing's hold before it is destroyed.
   static void RemoveTouchedCube(MoveHold& hold) { hold.Release(); }
   /// Counts as a touched item for that long.
   static void HoldMove(float seconds, std::string_view reason);
+  /// A touched thing of any kind is held.
   static bool HasTouchedItems();
   /// Play goes on, but the level is not lost for that long. For a strike that is on its way.
   static void DelayLoss(float seconds, std::string_view reason);

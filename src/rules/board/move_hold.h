@@ -2,17 +2,52 @@
 
 #include <cstdint>
 #include <memory>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 namespace tovik {
 
-/// What a hold keeps from happening. `Stop`: any fall. `Cell`: the fall into one cell. `InUse`: any fall, and the
-/// end of the move. `Cube`, `Item`, `Prop`: the end of the move; a held item also keeps the items that act once in a
-/// move asleep. `Loss`: the loss of a level without moves. `Collect`: the decision of the level, while a full collector
-/// has yet to act. `Input`: taps on the board, though the move may end.
+/// What a hold keeps from happening. `Stop`: any fall. `Cell`: the fall into one cell. `InUse`: any fall. `Cube`,
+/// `Item`, `Prop`: something that the move touched is at work. `Loss`: the loss of a level without moves. `Collect`:
+/// the decision of the level, while a full collector has yet to act. `Input`: taps on the board. All but `Input` keep
+/// the move open; `RuleOf` says so for each.
 enum class HoldKind : uint8_t { Stop, Cell, InUse, Cube, Item, Prop, Loss, Collect, Input };
-inline constexpr int kHoldKinds = 9;
+
+/// What the holds of one kind keep from happening.
+struct HoldRule {
+  /// As `FallManager::Unfinished` writes it.
+  std::string_view name;
+  /// Something touched by the move is at work: the items that act once in a move sleep, and the fall's end waits.
+  bool touched = false;
+  /// The move is not over, and the level is not decided.
+  bool keepsMoveOpen = true;
+};
+
+/// The one table of the kinds: a kind without its row here does not build.
+constexpr HoldRule RuleOf(HoldKind kind) {
+  switch (kind) {
+    case HoldKind::Stop:
+      return {.name = "stop"};
+    case HoldKind::Cell:
+      return {.name = "cell"};
+    case HoldKind::InUse:
+      return {.name = "in-use"};
+    case HoldKind::Cube:
+      return {.name = "cube", .touched = true};
+    case HoldKind::Item:
+      return {.name = "item", .touched = true};
+    case HoldKind::Prop:
+      return {.name = "prop", .touched = true};
+    case HoldKind::Loss:
+      return {.name = "loss"};
+    case HoldKind::Collect:
+      return {.name = "collect"};
+    case HoldKind::Input:
+      return {.name = "input", .keepsMoveOpen = false};
+  }
+  return {};
+}
 
 /// A hold on the running move, given by `FallManager`. It lets go when it is released or destroyed, and only once; one
 /// that outlives its level lets go of nothing. Keep it where the action ends: in the item, which lets go of its holds

@@ -353,6 +353,22 @@ TEST_F(BoardRules, AHoldOnTheMoveLetsGoOnceWhenItEndsAndWithTheItemThatKeepsIt) 
   EXPECT_EQ(FallManager::Unfinished(), "");
 }
 
+TEST_F(BoardRules, ANewBoardKeepsTheHoldsTakenWhileItIsBuiltAndLetsGoOfTheLastBoards) {
+  Start("| r g\n| g r");
+  MoveHold older = Cell(0, 0)->RejectsFallInside("on the last board");
+  Game().GameStart();
+  EXPECT_FALSE(older);
+  EXPECT_EQ(FallManager::Unfinished(), "");
+
+  // The scene readies the falls once the board is built, as after an item took a hold while it was made.
+  MoveHold built = Cell(1, 1)->RejectsFallInside("while built");
+  FallManager::Init(LevelManager::slots.front()->Position().y + LevelManager::gridHeight);
+  EXPECT_TRUE(built);
+  EXPECT_EQ(FallManager::Unfinished(), "cell:while built@1,1");
+  built.Release();
+  EXPECT_TRUE(Cell(1, 1)->CanFallIn());
+}
+
 TEST_F(BoardRules, WhatTheBoardPutsOffOutlivesItsItemsButNotTheBoard) {
   Start("| r g\n| g r");
   int ran = 0;
