@@ -168,6 +168,13 @@ TEST_F(Fail, ASideLevelGoesOnForOneVideo) {
   EXPECT_FALSE(IsShowing("luckySpinBtn"));
   driver.Run("native ad cancel\ntap adsBtn\nwait 2\nnative ad accept\ntap adsBtn");
   AwaitMoves();
+  constexpr int kAdSuccess = 202490019, kRetrySuccess = 202492016, kRewardReceived = 202490073;
+  std::vector<int> rewardRecords;
+  for (const Json& record : AnalyticsSink::Read()) {
+    const int event = record.GetInt("event");
+    if (event == kAdSuccess || event == kRetrySuccess || event == kRewardReceived) rewardRecords.push_back(event);
+  }
+  EXPECT_EQ(rewardRecords, (std::vector{kAdSuccess, kRetrySuccess, kRewardReceived}));
   RunOutAgain();
   EXPECT_FALSE(IsShowing("adsBtn"));
   driver.Run("back\nuntil GameFailedWindow\nwait 1");

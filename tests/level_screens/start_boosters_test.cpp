@@ -1,3 +1,4 @@
+#include "board/boosters/combo_item.h"
 #include "framework/constants/level_state.h"
 #include "framework/constants/notices/play.h"
 #include "framework/constants/prop_codes.h"
@@ -84,6 +85,11 @@ TEST_F(StartBoostersTest, EveryKindFliesInAndHugeCountsAreCut) {
   Enter({}, 0, {{{Id::ROCKET, 1}, {Id::BOMB, 1}, {Id::DISCO, INT32_MAX}}});
   Settle();
   EXPECT_EQ(OnBoard(), (Counts{1, 1, 9}));
+  const auto granted = std::ranges::count_if(LevelManager::slots, [](Ref<Slot> cell) {
+    const Ref<ComboItem> booster = cell->shape ? cell->shape.As<ComboItem>() : nullptr;
+    return booster && booster->isBooster;
+  });
+  EXPECT_EQ(granted, 11);
 }
 
 TEST_F(StartBoostersTest, ABoosterWithoutACubeOrChosenAsATimedOneCostsNoStock) {
@@ -97,14 +103,40 @@ TEST_F(StartBoostersTest, ABoosterWithoutACubeOrChosenAsATimedOneCostsNoStock) {
   EXPECT_EQ(PropHelper::GetPropCount(Id::ROCKET_FREE), 0);
 }
 
+TEST_F(StartBoostersTest, TheBoardIsGivenBackSoonAfterABoosterThatFindsNoCube) {
+  const struct {
+    std::string_view board;
+    std::vector<int> chosen;
+    std::optional<std::map<int, int>> grant;
+    double freeAt;
+  } cases[] = {{"| c1 c1", {Id::ROCKET}, {}, 0.1 + 0.35},
+               {"| r r c1", {Id::ROCKET}, {}, 0.1 + 0.73},
+               {"| r r c1", {Id::ROCKET, Id::BOMB, Id::DISCO}, {}, 0.86 + 0.35},
+               {"| c1 c1", {Id::ROCKET}, {{{Id::BOMB, 1}}}, 0.35}};
+  for (const auto& [board, chosen, grant, freeAt] : cases) {
+    SCOPED_TRACE(fmt::format("{} {} chosen, free at {}", board, chosen.size(), freeAt));
+    Start(board);
+    Enter(chosen, 0, grant);
+    Loop::Run(freeAt - 0.05);
+    EXPECT_TRUE(Game().IsSwallowing());
+    Loop::Run(0.1);
+    EXPECT_FALSE(Game().IsSwallowing());
+    Settle();
+    EXPECT_FALSE(Game().IsSwallowing());
+  }
+}
+
 TEST_F(StartBoostersTest, TheLessonsOfPropsLeaveTheirBoostersAboveTheVeilUntilThePropIsTaken) {
   constexpr std::string_view kHammerLesson = R"(guide tipType=1 guideType=3 propType=1 handActive
                                                 guide tipType=1 guideType=3 highLightSlots=3:0
                                                 )";
-  const auto bombLayer = [] {
+  // Above the veil, and not under a cover.
+  const auto bombIsBright = [] {
     const auto cell = std::ranges::find_if(
         LevelManager::slots, [](Ref<Slot> slot) { return slot->shape && slot->shape->typeBit == Const::ITEM_BOMB; });
-    return cell != LevelManager::slots.end() ? (*cell)->shape->node->Layer() : RenderLayer::Max;
+    if (cell == LevelManager::slots.end()) return false;
+    const Shape& bomb = *(*cell)->shape;
+    return bomb.node->Layer() == RenderLayer::Top && !bomb.IsCoverActive();
   };
   for (const auto& [level, bright] : {std::pair{13, true}, {14, false}, {15, false}}) {
     SCOPED_TRACE(level);
@@ -112,9 +144,9 @@ TEST_F(StartBoostersTest, TheLessonsOfPropsLeaveTheirBoostersAboveTheVeilUntilTh
     PropHelper::ChangePropCount(Id::BOMB, 1);
     Enter({Id::BOMB}, 0);
     Loop::Run(0.5);
-    EXPECT_EQ(bombLayer(), bright ? RenderLayer::Top : RenderLayer::Default);
+    EXPECT_EQ(bombIsBright(), bright);
     driver.Run("tap maskBg/hammer");
-    EXPECT_EQ(bombLayer(), RenderLayer::Default);
+    EXPECT_FALSE(bombIsBright());
   }
 }
 

@@ -89,6 +89,26 @@ TEST_F(TutorialTest, ForcedStepsThatCannotBePlayedAreOnlyTips) {
   EXPECT_TRUE(Game().enableForShuffle);
 }
 
+TEST_F(TutorialTest, AStepLiftsTheItemsAboveTheVeilUnderCoversButItsOwnAndTheirKind) {
+  Teach(fmt::format("guide highLightSlots=0:0,1:0 highLightHinder={}\nguide", Const::ITEM_CRATE));
+  // Above the veil, and under a cover.
+  const auto look = [](int column, int row) {
+    const Shape& item = *Cell(column, row)->shape;
+    return std::pair(item.node->Layer() == RenderLayer::Top, item.IsCoverActive());
+  };
+  const std::pair kBright(true, false), kCovered(true, true), kPlain(false, false);
+  EXPECT_EQ(look(0, 0), kBright);
+  EXPECT_EQ(look(2, 0), kCovered);
+  EXPECT_EQ(look(3, 1), kCovered);
+  EXPECT_EQ(look(3, 0), kBright);
+  Tap(2, 1);
+  EXPECT_EQ(Step(), 1);
+  for (const auto& [column, row] : {std::pair(0, 0), {2, 0}, {3, 0}}) EXPECT_EQ(look(column, row), kCovered);
+  Tap(2, 1);
+  EXPECT_EQ(Step(), kClosed);
+  for (const auto& [column, row] : {std::pair(0, 0), {2, 0}, {3, 0}}) EXPECT_EQ(look(column, row), kPlain);
+}
+
 TEST_F(TutorialTest, TheFirstLevelDropsItsThirdStep) {
   Teach("guide\nguide\nguide", 1);
   Tap(0, 0);

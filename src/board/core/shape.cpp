@@ -82,6 +82,7 @@ void Shape::Remove() {
   FallManager::RemoveOneFall(this);
   holds.Release();
   if (std::exchange(listens, false)) RemoveListener(this);
+  SetCoverActive(false);
   for (const Lease& effect : std::exchange(attachedEffects, {})) Pools::Recycle(effect.Get());
 
   OnRemoved();

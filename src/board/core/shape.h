@@ -140,6 +140,10 @@ class Shape : public Component {
   /// As a lock: a blast has found its cell empty.
   virtual void ShakeWithEmpty() {}
   void SetmaskNodeActive(bool active);
+  /// The tutorial's cover over an item that is drawn above its veil: while it is on, the item is as dark as the board
+  /// under the veil.
+  void SetCoverActive(bool active);
+  bool IsCoverActive() const { return !coveredColors.empty(); }
   void SetOpacity(float alpha) { node->SetAlpha(alpha); }
   void SetGlimmer();
   void CloseGlimmer();
@@ -226,6 +230,8 @@ class Shape : public Component {
 
   Ref<SortingGroup> sorting;
   Ref<SpriteRenderer> maskSpr;
+  /// What the cover darkened, with the colour to give back.
+  std::vector<std::pair<Ref<Drawable>, Color>> coveredColors;
   std::vector<Lease> attachedEffects;
   MoveHolds holds;
   Timer sortBack, layerBack;

@@ -67,6 +67,23 @@ void Shape::SetmaskNodeActive(bool active) {
   if (maskSpr) maskSpr->SetActive(active);
 }
 
+void Shape::SetCoverActive(bool active) {
+  if (active == IsCoverActive()) return;
+  if (!active) {
+    for (const auto& [drawable, color] : std::exchange(coveredColors, {})) {
+      if (drawable) drawable->SetColor(color);
+    }
+    return;
+  }
+  // The veil lets this much of the light of what lies under it through.
+  constexpr float kLightUnderVeil = 0.3f;
+  for (const Ref<Drawable> drawable : node->GetAllInChildren<Drawable>()) {
+    const Color color = drawable->GetColor();
+    coveredColors.emplace_back(drawable, color);
+    drawable->SetColor({color.r * kLightUnderVeil, color.g * kLightUnderVeil, color.b * kLightUnderVeil, color.a});
+  }
+}
+
 void Shape::SetGlimmer() {
   if (!maskSpr) return;
   CloseGlimmer();

@@ -7,6 +7,7 @@
 #include "framework/framework.h"
 #include "level_screens/level_scene/game_level_scene.h"
 #include "level_screens/props/game_prop_view.h"
+#include "level_screens/props/prop_stock.h"
 #include "player/document/user_info_model.h"
 #include "player/layers/ab_strategy_model.h"
 #include "player/props/prop_helper.h"
@@ -36,6 +37,7 @@ void GameBottomView::Bind(Binder& bind) {
   bind.Children("booster", props);
   bind.All("propIcon", propIcons);
   bind.All("unlock", unlockObjects);
+  bind.All("stock", stocks);
   bind("setBtn", setBtn);
   bind("endTrans", endTrans);
   bind("OnClickQuanTouBtn", &GameBottomView::OnClickQuanTouBtn);
@@ -47,6 +49,15 @@ void GameBottomView::OnEnable() {
   RemoveListener(NOTICE_CHANGE_MOVE, this);
   Listen(NOTICE_CHANGE_MOVE, &GameBottomView::OnChangeMove);
   SetState();
+  for (int i = 0; i < std::ssize(stocks); ++i) SetFreeItem(i);
+}
+
+void GameBottomView::SetPropCount() {
+  for (const Ref<PropStock> stock : stocks) stock->SetPropCount();
+}
+
+void GameBottomView::SetFreeItem(int index) {
+  if (props.at(index)->IsActiveSelf()) stocks.at(index)->SetFreeItem();
 }
 
 void GameBottomView::SetState() {

@@ -8,6 +8,8 @@
 
 namespace tovik {
 
+class PropStock;
+
 /// The bar under the board: the four props, each hidden, announced or usable by the player's main level, and the
 /// settings button.
 class GameBottomView final : public ViewComponent {
@@ -18,6 +20,13 @@ class GameBottomView final : public ViewComponent {
   void OnBuyProp(int propId) { OnClickQuanTouBtn(propId); }
   /// Wobbles a button.
   static void Shake(Ref<Node> button);
+  /// The owned count on every button, and then its free item.
+  void SetPropCount();
+  /// The free timed item of button `index`: its badge and countdown while one runs, else the owned count. Nothing for a
+  /// hidden button.
+  void SetFreeItem(int index);
+  /// What button `index` shows when the countdown of its free item ends.
+  void HideFreeNode(int index) { SetFreeItem(index); }
 
   /// By prop, in the order of the bar: the level from which it is announced, and the key in the group's "item_level"
   /// settings that moves it.
@@ -43,6 +52,7 @@ class GameBottomView final : public ViewComponent {
 
   /// For each prop: its button, its shadow before it is announced, and the plate with the level that unlocks it.
   std::vector<Ref<Node>> props, propIcons, unlockObjects;
+  std::vector<Ref<PropStock>> stocks;
   Ref<Node> setBtn;
 };
 

@@ -25,9 +25,9 @@ float MarkerRadians(float degrees) { return degrees * kMarkerPi / 180; }
 
 TOVIK_COMPONENT(ScorePanel);
 
-void ScorePanel::OnSceneInit() {
-  Listen(NOTICE_ADD_SCORE, [this](float points) { UpdateProgress(points, false); });
-}
+void ScorePanel::OnSceneInit() { Listen(NOTICE_ADD_SCORE, &ScorePanel::OnScore); }
+
+void ScorePanel::OnScore(int points) { UpdateProgress(static_cast<float>(points), false); }
 
 void ScorePanel::OnGameStart() {
   After(0, [this] { UpdateUI(); });

@@ -17,6 +17,8 @@ class ScorePanel final : public LevelTopic {
 
  private:
   void OnSceneInit() override;
+  /// The handler of the points that the board hands out.
+  void OnScore(int points);
   void OnGameStart() override;
 
   float CircleValue(float score) const;

@@ -45,8 +45,9 @@ void FillColumn(Level& level, int column) {
   if (highest) highest->isFilling = true;
 }
 
-/// Marks the floor that the ducks must reach.
-void AddFloorArrows() {
+}  // namespace
+
+void BoardBuilder::InitToyHorseArrow() {
   std::set<int> columns;
   for (const Ref<Slot> cell : LevelManager::slots) {
     for (int i = 0; cell->shape && i < cell->shape->FloorArrowColumns(); ++i) columns.insert(cell->X + i);
@@ -58,14 +59,11 @@ void AddFloorArrows() {
   }
 }
 
-}  // namespace
-
-void BoardBuilder::Build(Level& level) const {
+void BoardBuilder::InitLevelSlots(Level& level) const {
   ballRoot->DestroyChildren();
   borderRoot->DestroyChildren();
   LevelManager::Init(CreateSlots(level));
   for (int column = 0; column < level.GetWidth(); ++column) FillColumn(level, column);
-  AddFloorArrows();
 }
 
 Slots BoardBuilder::CreateSlots(const Level& level) const {

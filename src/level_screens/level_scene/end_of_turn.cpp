@@ -26,9 +26,9 @@ TOVIK_COMPONENT(EndOfTurn);
 void EndOfTurn::OnSceneInit() {
   Listen(NOTICE_FALL_FINISH, &EndOfTurn::OnBoardAtRest);
   Listen(NOTICE_GOAL_COMPLETE, &EndOfTurn::OnGoalComplete);
-  Listen(NOTICE_COLLECTION_ANI_FINISH, &EndOfTurn::DecideLate);
-  Listen(NOTICE_TOVIK_SKILL_COLLECT_FINISH, &EndOfTurn::DecideLate);
-  Listen(NOTICE_TOVIK_BOMB_DUDUR, &EndOfTurn::DecideLate);
+  Listen(NOTICE_COLLECTION_ANI_FINISH, &EndOfTurn::OnGoalAniFinish);
+  Listen(NOTICE_TOVIK_SKILL_COLLECT_FINISH, &EndOfTurn::OnTovikCollectFinish);
+  Listen(NOTICE_TOVIK_BOMB_DUDUR, &EndOfTurn::OnTovikBombDudur);
   Listen(NOTICE_GUIDE_FINISH, [this] { Game().EnableUpGroup(); });
   Listen(NOTICE_OPEN_UPDATEGROUPS, [this] { Game().EnableUpGroup(); });
 }
@@ -130,5 +130,33 @@ void EndOfTurn::OnGoalComplete() {
 }
 
 void EndOfTurn::DecideLate() { Decide(); }
+
+namespace {
+
+/// What keeps every late decision waiting: the level is over, or something still moves or collects.
+bool IsLateDecisionHeld(const GameLevelScene& game) {
+  return game.isFinish || CollectItemManager::IsCollecting() || FallManager::IsBusy() || !Goals().CheckAniIsFinish();
+}
+
+bool IsThrowComing() { return TovikSkillCollect::IsReady() && TovikSkillCollect::CanRelease(); }
+
+}  // namespace
+
+void EndOfTurn::OnGoalAniFinish() {
+  if (IsLateDecisionHeld(Game()) || TovikSkillCollect::IsBombInAir() || IsThrowComing()) return;
+  if (!TovikSkillCollect::CheckTovikCollectFinish()) return;
+  Decide();
+}
+
+void EndOfTurn::OnTovikCollectFinish() {
+  const bool bombBusy = TovikSkillCollect::IsBombInAir() || TovikSkillCollect::IsReady();
+  if (IsLateDecisionHeld(Game()) || (bombBusy && TovikSkillCollect::CanRelease())) return;
+  Decide();
+}
+
+void EndOfTurn::OnTovikBombDudur() {
+  if (IsLateDecisionHeld(Game()) || TovikSkillCollect::IsBombInAir() || IsThrowComing()) return;
+  Decide();
+}
 
 }  // namespace tovik

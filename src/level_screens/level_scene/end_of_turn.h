@@ -20,6 +20,12 @@ class EndOfTurn final : public LevelTopic {
   void SetResolving(bool resolving);
   /// The decision again, for when a flight, a prop or the mascot was the last to finish.
   void DecideLate();
+  /// A goal piece has landed.
+  void OnGoalAniFinish();
+  /// A piece has reached the mascot's meter.
+  void OnTovikCollectFinish();
+  /// The mascot's bomb has blasted.
+  void OnTovikBombDudur();
 
   /// False leaves a board without a pair as it is; for tests.
   bool shuffles = true;

@@ -2,6 +2,7 @@
 
 #include "framework/constants/kv_const.h"
 #include "framework/constants/notices/board.h"
+#include "framework/constants/notices/guide.h"
 #include "framework/constants/notices/play.h"
 #include "level_screens/info_view/game_info_view.h"
 #include "level_screens/intro/game_start_animation_window.h"
@@ -66,6 +67,7 @@ void GameLevelScene::Init(const Args& args) {
 
   Listen(NOTICE_CHANGE_SWALLOW, &GameLevelScene::SetSwallow);
   Listen(NOTICE_STAET_ANI_FINISH, &GameLevelScene::OnStartAniFinish);
+  Listen(NOTICE_GUIDE_START, &GameLevelScene::NewHandGuideAddBooster);
   for (const Ref<LevelTopic> topic : Topics()) topic->OnSceneInit();
   SendNotification(NOTICE_GAMESCENE_INIT_FINISH);
 }
@@ -78,8 +80,10 @@ void GameLevelScene::CreateViews() {
   bottom = make("bottom", guanqia);
   info = make("info", guanqia);
   newGuide = make("new_hand_guide", guide);
-  infoView = info->Get<GameInfoView>();
+  InitProperty();
 }
+
+void GameLevelScene::InitProperty() { infoView = info->Get<GameInfoView>(); }
 
 void GameLevelScene::OnFirstFrame() {
   if (level) GameStart();
@@ -110,14 +114,31 @@ void GameLevelScene::GameStart(std::optional<SwitchSceneData> data) {
   Topic<CollectionManager>().Init(level->GetGoalList(), infoView->GoalRoot);
   if (const Ref<CollectItemManager> collectors = CollectItemManager::Instance()) collectors->Init();
 
+  InitLevelSlots();
+  InitToyHorseArrow();
+
+  for (const Ref<LevelTopic> topic : Topics()) topic->OnGameStart();
+}
+
+void GameLevelScene::InitLevelSlots() {
   // What the last board kept goes with it; what the new one takes while it is built stays.
   FallManager::Clear();
-  BoardBuilder(ballRoot, borderRoot).Build(*level);
+  BoardBuilder(ballRoot, borderRoot).InitLevelSlots(*level);
   FallManager::Init(infoView->fallStartPosTrans->Position().y + kFallStartMargin);
   enableForGroup = true;
   LevelManager::UpdateGroups();
+}
 
-  for (const Ref<LevelTopic> topic : Topics()) topic->OnGameStart();
+void GameLevelScene::InitToyHorseArrow() { BoardBuilder::InitToyHorseArrow(); }
+
+void GameLevelScene::NewHandGuideAddBooster() {
+  // A tutorial step brings no booster of its own: those of the level start are already on the board.
+}
+
+void GameLevelScene::CheckAllSlotGroups() {
+  for (const Ref<Slot> cell : LevelManager::slots) {
+    if (cell->shape) cell->shape->OnPlayStart();
+  }
 }
 
 bool GameLevelScene::IsIntroShowing() const { return static_cast<bool>(GameStartAnimationWindow::Instance()); }
@@ -137,22 +158,22 @@ void GameLevelScene::OnStartAniFinish(const std::optional<std::map<int, int>>& g
     LevelManager::isGuide = false;
     enableForGroup = enableForShuffle = true;
   }
-  for (const Ref<Slot> cell : LevelManager::slots) {
-    if (cell->shape) cell->shape->OnPlayStart();
-  }
   for (const Ref<LevelTopic> topic : Topics()) topic->OnPlayStart(grant);
+  CheckAllSlotGroups();
   GameSetting::replaceClip(KvConst::GAMEPLAY_MUSIC);
 }
 
 void GameLevelScene::SetSceneLayer(RenderLayer layer) {
   borderRoot->SetLayerDeep(layer);
-  for (const Ref<Slot> cell : LevelManager::slots) {
-    if (cell->shape) cell->shape->SetAllChildLayer(layer);
-    if (!cell->lockNode) continue;
-    // Items fall through a bubble, and must pass behind it.
-    const bool staysAbove = cell->lockNode->bit == Const::LOCK_BUBBLE && layer == RenderLayer::Default;
-    cell->lockNode->SetAllChildLayer(staysAbove ? RenderLayer::Item : layer);
-  }
+  for (const Ref<Slot> cell : LevelManager::slots) SetCellLayer(*cell, layer);
+}
+
+void GameLevelScene::SetCellLayer(const Slot& cell, RenderLayer layer) {
+  if (cell.shape) cell.shape->SetAllChildLayer(layer);
+  if (!cell.lockNode) return;
+  // Items fall through a bubble, and must pass behind it.
+  const bool staysAbove = cell.lockNode->bit == Const::LOCK_BUBBLE && layer == RenderLayer::Default;
+  cell.lockNode->SetAllChildLayer(staysAbove ? RenderLayer::Item : layer);
 }
 
 }  // namespace tovik

@@ -12,6 +12,7 @@ namespace tovik {
 
 class GameInfoView;
 class GameStartAnimationWindow;
+class Slot;
 class Level;
 class LevelTopic;
 
@@ -37,6 +38,8 @@ class GameLevelScene final : public LevelPlay {
   bool IsSwallowing() const { return swallowTouch->IsActiveSelf(); }
   /// Moves the frame, the items and the locks to that render layer.
   void SetSceneLayer(RenderLayer layer);
+  /// The same for the item and the lock of one cell.
+  static void SetCellLayer(const Slot& cell, RenderLayer layer);
   int MovesUsed() const { return allMove - moveCount; }
   bool GetUpGroupFlag() const { return enableForGroup; }
   /// Stops and restarts finding groups in each frame.
@@ -76,6 +79,14 @@ class GameLevelScene final : public LevelPlay {
   void OnDisable() override;
 
   void CreateViews();
+  /// Takes the parts of the information panel that the topics share.
+  void InitProperty();
+  /// Builds the cells, the frame and the items, and the fall above them.
+  void InitLevelSlots();
+  void InitToyHorseArrow();
+  void NewHandGuideAddBooster();
+  /// Joins the tiles of each billboard, once every item is on the board.
+  void CheckAllSlotGroups();
   void OnStartAniFinish(const std::optional<std::map<int, int>>& grant);
   bool HasTutorial() const;
 

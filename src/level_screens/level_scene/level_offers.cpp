@@ -26,7 +26,9 @@ bool IsDrawn(std::string_view placement, const Json& config) {
 
 TOVIK_COMPONENT(LevelOffers);
 
-void LevelOffers::OnSceneInit() {
+void LevelOffers::OnSceneInit() { InitTovikSkill(); }
+
+void LevelOffers::InitTovikSkill() {
   if (KvConst::isInSideLevel) return TovikSkillCollect::Init(Game().level->data.Find("TovikSkill"));
 
   const Json config = DisplayConfig("TovikSkillConfig", KvConst::ADBtnPos::MainTovikSkill);

@@ -14,6 +14,8 @@ class LevelOffers final : public LevelTopic {
  private:
   void OnSceneInit() override;
   void OnMovesSpent() override;
+  /// Whether this level has the mascot's meter: a side level as its document says, a main level as drawn.
+  void InitTovikSkill();
   void OfferSurpriseBox();
   void InitAdPlane();
 

@@ -7,6 +7,7 @@
 #include "framework/constants/level_state.h"
 #include "framework/constants/prop_codes.h"
 #include "framework/constants/reward_codes.h"
+#include "framework/facade/unity_facade.h"
 #include "level_screens/extra_moves/continues.h"
 #include "level_screens/facade/game_facade.h"
 #include "level_screens/level_scene/game_level_scene.h"
@@ -18,6 +19,7 @@
 #include "player/lucky_spin/lucky_spin_moves_model.h"
 #include "player/props/coin_payment.h"
 #include "player/red_paper/red_paper_tip.h"
+#include "player/words/word.h"
 
 namespace tovik {
 namespace {
@@ -132,7 +134,7 @@ void GameNoMovesWindow::OnClickPlayOnBtn() {
     return;
   }
   countDown->Cancel();
-  SlideOut([this] { OnClickContinue(); });
+  CloseAni([this] { OnClickContinue(); });
 }
 
 void GameNoMovesWindow::OnClickContinue() {
@@ -146,7 +148,7 @@ void GameNoMovesWindow::OnClickContinue() {
                                 }};
   const CoinPayment::Outcome outcome = payment.Pay(this);
   if (outcome == CoinPayment::Outcome::CoinAd || outcome == CoinPayment::Outcome::Refused) return MoveFromLeft();
-  if (isWarn) {
+  if (IsWarn) {
     BIClientLog::LEVEL_LOSE_CROWN_WINDOW_CONTINUE(RemainingGoals(), StakeTips::CrownLevel(), payment.price);
   } else {
     BIClientLog::LEVEL_OUT_OF_MOVES_WINDOW_CONTINUE(RemainingGoals(), payment.price);
@@ -166,14 +168,14 @@ void GameNoMovesWindow::OnPaid(bool afterShop) {
 
 void GameNoMovesWindow::OnClickAdsBtn() {
   if (IsLeaving()) return;
+  // The records of a watched video follow the order of the continue; a failed one reopens the offer.
   const RewardedAd ad{.window = kName,
                       .placement = SideAddMovesWindow,
                       .onReward = [this] { OnPlayAdSuccess(); },
-                      .onSkip = [this] { SetButtonsEnabled(true); },
-                      .onFail =
-                          [this] {
-                            if (!IsLeaving()) PopupWindow<GameNoMovesWindow>(Num);
-                          }};
+                      .onSkip = [this] { OnAdClose(); },
+                      .onFail = [this] { OnPlayAdFail(); },
+                      .log = AdRewardLog::None,
+                      .reportsFail = false};
   if (ad.Play(this)) {
     SetButtonsEnabled(false);
     countDown->Cancel();
@@ -183,11 +185,24 @@ void GameNoMovesWindow::OnClickAdsBtn() {
 
 void GameNoMovesWindow::OnPlayAdSuccess() {
   if (IsLeaving()) return;
+  BIClientLog::PLAY_AD_SUCCESS(kName, BICounts{}, "");
   BIClientLog::LEVEL_OUTOFMOVES_RETRY_SUCCESS("adBtn");
-  SlideOut([] { Continue(); });
+  CloseAni([] { Continue(); });
   Continues::Count(Continues::PaidWith::Ad);
+  BIClientLog::PLAY_REWARD_RECEIVED(kName, "");
   Close();
 }
+
+void GameNoMovesWindow::OnPlayAdFail() {
+  if (IsLeaving()) return;
+  ShowToast(Word::GetWord("Tips_ads_failed"));
+  PopupWindow<GameNoMovesWindow>(Num);
+  BIClientLog::PLAY_AD_FAIL(kName, "");
+}
+
+void GameNoMovesWindow::OnAdClose() { SetButtonsEnabled(true); }
+
+void GameNoMovesWindow::CloseAni(Action then) { SlideOut(std::move(then)); }
 
 void GameNoMovesWindow::OnClickMainAdBtn() {
   if (IsLeaving()) return;
@@ -201,7 +216,7 @@ void GameNoMovesWindow::OnClickMainAdBtn() {
 
 void GameNoMovesWindow::OnClickExitBtn() {
   if (IsLeaving()) return;
-  if (isWarn) {
+  if (IsWarn) {
     if (countDown->IsConfigured()) countDown->Report("CloseBtn");
     return Leave();
   }
@@ -209,13 +224,13 @@ void GameNoMovesWindow::OnClickExitBtn() {
   WarnOfLosses();
   if (const int crown = StakeTips::CrownLevel())
     BIClientLog::LEVEL_LOSE_CROWN_WINDOW_SHOW(RemainingGoals(), crown, price);
-  if (!isWarn) Leave();
+  if (!IsWarn) Leave();
   ReportFirstExitPress(price);
 }
 
 void GameNoMovesWindow::Leave() {
   countDown->Cancel();
-  SlideOut([this] {
+  CloseAni([this] {
     AllowWheelAgain();
     KvConst::OutOfMovesWindowNum = 0;
     ExitGame();

@@ -43,6 +43,12 @@ class GameNoMovesWindow final : public OutOfMovesWindow {
   void OnPaid(bool afterShop);
   void OnClickAdsBtn();
   void OnPlayAdSuccess();
+  /// The video could not be played: the offer opens again.
+  void OnPlayAdFail();
+  /// The video was closed early: the buttons work again.
+  void OnAdClose();
+  /// Slides the content out, then runs `then`.
+  void CloseAni(Action then);
   void OnClickMainAdBtn();
   void OnClickExitBtn();
   void Leave();

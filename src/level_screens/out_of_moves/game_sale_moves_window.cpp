@@ -97,11 +97,11 @@ void GameSaleMovesWindow::Continue() {
 
 void GameSaleMovesWindow::OnClickCloseBtn() {
   if (IsLeaving()) return;
-  if (!isWarn) {
+  if (!IsWarn) {
     WarnOfLosses();
     ReportFirstExitPress(CoinPrice());
-    BIClientLog::LEVEL_OUTOFMOVES_SALE_CLICK(isWarn ? "closeBtn_crown" : "closeBtn_moves");
-    if (isWarn) return;
+    BIClientLog::LEVEL_OUTOFMOVES_SALE_CLICK(IsWarn ? "closeBtn_crown" : "closeBtn_moves");
+    if (IsWarn) return;
   }
   SlideOut([this] { ExitGame(); });
 }

@@ -25,6 +25,7 @@ void OutOfMovesWindow::Bind(Binder& bind) {
   bind("moveContent", moveContent);
   bind("pinkBg", pinkBg);
   bind("stakes", stakes);
+  bind("stakes", PanelCrownAndCollect);
   bind("warningTopY", warningTopY);
   bind("warningY", warningY);
 }
@@ -41,10 +42,11 @@ void OutOfMovesWindow::Init(const Args& args) {
 
 void OutOfMovesWindow::OnShow(const Args&) {
   if (isLeaving) SlideIn(kSlideOutTime, Ease::OutBack);
-  isWarn = false;
+  IsWarn = false;
   tween::Kill(pinkBg);
   pinkBg->SetActive(false);
   pinkBg->SetLocalY(warningTopY);
+  PanelCrownAndCollect->SetActive(false);
   ShowGoals();
 }
 
@@ -81,13 +83,14 @@ void OutOfMovesWindow::SlideOut(Action then) {
 
 void OutOfMovesWindow::WarnOfLosses() {
   const std::array atStake = {stakes->ShowChallenge(), stakes->ShowCrown(), stakes->ShowJigsaw(), stakes->ShowMedal()};
-  isWarn = std::ranges::count(atStake, true) > 0;
-  pinkBg->SetActive(isWarn);
-  if (isWarn) tween::LocalMoveY(pinkBg, warningY, kWarningTime);
+  IsWarn = std::ranges::count(atStake, true) > 0;
+  PanelCrownAndCollect->SetActive(IsWarn);
+  pinkBg->SetActive(IsWarn);
+  if (IsWarn) tween::LocalMoveY(pinkBg, warningY, kWarningTime);
 }
 
 void OutOfMovesWindow::ReportFirstExitPress(int price) const {
-  if (isWarn) {
+  if (IsWarn) {
     BIClientLog::LEVEL_LOSE_CROWN_WINDOW_CLOSE(RemainingGoals(), StakeTips::CrownLevel(), price);
   } else {
     BIClientLog::LEVEL_OUT_OF_MOVES_WINDOW_CLOSE(RemainingGoals(), price);

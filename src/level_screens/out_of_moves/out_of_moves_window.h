@@ -32,7 +32,7 @@ class OutOfMovesWindow : public BaseWindow {
   /// The buttons must do nothing.
   bool IsLeaving() const { return isLeaving; }
 
-  /// Lowers the warning if anything is at stake, and sets `isWarn` to whether it has.
+  /// Lowers the warning if anything is at stake, and sets `IsWarn` to whether it has.
   void WarnOfLosses();
   /// The records of the first press of the exit.
   void ReportFirstExitPress(int price) const;
@@ -41,7 +41,7 @@ class OutOfMovesWindow : public BaseWindow {
 
   static std::map<int, int> RemainingGoals();
 
-  bool isWarn = false;
+  bool IsWarn = false;
 
  private:
   /// What is still open of each goal; the pictures stay as `Init` set them.
@@ -52,6 +52,8 @@ class OutOfMovesWindow : public BaseWindow {
   Ref<Layout> goalLayout;
   Ref<Node> moveContent, pinkBg;
   Ref<StakeTips> stakes;
+  /// The row of what an exit costs, within the warning.
+  Ref<Node> PanelCrownAndCollect;
   /// Where the warning waits, and where it comes to rest.
   float warningTopY = 800, warningY = 270;
   Tween slide;

@@ -24,10 +24,10 @@ TOVIK_COMPONENT(StakeTips);
 
 void StakeTips::Bind(Binder& bind) {
   bind("panelCollect", panelCollect);
-  bind("panelCollect/icon", collectIcon);
+  bind.Children("panelCollect/NodeCollect", NodeCollect);
   bind("panelCollect/count", collectCount);
   bind("panelCrown", panelCrown);
-  bind.Children("panelCrown/crownNodes", crownNodes);
+  bind.Children("panelCrown/NodeCrown", NodeCrown);
   bind("jigsawObj", jigsawObj);
   bind("jigsawObj/count", jigsawCountText);
   bind("firstTryObj", firstTryObj);
@@ -42,17 +42,17 @@ int StakeTips::CrownLevel() {
 
 bool StakeTips::ShowChallenge() {
   const Ref<DailyCollectManager> challenge = DailyCollectManager::Instance;
-  const auto icon =
-      challenge ? KvConst::DailyCollectResName.find(challenge->collectType) : KvConst::DailyCollectResName.end();
-  if (!ShowIf(panelCollect, icon != KvConst::DailyCollectResName.end() && challenge->HasProgressToLose())) return false;
-  collectIcon->SetSprite(icon->second);
+  const int type = challenge ? challenge->collectType : 0;
+  const bool isAtStake = type > 0 && type <= std::ssize(NodeCollect) && challenge->HasProgressToLose();
+  if (!ShowIf(panelCollect, isAtStake)) return false;
+  for (int i = 0; i < std::ssize(NodeCollect); ++i) NodeCollect[i]->SetActive(i == type - 1);
   collectCount->SetText(fmt::format("+{}", challenge->collectNum));
   return true;
 }
 
 bool StakeTips::ShowCrown() {
   const int level = CrownLevel();
-  for (size_t i = 0; i < crownNodes.size(); ++i) crownNodes[i]->SetActive(static_cast<int>(i) == level - 1);
+  for (size_t i = 0; i < NodeCrown.size(); ++i) NodeCrown[i]->SetActive(static_cast<int>(i) == level - 1);
   return ShowIf(panelCrown, level > 0);
 }
 

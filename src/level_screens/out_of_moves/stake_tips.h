@@ -26,8 +26,10 @@ class StakeTips final : public Component {
 
   Ref<Node> panelCollect, panelCrown, jigsawObj, firstTryObj, medalObj;
   /// One crown per level of the streak; the one at stake shows.
-  std::vector<Ref<Node>> crownNodes;
-  Ref<Image> collectIcon, medalImg;
+  std::vector<Ref<Node>> NodeCrown;
+  /// One picture per kind of daily challenge, by its type less one; the one at stake shows.
+  std::vector<Ref<Node>> NodeCollect;
+  Ref<Image> medalImg;
   Ref<Text> collectCount, jigsawCountText;
 };
 

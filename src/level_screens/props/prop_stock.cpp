@@ -25,7 +25,7 @@ void PropStock::Bind(Binder& bind) {
   bind("free", freeNode);
   bind("freeCount/label", freeBoostersCountLabel);
   bind("freeCountDown", freeCountDown);
-  bind("HideFreeNode", &PropStock::SetPropCount);
+  bind("HideFreeNode", &PropStock::SetFreeItem);
 }
 
 void PropStock::OnEnable() {
@@ -36,13 +36,21 @@ void PropStock::OnEnable() {
 void PropStock::OnDisable() { RemoveListener(this); }
 
 void PropStock::SetPropCount() {
+  propsCountLabel->SetText(CountText(kLevelProps.at(prop).id));
+  SetFreeItem();
+}
+
+void PropStock::SetFreeItem() {
   const LevelProp& kind = kLevelProps.at(prop);
   const int64_t endTime = PropHelper::GetRecentFreeItemEndTime(kind.freeId);
   ownedNode->SetActive(endTime == 0);
   freeNode->SetActive(endTime != 0);
-  propsCountLabel->SetText(CountText(kind.id));
-  freeBoostersCountLabel->SetText(CountText(kind.freeId));
-  if (endTime != 0) freeCountDown->SetEndTime(endTime);
+  if (endTime != 0) {
+    freeCountDown->SetEndTime(endTime);
+    freeBoostersCountLabel->SetText(CountText(kind.freeId));
+  } else {
+    propsCountLabel->SetText(CountText(kind.id));
+  }
 }
 
 }  // namespace tovik

@@ -1,5 +1,6 @@
 #include "level_screens/start_boosters/ad_prop_ctrl.h"
 
+#include "board/boosters/combo_item.h"
 #include "framework/sound/game_setting.h"
 #include "rules/resources/shape_factory.h"
 
@@ -44,8 +45,11 @@ void AdPropCtrl::MoveComplete() {
   ShapeFactory::Recycle(node);
   slt->isChoose = false;
   if (!slt->IsBall()) return;
-  slt->ReplaceShape(_bit | slt->ShapeBit());
-  const Ref<Node> picture = slt->shape->shapeNode;
+  const Ref<Shape> booster = ShapeFactory::GetShape(_bit | slt->ShapeBit());
+  // Granted, not made: it is no booster that the player's group formed.
+  if (const Ref<ComboItem> combo = booster.As<ComboItem>()) combo->isBooster = true;
+  slt->ReplaceShape(booster);
+  const Ref<Node> picture = booster->shapeNode;
   picture->SetScale(0.2f);
   tween::Scale(picture, 1.f, 0.5f).SetEase(Ease::OutBack);
   GameSetting::PlayEffect("specialItem_place");

@@ -59,13 +59,13 @@ void StartBoosters::UseAdProp() {
   if (moves <= 0 && boosters.empty()) return UseBooster();
   if (LevelManager::isGuide) return GrantInTutorial(moves, boosters);
 
-  float delay = FlyIn(boosters);
+  std::optional<float> chosenFollow = FlyIn(boosters);
   if (moves > 0) {
     PopupWindow("GameAddMovesAniWindow", {moves, false});
-    delay = kAfterMoves;
+    chosenFollow = kAfterMoves;
   }
-  After(delay, [this] { UseBooster(); });
-  HoldBoard(delay);
+  // A last granted booster that found no cube leaves the chosen ones in the stock.
+  if (chosenFollow) After(*chosenFollow, [this] { UseBooster(); });
 }
 
 void StartBoosters::GrantInTutorial(int moves, const std::vector<int>& boosters) {
@@ -82,20 +82,27 @@ void StartBoosters::GrantInTutorial(int moves, const std::vector<int>& boosters)
   UseBooster();
 }
 
-float StartBoosters::FlyIn(const std::vector<int>& boosters) {
-  float next = BoosterPlacer::kReleaseWithoutCube;
+std::optional<float> StartBoosters::FlyIn(const std::vector<int>& boosters) {
+  std::optional<float> lastFlight;
+  bool anyWithoutCube = false;
   for (int i = 0, count = std::ssize(boosters); i < count; ++i) {
     const Ref<Slot> cell = LevelManager::GetRandomNormalCubeInMap();
-    if (!cell) break;
+    lastFlight.reset();
+    if (!cell) {
+      anyWithoutCube = true;
+      continue;
+    }
     After(i * kFlightInterval, [booster = boosters[i], cell, start = FlightStart(i, count)] {
       ShapeFactory::CreateEffectAt("adProp", ShapeFactory::kUntilRecycled, start)
           ->Get<AdPropCtrl>()
           ->Init(booster, cell);
     });
-    next = i * kFlightInterval + kAfterFlights;
+    lastFlight = i * kFlightInterval;
   }
-  HoldBoard(next);
-  return next;
+  if (anyWithoutCube) HoldBoard(BoosterPlacer::kReleaseWithoutCube);
+  if (!lastFlight) return std::nullopt;
+  HoldBoard(*lastFlight + kAfterFlights);
+  return *lastFlight + kAfterFlights;
 }
 
 void StartBoosters::UseBooster() {
@@ -121,23 +128,30 @@ void StartBoosters::UseBooster() {
     for (const Placement& placement : placements) Place(placement);
     return;
   }
+  // The board waits for the last booster, or for less after one that found no cube.
+  placing = true;
+  OnUpdate();
   float time = BoosterPlacer::kFirstDelay - BoosterPlacer::kInterval;
   for (const Placement& placement : placements) {
     After(time += BoosterPlacer::kInterval, [this, placement] { Place(placement); });
   }
-  HoldBoard(time + BoosterPlacer::kReleaseAfterLast);
 }
 
 void StartBoosters::Place(const Placement& placement) {
   const Ref<Slot> cell = LevelManager::GetRandomNormalCubeInMap();
-  if (!cell) return;
+  if (!cell) {
+    if (!LevelManager::isGuide) EndPlacingAfter(BoosterPlacer::kReleaseWithoutCube);
+    return;
+  }
   placed[cell->index] = placement.booster;
   Game().Topic<BoosterPlacer>().ChangeShape(cell, placement.booster, false);
   if (placement.isPlayers) {
     BoosterReports::CountMadeForChallenge(placement.booster, *cell);
     Consume(placement.booster);
   }
-  if (placement.isLast) BIClientLog::LEVEL_BOOSTER_INFO(crownLevel, placed);
+  if (!placement.isLast) return;
+  BIClientLog::LEVEL_BOOSTER_INFO(crownLevel, placed);
+  if (!LevelManager::isGuide) EndPlacingAfter(BoosterPlacer::kReleaseAfterLast);
 }
 
 void StartBoosters::DropAtOnce(const std::map<int, int>& boosters) {
@@ -152,14 +166,26 @@ void StartBoosters::HoldBoard(float seconds) {
   ++holds;
   OnUpdate();
   After(seconds, [this] {
-    const GameLevelScene& game = Game();
-    if (--holds > 0 || game.isFinish || game.moveCount < 1 || LevelManager::IsGameFinsh()) return;
-    game.Topic<BoosterPlacer>().ReleaseBoard();
+    --holds;
+    TryRelease();
   });
 }
 
+void StartBoosters::EndPlacingAfter(float seconds) {
+  After(seconds, [this] {
+    placing = false;
+    TryRelease();
+  });
+}
+
+void StartBoosters::TryRelease() {
+  const GameLevelScene& game = Game();
+  if (holds > 0 || placing || game.isFinish || game.moveCount < 1 || LevelManager::IsGameFinsh()) return;
+  game.Topic<BoosterPlacer>().ReleaseBoard();
+}
+
 void StartBoosters::OnUpdate() {
-  if (holds == 0) return;
+  if (holds == 0 && !placing) return;
   Game().SetSwallow(true);
   Game().enableForGroup = false;
 }

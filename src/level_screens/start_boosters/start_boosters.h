@@ -26,17 +26,21 @@ class StartBoosters final : public LevelTopic {
 
   void UseAdProp();
   void GrantInTutorial(int moves, const std::vector<int>& boosters);
-  /// Returns when the boosters that follow may begin.
-  float FlyIn(const std::vector<int>& boosters);
+  /// Returns when the chosen boosters may follow, or nothing when the last granted one found no cube.
+  std::optional<float> FlyIn(const std::vector<int>& boosters);
   void UseBooster();
   void Place(const Placement& placement);
   /// Blocks input, whatever else releases it, for at least that long.
   void HoldBoard(float seconds);
+  /// The chosen boosters give the board back so long after the last of them, or after one that found no cube.
+  void EndPlacingAfter(float seconds);
+  void TryRelease();
 
   int crownLevel = 0;
   /// Cell index to booster, for the analytics.
   std::map<int, int> placed;
   int holds = 0;
+  bool placing = false;
 };
 
 }  // namespace tovik

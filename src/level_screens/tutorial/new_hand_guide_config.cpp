@@ -8,9 +8,6 @@ namespace {
 using Config = NewHandGuideConfig;
 
 constexpr int kMostArrows = 16;
-/// Left, right, up and down; the small arrows come first and then the big ones.
-constexpr std::array<float, 4> kArrowTurns{270, 90, 180, 0};
-constexpr int kLastArrowType = 7;
 
 template <class E>
 E InRange(int value, E last, E otherwise) {
@@ -23,9 +20,7 @@ std::vector<Config::Arrow> ReadArrows(const Json& step) {
   // The start offsets are listed only for the arrows that slide.
   for (int i = 0, sliding = 0; i < count; ++i) {
     Config::Arrow& arrow = arrows.emplace_back();
-    const int type = InRange(step.GetInt("arrowTypes", i), kLastArrowType, kLastArrowType);
-    arrow.isBig = type >= std::ssize(kArrowTurns);
-    arrow.rotation = kArrowTurns[type % kArrowTurns.size()];
+    arrow.type = InRange(step.GetInt("arrowTypes", i), Config::ArrowType::BigToDown, Config::ArrowType::BigToDown);
     if (step.Find("arrowScales", i)) arrow.scale = step.GetFloat("arrowScales", i);
     arrow.follows =
         InRange(step.GetInt("arrowFollowTypes", i), Config::ArrowFollowType::BtnTip, Config::ArrowFollowType::None);
@@ -41,9 +36,23 @@ std::vector<Config::Arrow> ReadArrows(const Json& step) {
 
 }  // namespace
 
+float NewHandGuideConfig::RotationOf(ArrowType type) {
+  switch (DirectionOf(type)) {
+    case ArrowDirection::ToLeft:
+      return 270;
+    case ArrowDirection::ToRight:
+      return 90;
+    case ArrowDirection::ToUp:
+      return 180;
+    case ArrowDirection::ToDown:
+      return 0;
+  }
+  return 0;
+}
+
 NewHandGuideConfig::NewHandGuideConfig(const Json& step)
     : guideType(InRange(step.GetInt("guideType"), GuideType::Props, GuideType::Hinders)),
-      isForced(step.GetInt("tipType") == 1),
+      tipType(step.GetInt("tipType") == 1 ? TipType::ForceType : TipType::NormalType),
       nextGuideEvent(InRange(step.GetInt("nextGuideEvent"), GuideTwiceEvent::FallFinish, GuideTwiceEvent::None)),
       propIndex(std::max(InRange<int>(step.GetInt("propType"), LevelProp::Count, 0) - 1, 0)),
       highLightSlots(step.GetInts("highLightSlots")),

@@ -12,13 +12,20 @@ namespace tovik {
 /// gives them, so they may lie outside the board.
 struct NewHandGuideConfig {
   enum class GuideType { Normal, UseCubes, MixCubes, Props, Hinders };
+  enum class TipType { NormalType, ForceType };
+  /// The small arrows come first, then the big ones; each points its way.
+  enum class ArrowType { SmallToLeft, SmallToRight, SmallToUp, SmallToDown, BigToLeft, BigToRight, BigToUp, BigToDown };
+  enum class ArrowDirection { ToLeft, ToRight, ToUp, ToDown };
   enum class ArrowFollowType { None, Goal, Slot, BtnTip };
   enum class GuideTwiceEvent { None, CollectGoal, FallFinish };
 
+  static ArrowDirection DirectionOf(ArrowType type) { return static_cast<ArrowDirection>(static_cast<int>(type) % 4); }
+  static bool IsBig(ArrowType type) { return type >= ArrowType::BigToLeft; }
+  /// Of the picture, which points down.
+  static float RotationOf(ArrowType type);
+
   struct Arrow {
-    bool isBig = false;
-    /// The picture points down.
-    float rotation = 0;
+    ArrowType type = ArrowType::BigToDown;
     float scale = 1;
     ArrowFollowType follows = ArrowFollowType::None;
     int slot = -1;
@@ -32,10 +39,11 @@ struct NewHandGuideConfig {
 
   /// It shows a prop's button rather than cells.
   bool IsPropButtonStep() const { return guideType == GuideType::Props && highLightSlots.empty(); }
+  /// Only a tap on what is highlighted ends it.
+  bool IsForced() const { return tipType == TipType::ForceType; }
 
   GuideType guideType = GuideType::Normal;
-  /// Only a tap on what is highlighted ends it.
-  bool isForced = false;
+  TipType tipType = TipType::NormalType;
   GuideTwiceEvent nextGuideEvent = GuideTwiceEvent::None;
   /// Of `kLevelProps`.
   int propIndex = 0;

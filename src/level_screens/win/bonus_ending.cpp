@@ -34,10 +34,10 @@ int EstimateBlast(Ref<Shape> booster) {
 
 TOVIK_COMPONENT(BonusEnding);
 
-void BonusEnding::OnSceneInit() {
-  Listen(NOTICE_HINDER_CREATE_ITEM, [this](Ref<Shape> item) {
-    if (isRunning) removedShapes.push_back(item);
-  });
+void BonusEnding::OnSceneInit() { Listen(NOTICE_HINDER_CREATE_ITEM, &BonusEnding::AddRemoveShape); }
+
+void BonusEnding::AddRemoveShape(Ref<Shape> item) {
+  if (isRunning) removedShapes.push_back(item);
 }
 
 void BonusEnding::OnGameStart() {

@@ -30,6 +30,8 @@ class BonusEnding final : public LevelTopic {
  private:
   void OnSceneInit() override;
   void OnGameStart() override;
+  /// An item that a barrel leaves during the bonus is fired with the rest.
+  void AddRemoveShape(Ref<Shape> item);
 
   void Schedule(float seconds, Action action);
   void CancelTimers();

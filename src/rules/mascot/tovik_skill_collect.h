@@ -18,6 +18,10 @@ class TovikSkillCollect final : public Component {
   static bool MatchCollect(int goalType);
   static Vec3 GoalPosition();
   static bool IsBombInAir() { return instance && instance->isThrow; }
+  /// Full, and waiting for its throw.
+  static bool IsReady() { return instance && instance->isReady; }
+  /// The throw needs no advertisement.
+  static bool CanRelease() { return instance && instance->canRelease; }
   /// No piece is on its way to the meter.
   static bool CheckTovikCollectFinish() { return !instance || instance->collectingCount <= 0; }
   /// The level must not be decided yet: pieces fly to the meter, the bomb is in the air, or it is about to be thrown.
