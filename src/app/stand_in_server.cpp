@@ -18,6 +18,8 @@ class LocalTransfer final : public HttpTransfer {
       : server(std::move(server)), request(std::move(request)) {}
 
   std::optional<HttpResponse> Poll() override {
+    // Its pages are read, never posted to.
+    if (!request.form.empty()) return HttpResponse{.status = 405};
     if (!reply) reply = server->Get(Url::Parse(request.url).value().target);
     if (!server->IsDue(*reply)) return std::nullopt;
     if (reply->body.size() > request.maxBytes) return HttpResponse{.error = "The answer is too large"};

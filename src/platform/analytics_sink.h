@@ -17,7 +17,7 @@ class AnalyticsSink {
   static constexpr std::string_view kOlderFile = "native/analytics.old.log";
   static constexpr size_t kMaxFileBytes = 1 << 20;
 
-  /// `channel` is "bi", "operating" or "attribution"; `json` is a JSON text or empty.
+  /// `channel` is "bi", "operating", "firebase" or "attribution"; `json` is a JSON text or empty.
   static void Add(std::string_view channel, std::string_view event, std::string_view json);
 
   /// The lines of both files, oldest first: {"time", "channel", "event", "data"}.

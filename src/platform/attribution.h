@@ -11,9 +11,9 @@ namespace tovik {
 /// The install-attribution service. Its events join the local analytics file; it knows no device and keeps no key.
 class Attribution {
  public:
-  /// The developer key is the setting "attribution_key".
-  static void Init([[maybe_unused]] std::string_view developerKey, [[maybe_unused]] std::string_view imei,
-                   [[maybe_unused]] std::string_view androidId) {}
+  /// Given the application's package id and developer key (`AndroidSDKClass`), and the device's two ids.
+  static void Init([[maybe_unused]] std::string_view uniqueId, [[maybe_unused]] std::string_view developerKey,
+                   [[maybe_unused]] std::string_view imei, [[maybe_unused]] std::string_view androidId) {}
   static std::string DeviceId() { return {}; }
 
   static void TrackEvent(std::string_view name, const Json& values) {

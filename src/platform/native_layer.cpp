@@ -2,6 +2,7 @@
 
 #include "engine/core/strings.h"
 #include "engine/scene/loop.h"
+#include "engine/storage/settings.h"
 #include "engine/text/encoding.h"
 #include "platform/accounts.h"
 #include "platform/ad_service.h"
@@ -26,9 +27,13 @@ void Run(const StringMap<Method>& methods, std::string_view name, const Json& ar
 
 void RunCommand(const Json& arguments) {
   static const StringMap<Method> kCommands = {
-      {"login", &Accounts::LogIn},      {"loginByToken", &Accounts::LogInByToken},
-      {"bindAccount", &Accounts::Link}, {"getPayList", [](const Json&) { AppStore::ListProducts(); }},
+      {"login", &Accounts::LogIn},
+      {"loginByToken", &Accounts::LogInByToken},
+      {"bindAccount", &Accounts::Link},
+      {"getPayList", [](const Json&) { AppStore::ListProducts(); }},
       {"charge", &AppStore::Charge},
+      // The stand-in's services need no addresses to start.
+      {"initSdk", [](const Json&) {}},
   };
   const Json command = Json::TryParse(arguments.GetString(0));
   Run(kCommands, command.GetString("cmd"), command);
@@ -47,6 +52,7 @@ const StringMap<Method>& Methods() {
       {"sendBiLog", [](const Json& call) { AnalyticsSink::Add("bi", call.GetString(0), call.GetString(1)); }},
       {"SendOperatingLog",
        [](const Json& call) { AnalyticsSink::Add("operating", call.GetString(0), call.GetString(1)); }},
+      {"sendFireBaseLog", [](const Json& call) { AnalyticsSink::Add("firebase", "log", call.GetString(0)); }},
 
       {"ReInitAdSdk", [](const Json&) { AdService::Start(); }},
       {"LoadRewardAd", [](const Json&) { AdService::LoadRewarded(); }},
@@ -80,7 +86,70 @@ const StringMap<Method>& Methods() {
   return kMethods;
 }
 
+using TextMethod = std::string (*)(const Json& arguments);
+
+/// The native layer's own cipher of a text; the stand-in's is the same pair of codecs as its answers.
+const StringMap<TextMethod>& TextMethods() {
+  static const StringMap<TextMethod> kMethods = {
+      {"callNicaiEncode", [](const Json& call) { return Base64Encode(UrlEncode(call.GetString(0))); }},
+      {"callNicaiDecode",
+       [](const Json& call) {
+         try {
+           return UrlDecode(Base64Decode(call.GetString(0)));
+         } catch (const std::exception&) {
+           return std::string();
+         }
+       }},
+  };
+  return kMethods;
+}
+
+constexpr std::string_view kActivityClass = "tovik.platform.Activity";
+constexpr std::string_view kFrameworkHelperClass = "tovik.platform.FrameworkHelper";
+
+/// Class -> static field -> the class of the object that it holds.
+const StringMap<StringMap<std::string_view>>& StaticFields() {
+  static const StringMap<StringMap<std::string_view>> kFields = {
+      {std::string(AndroidSDKClass::kPlayerClass), {{"currentActivity", kActivityClass}}},
+      {std::string(kActivityClass), {{"currentFrameworkHelper", kFrameworkHelperClass}}},
+      {std::string(kFrameworkHelperClass), {}},
+  };
+  return kFields;
+}
+
 }  // namespace
+
+NativeObject NativeObject::FindClass(std::string_view name) {
+  return StaticFields().contains(name) ? NativeObject(std::string(name)) : NativeObject();
+}
+
+NativeObject NativeObject::GetStatic(std::string_view field) const {
+  const auto fields = StaticFields().find(className);
+  if (fields == StaticFields().end()) return {};
+  const auto found = fields->second.find(field);
+  return found != fields->second.end() ? NativeObject(std::string(found->second)) : NativeObject();
+}
+
+void NativeObject::CallStatic(std::string_view method, std::initializer_list<Json> arguments) const {
+  if (className != kFrameworkHelperClass) {
+    return Errors::Record(fmt::format("The native class {} has no method {}", className, method));
+  }
+  NativeLayer::Call(method, arguments);
+}
+
+std::string NativeObject::CallStaticText(std::string_view method, std::initializer_list<Json> arguments) const {
+  const auto found = TextMethods().find(method);
+  if (className != kFrameworkHelperClass || found == TextMethods().end()) {
+    Errors::Record(fmt::format("The native class {} has no method {}", className, method));
+    return {};
+  }
+  ++CallCounts()[std::string(method)];
+  return found->second(Json::Array(arguments));
+}
+
+std::string AndroidSDKClass::UniqueID() { return Settings::Get("package_id"); }
+
+std::string AndroidSDKClass::DeveloperKey() { return Settings::Get("attribution_key"); }
 
 void NativeLayer::Start(std::function<std::string()> serverAddress) {
   AppStore::SetServerAddress(std::move(serverAddress));

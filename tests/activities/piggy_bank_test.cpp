@@ -42,37 +42,37 @@ class PiggyBankTest : public SpendingTest {
 
 TEST_F(PiggyBankTest, ChestCoinsFillTheBankWhichSellsAtEachTierAndThenStartsAgain) {
   Start(7);
-  EXPECT_FALSE(IsShowing("piggy_bank_btn"));
+  EXPECT_FALSE(IsShowing("piggy_bank"));
   ReturnFromLevel();
   DismissPopups();
-  Run("until piggy_bank_btn\nexpect-text piggy_bank_btn/gold 0");
+  Run("until piggy_bank\nexpect-text piggy_bank/gold 0");
   const int64_t started = Piggy().GetLong("lastRecoveryTime");
 
   OpenChestOf(300);
-  Run("wait 4\nexpect-text piggy_bank_btn/gold 300\nuntil teamchest");
+  Run("wait 4\nexpect-text piggy_bank/gold 300\nuntil teamchest");
   EXPECT_EQ(TextOf("HallPiggyBankWindow/title"), "Luck Piggy Bank");
   const int coins = Coins();
   Buy("0.99<size=45>USD</size>");
   EXPECT_EQ(Coins(), coins + 300);
-  Run("until Piggy\nexpect-text piggy_bank_btn/gold 300");
+  Run("until Piggy\nexpect-text piggy_bank/gold 300");
 
   OpenChestOf(200);
   Run("wait 4");
   EXPECT_EQ(TextOf("HallPiggyBankWindow/title"), "Big Piggy Bank");
   Run("wait 1");
   Buy("1.99<size=45>USD</size>");
-  Run("expect-text piggy_bank_btn/gold 0");
+  Run("expect-text piggy_bank/gold 0");
   EXPECT_EQ(Piggy().GetInt("receive_times"), 2);
   EXPECT_GE(Piggy().GetLong("lastRecoveryTime"), started);
   EXPECT_EQ(Piggy().GetInt("buyTimes"), 2);
-  EXPECT_EQ(TextOf("piggy_bank_btn/countDown/label"), "6d 23h");
+  EXPECT_EQ(TextOf("piggy_bank/countDown/label"), "6d 23h");
 }
 
 TEST_F(PiggyBankTest, TheBankThatAQueuedChestFillsHasItsTurnBeforeTheNextPopup) {
   Start(7);
   ReturnFromLevel();
   DismissPopups();
-  Run("until piggy_bank_btn");
+  Run("until piggy_bank");
   StockChest(600);
   HallFacade::AddTask({kNoOwner, [] { PopupWindow("OpenChestWindow", STAR_CHEST); }});
   HallFacade::AddTask({kNoOwner, [] { PopupWindow("HallSettingsWindow"); }});
@@ -121,12 +121,12 @@ TEST_F(PiggyBankTest, CyclesEndInTimeAndAreCountedOnceBeforeTheStartLevel) {
   EXPECT_EQ(Piggy().GetInt("receive_times"), 1);
   User().Server().Set("currentLevel", 8);
   Revisit();
-  Run("until piggy_bank_btn");
+  Run("until piggy_bank");
 
   Piggy().Set("coin", 320).Set("buyState", true).Set("autoOpen", true);
   Run(fmt::format("clock +{}", kWeekMs / 1000));
   Revisit();
-  EXPECT_FALSE(IsShowing("piggy_bank_btn"));
+  EXPECT_FALSE(IsShowing("piggy_bank"));
   EXPECT_FALSE(Piggy().GetBool("buyState"));
   EXPECT_FALSE(Piggy().GetBool("autoOpen"));
   EXPECT_EQ(Piggy().GetInt("coin"), 0);

@@ -85,7 +85,7 @@ TEST_F(RedEnvelopeTest, EachWindowWithdrawsAtItsOwnTarget) {
   DismissPopups();
 
   // The balance window holds the settings' target.
-  Run("tap red_paper_btn\nuntil RedPaperHwOpen2Window/amountTotalText\nexpect-text amountTotalText $15.20");
+  Run("tap Redbaghw_btn\nuntil RedPaperHwOpen2Window/amountTotalText\nexpect-text amountTotalText $15.20");
   Run("tap RedPaperHwOpen2Window/paypal\nuntil RedPaperHwWithdrawWindow");
 }
 
@@ -95,7 +95,7 @@ TEST_F(RedEnvelopeTest, EveryItemGrantedWaitsUntilItIsOpened) {
   Run("wait 0.1");
   EXPECT_EQ(RedPaperConfigModel::PropRedbagFrom(), Json::Array({"Month_chest2", "Month_chest2"}));
   EXPECT_EQ(AnalyticsSink::Find(202490071).size(), 2u);
-  Run("until red_paper_btn/receive_obj 0\ntap red_paper_btn\nuntil receive_obj\nexpect-text propRedbag_count +2");
+  Run("until Redbaghw_btn/receive_obj 0\ntap Redbaghw_btn\nuntil receive_obj\nexpect-text propRedbag_count +2");
   Run("tap receive_obj\nuntil RedPaperHwOpenWindow/amountThisTimeText\nexpect-text amountThisTimeText $4.00");
   EXPECT_EQ(RedPaperConfigModel::PropRedbagFrom(), Json::Array({"Month_chest2"}));
 }

@@ -23,7 +23,7 @@ TEST_F(SaleTest, AListedSalePopsUpOnceAndBuyingItOffersTheNext) {
   EXPECT_EQ(Count(DismissPopups(), "HallSaleActivityWindow"), 0u);
   EXPECT_EQ(AnalyticsSink::Find(kSaleShown).size(), 1u);
 
-  Run("tap sale_btn\nuntil HallSaleActivityWindow\nexpect-text coins 500");
+  Run("tap sale_bundle\nuntil HallSaleActivityWindow\nexpect-text coins 500");
   EXPECT_EQ(TextOf("buy/price"), "0.99<size=45>USD</size>");
   EXPECT_EQ(TextOf("discountPrice"), "9.99<size=32>USD</size>");
   const size_t asked = Asked();
@@ -32,7 +32,7 @@ TEST_F(SaleTest, AListedSalePopsUpOnceAndBuyingItOffersTheNext) {
   EXPECT_EQ(Coins(), coins + 500);
   EXPECT_GT(Asked(), asked);
 
-  Run("tap sale_btn\nuntil HallSale2ActivityWindow\nexpect-text coins 1000\nback");
+  Run("tap sale_bundle\nuntil HallSale2ActivityWindow\nexpect-text coins 1000\nback");
   Revisit();
   EXPECT_EQ(Count(DismissPopups(), "HallSale2ActivityWindow"), 1u);
 }
@@ -54,26 +54,26 @@ TEST_F(SaleTest, TheQueueGoesOnOnceHoweverTheWindowIsLeftAndWhenThereIsNoSale) {
                              "until HallSaleActivityWindow\ntap buy\nuntil HallShopBuySuccess\nback"}) {
     EXPECT_EQ(releasesAfter(script), 1) << script;
   }
-  EXPECT_EQ(releasesAfter("gone sale_btn\nwait 1\ngone HallSaleActivityWindow 0"), 1);
+  EXPECT_EQ(releasesAfter("gone sale_bundle\nwait 1\ngone HallSaleActivityWindow 0"), 1);
 }
 
 TEST_F(SaleTest, AQueueThatGetsThereBeforeTheListShowsNoSaleAndTheButtonStillComes) {
   Server().faults.Add("shop_products", {.delay = 8, .times = server::Fault::kAlways});
   Enter(40);
   EXPECT_EQ(Count(DismissPopups(), "HallSaleActivityWindow"), 0u);
-  Run("until sale_btn 10\ntap sale_btn\nuntil HallSaleActivityWindow");
+  Run("until sale_bundle 10\ntap sale_bundle\nuntil HallSaleActivityWindow");
 }
 
 TEST_F(SaleTest, WithoutAConnectionTheBuyButtonSaysSoAndKeepsTheWindow) {
   Start(20);
-  Run("tap sale_btn\nnet off\ntap buy\nuntil AccountConnectWindow\nuntil HallSaleActivityWindow 0");
+  Run("tap sale_bundle\nnet off\ntap buy\nuntil AccountConnectWindow\nuntil HallSaleActivityWindow 0");
   EXPECT_TRUE(Server().Received("shop_make_order").empty());
 }
 
 TEST_F(SaleTest, WithTheShopClosedThereIsNoButtonAndTheQueueGoesOn) {
   CloseTheShop();
   Start(20);
-  EXPECT_FALSE(IsShowing("sale_btn"));
+  EXPECT_FALSE(IsShowing("sale_bundle"));
   int releases = 0;
   HallFacade::ClearTodoTask();
   HallFacade::AddNoticeTask(NOTICE_PLAY_SALE_ACTIVITY);

@@ -162,8 +162,8 @@ TEST_F(HallHomeTest, BoostersWonFromChestsRewardsAndMatchesFlyToTheirButtonsAndN
 TEST_F(HallHomeTest, AllButtonsTogetherStayApartAndHiddenOnesLeaveNoGap) {
   const auto names = Split(
       "star_chest_btn milestone_chest_btn team_chest_btn master_match_btn medal_match_btn personal_match_btn "
-      "team_match_btn ticket_match_btn piggy_bank_btn quiz_btn treasure_hunt_btn daily_collect_btn jigsaw_btn sale_btn "
-      "red_paper_btn new_package_btn month_activity_btn build_btn");
+      "team_match_btn ticket_match_btn piggy_bank quiz_btn treasure_hunt_btn daily_collect_btn jigsaw_btn sale_bundle "
+      "Redbaghw_btn new_package_btn month_activity_btn build_btn");
   for (const std::string_view name : names) {
     if (!Template::TryLoad(name)) Template::Define(name, "<FeatureButton/>");
   }

@@ -60,14 +60,14 @@ TEST_F(TaskPageTest, ClaimsFillTheBarUntilAGiftOpensAndPaysOnce) {
   EXPECT_EQ(TextOf("plate"), "You have opened this gift. Come back tomorrow!");
 }
 
-TEST_F(TaskPageTest, AStageOfOneReadsInTheSingular) {
+TEST_F(TaskPageTest, EachStageReadsItsKindsWordWithItsTarget) {
   Tasks().SetServerData(Json::Parse(R"({"task": {"CollectStar": [1, 4]}, "task_active": {"CollectStar": [15, 15]},
                                         "actives": [20, 50, 100], "reward": [[], [], []]})"));
   HallTaskModel::AddTaskCount("CollectStar", 2);
   OpenPage();
-  EXPECT_EQ(TextOf("explainText"), "Collect a star");
+  EXPECT_EQ(TextOf("explainText"), "Stars to collect: 1");
   TapAndWait("claim");
-  EXPECT_EQ(TextOf("explainText"), "Collect 4 stars");
+  EXPECT_EQ(TextOf("explainText"), "Stars to collect: 4");
 }
 
 TEST_F(TaskPageTest, AGiftLeftByTheBackKeyOrByAFillCutShortCanStillBeClaimed) {

@@ -24,10 +24,10 @@ constexpr std::string_view kFeatures[] = {"star_chest_btn",    "milestone_chest_
                                           "team_chest_btn",    "master_match_btn",
                                           "medal_match_btn",   "personal_match_btn",
                                           "team_match_btn",    "ticket_match_btn",
-                                          "piggy_bank_btn",    "quiz_btn",
+                                          "piggy_bank",        "quiz_btn",
                                           "treasure_hunt_btn", "daily_collect_btn",
-                                          "jigsaw_btn",        "sale_btn",
-                                          "red_paper_btn",     "month_activity_btn",
+                                          "jigsaw_btn",        "sale_bundle",
+                                          "Redbaghw_btn",      "month_activity_btn",
                                           "build_btn"};
 
 class LongJourney : public HallTest {

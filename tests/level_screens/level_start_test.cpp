@@ -42,7 +42,7 @@ TEST_F(LevelStartTest, PlayTakesALifeAndCarriesTheChosenBoosters) {
 
 TEST_F(LevelStartTest, BoostersAreLockedUntilTheirLevel) {
   Start(6);
-  driver.Run("tap levelBtn\ntap booster[0]\nexpect-text unlockLevel Boosters unlock at Level 7");
+  driver.Run("tap levelBtn\ntap booster[0]\nexpect-text unlockLevel Level 7");
   EXPECT_EQ(Selection(), "000");
 }
 

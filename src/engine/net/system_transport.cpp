@@ -18,6 +18,7 @@ class CurlTransfer final : public HttpTransfer {
   CurlTransfer(std::shared_ptr<void> multi, const HttpRequest& request)
       : multi(std::move(multi)), maxBytes(request.maxBytes) {
     curl.EasySetOption(easy, CURLOPT_URL, request.url.c_str());
+    if (!request.form.empty()) curl.EasySetOption(easy, CURLOPT_COPYPOSTFIELDS, request.form.c_str());
     curl.EasySetOption(easy, CURLOPT_PROTOCOLS_STR, "http,https");
     curl.EasySetOption(easy, CURLOPT_REDIR_PROTOCOLS_STR, request.url.starts_with("http:") ? "http,https" : "https");
     curl.EasySetOption(easy, CURLOPT_FOLLOWLOCATION, 1L);

@@ -7,9 +7,11 @@
 
 namespace tovik {
 
-/// An HTTP GET. Times are in seconds.
+/// An HTTP GET, or a POST of a form. Times are in seconds.
 struct HttpRequest {
   std::string url;
+  /// URL-encoded fields; when there are any, they are posted.
+  std::string form;
   float connectTimeout = 10;
   float timeout = 30;
   size_t maxBytes = size_t{32} << 20;

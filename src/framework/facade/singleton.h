@@ -24,7 +24,10 @@ class Singleton {
 template <class T>
 class MonoSingleton : public Component {
  public:
-  static Ref<T> Instance() {
+  static Ref<T> Instance() { return Instance({}, {}); }
+
+  /// Makes the instance on a node of this name, at this place, unless there is one already.
+  static Ref<T> Instance(std::string hostName, Vec3 position) {
     static Ref<T> instance;
     [[maybe_unused]] static const bool watchesQuit = (Loop::OnQuit().Add(kNoOwner, [] { isQuitting = true; }), true);
     const std::string_view name = ComponentTypes::NameOf(typeid(T));
@@ -37,12 +40,17 @@ class MonoSingleton : public Component {
     const std::vector<Ref<T>> found = Scene::Root()->GetAllInChildren<T>(Search::Active);
     if (found.size() > 1) Errors::Record(fmt::format("[Singleton] {} should never be more than 1 in scene!", name));
     if (!found.empty()) return instance = found.front();
-    const Ref<Node> host = Node::Create(fmt::format("(singleton) tovik::{}", name));
+    const Ref<Node> host = Node::Create(hostName.empty() ? fmt::format("(singleton) tovik::{}", name) : hostName);
+    host->SetPosition(position);
     Scene::KeepAcrossScenes(host);
     return instance = host->Add<T>();
   }
 
   static bool ApplicationIsQuitting() { return isQuitting; }
+
+ protected:
+  /// Where an object that lives for the whole run and draws nothing waits: far from anything drawn or tapped.
+  static constexpr Vec3 kOutOfSight{9999999, 9999999, 9999999};
 
  private:
   static inline bool isQuitting = false;

@@ -78,6 +78,8 @@ int64_t GetTimeStamp();
 LocalDateTime ToLocalDateTime(int64_t utcSeconds);
 /// Now plus `seconds`.
 LocalDateTime GetNewLocalDataTime(int64_t seconds = 0);
+/// `pattern` with "yyyy", "MM", "dd", "HH", "mm" and "ss" replaced by the parts of `time`; everything else stays.
+std::string FormatDateTime(const LocalDateTime& time, std::string_view pattern);
 
 // Texts.
 

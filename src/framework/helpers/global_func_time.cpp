@@ -1,5 +1,7 @@
+#include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <utility>
 
 #include "framework/helpers/global_func.h"
 
@@ -68,6 +70,23 @@ LocalDateTime ToLocalDateTime(int64_t utcSeconds) {
 }
 
 LocalDateTime GetNewLocalDataTime(int64_t seconds) { return ToLocalDateTime(Clock::WallMs() / 1000 + seconds); }
+
+std::string FormatDateTime(const LocalDateTime& time, std::string_view pattern) {
+  const std::pair<std::string_view, int> parts[] = {{"yyyy", time.year}, {"MM", time.month},  {"dd", time.day},
+                                                    {"HH", time.hour},   {"mm", time.minute}, {"ss", time.second}};
+  std::string text;
+  while (!pattern.empty()) {
+    const auto part = std::ranges::find_if(parts, [&](const auto& entry) { return pattern.starts_with(entry.first); });
+    if (part == std::end(parts)) {
+      text += pattern.front();
+      pattern.remove_prefix(1);
+      continue;
+    }
+    text += fmt::format("{:0{}}", part->second, part->first.size());
+    pattern.remove_prefix(part->first.size());
+  }
+  return text;
+}
 
 std::string ParseTime(ShowFormat format, int showLength, int64_t millisec, bool isFormat) {
   const int64_t total = millisec / 1000;

@@ -1,34 +1,15 @@
 #include "framework/sound/android_audio_player.h"
 
-#include <map>
-#include <string>
-
-#include "engine/audio/audio.h"
+#include "framework/sound/audio_center.h"
 
 namespace tovik {
-namespace {
 
-std::map<std::string, int, std::less<>>& SoundIds() {
-  static std::map<std::string, int, std::less<>> ids;
-  return ids;
-}
+void AndroidAudioPlayer::playSound(std::string_view soundFile, float volume) { AudioCenter::play(soundFile, volume); }
 
-}  // namespace
+int AndroidAudioPlayer::loadSound(std::string_view soundName) { return AudioCenter::load(soundName); }
 
-void AndroidAudioPlayer::playSound(std::string_view soundFile, float volume) { Audio::PlayEffect(soundFile, volume); }
+void AndroidAudioPlayer::unloadSound(std::string_view soundFile) { AudioCenter::unload(soundFile); }
 
-int AndroidAudioPlayer::loadSound(std::string_view soundName) {
-  Audio::Preload(soundName);
-  auto& ids = SoundIds();
-  const auto found = ids.find(soundName);
-  if (found != ids.end()) return found->second;
-  const int id = static_cast<int>(ids.size()) + 1;
-  ids.emplace(soundName, id);
-  return id;
-}
-
-void AndroidAudioPlayer::unloadSound(std::string_view soundFile) { Audio::Unload(soundFile); }
-
-void AndroidAudioPlayer::stopSound(std::string_view soundFile) { Audio::StopEffect(soundFile); }
+void AndroidAudioPlayer::stopSound(std::string_view soundFile) { AudioCenter::stop(soundFile); }
 
 }  // namespace tovik

@@ -4,7 +4,7 @@
 
 namespace tovik {
 
-/// The pool of sound effects, at most five at once; every effect of the game is played and freed through it.
+/// The game's way to the sound pool (`AudioCenter`); every effect of the game is played and freed through it.
 class AndroidAudioPlayer {
  public:
   static void playSound(std::string_view soundFile, float volume);

@@ -180,10 +180,14 @@ void HallBottomView::StartGetHeartAni(int count, Vec3 from, Ref<Node> to) {
                              .layer = HallFacade::instanceScene->RootTransParent,
                              .from = from,
                              .to = to,
-                             .label = fmt::format("+{}", std::abs(count)),
                              .onArrive = {this, land}};
   std::erase_if(_isPalyingSequence, [](const Tween& sequence) { return !sequence.IsActive(); });
+  _isPalyingSequence.push_back(GainHeartLabelAction(count, from));
   std::ranges::move(flight.Start(), std::back_inserter(_isPalyingSequence));
+}
+
+Tween HallBottomView::GainHeartLabelAction(int count, Vec3 from) const {
+  return RaiseLabel(fmt::format("+{}", std::abs(count)), from, HallFacade::instanceScene->RootTransParent);
 }
 
 void HallBottomView::ContentAction() {

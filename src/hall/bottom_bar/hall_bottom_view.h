@@ -36,6 +36,8 @@ class HallBottomView final : public ViewComponent {
   void ChangeAniStartPos(std::optional<Vec3> from);
   void GainHeart(PropChanges changes);
   void StartGetHeartAni(int count, Vec3 from, Ref<Node> to);
+  /// The "+N" that rises where the lives come from.
+  Tween GainHeartLabelAction(int count, Vec3 from) const;
   void ContentAction();
   void StartGetHeartTimeAni();
 

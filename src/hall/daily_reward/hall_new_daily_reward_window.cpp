@@ -150,7 +150,7 @@ void HallNewDailyRewardWindow::Grant() {
   activities.CompareServerDataSn(dailyReward, "sn");
   activities.RemoveData(dailyReward);
   activities.Save();
-  PropHelper::LogGain(rewards.front(), "daily_bonus");
+  PropHelper::LogGain(rewards.front(), "daily_bonus", "daily_bonus_");
   BIClientLog::HALL_DAYLIBONUS_GET_REWARD(rewards.front().propId, rewards.front().count, days);
 }
 

@@ -34,6 +34,8 @@ Vec3 Scatter() {
   return {x, CosmeticRandom().Float(-0.15f, 0.05f), 0};
 }
 
+}  // namespace
+
 Tween RaiseLabel(std::string_view text, Vec3 from, Ref<Node> layer) {
   const Ref<Node> label = SpawnUnseen(LabelTemplate(), from, layer);
   label->GetInChildren<Text>()->SetText(text);
@@ -45,8 +47,6 @@ Tween RaiseLabel(std::string_view text, Vec3 from, Ref<Node> layer) {
       .OnComplete(label, [label] { Pools::Recycle(label); });
 }
 
-}  // namespace
-
 void CounterFlight::Prepare() {
   Pools::Prepare(IconTemplate(), 20);
   Pools::Prepare(LabelTemplate(), 6);
@@ -56,7 +56,6 @@ void CounterFlight::Prepare() {
 std::vector<Tween> CounterFlight::Start() const {
   std::vector<Tween> movements;
   const Ref<Node> layer = this->layer ? this->layer : ViewHelper::UICanvas;
-  if (!label.empty()) movements.push_back(RaiseLabel(label, from, layer));
   if (count <= 0) onFinish();
   for (int i = 0; i < count; ++i) {
     const Ref<Node> icon = SpawnUnseen(IconTemplate(), count > 1 ? from + Scatter() : from, layer);

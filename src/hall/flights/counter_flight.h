@@ -9,7 +9,7 @@ namespace tovik {
 /// Icons that appear in a cluster, one after another, and fly to a counter above all windows. A scene switch ends a
 /// flight silently, so grant first and let the flight only show it.
 ///
-///     CounterFlight{.sprite = "icon_star", .count = 3, .from = start, .to = chest, .label = "+3",
+///     CounterFlight{.sprite = "icon_star", .count = 3, .from = start, .to = chest,
 ///                   .onArrive = {this, [this](int) { Bump(chest); }}}.Start();
 struct CounterFlight {
   /// Fills the pools, so that the first flight makes nothing.
@@ -25,8 +25,6 @@ struct CounterFlight {
   /// In the world.
   Vec3 from;
   Ref<Node> to;
-  /// Rises from the start, unless it is empty.
-  std::string label;
   /// The icons turn like coins.
   bool spins = false;
   /// Of the way itself; each icon first takes half a second to appear.
@@ -38,6 +36,9 @@ struct CounterFlight {
   Callback<> onFinish;
 };
 
+/// A label such as "+3" that grows in at `from` over a second, rises a unit over three and fades out as it ends, then
+/// goes back to its pool. It is drawn in `layer`, as a flight is.
+Tween RaiseLabel(std::string_view text, Vec3 from, Ref<Node> layer);
 /// The dip of a counter that something has reached. It takes the place of the one before.
 Tween Bump(Ref<Node> counter);
 /// A short glitter at the node; the timer puts it away.

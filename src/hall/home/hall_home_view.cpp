@@ -119,8 +119,10 @@ void HallHomeView::Init(const Args& args) {
 
   buildBtn = node->FindDeep("build_btn");
   if (buildBtn) buildProgress = buildBtn->GetInChildren<Text>();
-  const Ref<Node> envelopes = node->FindDeep("red_paper_btn");
-  target = {aniLevel->node, envelopes ? envelopes : aniLevel->node,
+  if (!_redPaperHwBtn) _redPaperHwBtn = node->FindDeep("rightLayout/Redbaghw_btn");
+  if (!_hallPiggyBankBtn) _hallPiggyBankBtn = node->FindDeep("leftLayout/piggy_bank");
+  if (!_hallSaleActivityBtn) _hallSaleActivityBtn = node->FindDeep("rightLayout/sale_bundle");
+  target = {aniLevel->node, _redPaperHwBtn ? _redPaperHwBtn : aniLevel->node,
             HallFacade::instanceScene->HallTopView->collectTrans};
   controller->Init();
   ShellFacade::SendABStrategy();

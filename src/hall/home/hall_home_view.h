@@ -49,6 +49,8 @@ class HallHomeView final : public ViewComponent {
   /// The idle builder's button, placed with the other features', and its progress label.
   Ref<Node> buildBtn;
   Ref<Text> buildProgress;
+  /// Three of the features' buttons, each in its column.
+  Ref<Node> _redPaperHwBtn, _hallPiggyBankBtn, _hallSaleActivityBtn;
   /// Where collected boosters, red envelopes and avatars fly to.
   std::vector<Ref<Node>> target;
 };

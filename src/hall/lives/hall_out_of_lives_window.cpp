@@ -82,7 +82,9 @@ constexpr int kMostLivesForAnotherAd = 3;
 constexpr float kFlightGapSeconds = 0.5f, kLeaveSeconds = 1.4f;
 
 bool IsInLevel() { return GameRunningData::Instance().isGaming; }
-std::string NameWithPlace() { return fmt::format("{}_{}", kBIName, IsInLevel() ? "game" : "hall"); }
+const char* NameWithPlace() { return IsInLevel() ? "pupop_outoflives_game" : "pupop_outoflives_hall"; }
+const char* ShownName() { return IsInLevel() ? "pupop_outoflives_Game" : "pupop_outoflives_Hall"; }
+const char* ClickName() { return IsInLevel() ? "pupop_outoflives_game_ClickAD" : "pupop_outoflives_hall_ClickAD"; }
 const char* Place() { return IsInLevel() ? "Game" : "Hall"; }
 int InboxSize() { return UserInfoModel::Instance().LiveList().Size(); }
 
@@ -187,7 +189,7 @@ void HallOutOfLivesWindow::ShowAdButton() {
   mainAdObj->SetActive(offered);
   if (!offered) return;
   adLabel->SetText(Word::Format("Ads_Addlife", DrawAdLives()));
-  BIClientLog::REWARD_AD_BUTTON_SHOW(fmt::format("{}_{}", kBIName, Place()));
+  BIClientLog::REWARD_AD_BUTTON_SHOW(ShownName());
 }
 
 void HallOutOfLivesWindow::OnClickCloseBtn() {
@@ -246,7 +248,7 @@ void HallOutOfLivesWindow::OnClickAdsBtn() {
   RewardedAd{
       .window = kBIName, .onReward = [this] { GrantAdLives(); }, .log = AdRewardLog::None, .logName = NameWithPlace()}
       .Play(this);
-  BIClientLog::REWARD_AD_BUTTON_CLICK(NameWithPlace() + "_ClickAD", openTime);
+  BIClientLog::REWARD_AD_BUTTON_CLICK(ClickName(), openTime);
 }
 
 void HallOutOfLivesWindow::GrantAdLives() {

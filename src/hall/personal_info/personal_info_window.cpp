@@ -239,7 +239,7 @@ void PersonalInfoWindow::OnClickSaveBtn() {
 }
 
 void PersonalInfoWindow::LogSave() const {
-  const std::string kind = fmt::format("{}{}", isChangeName ? "Name" : "", isChangehead ? "HeadFrame" : "");
+  const char* kind = isChangeName && isChangehead ? "NameHeadFrame" : isChangeName ? "Name" : "HeadFrame";
   std::vector<BIValue> values{kind};
   if (isChangeName) values.emplace_back(User().GetString("name"));
   if (isChangehead) values.insert(values.end(), {User().GetInt(kFrameKey), User().GetInt(kHeadKey)});

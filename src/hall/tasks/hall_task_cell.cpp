@@ -13,6 +13,9 @@ namespace tovik {
 namespace {
 
 constexpr float kOutOfSightX = 1000;
+/// The row's background while its stage can be claimed, and otherwise.
+constexpr char bgImageBySuccess[] = "Skin1/images/ui/team_leader/noteam_bgbg";
+constexpr char bgImageByUnSuccess[] = "Skin1/images/ui/team_leader/OptimizedDialogs-UI_Panel";
 constexpr float kSlideOutSeconds = 0.5f, kSlideInSeconds = 0.8f;
 
 }  // namespace
@@ -24,7 +27,7 @@ class HallTaskFace final : public Component {
     const HallTaskModel& tasks = HallTaskModel::Instance();
     const bool isFinished = tasks.GetTaskIsFinish(type), isReached = tasks.CheckIsSuccess(type);
     const int target = tasks.GetTaskMaxCount(type);
-    bgImage->SetSprite(isReached ? "card_gold" : "card_plain");
+    bgImage->SetSprite(isReached ? bgImageBySuccess : bgImageByUnSuccess);
     iconImage->SetSprite(TaskLook::Icon(type));
     explainText->SetText(TaskLook::Description(type, target));
     const char* progress = isReached || isFinished ? KvConst::NumBlackWord : KvConst::NumRedWord;

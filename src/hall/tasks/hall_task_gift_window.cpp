@@ -48,7 +48,7 @@ void HallTaskGiftWindow::OnUnwrap() {
 
 void HallTaskGiftWindow::OnClickClaimBtn() {
   if (!IsShow()) return;
-  PropHelper::GainAll(_props, "daily_task");
+  PropHelper::GainAll(_props, "daily_task", "daily_task_");
   _hallTaskModel->SetGiftState(_giftIndex, HallTaskModel::Gift::Claimed);
   SendNotification(NOTICE_TASK_UPDATE_GIFT);
   isClaimed = true;

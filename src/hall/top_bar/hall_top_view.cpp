@@ -236,13 +236,17 @@ void HallTopView::StartGetCoinAni(int coins, Vec3 from, Callback<> onFinish) {
                              .layer = scene->RootTransParent,
                              .from = from,
                              .to = _coinParticleTrans,
-                             .label = fmt::format("+{}", coins),
                              .spins = true,
                              .onArrive = {this, land},
                              .onFinish = std::move(onFinish)};
   std::erase_if(_isPalyingSequence, [](const Tween& sequence) { return !sequence.IsActive(); });
+  _isPalyingSequence.push_back(GainCoinLabelAction(coins, from));
   std::ranges::move(flight.Start(), std::back_inserter(_isPalyingSequence));
   if (count > 1) GameSetting::PlayEffect("UI_coin_gather");
+}
+
+Tween HallTopView::GainCoinLabelAction(int coins, Vec3 from) const {
+  return RaiseLabel(fmt::format("+{}", coins), from, scene->RootTransParent);
 }
 
 void HallTopView::OnClickAddLifeBtn() {

@@ -29,7 +29,7 @@ class HallTopView final : public ViewComponent {
   Ref<Node> collectTrans, addlivetran, heartIcon;
   /// The lives number, where lives that enter the counter land.
   Ref<Node> LivesLabel() const { return nowLiveLabel->node; }
-  /// The lives counter's canvas, which the bottom bar raises while the unlimited-lives mark flies to it.
+  /// The lives counter's canvas.
   Ref<Canvas> _heartCanvas;
 
  private:
@@ -52,6 +52,8 @@ class HallTopView final : public ViewComponent {
   void ChangeAniStartPos(const GainCoinData& flight);
   void GainCoin(PropChanges changes);
   void StartGetCoinAni(int coins, Vec3 from, Callback<> onFinish);
+  /// The "+N" that rises where the coins come from.
+  Tween GainCoinLabelAction(int coins, Vec3 from) const;
   void CoinContentAction();
   void PlayContentActionParticle(Ref<Node> target);
   static void FirstJoinTeam();

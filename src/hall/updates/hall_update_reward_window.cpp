@@ -100,7 +100,7 @@ class HallUpdateRewardWindow final : public QueuedWindow {
   void OnClickClaimBtn() {
     if (!IsShow() || props.empty()) return;
     Log(kClaimEvent);
-    PropHelper::GainAll(props, "update_reward");
+    PropHelper::GainAll(props, "update_reward", "update_reward_");
     UserInfoModel::Instance().SetUpdateRewardStatus(KvConst::UpdateRewardStatus::Received);
     UserInfoModel::Instance().UpdateRewardToServer();
     Log(kClaimedEvent);

@@ -42,8 +42,7 @@ void HallGameTipWindow::Bind(Binder& bind) {
   bind.All("booster", boosterNodes);
   bind("icon_item", icon_item);
   bind("selectboosters", selectboosters);
-  bind("chooseHint", chooseHint);
-  bind("unlockLevel", unlockLevel);
+  bind.All("unlockLevel", unlockLevels);
   bind("commonBtn", commonBtn);
   bind("coinBtn", coinBtn);
   bind("coinBtn/price", coinPrice);
@@ -125,9 +124,7 @@ void HallGameTipWindow::Preselect(StartBooster& booster) {
 
 void HallGameTipWindow::SetLevelNeed() {
   const bool unlocked = AreBoostersUnlocked();
-  chooseHint->SetActive(unlocked);
-  unlockLevel->SetActive(!unlocked);
-  unlockLevel->SetText(Word::Format("LvStart_locked", Word::Format("LvStart_title", BoosterStartLevel())));
+  for (const Ref<Text>& caption : unlockLevels) caption->SetText(Word::Format("LvStart_title", BoosterStartLevel()));
   for (const Ref<StartBooster> booster : boosterNodes) {
     booster->SetLocked(!unlocked);
     booster->SetFreeItem();

@@ -76,13 +76,18 @@ class HallGameTipWindow : public BaseWindow {
   void ShowAdReward();
   void OnClickCloseBtn();
   std::string BIName() const { return isFailWindow ? "pupop_fail" : "pupop_start_booster"; }
+  /// Of a side level's advertisement, and of the main levels' one.
+  std::string SideBIName() const { return isFailWindow ? "pupop_fail_30D" : "pupop_start_booster_30D"; }
+  std::string MainBIName() const { return isFailWindow ? "pupop_fail_Main" : "pupop_start_booster_Main"; }
 
   std::vector<Ref<StartBooster>> boosterNodes;
   Ref<Canvas> icon_item, selectboosters;
-  Ref<Node> commonBtn, coinBtn, adBtn, chooseHint;
+  Ref<Node> commonBtn, coinBtn, adBtn;
   Ref<MainStartWindowAdBtn> mainAdBtn;
   Ref<HallCrownActivityBtn> CrownIcon;
-  Ref<Text> nowLevelLabel, unlockLevel, coinPrice;
+  Ref<Text> nowLevelLabel, coinPrice;
+  /// The level at which the boosters unlock, on each locked booster.
+  std::vector<Ref<Text>> unlockLevels;
   Ref<RedPaperTip> redpaperLevelObj;
   /// Silences the toggles while the window closes into a level.
   bool isNoPlay = false;

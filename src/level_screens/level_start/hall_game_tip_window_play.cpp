@@ -55,9 +55,9 @@ void HallGameTipWindow::ShowButtons() {
   coinPrice->SetText(kPastDayPrice);
   adBtn->SetActive(offersSideAd);
   mainAdBtn->SetActive(offersMainAd);
-  if (offersSideAd) BIClientLog::REWARD_AD_BUTTON_SHOW(BIName() + "_30D");
+  if (offersSideAd) BIClientLog::REWARD_AD_BUTTON_SHOW(SideBIName());
   if (offersMainAd) {
-    BIClientLog::REWARD_AD_BUTTON_SHOW(BIName() + "_Main");
+    BIClientLog::REWARD_AD_BUTTON_SHOW(MainBIName());
     mainAdBtn->SetAdBtnAni(MainStartWindow);
   }
 }
@@ -129,7 +129,7 @@ void HallGameTipWindow::OnClickCoinBtn() {
 
 void HallGameTipWindow::OnClickAdsBtn() {
   const bool isSideLevel = MonthActivityHelper::IsInSideLevel();
-  const std::string name = isSideLevel ? BIName() + "_30D" : BIName();
+  const std::string name = isSideLevel ? SideBIName() : BIName();
   RewardedAd{.window = "pupop_start_booster",
              .placement = isSideLevel ? SideStartWindow_Past : MainStartWindow,
              .onReward = [this, isSideLevel] { isSideLevel ? Play(LoadingType::defaultType) : ShowAdReward(); },

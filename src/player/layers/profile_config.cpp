@@ -67,16 +67,19 @@ void Down(const std::string& url, std::function<void(const std::string&)> onFail
 
 void FailPack(const std::string& text) { Errors::Record("loadADRewardJsonError: " + text); }
 
+/// The table of that version is in place.
+void SuccessfulPack(const std::string& version) {
+  BaseModel* model = GetModel(ModelName::kAdsConfig);
+  model->data.Set(kAdVersionKey, version);
+  SaveStored(ModelName::kAdsConfig, model->data);
+}
+
 void UpdateAdRewards(const Json& reply) {
   // A reply that names no version leaves the table alone.
   if (!reply.Has("global_ad_config_version")) return;
   const std::string version = reply.GetString("global_ad_config_version");
   if (GetModelData(ModelName::kAdsConfig).GetString(kAdVersionKey) == version) return;
-  Down(reply.GetString("global_ad_config_url"), FailPack, [version] {
-    BaseModel* model = GetModel(ModelName::kAdsConfig);
-    model->data.Set(kAdVersionKey, version);
-    SaveStored(ModelName::kAdsConfig, model->data);
-  });
+  Down(reply.GetString("global_ad_config_url"), FailPack, [version] { SuccessfulPack(version); });
 }
 
 void PrepareTableFolder() {

@@ -228,17 +228,18 @@ bool PropHelper::CheckAndChangePropCount(int propId, int count, KvConst::PROP_FR
   return true;
 }
 
-void PropHelper::LogGain(const PropInfo& reward, std::string_view source) {
+void PropHelper::LogGain(const PropInfo& reward, std::string_view source, std::string_view propPrefix) {
   if (reward.propId == COIN || reward.propId == HEART) {
     BIClientLog::LIVE_COIN_DETAIL(reward.propId == COIN ? "pro_coins" : "pro_hearts", source, reward.count);
   } else if (reward.propId != HEART_TIME) {
-    BIClientLog::LIVE_COIN_DETAIL("pro_prop", fmt::format("{}_{}", source, reward.propId), reward.count);
+    const std::string prefix = propPrefix.empty() ? fmt::format("{}_", source) : std::string(propPrefix);
+    BIClientLog::LIVE_COIN_DETAIL("pro_prop", fmt::format("{}{}", prefix, reward.propId), reward.count);
   }
 }
 
-void PropHelper::GainAll(const std::vector<PropInfo>& rewards, std::string_view source) {
+void PropHelper::GainAll(const std::vector<PropInfo>& rewards, std::string_view source, std::string_view propPrefix) {
   for (const PropInfo& reward : rewards) {
-    LogGain(reward, source);
+    LogGain(reward, source, propPrefix);
     ChangePropCount(reward);
   }
 }

@@ -47,10 +47,11 @@ class PropHelper {
   /// Refuses to go below 0.
   static bool CheckAndChangePropCount(int propId, int count, KvConst::PROP_FROM from = {}, int seconds = 0,
                                       int imgId = 0);
-  /// Tells analytics where a reward came from; a booster's source gets its id added. Unlimited lives are not told.
-  static void LogGain(const PropInfo& reward, std::string_view source);
+  /// Tells analytics where a reward came from; a booster's source is `propPrefix` followed by its id (by default
+  /// `source` and "_"). Unlimited lives are not told.
+  static void LogGain(const PropInfo& reward, std::string_view source, std::string_view propPrefix = {});
   /// Grants each reward from its own source, telling analytics that it came from `source`.
-  static void GainAll(const std::vector<PropInfo>& rewards, std::string_view source);
+  static void GainAll(const std::vector<PropInfo>& rewards, std::string_view source, std::string_view propPrefix = {});
 
   /// The prop's bare picture, as the parent's last child; none for an id that has no picture.
   static Ref<Node> CreatePicture(int propId, Ref<Node> parent);

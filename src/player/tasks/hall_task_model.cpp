@@ -120,9 +120,13 @@ bool HallTaskModel::HasClaimableTask() const {
 
 std::vector<std::string> HallTaskModel::CurrentTaskList() const {
   std::vector<std::string> types = CurrentTask().Keys();
+  SortTaskList(types);
+  return types;
+}
+
+void HallTaskModel::SortTaskList(std::vector<std::string>& types) const {
   std::ranges::stable_sort(
       types, {}, [this](const std::string& type) { return std::pair(GetTaskIsFinish(type), !CheckIsSuccess(type)); });
-  return types;
 }
 
 void HallTaskModel::SetOpen() {

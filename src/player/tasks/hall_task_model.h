@@ -42,8 +42,10 @@ class HallTaskModel final : public BaseModel {
 
   /// By kind: {"type", "count", "progress", "max_time"}.
   Json CurrentTask() const { return data["current_task"]; }
-  /// The kinds: reached ones first, finished ones last.
+  /// The kinds, ordered by `SortTaskList`.
   std::vector<std::string> CurrentTaskList() const;
+  /// Reached ones first, finished ones last; otherwise as they were.
+  void SortTaskList(std::vector<std::string>& types) const;
 
   /// Counting starts above this level; 1 when the block does not say.
   int StartLevel() const {

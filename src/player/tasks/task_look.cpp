@@ -12,8 +12,7 @@ const char* Icon(const std::string& type) {
 
 std::string Description(const std::string& type, int target) {
   if (!KvConst::TaskToWord.contains(type)) return Word::GetWord("Task_unknown");
-  const std::string singular = type + "_one";
-  return Word::Format(target == 1 && Word::Has(singular) ? singular : type, target);
+  return Word::Format(type, target);
 }
 
 }  // namespace tovik::TaskLook

@@ -11,7 +11,7 @@ inline constexpr std::array<const char*, 6> kIcons = {"icon_heart", "icon_star",
                                                       "prop_coins", "icon_ad",   "prop_chest"};
 /// The name of a sprite.
 const char* Icon(const std::string& type);
-/// "Win 3 levels".
+/// The kind's own word with the stage's target: "Levels to win: 3".
 std::string Description(const std::string& type, int target);
 
 }  // namespace tovik::TaskLook

@@ -8,6 +8,9 @@ namespace tovik {
 /// to quit.
 class InputManager final : public MonoSingleton<InputManager> {
  public:
+  /// On its own object, "InputManager".
+  static Ref<InputManager> Instance() { return MonoSingleton::Instance("InputManager", kOutOfSight); }
+
   /// The hall's tab bar, which puts itself here as it starts. Its last tab is the team's; while `mask` is active, the
   /// back key does nothing in the hall.
   struct HallTabs {

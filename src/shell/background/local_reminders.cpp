@@ -26,8 +26,14 @@ constexpr Reminder kLivesRefilled{2, "PN_refiful_title", "PN_refful_stn"};
 constexpr Reminder kAskForLives{3, "PN_ask_life_title", "PN_ask_life_stn"};
 constexpr Reminder kLivesInInbox{4, "PN_inboxlife_title", "PN_inboxlife_stn"};
 // These two keys do begin with an invisible character.
-constexpr Reminder kTwoDays{5, "\uFE0FPN_call2d_title", "PN_call_2d_stn"};
-constexpr Reminder kThreeDays{6, "\uFE0FPN_call3d_title", "PN_call3d_stn"};
+constexpr Reminder kTwoDays{5,
+                            "\uFE0F"
+                            "PN_call2d_title",
+                            "PN_call_2d_stn"};
+constexpr Reminder kThreeDays{6,
+                              "\uFE0F"
+                              "PN_call3d_title",
+                              "PN_call3d_stn"};
 constexpr Reminder kLevelChest{7, "PN_Sweetchest_titile", "PN_Sweetchest_stn"};
 constexpr Reminder kStarChest{8, "PN_Starchest_title", "PN_Starchest_stn"};
 

@@ -58,4 +58,9 @@ class SDKInterface {
   static void Share(std::string_view, std::string_view) {}
 };
 
+/// Where the facade stands among the game's scripts.
+namespace Script::Sdk {
+using tovik::SDKInterface;
+}
+
 }  // namespace tovik

@@ -48,6 +48,24 @@ struct UnitySDKEventType {
 
   /// Raised by the tester console only.
   static constexpr const char* ANTIADDICTION_USERINFO_CHANGE = "ANTIADDICTION_USERINFO_CHANGE";
+
+  // Events that this native layer never answers with; their names stay reserved for it.
+  static constexpr const char* SUBSCRIPTION_RESULT = "SUBSCRIPTION_RESULT";
+  static constexpr const char* RESUME_PURCHASE_SUCCESS = "RESUME_PURCHASE_SUCCESS";
+  static constexpr const char* VEXRA_REWARD_EXTRAINFO = "VEXRA_REWARD_EXTRAINFO";
+  static constexpr const char* VEXRA_INTERSTITIAL_START = "VEXRA_INTERSTITIAL_START";
+  static constexpr const char* VEXRA_INTERSTITIAL_EXTRAINFO = "VEXRA_INTERSTITIAL_EXTRAINFO";
+  static constexpr const char* VEXRA_BANNERAD_EXTRAINFO = "VEXRA_BANNERAD_EXTRAINFO";
+  static constexpr const char* VEXRA_NATIVEFEED_EXTRAINFO = "VEXRA_NATIVEFEED_EXTRAINFO";
+  static constexpr const char* VEXRA_SPLASH_DID_CLOSE = "VEXRA_SPLASH_DID_CLOSE";
+  static constexpr const char* ANTIADDICTION_USERINFO = "ANTIADDICTION_USERINFO";
+  static constexpr const char* IsInstallWXCallBack = "IsInstallWXCallBack";
+  static constexpr const char* PhoneVersionCallBack = "PhoneVersionCallBack";
+  static constexpr const char* SHARE_SUCCESS = "SHARE_SUCCESS";
+  static constexpr const char* SHARE_FAIL = "SHARE_FAIL";
+  static constexpr const char* NOTIFICATION_LAUNCH = "NOTIFICATION_LAUNCH";
+  static constexpr const char* NOTIFICATION_BACKGROUND = "NOTIFICATION_BACKGROUND";
+  static constexpr const char* NOTIFICATION_FOREGROUND = "NOTIFICATION_FOREGROUND";
 };
 
 }  // namespace tovik

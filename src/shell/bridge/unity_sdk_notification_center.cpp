@@ -5,6 +5,16 @@
 #include <utility>
 
 namespace tovik {
+namespace {
+
+bool IsSame(const UnitySDKNotificationDelegate& one, const UnitySDKNotificationDelegate& other) {
+  using Function = void (*)(const UnitySDKNotification&);
+  if (one.target_type() != other.target_type()) return false;
+  const Function* function = one.target<Function>();
+  return !function || *function == *other.target<Function>();
+}
+
+}  // namespace
 
 UnitySDKNotificationCenter& UnitySDKNotificationCenter::defaultCenter() {
   static auto* center = new UnitySDKNotificationCenter;
@@ -20,6 +30,21 @@ void UnitySDKNotificationCenter::addEventLisener(std::string_view name, Target t
   const auto found = std::ranges::find(chains, target, &Chain::target);
   Chain& chain = found != chains.end() ? *found : chains.emplace_back(Chain{target, {}});
   chain.handlers.push_back(std::move(handler));
+}
+
+bool UnitySDKNotificationCenter::removeEventLisener(std::string_view name, Target target,
+                                                    const UnitySDKNotificationDelegate& handler) {
+  const std::lock_guard guard(lock);
+  std::vector<Chain>& chains = ChainsOf(name);
+  if (!handler) return removeEventLisener(name, target);
+  const auto chain = std::ranges::find(chains, target, &Chain::target);
+  if (chain == chains.end()) return false;
+  std::vector<UnitySDKNotificationDelegate>& handlers = chain->handlers;
+  const auto last =
+      std::find_if(handlers.rbegin(), handlers.rend(), [&](const auto& added) { return IsSame(added, handler); });
+  if (last != handlers.rend()) handlers.erase(std::next(last).base());
+  if (handlers.empty()) chains.erase(chain);
+  return true;
 }
 
 bool UnitySDKNotificationCenter::removeEventLisener(std::string_view name, Target target) {

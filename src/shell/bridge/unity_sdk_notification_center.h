@@ -51,7 +51,9 @@ class UnitySDKNotificationCenter {
 
   /// Throws `std::invalid_argument` if any of the three is missing.
   void addEventLisener(std::string_view name, Target target, UnitySDKNotificationDelegate handler);
-  /// These two return whether there was anything to remove.
+  /// These three return whether there was anything to remove: with a handler, the target's last handler that is the
+  /// same (the same function, or the same lambda expression), the target leaving once it has none.
+  bool removeEventLisener(std::string_view name, Target target, const UnitySDKNotificationDelegate& handler);
   bool removeEventLisener(std::string_view name, Target target);
   bool removeEventLisener(std::string_view name);
   /// Runs the handlers target by target, in the order of registration. Changes that they make count from the next

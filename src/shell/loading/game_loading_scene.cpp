@@ -36,6 +36,7 @@ GameLoadingScene& GameLoadingScene::Instance() {
   static Ref<GameLoadingScene> instance;
   if (!instance) {
     instance = Instantiate<GameLoadingScene>("prefabs/load_prefabs/game_loading_scene");
+    instance->node->name = "game_loading";
     Scene::KeepAcrossScenes(instance->node);
   }
   return *instance;
@@ -48,6 +49,7 @@ void GameLoadingScene::Bind(Binder& bind) {
 }
 
 void GameLoadingScene::Show(const Callback<>& showEnd, const SwitchSceneData& data) {
+  ChooseCurtain();
   switch (status) {
     case Status::Build:
     case Status::enterring:
@@ -98,6 +100,14 @@ void GameLoadingScene::Serve(Callback<> showEnd, const SwitchSceneData& data) {
   showEndCal = std::move(showEnd);
   SetActive(true);
   ShowLoading();
+}
+
+void GameLoadingScene::ChooseCurtain() {
+  const Ref<Animator> previous = std::exchange(bg, status == Status::Build ? bgBuild : bgNormal);
+  bgNormal->SetActive(bg == bgNormal);
+  bgBuild->SetActive(bg == bgBuild);
+  // One that takes over from the other while the screen is up takes over covering it.
+  if (bg != previous && previous && status != Status::none) bg->Play(kCovered);
 }
 
 void GameLoadingScene::DrawCurtain(Ref<Animator> curtain, std::string_view clip) {

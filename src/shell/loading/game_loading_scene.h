@@ -57,6 +57,8 @@ class GameLoadingScene final : public Component {
   void ShowBuild(Callback<> showEnd);
   void Serve(Callback<> showEnd, const SwitchSceneData& data);
   void Refresh(Callback<> showEnd, const SwitchSceneData& data);
+  /// The builder's curtain while the screen goes to or from the builder, the ordinary one otherwise.
+  void ChooseCurtain();
   /// Shows that curtain alone, playing that clip.
   void DrawCurtain(Ref<Animator> curtain, std::string_view clip);
   void ShowLoading();

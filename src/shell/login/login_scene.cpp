@@ -28,11 +28,25 @@ class LoginScene final : public ViewComponent {
     bind("btn", btn);
     bind("agreeToggle", agreeToggle);
     bind("tip", tip);
+    bind("lable1", lable1);
+    bind("lable2", lable2);
+    bind("lable3", lable3);
+    bind("btnName", btnName);
     bind("OnEnterGameClick", &LoginScene::OnEnterGameClick);
     bind("OnUserBtnClick", &LoginScene::OnUserBtnClick);
   }
 
-  void OnCreate() override { tipPosition = tip->node->LocalPosition(); }
+  void OnCreate() override {
+    ChangeWord();
+    tipPosition = tip->node->LocalPosition();
+  }
+
+  /// The native dialog speaks for the terms, so the scene's own form keeps no words of its own.
+  void ChangeWord() {
+    for (const Ref<Text>& text : {tip, lable1, btnName}) text->SetText("");
+    lable2->SetActive(false);
+    lable3->SetActive(false);
+  }
 
   void OnFirstFrame() override { StartDownObb(); }
 
@@ -124,7 +138,8 @@ class LoginScene final : public ViewComponent {
 
   Ref<Node> connecting, btn;
   Ref<Toggle> agreeToggle;
-  Ref<Text> tip;
+  Ref<Text> tip, lable1, btnName;
+  Ref<Node> lable2, lable3;
   Vec3 tipPosition;
   Tween tipAction;
   /// While the store's content is being fetched.

@@ -54,6 +54,8 @@ void OnLoginFail(const Json& answer) {
 
 void OnTimeLoginSDKTimeOut() { OnLoginFail({}); }
 
+void OnTcpError() { GoOffline(); }
+
 /// Empty unless the reply names a socket.
 std::string SocketAddress(const Json& hello) {
   if (!hello.Find("host") && !(hello.Find("ip") && hello.Find("port"))) return "";
@@ -100,7 +102,7 @@ void ServerLogin::Init() {
   Listen(TCPEventType::BIND_USER, &ServerLogin::OnBindUser);
   Listen(TCPEventType::TCP_OPENED, OnSocketOpen);
   Listen(TCPEventType::TCP_RELOAD, &ServerLogin::OnTcpReload);
-  Listen(TCPEventType::TCP_ERROR, GoOffline);
+  Listen(TCPEventType::TCP_ERROR, OnTcpError);
   // A socket that the server closes before the binding is as good as one that failed.
   Listen(TCPEventType::TCP_CLOSE, [this] {
     if (!std::exchange(isBound, false)) GoOffline();

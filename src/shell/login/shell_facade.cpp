@@ -41,9 +41,10 @@ bool isInit = false;
 
 void StartNativeServices() {
   CrashReporter::Init(Settings::Get("crash_report_id"), KvConst::Version, SDKBaseInfo::UserInfo::userId);
-  Attribution::Init(Settings::Get("attribution_key"), PlatformHelper::GetIMEI(), PlatformHelper::GetAndroidId());
+  Attribution::Init(AndroidSDKClass::UniqueID(), AndroidSDKClass::DeveloperKey(), PlatformHelper::GetIMEI(),
+                    PlatformHelper::GetAndroidId());
   BIClientLog::GAME_SHELL_INIT();
-  VexraController::Instance().RegisterNativeEvents();
+  ShellFacade::VexraRegister();
   SDKInterface::init();
 }
 
@@ -76,6 +77,8 @@ void ShellFacade::Init() {
 }
 
 bool ShellFacade::IsInit() { return isInit; }
+
+void ShellFacade::VexraRegister() { VexraController::Instance().RegisterNativeEvents(); }
 
 void ShellFacade::Login(bool needTimer) {
   ServerLogin::Instance().Login();

@@ -8,7 +8,13 @@ const Json& ProtocolConfig::Protocols() {
   static const Json protocols = [] {
     const auto text = Assets::Read("configs/protocols.json");
     if (!text) throw std::runtime_error("Missing configs/protocols.json");
-    return Json::Parse(*text);
+    const Json table = Json::Parse(*text);
+    for (const auto& [key, row] : table.Members()) {
+      if (row.GetString("notice") != fmt::format("{}{}", kNoticePrefix, key)) {
+        Errors::Record(fmt::format("The protocol {} has no notice of its own", key));
+      }
+    }
+    return table;
   }();
   return protocols;
 }

@@ -10,7 +10,10 @@ namespace tovik {
 /// The shipped table of what can be said to the server: protocol key -> {"cmd", "params", "notice"}.
 class ProtocolConfig {
  public:
-  /// Loaded on first use; not to be edited.
+  /// A row's notice is this followed by its key; several screens listen for such names directly.
+  static constexpr std::string_view kNoticePrefix = "Notice_";
+
+  /// Loaded on first use; not to be edited. A row whose notice is not the prefix and its key is a recorded error.
   static const Json& Protocols();
   /// The notice that carries the results of a key's replies or pushes. Throws for an unknown key.
   static std::string NoticeOf(std::string_view key) { return Protocols()[key]["notice"].AsString(); }

@@ -1,5 +1,6 @@
 #include "shell/network/sdk_base_info.h"
 
+#include "engine/storage/settings.h"
 #include "framework/constants/kv_const.h"
 
 namespace tovik {
@@ -13,6 +14,10 @@ SDKBaseInfo& SDKBaseInfo::Instance() {
   static SDKBaseInfo instance;
   return instance;
 }
+
+std::string SDKBaseInfo::SystemInfo::loginUrl() { return Settings::Get("sdk_login_url"); }
+
+std::string SDKBaseInfo::SystemInfo::biJsonLogServer() { return Settings::Get("bi_log_url"); }
 
 std::string SDKBaseInfo::GetServer() { return chosenHello ? *chosenHello : KvConst::ServerOnLine(); }
 

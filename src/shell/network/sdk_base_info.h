@@ -15,6 +15,9 @@ class SDKBaseInfo {
     static constexpr int appId = 20249;
     /// The "gameId" of the native charge command.
     static constexpr int gameId = 20249;
+    /// The native layer's login and analytics servers: the settings "sdk_login_url" and "bi_log_url".
+    static std::string loginUrl();
+    static std::string biJsonLogServer();
 
     // The advertisement slots, which the server's rules may replace.
     static inline std::string vexraRewardVideoId;

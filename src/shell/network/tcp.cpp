@@ -54,7 +54,14 @@ void OnEnded(std::string_view notice, const Args& body) {
 
 void OnClosed(int code, const std::string& reason) { OnEnded(TCPEventType::TCP_CLOSE, {code, reason}); }
 
-void OnError(const std::string& error) { OnEnded(TCPEventType::TCP_ERROR, error); }
+/// The client's account of a failure, which would be logged. The game keeps no log: the reason reaches the shell as the
+/// body of tcp_error.
+void OnErrorDesc([[maybe_unused]] const std::string& reason) {}
+
+void OnError(const std::string& error) {
+  OnErrorDesc(error);
+  OnEnded(TCPEventType::TCP_ERROR, error);
+}
 
 }  // namespace
 

@@ -24,6 +24,9 @@ inline constexpr char BIND_USER[] = "bind_user";
 /// decides whether to log in again. The component only drives the heartbeat.
 class TCP final : public MonoSingleton<TCP> {
  public:
+  /// On its own object, "tcpManager".
+  static Ref<TCP> Instance() { return MonoSingleton::Instance("tcpManager", kOutOfSight); }
+
   /// Replaces any socket, which goes without a notice.
   static void Connect(const std::string& address);
   /// While enabled, the socket fails 10 s after `Connect`, open or not.

@@ -12,6 +12,8 @@ namespace {
 using LimitNotice = AntiAddiction::Notice;
 
 constexpr float kHeightWithButton = 580, kHeightWithoutButton = 494;
+/// The next login is always at the start of a day.
+constexpr char kDatePattern[] = "yyyy年MM月dd日0时0分";
 
 /// Whole days are left out.
 std::string convertTime(int64_t seconds) {
@@ -35,7 +37,7 @@ std::string Explain(LimitNotice notice, const Json& answer) {
   }
   const LocalDateTime reset = GlobalFunc::GetNewLocalDataTime(answer.GetInt("resetTime"));
   return Word::Format(verified ? "PlayTime_over" : "PlayTime_over_unverified",
-                      Word::Format("PlayTime_date", reset.year, reset.month, reset.day), time("limitTime"));
+                      GlobalFunc::FormatDateTime(reset, kDatePattern), time("limitTime"));
 }
 
 }  // namespace

@@ -41,6 +41,10 @@ class ChargeHelper final : public ProductCatalogue, public NoticeListener, publi
   /// Forgets the shop's last product list.
   static void ClearCacheProducts();
 
+  /// The store list of the other phone platform, which comes in the same shape; this native layer never sends one, so
+  /// nothing registers it.
+  void GetIOSInofListCall(const UnitySDKNotification& event) { GetInofListCall(event); }
+
  private:
   void ChoosePaymentMethod(const PayObject& purchase);
   void OnOrderMade(const Json& result);

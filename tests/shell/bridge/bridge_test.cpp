@@ -4,6 +4,7 @@
 #include "engine/engine.h"
 #include "engine/text/encoding.h"
 #include "platform/analytics_sink.h"
+#include "shell/bridge/android_sdk_interface.h"
 #include "shell/bridge/sdk_answers.h"
 #include "shell/bridge/sdk_interface.h"
 #include "shell/bridge/unity_sdk_notification_center.h"
@@ -72,6 +73,48 @@ TEST(Bridge, ChainsHandlersByTargetAndDispatchesOverACopy) {
   Center().dispatchEventLisener("E");
   Center().dispatchEventLisener("E");
   EXPECT_EQ(order, "acbac");
+}
+
+TEST(Bridge, TakesOneHandlerOutOfATargetsChain) {
+  static std::string order;
+  const int target = 0, other = 0;
+  using Function = void (*)(const UnitySDKNotification&);
+  const Function a = [](const UnitySDKNotification&) { order += 'a'; };
+  const Function b = [](const UnitySDKNotification&) { order += 'b'; };
+  for (const Function handler : {a, b, a}) Center().addEventLisener("E", &target, handler);
+
+  EXPECT_TRUE(Center().removeEventLisener("E", &target, a));
+  EXPECT_FALSE(Center().removeEventLisener("E", &other, a));
+  Center().dispatchEventLisener("E");
+  EXPECT_EQ(order, "ab") << "the last a goes";
+  EXPECT_TRUE(Center().removeEventLisener("E", &target, a));
+  EXPECT_TRUE(Center().removeEventLisener("E", &target, b));
+  EXPECT_FALSE(Center().removeEventLisener("E", &target)) << "a target without handlers is gone";
+}
+
+TEST(Bridge, MakesTheCallsThatNothingInTheGameMakesYet) {
+  using Bridge = androidSDKInterface;
+  SDKInterface::init();
+  EXPECT_TRUE(Scene::Find(Bridge::kObjectName)) << "the native layer addresses its answers to it";
+  Bridge::initSDK();
+  Bridge::sendFireBaseLog(R"({"step":1})");
+  const std::string text = "a + b = 50% ç";
+  const std::string enciphered = Bridge::nicaiEncode(text);
+  EXPECT_NE(enciphered, text);
+  EXPECT_EQ(Bridge::nicaiDecode(enciphered), text);
+  EXPECT_EQ(Bridge::dictToMap({{"b", "2"}, {"a", "1"}}).Dump(), R"({"a":"1","b":"2"})");
+  Loop::Run(0.1);
+
+  const std::string gameId = std::to_string(SDKBaseInfo::SystemInfo::gameId);
+  EXPECT_EQ(AnalyticsSink::Find(99990000),
+            std::vector{Json::Object({{"cmd", "initSdk"},
+                                      {"loginUrl", SDKBaseInfo::SystemInfo::loginUrl()},
+                                      {"clientId", SDKBaseInfo::SystemInfo::clientId},
+                                      {"gameId", gameId},
+                                      {"biJsonLogServer", SDKBaseInfo::SystemInfo::biJsonLogServer()}})});
+  EXPECT_EQ(NativeLayer::CallCount("callSDKFunction"), 1);
+  const std::vector<Json> log = AnalyticsSink::Read();
+  EXPECT_TRUE(std::ranges::any_of(log, [](const Json& line) { return line.GetString("channel") == "firebase"; }));
 }
 
 TEST(Bridge, KeepsSecretsOutOfAnalyticsAndSendsNoChargeBeforeLogin) {

@@ -76,5 +76,22 @@ TEST_F(LoadingTest, RequestsDuringASwitchReplaceItAreDroppedOrWait) {
   EXPECT_EQ(served, "bef");
 }
 
+TEST_F(LoadingTest, EveryRequestTakesTheCurtainOfItsOwnSwitch) {
+  GameLoadingScene::startIdle = [](const Callback<>&) {};
+  const auto inUse = [] {
+    const bool isBuilder = !!Driver::TryFind("bgBuild"), isOrdinary = !!Driver::TryFind("bgNormal");
+    return isBuilder == isOrdinary ? "both or neither" : isBuilder ? "builder" : "ordinary";
+  };
+  GameLoadingScene::SetBuild();
+  Loop::Run(1);
+  EXPECT_STREQ(inUse(), "builder");
+
+  Ask('a', true);
+  EXPECT_STREQ(inUse(), "ordinary") << "a request for a level takes the ordinary curtain at once";
+  CloseAndWait();
+  EXPECT_EQ(served, "a");
+  EXPECT_STREQ(inUse(), "ordinary");
+}
+
 }  // namespace
 }  // namespace tovik

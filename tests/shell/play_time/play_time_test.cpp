@@ -56,6 +56,8 @@ TEST_F(PlayTime, TheLimitWindowSpellsOutTheAnswer) {
       R"({"varified": "true", "onlineTime": "3660", "limitTime": "90000", "remainTime": "59", "payLimit": "5099"})");
   PopupWindow("HallAddictionLimit", Notice::TimeLeft);
   EXPECT_THAT(TextOf("desc"), AllOf(HasSubstr("使用1小时1分钟，"), HasSubstr("不超过1小时，"), HasSubstr("在59秒后")));
+  PopupWindow("HallAddictionLimit", Notice::LimitReached);
+  EXPECT_THAT(TextOf("desc"), testing::ContainsRegex("可登录时间为[0-9]{4}年[0-9]{2}月[0-9]{2}日0时0分，"));
   PopupWindow("HallAddictionLimit", Notice::Spending);
   EXPECT_THAT(TextOf("desc"), HasSubstr("单笔50元"));
   Tap("Confirm");
