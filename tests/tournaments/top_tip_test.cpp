@@ -17,7 +17,7 @@ TEST_F(TopTipTest, BannersShowInTurnForFourSecondsEachAndNeverBecomeTheTopWindow
   TopTipWindowTaskHelper::AddBanner(MedalMatchWin, 7);
 
   Loop::Run(3.8);
-  EXPECT_EQ(TextOf("taskExplainText"), "Spend 100 coins");
+  EXPECT_EQ(TextOf("taskExplainText"), "Coins to spend: 100");
   EXPECT_FALSE(BaseWindow::topWindow);
   Loop::Run(0.5);
   EXPECT_EQ(TextOf("medalText"), "Win on this first try for a gold medal!");
