@@ -1,6 +1,7 @@
 #include "framework/constants/notices/guide.h"
 #include "engine/net/browser.h"
 #include "engine/storage/settings.h"
+#include "framework/constants/notices/hall.h"
 #include "framework/framework.h"
 #include "tests/support/hall_test.h"
 
@@ -27,6 +28,36 @@ TEST_F(HallGuideTest, OnlyTheTargetCanBeTappedAndEachShowingCloses) {
   PopupWindow("HallGuideWindow", {"jigsaw_window_activity", target});
   EXPECT_FALSE(Driver::PointToTap(other));
   driver.Run("tap 360 640\ngone HallGuideWindow 0.1");
+}
+
+TEST_F(HallGuideTest, TovikSaysEachFeaturesWordsFromItsOwnFrameAtItsDistanceBelowTheTarget) {
+  Start(3, Link::Offline);
+  const Ref<Node> target = Driver::Find("star_chest_btn");
+  const struct {
+    const char* key;
+    const char* words;
+    size_t frame;
+    float below;
+  } rows[] = {{"Star", "collectStarChest", 0, 229},
+              {"monthActivityBtn", "monthActivityBtn", 3, 39},
+              {"monthActivityWindow", "monthActivityWindow", 4, 0}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.key);
+    PopupWindow("HallGuideWindow", {row.key, target});
+    if (row.frame == 0) SendNotification(NOTICE_STAR_ALL_REACH);
+    driver.Run("wait 1");
+    const Ref<Node> guide = GetWindow("HallGuideWindow")->node;
+    std::vector<Ref<Node>> frames;
+    for (const Ref<Node> child : guide->Children()) {
+      if (child->name == "frameAni") frames.push_back(child);
+    }
+    ASSERT_EQ(frames.size(), 6u);
+    for (size_t i = 0; i < frames.size(); ++i) EXPECT_EQ(frames[i]->IsActiveSelf(), i == row.frame) << i;
+    EXPECT_NEAR(frames[row.frame]->LocalPosition().y, guide->FindDeep("maskNode")->LocalPosition().y - row.below, 1);
+    EXPECT_TRUE(Driver::TryFind(row.words));
+    SendNotification(NOTICE_GUIDE_FINISH);
+    driver.Run("gone HallGuideWindow 0.1");
+  }
 }
 
 TEST_F(HallGuideTest, AtLevelSevenABoosterMustBeChosenBeforePlaying) {

@@ -13,12 +13,6 @@
 
 namespace tovik {
 
-struct HallGuideWindow::Speech {
-  const char* word;
-  /// The small arrow swings between these heights and points away from Tovik; there is none if they are equal.
-  float arrowStart = 0, arrowEnd = 0;
-};
-
 namespace {
 
 constexpr int kBoosterLevel = 7, kStarLevel = 3;
@@ -26,12 +20,15 @@ constexpr int kBoosterLevel = 7, kStarLevel = 3;
 constexpr int kBoosterGuideOrder = 7;
 constexpr float kPauseSeconds = 0.2f, kSlideSeconds = 0.4f;
 constexpr float kRingMargin = 36, kHandBelow = 160, kArrowAbove = 200;
-/// From a node to the middle of what Tovik says about it, and from there to the edge of the screen.
-constexpr float kSpeechAbove = 200, kSpeechBelow = 400, kSpeechAboveArrow = 500, kSpeechAboveSmallArrow = 300,
-                kSpeechBelowRow = 235, kSpeechMargin = 170;
+/// From a node to where Tovik says what it is about, and from there to the edge of the screen.
+constexpr float kSpeechAbove = 200, kSpeechAboveArrow = 500, kSpeechMargin = 170;
+/// Where Tovik's words are from the point that his frame moves to.
+constexpr float kWordsX = 120, kWordsAbove = 20;
 
 constexpr char kBoosterKey[] = "SelectPop";
-constexpr std::array<std::string_view, 5> kHandOnlyKeys = {"Milestone", "Star", "Hunt", "dailyCollect", "teamChest"};
+constexpr std::array<std::string_view, 4> kChestKeys = {"Milestone", "Hunt", "dailyCollect", "teamChest"};
+
+enum Frame : size_t { StarFrame = 0, BoosterFrame = 1, MonthButtonFrame = 3, MonthWindowFrame = 4, TextFrame = 5 };
 
 }  // namespace
 
@@ -43,12 +40,19 @@ void HallGuideWindow::Bind(Binder& bind) {
   bind("maskNode", maskNode);
   bind("ringButton", ringButton);
   bind("maskBtn", maskBtn);
-  bind("pointer", hand);
+  bind("openMilestoneChest", openMilestoneChest);
+  bind("openStarChest", openStarChest);
+  bind("collectStarChest", collectStarChest);
+  bind("selectProp", selectProp);
+  bind("monthActivityBtn", monthActivityBtn);
+  bind("monthActivityWindow", monthActivityWindow);
+  bind("normalObj", normalObj);
   bind("normalArrow", normalArrow);
-  bind("frame", frame);
-  bind("smallArrow", smallArrow);
-  bind("tovikAnimation", tovikAnimation);
+  bind("guideText", guideBubble);
   bind("guideText/label", guideText);
+  bind.All("frameAni", frameAni);
+  bind.All("smallArrows", smallArrows);
+  bind.All("tovikAnimation", tovikAnimation);
   bind("OnClickMaskBtn", &BaseWindow::Close);
 }
 
@@ -64,33 +68,49 @@ void HallGuideWindow::OnShow(const Args& args) {
   target = args.GetOr(1, Ref<Node>());
   level = UserInfoModel::Instance().currentLevel();
   if (level == kBoosterLevel) canvas->SetSortingOrder(kBoosterGuideOrder);
-  for (const Ref<Node> part : {ringButton, maskBtn, hand, normalArrow, frame}) part->SetActive(false);
+  for (const Ref<Node> part : {ringButton, maskBtn, openMilestoneChest, openStarChest, collectStarChest, selectProp,
+                               monthActivityBtn, monthActivityWindow, normalObj}) {
+    part->SetActive(false);
+  }
+  for (const Ref<Node> frame : frameAni) frame->SetActive(false);
   Highlight();
 
   if (key == kBoosterKey) {
     After(kPauseSeconds, [this] { IntroduceBoosters(); });
-  } else if (std::ranges::count(kHandOnlyKeys, key) > 0) {
-    PointFromBelow();
+  } else if (std::ranges::count(kChestKeys, key) > 0) {
+    ShowAtTarget(openMilestoneChest);
+  } else if (key == "Star") {
+    ShowAtTarget(openStarChest);
   } else if (key == "monthActivityBtn") {
-    PointFromBelow();
-    Speak({"Guide_month_button", -100, -120}, TargetY() + kSpeechAboveSmallArrow);
+    monthActivityBtn->SetActive(true);
+    PlayFrame(MonthButtonFrame, TargetY() - 39, RingBottom() - 30, RingBottom() - 50);
+    ShowAtTarget(openMilestoneChest);
   } else if (key == "monthActivityWindow") {
-    PointFromBelow();
-    Speak({"Guide_month_window"}, TargetY() - kSpeechBelow);
+    monthActivityWindow->SetActive(true);
+    PlayFrame(MonthWindowFrame, TargetY(), RingBottom() - 15, RingBottom() - 35);
+    ShowAtTarget(openMilestoneChest);
   } else if (key == "jigsaw_activity") {
-    PointFromBelow();
+    normalObj->SetActive(true);
+    normalArrow->SetLocalPosition(maskNode->LocalPosition() - Vec3(0, kHandBelow, 0));
+    normalArrow->SetRotation(180);
+    // Said below the node when there is no room above it.
     const bool fitsAbove = TargetY() + kSpeechAbove + kSpeechMargin <= node->Size().y / 2;
-    Speak({"Jigsaw_guide1"}, TargetY() + (fitsAbove ? kSpeechAbove : -kSpeechBelow));
+    const float above = fitsAbove ? kSpeechAbove : -kSpeechAbove - kHandBelow - kSpeechMargin;
+    guideText->SetText(Word::GetWord("Jigsaw_guide1"));
+    PlayFrame(TextFrame, TargetY() + above, 0, 0);
   } else if (key == "jigsaw_window_activity") {
+    normalObj->SetActive(true);
     maskBtn->SetActive(true);
-    PointFromAbove();
-    Speak({"jigsaw_guide2"}, TargetY() + kSpeechAboveArrow);
+    normalArrow->SetLocalPosition(maskNode->LocalPosition() + Vec3(0, kArrowAbove, 0));
+    normalArrow->SetRotation(0);
+    guideText->SetText(Word::GetWord("jigsaw_guide2"));
+    PlayFrame(TextFrame, TargetY() + kSpeechAboveArrow, 0, 0);
   }
   BIClientLog::BI_OUTOFLEVEL_GUIDE_SHOW(level);
 }
 
 void HallGuideWindow::OnClose() {
-  tween::Kill(smallArrow);
+  for (const Ref<Node> arrow : smallArrows) tween::Kill(arrow);
   LowerTarget();
   canvas->SetSortingOrder({});
   RemoveAllLister();
@@ -114,23 +134,19 @@ void HallGuideWindow::LowerTarget() {
   if (const Ref<Canvas> raised = target ? target->Get<Canvas>() : nullptr) raised->SetSortingOrder({});
 }
 
-void HallGuideWindow::PointFromBelow() {
-  hand->SetActive(true);
-  hand->SetLocalPosition(maskNode->LocalPosition() - Vec3(0, kHandBelow, 0));
+void HallGuideWindow::ShowAtTarget(Ref<Node> pointer) {
+  pointer->SetActive(true);
+  pointer->SetLocalPosition(maskNode->LocalPosition() - Vec3(0, kHandBelow, 0));
   // It leans away from the nearer edge.
-  hand->SetScale({maskNode->LocalPosition().x > 0 ? -1.f : 1.f, 1, 1});
-}
-
-void HallGuideWindow::PointFromAbove() {
-  normalArrow->SetActive(true);
-  normalArrow->SetLocalPosition(maskNode->LocalPosition() + Vec3(0, kArrowAbove, 0));
+  pointer->SetScale({maskNode->LocalPosition().x > 0 ? -1.f : 1.f, 1, 1});
 }
 
 void HallGuideWindow::IntroduceBoosters() {
   const Ref<BaseWindow> startWindow = GetWindow("HallGameTipWindow");
   const Ref<Node> row = startWindow ? startWindow->node->FindDeep("selectboosters") : nullptr;
-  const float rowBottom = row ? node->ToLocal(row->WorldRect().min).y : 0;
-  Speak({"Guide_boosters", 100, 120}, rowBottom - kSpeechBelowRow);
+  const float rowMiddle = row ? node->ToLocal(row->WorldRect().Center()).y : 0;
+  selectProp->SetActive(true);
+  PlayFrame(BoosterFrame, rowMiddle - 100, rowMiddle - 120, rowMiddle - 100);
 }
 
 void HallGuideWindow::OnAllStarsLanded() {
@@ -138,28 +154,41 @@ void HallGuideWindow::OnAllStarsLanded() {
   After(kPauseSeconds, [this] {
     if (HallFacade::instanceScene) HallFacade::instanceScene->MaskNodeObj->SetActive(false);
     ringButton->SetActive(true);
-    Speak({"Guide_star_chest"}, TargetY() - kSpeechBelow);
+    // The small arrow points at the chest instead of the hand.
+    openStarChest->SetActive(false);
+    collectStarChest->SetActive(true);
+    PlayFrame(StarFrame, TargetY() - 229, RingBottom() - 60, RingBottom() - 40);
   });
 }
 
-void HallGuideWindow::Speak(const Speech& speech, float y) {
+void HallGuideWindow::PlayFrame(size_t index, float y, float arrowEnd, float arrowStart) {
+  const Ref<Node> frame = frameAni.at(index), arrow = smallArrows.at(index);
   const float reach = node->Size().y / 2 - kSpeechMargin;
-  guideText->SetText(Word::GetWord(speech.word));
+  y = std::clamp(y, -reach, reach);
   frame->SetActive(true);
-  frame->SetLocalPosition({-node->Size().x, std::clamp(y, -reach, reach), 0});
+  frame->SetLocalPosition({-node->Size().x, y, 0});
   tween::LocalMoveX(frame, 0, kSlideSeconds).SetEase(Ease::OutBack);
-  tovikAnimation->Play("Animation_Tovik_Guide_start");
-  tovikAnimation->Queue(CosmeticRandom().Int(2) == 0 ? "Animation_Tovik_Guide_01" : "Animation_Tovik_Guide_02");
+  const Ref<Animator> tovik = tovikAnimation.at(index);
+  tovik->Play("Animation_Tovik_Guide_start");
+  tovik->Queue(CosmeticRandom().Int(2) == 0 ? "Animation_Tovik_Guide_01" : "Animation_Tovik_Guide_02");
+  if (index == TextFrame) {
+    // The words of this frame are the arrow's, and come in with Tovik.
+    guideBubble->SetLocalPosition({kWordsX - node->Size().x, y + kWordsAbove, 0});
+    tween::LocalMoveX(guideBubble, kWordsX, kSlideSeconds).SetEase(Ease::OutBack);
+  }
 
-  tween::Kill(smallArrow);
-  smallArrow->SetActive(speech.arrowStart != speech.arrowEnd);
-  smallArrow->SetLocalPosition({maskNode->IsActiveSelf() ? maskNode->LocalPosition().x : 0, speech.arrowStart, 0});
-  smallArrow->SetScale({1, speech.arrowStart > 0 ? -1.f : 1.f, 1});
+  tween::Kill(arrow);
+  arrow->SetActive(arrowStart != arrowEnd);
+  if (!arrow->IsActiveSelf()) return;
+  // It points up at the target from below, beside the finger of a hand that points there too.
+  const float x = maskNode->IsActiveSelf() ? maskNode->LocalPosition().x : 0;
+  arrow->SetLocalPosition({x, arrowStart - y, 0});
+  arrow->SetScale({1, -1, 1});
   tween::Sequence()
-      .SetTarget(smallArrow)
-      .Append(tween::LocalMoveY(smallArrow, speech.arrowEnd, 0.4f))
+      .SetTarget(arrow)
+      .Append(tween::LocalMoveY(arrow, arrowEnd - y, 0.4f))
       .AppendInterval(0.2f)
-      .Append(tween::LocalMoveY(smallArrow, speech.arrowStart, 0.5f))
+      .Append(tween::LocalMoveY(arrow, arrowStart - y, 0.5f))
       .SetLoops(Tween::kForever);
 }
 
