@@ -10,6 +10,7 @@
 #include "platform/accounts.h"
 #include "platform/analytics_sink.h"
 #include "player/support_chat/gm_chat_model.h"
+#include "player/widgets/table_show_self_view.h"
 #include "player/words/word.h"
 #include "shell/login/shell_facade.h"
 #include "teams/shared/team_helper.h"
@@ -360,6 +361,23 @@ TEST_F(TeamsTest, TheLeaderOfAClosedTeamAnswersJoinRequestsInTheChat) {
   }
   EXPECT_EQ(ServerClient(Server(), 3).Request("team_join", Json::Object({{"team_id", teamId}})).GetInt("code"), 501015)
       << "a refused player is told so when asking again";
+}
+
+TEST_F(TeamsTest, ALifeSentToAMemberCountsInThePlayersOwnRowOfTheMembers) {
+  OpenTeamPage();
+  Run("tap createTab\ntap teamName\ntype Lifeguards\ntap canCreateBtn\nuntil HallTeamMyTeamView");
+  const int teamId = User().Game().GetInt("team", "id");
+  ServerClient member(Server(), 2);
+  ASSERT_EQ(member.Request("team_join", Json::Object({{"team_id", teamId}})).GetInt("code"), 0);
+  ASSERT_EQ(member.Request("team_request_lives", Json::Object({{"team_id", teamId}, {"type", "help"}})).GetInt("code"),
+            0);
+  Run("tap membersTab\nwait 1\ntap chatTab\nuntil otherHeart/helpBtn 10\ntap otherHeart/helpBtn\nuntil helpBtnGray");
+  Run("tap membersTab\nwait 1");
+  std::string helps;
+  for (const Ref<Node> row : Driver::Find("members")->Get<TableShowSelfView>()->VisibleRows()) {
+    if (row->IsActiveInHierarchy()) helps += row->FindDeep("personHelps")->Get<Text>()->GetText() + " ";
+  }
+  EXPECT_EQ(helps, "1 ");
 }
 
 }  // namespace

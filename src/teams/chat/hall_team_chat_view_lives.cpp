@@ -32,6 +32,7 @@ void RewardHelp(Vec3 button) {
   SendNotification(NOTICE_GET_GOLD_POS_CALLBACK, GainCoinData{.pos = button});
   PropHelper::ChangePropCount(KvConst::PROP_ID::COIN, kCoinsPerLife);
   HallTaskModel::AddTaskCount(KvConst::HallTaskType::SendHearts, 1);
+  TeamHelper::CountOwnHelp();
   BIClientLog::LIVE_COIN_DETAIL("pro_coins", "team_send", kCoinsPerLife);
   const Json game = UserInfoModel::Instance().Game();
   game.Set("canHelpNum", game.GetInt("canHelpNum") - 1);

@@ -21,6 +21,13 @@ int OwnUserId() { return UserInfoModel::Instance().GetInt("userId"); }
 
 Json OwnTeamParams() { return Json::Object({{"team_id", OwnTeam().GetInt("id")}}); }
 
+void CountOwnHelp() {
+  const Json members = OwnTeam().Find("members");
+  for (const Json& member : members.Items()) {
+    if (member.GetInt("user_id") == OwnUserId()) member.Set("helps", member.GetInt("helps") + 1);
+  }
+}
+
 std::string Identity(const Json& team) { return fmt::format("{}+{}", team.GetString("name"), team.GetInt("id")); }
 
 Json InviteGuide() { return UserInfoModel::Instance().Server().Ensure("teamInviteGuide"); }

@@ -20,6 +20,9 @@ void SetOwnTeam(const Json& team);
 int OwnUserId();
 /// The parameters of a command about the player's team.
 Json OwnTeamParams();
+/// Counts a life that the player has sent in the player's own row of the cached team, which the members' list shows
+/// until the next fetch replaces the record.
+void CountOwnHelp();
 /// How analytics names a team.
 std::string Identity(const Json& team);
 inline const char* JoinType(bool isOpen) { return isOpen ? "free" : "review"; }
