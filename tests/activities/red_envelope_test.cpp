@@ -1,8 +1,10 @@
+#include "engine/ui/input_field.h"
 #include "framework/constants/prop_codes.h"
 #include "framework/constants/reward_codes.h"
 #include "platform/analytics_sink.h"
 #include "player/props/prop_helper.h"
 #include "player/red_paper/red_paper_config_model.h"
+#include "player/words/word.h"
 #include "tests/support/hall_test.h"
 
 namespace tovik {
@@ -52,6 +54,11 @@ TEST_F(RedEnvelopeTest, MarkedWinsFillTheBalanceUntilOneWithdrawalGoesOut) {
   WinEnvelopeLevel(28);
   EXPECT_EQ(TextOf("RedPaperHwOpenWindow/amountTotalText"), "Balance: $20.20");
   Run("tap RedPaperHwOpenWindow/paypal\nuntil RedPaperHwWithdrawWindow\ngone RedPaperHwOpenWindow");
+  // The field holds the prompt, which is no address; a platform chosen again keeps what was typed over it.
+  const Ref<InputField> input = Driver::TryFind("input")->Get<InputField>();
+  EXPECT_EQ(input->GetText(), Word::GetWord("RBC_email"));
+  Run("tap btnPP\nuntil RedPaperHwTipWindow 0\ngone RedPaperHwTipWindow 3.1");
+  input->SetText("");
   Run("tap input\ntype fox@den\ntap btnPP\nuntil RedPaperHwTipWindow 0\ngone RedPaperHwTipWindow 3.1");
   Server().faults.Add("redenvelope_withdraw", {.delay = 1});
   Run("tap input\ntype .org\ntap btnPP\ntap btnPP\nuntil RedPaperHwTipWindow 2");

@@ -54,7 +54,8 @@ TEST_F(SaleTest, TheQueueGoesOnOnceHoweverTheWindowIsLeftAndWhenThereIsNoSale) {
                              "until HallSaleActivityWindow\ntap buy\nuntil HallShopBuySuccess\nback"}) {
     EXPECT_EQ(releasesAfter(script), 1) << script;
   }
-  EXPECT_EQ(releasesAfter("gone sale_bundle\nwait 1\ngone HallSaleActivityWindow 0"), 1);
+  // A later list that drops the sale hides the button, but the product stays chosen and still pops up once.
+  EXPECT_EQ(releasesAfter("gone sale_bundle\nuntil HallSaleActivityWindow\ntap closeButton"), 1);
 }
 
 TEST_F(SaleTest, AQueueThatGetsThereBeforeTheListShowsNoSaleAndTheButtonStillComes) {

@@ -57,7 +57,7 @@ TEST_F(TaskPageTest, ClaimsFillTheBarUntilAGiftOpensAndPaysOnce) {
   EXPECT_EQ(Coins(), coins + 25);
   Tap("gift1");
   EXPECT_FALSE(IsGiftOpen());
-  EXPECT_EQ(TextOf("plate"), "You have opened this gift. Come back tomorrow!");
+  EXPECT_EQ(TextOf("plate"), "You have opened this gift already.");
 }
 
 TEST_F(TaskPageTest, EachStageReadsItsKindsWordWithItsTarget) {

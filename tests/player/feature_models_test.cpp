@@ -87,8 +87,9 @@ TEST_F(FeatureModelsTest, RedEnvelopeCountersAreFetchedForAnOldAccountAndReporte
 
 TEST_F(FeatureModelsTest, EachEnvelopeSuccessFetchesTheWithdrawalRecords) {
   size_t asked = Sent("redenvelope_withdraw_log").size();
-  for (const auto notice :
-       {NOTICE_RED_PAPER_HW_WITHDRAW_SUCCESS, NOTICE_RED_PAPER_OPEN_SUCCESS, NOTICE_RED_PAPER_WITHDRAW_SUCCESS}) {
+  SendNotification(NOTICE_RED_PAPER_HW_WITHDRAW_SUCCESS, true);
+  EXPECT_EQ(Sent("redenvelope_withdraw_log").size(), ++asked);
+  for (const auto notice : {NOTICE_RED_PAPER_OPEN_SUCCESS, NOTICE_RED_PAPER_WITHDRAW_SUCCESS}) {
     SendNotification(notice);
     EXPECT_EQ(Sent("redenvelope_withdraw_log").size(), ++asked) << notice.name;
   }

@@ -74,6 +74,14 @@ TEST_F(Rankings, RowsShowTheRankTheTeamAndThePrize) {
 
   EXPECT_EQ(Label(none, "labelRank"), "-");
   EXPECT_FALSE(Shows(none, "imgRank") || Shows(none, "rewardNode"));
+
+  // The master row takes a badge's name as the server gives it, so a copy's name is no badge of the set.
+  const auto masters = List("master_match_row");
+  masters->Setup(Json::Parse(R"json([{"ranking": 1, "cups": "7", "user_info": {"name": "Ada"},
+                                       "team_info": {"badge": "Crown(clone)"}}])json"),
+                 2);
+  Loop::Run(1);
+  EXPECT_TRUE(masters->RowNode(0)->FindDeep("teamIcon")->Get<Image>()->GetSprite().Path().ends_with("social"));
 }
 
 TEST_F(Rankings, ThePinnedCopyHasItsOwnLookAndTeamRowsCountTheirPlace) {

@@ -7,12 +7,14 @@
 #include "player/activity_info/activity_info_model.h"
 #include "player/document/user_info_model.h"
 #include "player/words/word.h"
+#include "rules/resources/resource_manager.h"
 
 namespace tovik::DailyChallenge {
 namespace {
 
 /// 1970-01-01 was a Thursday.
 constexpr int kWeekdayOfFirstDay = 4, kDaysOfWeek = 7;
+constexpr std::string_view kIconFolder = "skin1/images/ui/activity/";
 
 }  // namespace
 
@@ -25,10 +27,14 @@ std::string IconOf(int collectType) {
   return icon == KvConst::DailyCollectResName.end() ? "" : icon->second;
 }
 
-std::string NameOf(int collectType) {
+Sprite IconSpriteOf(int collectType) {
+  return ResourceManager::Load_Sprite(fmt::format("{}{}", kIconFolder, IconOf(collectType)));
+}
+
+std::string WordName(int collectType) {
   namespace Type = KvConst::DailyCollectType;
   const auto both = [](std::string_view first, std::string_view second) {
-    return Word::GetWord(first) + " & " + Word::GetWord(second);
+    return Word::GetWord(first) + "&" + Word::GetWord(second);
   };
   switch (collectType) {
     case Type::rocket:

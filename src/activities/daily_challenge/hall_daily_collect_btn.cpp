@@ -147,7 +147,7 @@ class HallDailyCollectBtn final : public ViewComponent {
     if (!isShown) return countDown->Stop();
     countDown->ShowUntil(endTime);
     ShowBar(hasCollectNum);
-    icon->SetSprite(IconOf(collectType));
+    icon->SetSprite(IconSpriteOf(collectType));
   }
 
   void ShowBar(int progress) const {
@@ -161,7 +161,7 @@ class HallDailyCollectBtn final : public ViewComponent {
 
   /// "+N" rises beside the button, then slides into it.
   void PlayCollectAni(Callback<> release) {
-    collectIcon->SetSprite(IconOf(collectType));
+    collectIcon->SetSprite(IconSpriteOf(collectType));
     collectText->SetText(fmt::format("+{}", lastCollectNum));
     const Vec3 start = startTrans->Position();
     collectNode->SetPosition(start - Vec3{0, startYOffset, 0});

@@ -51,7 +51,7 @@ class HallDailyCollectWindow final : public QueuedWindow {
     endTime = args.Get<int64_t>(4);
     const int week = Data().GetInt("week") == 0 ? 7 : Data().GetInt("week");
     title->SetText(Word::GetWord(week >= 1 && week <= 7 ? fmt::format("ADC_title{}", week) : "ADC_title"));
-    if (!IconOf(collectType).empty()) sliderIcon->SetSprite(IconOf(collectType));
+    if (!IconOf(collectType).empty()) sliderIcon->SetSprite(IconSpriteOf(collectType));
     coinCountText->SetText(fmt::format("x{}", coinCount));
     slider->SetFill(std::clamp(static_cast<float>(hasCollectNum) / std::max(maxCollectNum, 1), 0.f, 1.f));
     collectNumber->SetText(fmt::format("{}/{}", hasCollectNum, maxCollectNum));
@@ -59,7 +59,7 @@ class HallDailyCollectWindow final : public QueuedWindow {
     closeBtn->SetActive(!isOver);
     if (isOver) SendNotification(NOTICE_DAILYCOLLECT_FINISH);
     btnText->SetText(Word::GetWord(isOver ? "OCW_btn_claim" : "AST_un_btn1"));
-    wordText->SetText(Word::Format("ADC_stn", maxCollectNum, NameOf(collectType)));
+    wordText->SetText(Word::Format("ADC_stn", maxCollectNum, WordName(collectType)));
     countDown->SetActive(!isOver);
     countDown->ShowUntil(endTime);
   }

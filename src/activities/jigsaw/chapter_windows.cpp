@@ -48,8 +48,12 @@ class ChapterWindow final : public BaseWindow {
 };
 TOVIK_WINDOW(ChapterWindow);
 
-/// One chapter's card: its picture, grey while locked, its title and how many of its pieces are revealed.
+/// One chapter's card: its picture, grey while locked, its title and how many of its pieces are revealed. Each card
+/// made is dressed in one of the decorations' arrangements.
 class ChapterActiveWindow final : public ListCell {
+  void OnCreate() override { decorations.Fill(node); }
+  void OnFirstFrame() override { decorations.ShowAny(); }
+
   void Bind(Binder& bind) override {
     bind("map_content", map_content);
     bind("center_image", center_image);
@@ -97,6 +101,8 @@ class ChapterActiveWindow final : public ListCell {
   std::string sn, type;
   bool islock = true;
   int barNum = 0, maxNum = 0;
+  /// `Dgroup` and `DgroupPos` of the card's own decorations.
+  DecorationGroups decorations;
 };
 TOVIK_COMPONENT(ChapterActiveWindow);
 

@@ -7,33 +7,38 @@
 
 namespace tovik {
 
-/// Dresses a picture with a few of its decorations, in one of ten arrangements drawn once for each picture made. The
-/// decorations are the children "character1" to "character3", "film1", "film2" and "sticker1" to "sticker3" of its
-/// node "decoration"; those of the arrangement are shown and placed, and the others are left as they are.
+/// The ten arrangements of a picture's decorations: the children "character1" to "character3", "film1", "film2" and
+/// "sticker1" to "sticker3" of its node "decoration". A decoration may belong to several arrangements.
+struct DecorationGroups {
+  static constexpr int kGroups = 10;
+  /// The decorations in the order of their paths.
+  static const std::array<const char*, 8> kPaths;
+
+  /// The members of each arrangement, found under the picture; a missing decoration is left out.
+  std::array<std::vector<Ref<Node>>, kGroups> Dgroup;
+  /// Their local places, in the same order.
+  std::array<std::vector<Vec3>, kGroups> DgroupPos;
+
+  /// Finds the decorations under `root` and sorts them into the arrangements.
+  void Fill(Ref<Node> root);
+  /// Shows and places the members of arrangement `group`, and leaves the others as they are.
+  void Show(int group) const;
+  /// Draws an arrangement at random and shows it; returns it.
+  int ShowAny() const;
+};
+
+/// Dresses the picture it sits on in one of the ten arrangements, drawn once for each picture made.
 class DecorationRandom final : public Component {
  public:
-  static constexpr int kGroups = 10;
-  struct Member {
-    int decoration;
-    Vec2 position;
-  };
-  /// The decorations in path order, and the members of each arrangement with their places.
-  static const std::array<const char*, 8> kPaths;
-  static const std::array<std::vector<Member>, kGroups> kArrangements;
-
-  /// Applies arrangement `group` to these decorations.
-  static void Arrange(const std::vector<Ref<Node>>& decorations, int group);
-  /// Finds the decorations under `root`.
-  static std::vector<Ref<Node>> FindDecorations(Ref<Node> root);
-
   /// The arrangement drawn, or -1 before the first showing.
   int Group() const { return group; }
+  const DecorationGroups& Groups() const { return groups; }
 
  private:
   void OnCreate() override;
   void OnFirstFrame() override;
 
-  std::vector<Ref<Node>> decorations;
+  DecorationGroups groups;
   int group = -1;
 };
 

@@ -1,6 +1,7 @@
 #include "activities/jigsaw/jigsaw_hall_btn.h"
 
 #include "ads/analytics/bi_client_log.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 #include "framework/constants/activity_codes.h"
 #include "framework/constants/notices/activities.h"
@@ -20,6 +21,7 @@ namespace {
 constexpr int64_t kDayMs = 86400000;
 constexpr int kCycleStartEvent = 202491115, kCycleEndEvent = 202491118, kTapEvent = 202491122;
 constexpr float kSparkleSeconds = 1;
+constexpr int kGuideSortingOrder = 1;
 constexpr char kIdleClip[] = "UIeffect_jigsaw_icon_01", kGainClip[] = "UIeffect_jigsaw_icon_02",
                kFullClip[] = "UIeffect_jigsaw_icon_03";
 
@@ -82,7 +84,7 @@ void JigsawHallBtn::OnBackHall() {
     jigsaw.SetStartTime(now);
     jigsaw.SetCurrentSn(jigsaw.Sn());
     jigsaw.Reset();
-    jigsaw.SetEndTime(jigsaw.StartTime() + jigsaw.StayTime() * kDayMs);
+    jigsaw.SetEndTime(GetEndTime());
     BIClientLog::BI_COMMON(kCycleStartEvent);
   }
   if (jigsaw.IsFinish()) return SetActive(false);
@@ -99,10 +101,13 @@ void JigsawHallBtn::OnBackHall() {
   }
   if (jigsaw.CurrentSn().empty()) jigsaw.SetCurrentSn(jigsaw.Sn());
   SetActive(true);
-  ShowState();
+  Init();
 }
 
-void JigsawHallBtn::ShowState() {
+int64_t JigsawHallBtn::GetEndTime() const { return _jigsawModel->StartTime() + _jigsawModel->StayTime() * kDayMs; }
+
+void JigsawHallBtn::Init(const Args& args) {
+  if (!std::exchange(isLaidOut, true)) ViewComponent::Init(args);
   if (_jigsawModel->IsFinish()) return SetActive(false);
   countDown->SetEndTime(_jigsawModel->EndTime());
   PlayIconClip();
@@ -146,7 +151,8 @@ void JigsawHallBtn::TryShowGuide() {
   if (!node->IsActiveSelf() || _jigsawModel->HasGuide()) return HallFacade::DoNextTask(true);
   isGuide = true;
   _jigsawModel->SetHasGuide(true);
-  // The guide lifts the button over its mask; the puzzle window that the tap opens releases the queue.
+  // Over the guide's dark mask; the puzzle window that the tap opens releases the queue.
+  node->GetOrAdd<Canvas>()->SetSortingOrder(kGuideSortingOrder);
   PopupWindow("HallGuideWindow", {std::string(KvConst::ActivityKey::jigsawActivity), node});
 }
 

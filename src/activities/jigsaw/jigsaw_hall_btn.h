@@ -27,7 +27,10 @@ class JigsawHallBtn final : public ViewComponent {
   void OnDestroy() override;
   void OnUpdate() override;
 
-  void ShowState();
+  /// Shows the countdown, the icon and the red point; the first call also lays the button out.
+  void Init(const Args& args = {}) override;
+  /// Exact days from the start of the cycle, whatever the local midnight.
+  int64_t GetEndTime() const;
   /// The red point, for a piece whose brushes are all in.
   void ShowFullPiece();
   /// The red point, also for a picture whose pieces are all revealed.
@@ -40,7 +43,7 @@ class JigsawHallBtn final : public ViewComponent {
   void OnClickBtn();
 
   JigsawModel* _jigsawModel = nullptr;
-  bool _canShowWindow = false, isGuide = false;
+  bool _canShowWindow = false, isGuide = false, isLaidOut = false;
   Ref<CountDownTimer> countDown;
   Ref<Animator> ani;
   Ref<Node> redPoint, collectNode, partObj, startTrans, midTrans, endTrans;

@@ -19,7 +19,7 @@ namespace tovik {
 namespace {
 
 constexpr int kCollectedEvent = 202491120, kGiftEvent = 202491114;
-constexpr char kSource[] = "jigsaw_reward", kGiftPlacement[] = "jigsaw_daily_login";
+constexpr char kSource[] = "jigsaw_reward", kPropSource[] = "jigsaw_reward_", kGiftPlacement[] = "jigsaw_daily_login";
 
 JigsawModel& Model() { return JigsawModel::Instance(); }
 
@@ -104,7 +104,7 @@ void JigsawRewardWindow::OnClickCollectBtn() {
 void JigsawRewardWindow::CollectPiece() {
   std::vector<BIValue> record = {"reward_clip"};
   for (const PropInfo& prop : _props) {
-    PropHelper::LogGain(prop, kSource);
+    PropHelper::LogGain(prop, kSource, kPropSource);
     PropHelper::ChangePropCount(prop.propId, prop.count, KvConst::PROP_FROM::None, prop.seconds, prop.imgId);
     record.emplace_back(fmt::format("{}_{}_{}", prop.propId, prop.count, prop.seconds));
   }
@@ -178,6 +178,10 @@ class JigsawSurpriseAdWindow final : public BaseWindow {
   void Bind(Binder& bind) override;
   void OnShow(const Args&) override;
   void OnClickJigsawAdsBtn();
+  /// The video was watched: the gift is paid with the advertisement's multiple.
+  void OnPlayJigsawAdSuccess();
+  /// The video could not be played; the plain gift is still there.
+  void OnPlayJigsawAdFail();
   void Finish();
 
   Ref<Text> MultipleText, wordTip, giftText;
@@ -208,12 +212,20 @@ void JigsawSurpriseAdWindow::OnClickJigsawAdsBtn() {
   BIClientLog::REWARD_AD_BUTTON_CLICK(kGiftPlacement, openTime);
   if (!Network::IsReachable()) return ShowToast(Word::GetWord("Team_nocnt_stn_big"));
   RewardedAd{.window = kGiftPlacement,
-             .onReward =
-                 [this] {
-                   Model().jigsawMultiple = Model().BrushDailyMultiple();
-                   Finish();
-                 }}
+             .onReward = [this] { OnPlayJigsawAdSuccess(); },
+             .onFail = [this] { OnPlayJigsawAdFail(); },
+             .reportsFail = false}
       .Play(this);
+}
+
+void JigsawSurpriseAdWindow::OnPlayJigsawAdSuccess() {
+  Model().jigsawMultiple = Model().BrushDailyMultiple();
+  Finish();
+}
+
+void JigsawSurpriseAdWindow::OnPlayJigsawAdFail() {
+  ShowToast(Word::GetWord("Tips_ads_failed"));
+  BIClientLog::PLAY_AD_FAIL(kGiftPlacement);
 }
 
 void JigsawSurpriseAdWindow::OnClickReturnBtn() {

@@ -52,14 +52,14 @@ class RedPaperHwWithdrawWindow final : public QueuedWindow {
     OnClickPlatformSelectBtn(kPayPal);
   }
 
-  /// Choosing the other platform empties the field, which then shows its prompt.
+  /// Choosing the other platform puts the prompt into the field, for the player to replace with the address.
   void OnClickPlatformSelectBtn(int index) {
     if (index == typeIndex) return;
     typeIndex = index;
     for (int i = 0; i < std::ssize(platformBtnBg); ++i) platformBtnBg[i]->SetActive(i == index);
     btnPP->SetActive(index == kPayPal);
     btnAM->SetActive(index == kAmazon);
-    input->SetText("");
+    input->SetText(Word::GetWord("RBC_email"));
   }
 
   void OnClickPPBtn() { Submit("paypal", "RBC_tips_email1"); }
@@ -95,7 +95,7 @@ class RedPaperHwWithdrawWindow final : public QueuedWindow {
       return ShowTip("RBC_tips_fail1");
     }
     BIClientLog::GAME_REDPAPER_WITHDRAW_SUCCESS(Number(target), Number(balance));
-    SendNotification(NOTICE_RED_PAPER_HW_WITHDRAW_SUCCESS);
+    SendNotification(NOTICE_RED_PAPER_HW_WITHDRAW_SUCCESS, true);
     ShowTip("RBC_tips_succ");
     if (!reply.Has("is_end")) return;
     if (Model().Data().Has("requestResult")) Model().SetIsEnd(reply.GetBool("is_end"));

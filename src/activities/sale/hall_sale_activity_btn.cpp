@@ -103,8 +103,8 @@ void HallSaleActivityBtn::HandleProducts(const Json& products) {
 void HallSaleActivityBtn::AutoShowWindow() {
   const Json game = UserInfoModel::Instance().Game();
   const std::string productId = product.GetString("productId");
-  // Only a product of the latest list: the chosen one stays after the list has dropped it.
-  if (endTime != 0 && product && node->IsActiveSelf() && productId != game.GetString("saleProductId")) {
+  // The chosen product stays after a later list has dropped it, and still pops up once.
+  if (endTime != 0 && product && productId != game.GetString("saleProductId")) {
     game.Set("saleProductId", productId);
     UserInfoModel::Instance().Save();
     BIClientLog::HALL_SALE_ACTIVITY_SHOW(productId);

@@ -98,12 +98,16 @@ void GameSaleMovesWindow::Continue() {
 void GameSaleMovesWindow::OnClickCloseBtn() {
   if (IsLeaving()) return;
   if (!IsWarn) {
-    WarnOfLosses();
-    ReportFirstExitPress(CoinPrice());
-    BIClientLog::LEVEL_OUTOFMOVES_SALE_CLICK(IsWarn ? "closeBtn_crown" : "closeBtn_moves");
+    ShowWarnWindow();
     if (IsWarn) return;
   }
   SlideOut([this] { ExitGame(); });
+}
+
+void GameSaleMovesWindow::ShowWarnWindow() {
+  WarnOfLosses();
+  ReportFirstExitPress(CoinPrice());
+  BIClientLog::LEVEL_OUTOFMOVES_SALE_CLICK(IsWarn ? "closeBtn_crown" : "closeBtn_moves");
 }
 
 }  // namespace tovik

@@ -25,6 +25,8 @@ class GameSaleMovesWindow final : public OutOfMovesWindow {
   void OnPaid(bool afterShop);
   void Continue();
   void OnClickCloseBtn();
+  /// The first tap on close: warns of what giving up would lose (the day's challenge among it), if anything.
+  void ShowWarnWindow();
 
   /// The price before the discount, and the real one.
   Ref<Text> priceText1, priceText2;

@@ -41,9 +41,9 @@ RedPaperConfigModel::RedPaperConfigModel() : StoredModel(kName), amountTarget(Us
   Save();
 
   Listen(NOTICE_BACK_TO_HALL, &RedPaperConfigModel::RequestRecordData);
-  // Nothing sends the last two yet; they keep the records fresh for whatever does.
-  for (const auto notice :
-       {NOTICE_RED_PAPER_HW_WITHDRAW_SUCCESS, NOTICE_RED_PAPER_OPEN_SUCCESS, NOTICE_RED_PAPER_WITHDRAW_SUCCESS})
+  Listen(NOTICE_RED_PAPER_HW_WITHDRAW_SUCCESS, &RedPaperConfigModel::RequestRecordData);
+  // Nothing sends these two yet; they keep the records fresh for whatever does.
+  for (const auto notice : {NOTICE_RED_PAPER_OPEN_SUCCESS, NOTICE_RED_PAPER_WITHDRAW_SUCCESS})
     Listen(notice, &RedPaperConfigModel::RequestRecordData);
   Listen(NOTICE_GAME_WIN, &RedPaperConfigModel::SetLevelTimes);
   Listen(NOTICE_ON_BINDUSER_FINISH, &RedPaperConfigModel::OnBindUserFinish);

@@ -38,6 +38,12 @@ class ResourceManager : public LevelLoader, public ResourcePreloader, public Sha
     return T::TryLoad(path);
   }
 
+  /// The sprite at that path, from the loaded atlases first; none, and a recorded error, when there is no such sprite.
+  static Sprite Load_Sprite(std::string_view path) {
+    if (const Sprite sprite = Load<Sprite>(path)) return sprite;
+    return Sprite::Load(path);
+  }
+
   /// A text file named without its ending, ".json" or ".txt".
   static std::optional<std::string> LoadText(std::string_view path);
   /// A fresh tree of a document such as "Configs/UserInfo". None, and a recorded error, when it is missing or

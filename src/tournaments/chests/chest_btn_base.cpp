@@ -13,11 +13,16 @@ void ChestBtnBase::Bind(Binder& bind) {
   bind("ske", ske);
 }
 
-void ChestBtnBase::ShowReady(bool isReady) {
-  const bool wasReady = nodeAnim->IsActiveSelf();
+void ChestBtnBase::ShowReady(bool isReady, ReadyLoop how) {
   nodeAnim->SetActive(isReady);
   nodeData->SetActive(!isReady);
-  if (isReady && !wasReady) ske->Play(CosmeticRandom().Pick(animName));
+  if (isReady) PlayReadyLoop(how);
+}
+
+void ChestBtnBase::PlayReadyLoop(ReadyLoop how) {
+  const PlayOptions looping{.loop = true};
+  const char* loop = CosmeticRandom().Pick(animName);
+  how == ReadyLoop::Queue ? ske->Queue(loop, looping) : ske->Play(loop, looping);
 }
 
 void ChestBtnBase::ShowGuide(std::string_view key) { PopupWindow("HallGuideWindow", {std::string(key), node}); }

@@ -22,7 +22,12 @@ class ChestBtnBase : public ViewComponent {
  protected:
   void Bind(Binder& bind) override;
 
-  void ShowReady(bool isReady);
+  enum class ReadyLoop { Switch, Queue };
+  /// Shows the count or the ready chest; a ready chest starts one of its loops at random, at once or after the one it
+  /// plays.
+  void ShowReady(bool isReady, ReadyLoop how = ReadyLoop::Switch);
+  /// Switches the ready chest to one of its loops at random.
+  void PlayReadyLoop(ReadyLoop how = ReadyLoop::Switch);
   /// Points at the button. The popup queue waits for the window that its tap opens.
   void ShowGuide(std::string_view key);
   /// The first steps of every tap.

@@ -16,7 +16,17 @@ constexpr float kBoxPopSeconds = 0.1f, kBoxShrinkSeconds = 0.13f, kFlyingChestSh
 constexpr char kPictureFolder[] = "Skin1/images/ui/activity/";
 /// The nodes of a box's layers, from the back.
 constexpr std::array<const char*, 6> kLayers = {"shadow", "closed", "inside", "openLid", "lid", "front"};
-using Layers = std::array<const char*, kLayers.size()>;
+using Layers = std::array<std::string, kLayers.size()>;
+
+/// The layers of a chest of the month, whose sprites differ only in their first part.
+Layers MonthLayers(std::string_view prefix) {
+  Layers layers;
+  constexpr std::array<const char*, kLayers.size()> kEndings = {"toOpen_Shadow",  "Closure",        "toOpen_Di",
+                                                                "toOpen_Cover02", "toOpen_Cover01", "toOpen_Di_mask"};
+  for (size_t i = 0; i < kEndings.size(); ++i) layers[i] = fmt::format("{}{}", prefix, kEndings[i]);
+  return layers;
+}
+
 /// The sprite of each layer, by kind; a kind without a row looks like the first chest of the month.
 const std::map<KvConst::PROP_FROM, Layers> kImageRes = {
     {KvConst::PROP_FROM::STAR_CHEST,
@@ -31,16 +41,13 @@ const std::map<KvConst::PROP_FROM, Layers> kImageRes = {
     {KvConst::PROP_FROM::TEAM_CHEST,
      {"TeamChest_toOpen_Shadow", "TeamChest_Closure", "TeamChest_toOpen_Di", "TeamChest_toOpen_Cover02",
       "TeamChest_toOpen_Cover01", "TeamChest_toOpen_Di_mask"}},
-    {KvConst::PROP_FROM::Month_chest1,
-     {"weeklychest_1_toOpen_Shadow", "weeklychest_1_Closure", "weeklychest_1_toOpen_Di", "weeklychest_1_toOpen_Cover02",
-      "weeklychest_1_toOpen_Cover01", "weeklychest_1_toOpen_Di_mask"}},
-    {KvConst::PROP_FROM::Month_chest2,
-     {"weeklychest_2_toOpen_Shadow", "weeklychest_2_Closure", "weeklychest_2_toOpen_Di", "weeklychest_2_toOpen_Cover02",
-      "weeklychest_2_toOpen_Cover01", "weeklychest_2_toOpen_Di_mask"}},
-    {KvConst::PROP_FROM::Month_chest3,
-     {"weeklychest_3_toOpen_Shadow", "weeklychest_3_Closure", "weeklychest_3_toOpen_Di", "weeklychest_3_toOpen_Cover02",
-      "weeklychest_3_toOpen_Cover01", "weeklychest_3_toOpen_Di_mask"}},
+    {KvConst::PROP_FROM::Month_chest1, MonthLayers("weeklychest_1_")},
+    {KvConst::PROP_FROM::Month_chest2, MonthLayers("weeklychest_2_")},
+    {KvConst::PROP_FROM::Month_chest3, MonthLayers("weeklychest_3_")},
 };
+
+/// The skins of the flying chest, by `chestId`: the level chest's, then the star chest's.
+constexpr std::array<const char*, 2> kFlyingSkins = {"skin_yellow", "skin_blue"};
 
 /// A box's part of its clips' names.
 std::string_view GetAniName(KvConst::PROP_FROM from) {
@@ -126,13 +133,14 @@ void ChestReveal::ResetPropTips(const std::vector<PropInfo>& props) {
 
 void ChestReveal::Dress() {
   aniBox->SetActive(true);
+  captionText->SetText(Word::GetWord(kind.titleWord));
+  caption->SetActive(true);
+  if (kind.style == Style::Flying) return;
   const auto row = kImageRes.find(kind.from);
   const Layers& sprites = row != kImageRes.end() ? row->second : kImageRes.at(KvConst::PROP_FROM::Month_chest1);
   for (size_t i = 0; i < kLayers.size(); ++i) {
     aniBox->node->FindDeep(kLayers[i])->Get<Image>()->SetSprite(fmt::format("{}{}", kPictureFolder, sprites[i]));
   }
-  captionText->SetText(Word::GetWord(kind.titleWord));
-  caption->SetActive(true);
 }
 
 void ChestReveal::FlyIn() {
@@ -141,6 +149,7 @@ void ChestReveal::FlyIn() {
   path.reserve(path_pos.size());
   for (const Ref<Node> point : path_pos) path.push_back(point->LocalPosition());
   chestId = kind.from == KvConst::PROP_FROM::STAR_CHEST ? 1 : 0;
+  aniBox->SetSkin(kFlyingSkins.at(chestId));
   chest->SetLocalPosition(MilestoneStarPos.at(chestId)->LocalPosition());
   chest->SetScale(0.3f);
   const auto invite = [this] {

@@ -14,6 +14,10 @@ namespace {
 
 constexpr float kIconSize = 100;
 constexpr Vec2 kLowerRight{1, 0};
+constexpr char kLogSource[] = "returnback_package";
+constexpr char kLogPropSource[] = "returnback_package_";
+/// Where the titles of the two gifts stand among `AllTitles`.
+constexpr size_t kReturnTitle = 1, kServiceTitle = 3;
 
 }  // namespace
 
@@ -26,6 +30,7 @@ class HallRewardWindow final : public QueuedWindow {
 
  private:
   void Bind(Binder& bind) override;
+  void OnCreate() override;
   void OnShow(const Args& args) override;
   void OnClickBtn();
 
@@ -38,6 +43,8 @@ class HallRewardWindow final : public QueuedWindow {
   /// "returning" or "cs".
   std::string typeModel;
   std::vector<PropInfo> props;
+  /// The window's titles, of which this one shows the gifts' two.
+  std::vector<Ref<Node>> AllTitles;
   Ref<Node> titleReturn, titleCS, cellParent;
   /// The reward cells; the first is `nodeProp`.
   std::vector<Ref<Node>> propList;
@@ -47,10 +54,15 @@ TOVIK_WINDOW(HallRewardWindow);
 
 void HallRewardWindow::Bind(Binder& bind) {
   QueuedWindow::Bind(bind);
-  bind("titleReturn", titleReturn);
-  bind("titleCS", titleCS);
+  bind.Children("AllTitles", AllTitles);
   bind("propList", cellParent);
   bind("OnClickBtn", &HallRewardWindow::OnClickBtn);
+}
+
+void HallRewardWindow::OnCreate() {
+  QueuedWindow::OnCreate();
+  titleCS = AllTitles.at(kServiceTitle);
+  titleReturn = AllTitles.at(kReturnTitle);
 }
 
 void HallRewardWindow::OnShow(const Args& args) {
@@ -74,7 +86,7 @@ void HallRewardWindow::OnShow(const Args& args) {
 void HallRewardWindow::OnClickBtn() {
   if (!IsShow()) return;
   for (const PropInfo& prop : props) {
-    PropHelper::LogGain(prop, "returnback_package");
+    PropHelper::LogGain(prop, kLogSource, kLogPropSource);
     PropHelper::ChangePropCount(prop.propId, prop.count, type, prop.seconds, prop.imgId);
   }
   AnnounceGains(props);

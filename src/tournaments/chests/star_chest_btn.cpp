@@ -62,13 +62,16 @@ void StarChestBtn::SetShowData() {
 void StarChestBtn::ShowCount() {
   label->SetText(fmt::format("{}/{}", cacheStarCount, maxStarCount));
   fill->SetFill(std::clamp(static_cast<float>(cacheStarCount) / std::max(maxStarCount, 1), 0.f, 1.f));
-  ShowReady(cacheStarCount >= maxStarCount);
+  ShowReady(cacheStarCount >= maxStarCount, ReadyLoop::Queue);
 }
 
 void StarChestBtn::GainStar() {
   RememberedStars() = ++cacheStarCount;
   ShowCount();
-  if (cacheStarCount == maxStarCount && UserInfoModel::Instance().currentLevel() <= kLastGuideLevel) ShowGuide("Star");
+  if (cacheStarCount == maxStarCount) {
+    PlayReadyLoop();
+    if (UserInfoModel::Instance().currentLevel() <= kLastGuideLevel) ShowGuide("Star");
+  }
   tween.Complete();
   tween = tween::Sequence().Append(tween::Scale(node, 0.9f, 0.2f)).Append(tween::Scale(node, 1, 0.2f));
   partice->SetActive(false);

@@ -57,11 +57,12 @@ class PendingClaim final : public NoticeListener, public Singleton<PendingClaim>
   void OnReply(const Json& reply) {
     if (reply.GetString("type") != kKind.type || !std::exchange(isWaiting, false) || !prize) return;
     const RankPrize claimed = *std::exchange(prize, std::nullopt);
-    if (MatchClaim::IsGranted(reply, kKind.type)) Finish(claimed);
+    if (MatchClaim::IsGranted(reply, kKind.type)) OnReceiveFinish(claimed);
     if (const auto window = GetWindow("MedalMatchRankWindow")) window->Close();
   }
 
-  static void Finish(const RankPrize& claimed) {
+  /// Grants the prize, marks the match claimed and shows where its rank leads.
+  static void OnReceiveFinish(const RankPrize& claimed) {
     const Json entry = Entry();
     const int grade = GradeOf(entry);
     std::vector<BIValue> logged = {claimed.sn, NameOf(grade), entry.GetString("group_id"), claimed.ranking};

@@ -42,6 +42,8 @@ class MedalMatchRankWindow final : public QueuedWindow {
   void OnClose() override { RemoveAllLister(); }
 
   void OnMatchDataBack(const Json& reply);
+  /// Shows the prize of the ended match, whose claim button asks the server for it.
+  void OpenRewardWindow();
   void UpdateSlider();
   void UpdateGift(const Args& args);
   void MarkReachedGifts(int medals);
@@ -153,6 +155,10 @@ void MedalMatchRankWindow::OnMatchDataBack(const Json& reply) {
     _isEndAndNoReward = true;
     return;
   }
+  OpenRewardWindow();
+}
+
+void MedalMatchRankWindow::OpenRewardWindow() {
   PopupWindow("MedalMatchGiftWindow", {-1, giftPackages.at(0)->node->Position(), selfRewardList});
   std::vector<BIValue> logged = {sn, NameOf(GradeOf(simpleData)), simpleData.GetString("group_id"), ranking};
   for (const BIValue& text : PrizeTexts(selfRewardList)) logged.push_back(text);
@@ -252,7 +258,7 @@ void MedalMatchRankWindow::OnClickGiftBtn(int index) {
   const int status = stored.GetInt(index);
   if (status == kLocked) return ShowGiftDetail(index);
   if (status == kReached) return OpenGift(index);
-  PopupWindow("HallTipWindow", {Word::GetWord("mc_gift_claimed")});
+  PopupWindow("HallTipWindow", {Word::GetWord("Task_tip2")});
 }
 
 void MedalMatchRankWindow::ShowGiftDetail(int index) {

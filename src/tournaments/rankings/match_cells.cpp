@@ -9,7 +9,8 @@ namespace tovik {
 /// A player of the master or the personal star match: rank, name, team and score, and the prize of the rank.
 class PlayerMatchCell : public MatchRankCell {
  protected:
-  explicit PlayerMatchCell(const char* scoreKey, const char* scoreLabel) : scoreKey(scoreKey), scoreLabel(scoreLabel) {}
+  PlayerMatchCell(const char* scoreKey, const char* scoreLabel, BadgeName badgeName)
+      : scoreKey(scoreKey), scoreLabel(scoreLabel), badgeName(badgeName) {}
 
   void Bind(Binder& bind) override {
     MatchRankCell::Bind(bind);
@@ -30,12 +31,13 @@ class PlayerMatchCell : public MatchRankCell {
     teamIcon->SetActive(!!teamData);
     nameGroup->SetActive(!!teamData);
     personalName->SetActive(!teamData);
-    if (teamData) ShowBadge(teamIcon, teamData);
+    if (teamData) ShowBadge(teamIcon, teamData, badgeName);
     PrizeTile::ShowFirst(rewardNode, row.Find("prize_list"), PrizeTile::Place::Row);
   }
 
  private:
   const char *scoreKey, *scoreLabel;
+  BadgeName badgeName;
   Ref<Node> nameGroup, rewardNode;
   Ref<Text> roleName, personalName, score;
   Ref<Image> teamIcon;
@@ -43,12 +45,12 @@ class PlayerMatchCell : public MatchRankCell {
 
 class MasterMatchCell final : public PlayerMatchCell {
  public:
-  MasterMatchCell() : PlayerMatchCell("cups", "cupCount") {}
+  MasterMatchCell() : PlayerMatchCell("cups", "cupCount", BadgeName::AsGiven) {}
 };
 
 class PersonalMatchCell final : public PlayerMatchCell {
  public:
-  PersonalMatchCell() : PlayerMatchCell("star", "starCount") {}
+  PersonalMatchCell() : PlayerMatchCell("star", "starCount", BadgeName::WithoutClone) {}
 };
 
 /// A team of the team star match, or a member of the player's team. The member list has a divider before those who

@@ -33,9 +33,12 @@ void MatchRankCell::ShowRank(int ranking) {
   ranking4->SetActive(!ShowRankMark(ranking, ranking >= 1 ? std::to_string(ranking) : "-"));
 }
 
-void MatchRankCell::ShowBadge(Ref<Image> image, const Json& team) {
+void MatchRankCell::ShowBadge(Ref<Image> image, const Json& team, BadgeName name) {
+  constexpr std::string_view kCopy = "(clone)";
   std::string badge = team.GetString("badge");
-  for (size_t at; (at = badge.find("(clone)")) != std::string::npos;) badge.erase(at, 7);
+  if (name == BadgeName::WithoutClone) {
+    for (size_t at; (at = badge.find(kCopy)) != std::string::npos;) badge.erase(at, kCopy.size());
+  }
   TeamBadge::Show(image, badge);
 }
 

@@ -17,8 +17,10 @@ class MatchRankCell : public RankRow {
   virtual void Fill(const RecyclingList& list, int index) = 0;
 
   void ShowRank(int ranking);
+  /// How a row takes its badge's name: as the server gives it, or without any "(clone)" in it.
+  enum class BadgeName { AsGiven, WithoutClone };
   /// Draws a team's badge, which may name any picture, from the fixed set.
-  static void ShowBadge(Ref<Image> image, const Json& team);
+  static void ShowBadge(Ref<Image> image, const Json& team, BadgeName name = BadgeName::AsGiven);
   void OnClickCellEvent();
 
   Json row;

@@ -32,6 +32,12 @@ class TicketMatchBtn final : public ViewComponent {
   void Bind(Binder& bind) override;
   void OnCreate() override;
 
+  // The hall's queue calls these when it comes to the match; each hands the queue on if it shows nothing.
+  static void AutoShowRankWindow() { AutoShow("TicketMatchJoinWindow"); }
+  static void AutoShowCompleteWindow() { AutoShow("TicketMatchWindow", Status::pass); }
+  static void AutoShowRewardWindow() { AutoShow("TicketMatchRewardWindow"); }
+  static void AutoShowFailWindow() { AutoShow("TicketMatchWindow", Status::fail); }
+
   void SetShowData();
   void OnCountDownFinish() { ShowRunning(false); }
   void ShowRunning(bool isRunning);
@@ -63,10 +69,10 @@ void TicketMatchBtn::OnCreate() {
   Listen(NOTICE_BACK_TO_HALL, &TicketMatchBtn::SetShowData);
   Listen(NOTICE_ACTIVITY_INFO_CHANGE, &TicketMatchBtn::SetShowData);
   Listen(NOTICE_TICKET_MATCH_UPDATE_UI, &TicketMatchBtn::SetShowData);
-  Listen(NOTICE_TICKET_MATCH_RANK_SHOW, [] { AutoShow("TicketMatchJoinWindow"); });
-  Listen(NOTICE_TICKET_MATCH_COMPLETE_SHOW, [] { AutoShow("TicketMatchWindow", Status::pass); });
-  Listen(NOTICE_TICKET_MATCH_REWARD_SHOW, [] { AutoShow("TicketMatchRewardWindow"); });
-  Listen(NOTICE_TICKET_MATCH_FAIL_SHOW, [] { AutoShow("TicketMatchWindow", Status::fail); });
+  Listen(NOTICE_TICKET_MATCH_RANK_SHOW, [] { AutoShowRankWindow(); });
+  Listen(NOTICE_TICKET_MATCH_COMPLETE_SHOW, [] { AutoShowCompleteWindow(); });
+  Listen(NOTICE_TICKET_MATCH_REWARD_SHOW, [] { AutoShowRewardWindow(); });
+  Listen(NOTICE_TICKET_MATCH_FAIL_SHOW, [] { AutoShowFailWindow(); });
 }
 
 void TicketMatchBtn::SetShowData() {

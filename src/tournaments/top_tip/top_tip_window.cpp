@@ -4,6 +4,7 @@
 #include "framework/constants/activity_codes.h"
 #include "framework/constants/kv_const.h"
 #include "framework/framework.h"
+#include "framework/screen/camera_helper.h"
 #include "player/activity_info/activity_info_model.h"
 #include "player/medal_match/medal_match_config_model.h"
 #include "player/popup_queue/top_tip_window_task_helper.h"
@@ -14,7 +15,7 @@
 namespace tovik {
 namespace {
 
-constexpr float kHiddenY = 200, kShownY = 40, kWinY = -120;
+constexpr float kHiddenY = 200, kShownY = 40, kTabletShownY = 155, kWinY = -120;
 constexpr float kSlideSeconds = 1;
 /// From the start of the slide in.
 constexpr float kStaySeconds = 3;
@@ -41,7 +42,6 @@ void TopTipWindow::Bind(Binder& bind) {
   bind("medalWinIcon", medalWinIcon);
   bind("medalWinCell/title", medalWinText);
   bind("medalWinScore", medalWinScore);
-  bind("scoreFlag", scoreFlag);
   bind("scoreFlag/scoreBg", scoreBg);
   bind("scoreFlag/flag", flag);
 }
@@ -58,7 +58,8 @@ void TopTipWindow::OnShow(const Args& args) {
 
   tween::Kill(tip);
   tip->SetLocalY(kHiddenY);
-  tween::LocalMoveY(tip, kind == MedalMatchWin ? kWinY : kShownY, kSlideSeconds).SetEase(Ease::OutBack);
+  const float shownY = kind == MedalMatchWin ? kWinY : CameraHelper::IsIpad() ? kTabletShownY : kShownY;
+  tween::LocalMoveY(tip, shownY, kSlideSeconds).SetEase(Ease::OutBack);
   timer.Cancel();
   timer = After(kStaySeconds, [this] { OnClickReturnBtn(); });
 }
@@ -67,7 +68,8 @@ void TopTipWindow::ShowTask(const std::string& type) {
   const int target = HallTaskModel::Instance().GetTaskMaxCount(type);
   taskExplainText->SetText(TaskLook::Description(type, target));
   taskExplainNumText->SetText(Format(KvConst::NumBlackWord, target, target));
-  taskIcon->SetSprite(TaskLook::Icon(type));
+  const auto image = KvConst::TaskToImage.find(type);
+  taskIcon->SetSprite(image != KvConst::TaskToImage.end() ? taskIconSprites.at(image->second) : TaskLook::Icon(type));
   GameSetting::PlayEffect("UI_pupop_appear_02");
 }
 
@@ -83,8 +85,11 @@ void TopTipWindow::ShowWin(int medal) {
   medalWinText->SetText(Word::GetWord(fmt::format("flag{}", medal)));
   medalWinScore->SetText(score);
   GameSetting::PlayEffect("stg_kel_vorin_end_game_offer_accepted");
-  scoreFlag->SetAlpha(0);
-  tween::FadeGroup(scoreFlag, 1, kScoreFadeSeconds).SetDelay(kScoreDelay);
+  for (const Ref<Graphic> part : {Ref<Graphic>(scoreBg), Ref<Graphic>(flag), Ref<Graphic>(medalWinScore)}) {
+    tween::Kill(part);
+    part->SetAlpha(0);
+    tween::Fade(part, 1, kScoreFadeSeconds).SetDelay(kScoreDelay);
+  }
   const Json league = ActivityInfoModel::Instance().GetData(KvConst::ActivityKey::leagueMatch);
   BIClientLog::BI_COMMON(kMedalEvent, {league.GetString("sn"), score});
 }

@@ -37,10 +37,10 @@ class TopTipWindow final : public BaseWindow {
                                                                   "attempt_medal_3", "attempt_medal_4"};
   static constexpr const std::array<const char*, 6>& taskIconSprites = TaskLook::kIcons;
 
-  /// `scoreBg`, `flag` and `medalWinScore` fade in together as `scoreFlag`.
-  Ref<Node> tip, taskCell, medalEnterCell, medalWinCell, scoreFlag, scoreBg, flag;
+  Ref<Node> tip, taskCell, medalEnterCell, medalWinCell;
   Ref<Text> taskExplainText, taskExplainNumText, medalText, medalWinText, medalWinScore;
-  Ref<Image> taskIcon, medalIcon, medalWinIcon;
+  /// `scoreBg`, `flag` and `medalWinScore` fade in after the medal has landed.
+  Ref<Image> taskIcon, medalIcon, medalWinIcon, scoreBg, flag;
   Timer timer;
 };
 
