@@ -27,6 +27,13 @@ class Screen {
 
   /// After `Size` has changed and the canvases have followed.
   static Event<>& OnResize();
+
+  /// While set, the display neither sleeps nor starts its screen saver as the game runs.
+  static void SetSleepTimeoutNever(bool never) { neverSleeps = never; }
+  static bool IsSleepTimeoutNever() { return neverSleeps; }
+
+ private:
+  static inline bool neverSleeps = false;
 };
 
 }  // namespace tovik

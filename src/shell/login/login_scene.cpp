@@ -1,4 +1,5 @@
 #include "ads/analytics/bi_client_log.h"
+#include "engine/render/screen.h"
 #include "engine/storage/store.h"
 #include "engine/ui/toggle.h"
 #include "framework/constants/notices/login.h"
@@ -39,6 +40,8 @@ class LoginScene final : public ViewComponent {
   void OnCreate() override {
     ChangeWord();
     tipPosition = tip->node->LocalPosition();
+    // The game writes no log, and runs at the loop's fixed 60 steps a second.
+    Screen::SetSleepTimeoutNever(true);
   }
 
   /// The native dialog speaks for the terms, so the scene's own form keeps no words of its own.
