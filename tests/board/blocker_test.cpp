@@ -145,6 +145,25 @@ TEST_F(Blockers, AStoneTakesEveryHitAndItsFormationGoesUpInWaves) {
   EXPECT_EQ(score, 4 * 500 + 30);
 }
 
+TEST_F(Blockers, AStonesCrackTurnsWithItsHolderAtRandom) {
+  std::string rows;
+  for (int row = 0; row < 5; ++row) rows += "| st st st st st st st\n";
+  Start(rows + "| r r b b g g y");
+  Loop::Run(0.1);
+  int cracks = 0, turned = 0;
+  for (const Ref<Slot> cell : LevelManager::slots) {
+    if (cell->ShapeBit() != Const::ITEM_STONE) continue;
+    const Ref<Node> crack = cell->shape->node->FindDeep("crackSpr");
+    if (!crack->IsActiveSelf()) continue;
+    ++cracks;
+    EXPECT_FLOAT_EQ(crack->Rotation().z, 0);
+    if (crack->Parent()->Rotation().z != 0) ++turned;
+  }
+  EXPECT_GT(cracks, 0);
+  EXPECT_GT(turned, 0);
+  EXPECT_LT(cracks, 35);
+}
+
 TEST_F(Blockers, AStonesDamageSitsLowerByTheLayersLeft) {
   Start("| r st");
   const Ref<Node> damage = Cell(1, 0)->shape->node->FindDeep("stateSpr");
@@ -225,6 +244,19 @@ TEST_F(Blockers, ALoneStoneShowsItsOuterCornersAndATileUnderALeftCornerGivesWay)
       EXPECT_NEAR(Quarter(1, 0, 0)->LocalPosition().y, 0.15f, 1e-5);
     }
   }
+}
+
+TEST_F(Blockers, ACutMelonShowsItsNextPictureWhenThatCutsTimeIsUp) {
+  StartAmongRed("wm", "watermelon");
+  const Ref<SpriteRenderer> melon = Cell(1, 0)->shape->sprite;
+  Strike(1, 0, {HitKind::ITEM});
+  EXPECT_FALSE(melon->node->IsActiveSelf());
+  EXPECT_EQ(melon->GetSprite().Path(), Sprite::Load("watermelon_2").Path());
+  Loop::Run(1);
+  Strike(1, 0, {HitKind::ITEM});
+  EXPECT_EQ(melon->GetSprite().Path(), Sprite::Load("watermelon_3").Path());
+  Loop::Run(0.45);
+  EXPECT_TRUE(melon->node->IsActiveSelf()) << "1.4 s after the first cut";
 }
 
 }  // namespace

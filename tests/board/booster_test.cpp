@@ -85,6 +85,40 @@ TEST_F(Boosters, EachBoosterAndPairClearsItsCellsForItsScore) {
   }
 }
 
+TEST_F(Boosters, MergingCubesSlideWithAGlowEachIntoTheTappedCell) {
+  StartField({{0, 0, "y"}, {1, 0, "y"}, {2, 0, "y"}, {3, 0, "y"}, {4, 0, "y"}});
+  Tap(0, 0);
+  Loop::Run(0.15);
+  const Ref<Node> board = Cell(0, 0)->node->Parent();
+  int glows = 0;
+  for (const Ref<Node> child : board->Children()) {
+    const Ref<SpriteRenderer> picture = child->name == "CubeGlow" ? child->Get<SpriteRenderer>() : nullptr;
+    if (!picture) continue;
+    ++glows;
+    EXPECT_EQ(picture->GetSprite().Path(), Sprite::Load("CubeGlow").Path());
+    EXPECT_EQ(child->Layer(), RenderLayer::Item);
+    EXPECT_FLOAT_EQ(child->Scale().x, 1);
+  }
+  EXPECT_EQ(glows, 5);
+  Settle();
+  EXPECT_EQ(std::ranges::count(board->Children(), "CubeGlow", &Node::name), 0);
+  EXPECT_EQ(Util::ShapeTypeByBit(Bit(0, 0)), Const::ITEM_ROCKET);
+}
+
+TEST_F(Boosters, BombWithRocketScoresTheRocketFirstAndItsBorrowedRocketCountsForNoGoal) {
+  Start("goals rocket=3 bomb=3\ncolors o\n| rv bo g b r g b r g");
+  NoShuffles();
+  std::vector<int> credits;
+  const Ref<Node> listener = Node::Create("listener");
+  RegisterListener(NOTICE_ADD_SCORE, listener, [&](int points) { credits.push_back(points); });
+  Move(0, 0);
+  ASSERT_GE(credits.size(), 2u);
+  EXPECT_EQ(credits[0], 250);
+  EXPECT_EQ(credits[1], 500);
+  EXPECT_EQ(GoalLeft("Rocket"), 2);
+  EXPECT_EQ(GoalLeft("Bomb"), 2);
+}
+
 TEST_F(Boosters, ARocketClearsOutwardsAndNothingFallsUntilItEnds) {
   StartField({{0, 0, "rh"}});
   Tap(0, 0);
@@ -153,6 +187,13 @@ TEST_F(Boosters, TheMoveEndsWhateverIsTakenAwayOnTheWay) {
     EXPECT_NO_THROW(Settle());
     EXPECT_EQ(Game().moveCount, 29);
   }
+}
+
+TEST_F(Boosters, ABombThatAMergeHitReachesStaysAndHoldsNothing) {
+  Start("| r r bo g g");
+  EXPECT_FALSE(Cell(2, 0)->shape->Use({HitKind::MIX}));
+  EXPECT_EQ(Bit(2, 0), Const::ITEM_BOMB);
+  EXPECT_FALSE(FallManager::IsBusy());
 }
 
 TEST_F(Boosters, ADockedBoosterThatRefusesANeighbourHitHoldsNothing) {

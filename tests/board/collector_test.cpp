@@ -1,4 +1,5 @@
 #include "board/collectors/firecracker.h"
+#include "board/core/collect_item.h"
 #include "level_screens/win/win_sequence.h"
 #include "rules/collectors/collect_item_manager.h"
 #include "tests/support/level_test.h"
@@ -30,7 +31,18 @@ TEST_F(Collectors, AFirecrackerFreesItsWholeGroupAfterItsLastCube) {
   Tap(0, 0);
   SecondsUntil([] { return !FallManager::CanFall(); });
   EXPECT_TRUE(Game().IsSwallowing());
+  // Only the spark of the firecracker that goes off comes to the front.
+  const auto sparks = [] {
+    std::vector<RenderLayer> layers;
+    for (const Ref<Firecracker> firecracker : Game().ballRoot->GetAllInChildren<Firecracker>()) {
+      EXPECT_EQ(firecracker->node->Layer(), RenderLayer::Default);
+      layers.push_back(firecracker->node->FindDeep("spark")->Layer());
+    }
+    return layers;
+  };
+  EXPECT_EQ(std::ranges::count(sparks(), RenderLayer::Hinder), 1);
   EXPECT_NEAR(SecondsUntil([] { return Count(Const::LOCK_WALL) == 2; }), 1.75, 0.04);
+  EXPECT_EQ(std::ranges::count(sparks(), RenderLayer::Hinder), 1);
   Settle();
   EXPECT_EQ(Board(), "r b g b y@\nr y p y y@\n");
   EXPECT_TRUE(Cell(1, 0)->shape->node->IsActiveSelf());
@@ -47,6 +59,7 @@ TEST_F(Collectors, AFirecrackerDrawsJustOverTheHighestRowOfItsWalls) {
   ASSERT_EQ(firecrackers.size(), 1u);
   EXPECT_GT(Cell(1, 1)->lockNode->ZIndex(), Cell(0, 0)->lockNode->ZIndex());
   EXPECT_EQ(firecrackers[0]->ZIndex(), Cell(1, 1)->lockNode->ZIndex() + 1);
+  EXPECT_FLOAT_EQ(firecrackers[0]->node->Position().z, -2);
 }
 
 TEST_F(Collectors, AGoalMetWhileTheFuseBurnsWinsThoughNothingFalls) {
@@ -89,6 +102,18 @@ TEST_F(Collectors, ABlasterClearsTheLineAheadInEveryDirectionAndPlayGoesOn) {
     EXPECT_EQ(GoalLeft("SolidColor3"), 9 - cleared);
     EXPECT_EQ(Count(Const::ITEM_PLACE) + Count(Const::LOCK_FRAME) + Count(Const::LOCK_BUBBLE), 0);
     EXPECT_EQ(score, 20);
+  }
+}
+
+TEST_F(Collectors, ABlasterStandsOverBothOfItsCellsWhicheverWayItFaces) {
+  for (const std::string_view direction : {"up", "down", "left", "right"}) {
+    SCOPED_TRACE(direction);
+    Start(fmt::format("define A {} r 2\ncolors p\n| g b\n| A g", direction));
+    const Ref<Slot> second = direction == "up" || direction == "down" ? Cell(0, 1) : Cell(1, 0);
+    const Vec3 middle = (Cell(0, 0)->Position() + second->Position()) / 2;
+    const Vec3 step = second->Position() - Cell(0, 0)->Position();
+    const Vec3 collectAt = Item<CollectItem>(0, 0)->CollectPosition();
+    EXPECT_LT(std::hypot(collectAt.x - middle.x, collectAt.y - middle.y), 0.16 * std::hypot(step.x, step.y));
   }
 }
 

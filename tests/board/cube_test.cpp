@@ -43,6 +43,16 @@ TEST_F(Cubes, ALoneCubeShakesAndAHoleDoesNothing) {
   EXPECT_EQ(Game().moveCount, 30);
 }
 
+TEST_F(Cubes, PicturesAreComposedFromTheirKindColourAndCount) {
+  Start("| y y y y y y y cr g", 4);
+  const auto picture = [](int column) { return Cell(column, 0)->shape->sprite->GetSprite().Path(); };
+  EXPECT_EQ(picture(0), Sprite::Load("solidColorHint_Bomb_1").Path());
+  EXPECT_EQ(picture(7), Sprite::Load("crate_red_1").Path());
+  EXPECT_EQ(picture(8), Sprite::Load("solidColor4").Path());
+  Cell(0, 0)->shape->SetGroupType(Const::GROUP_TYPE::NONE);
+  EXPECT_EQ(picture(0), Sprite::Load("solidColor1").Path());
+}
+
 TEST_F(Cubes, ASpecialCubeAnnouncesItsBreakOnceAndItsCellsNextCubeIsPlain) {
   Start(R"(| b g b
            | r r y)");

@@ -8,14 +8,15 @@ using OlderFlights = LevelTest;
 
 TEST_F(OlderFlights, ABatchIsStaggeredFromTheTargetsSideAndArrives) {
   Start("| r r\n| r r");
-  Node::Create("manager")->Add<older::CollectManager>();
+  Node::Create("manager")->Add<Script::GamePlay::Animations::CollectManager>();
   const Vec3 target{4, 5};
-  std::vector<Ref<older::CollectAnimation>> flights;
+  std::vector<Ref<Script::GamePlay::Animations::CollectAnimation>> flights;
   for (const Ref<Slot> cell : {Cell(1, 0), Cell(0, 0), Cell(0, 1)}) {
-    const auto flight = flights.emplace_back(Node::Create("piece")->Add<older::CollectAnimation>());
+    const auto flight =
+        flights.emplace_back(Node::Create("piece")->Add<Script::GamePlay::Animations::CollectAnimation>());
     flight->Prepare(&LevelManager::CurrentLevel(), GoalTypeOf("SolidColor2"), {}, cell).TargetPosition = target;
     flight->node->SetPosition(cell->Position());
-    older::CollectManager::Instance->Register(flight);
+    Script::GamePlay::Animations::CollectManager::Instance->Register(flight);
   }
   Loop::Step();
   EXPECT_EQ(Vec2(flights[0]->XDelay, flights[0]->YDelay), Vec2(0, 0));
@@ -26,7 +27,7 @@ TEST_F(OlderFlights, ABatchIsStaggeredFromTheTargetsSideAndArrives) {
   Loop::Run(1);
   EXPECT_EQ(flights[0]->node->Position(), before) << "the piece's own start only waits a frame";
 
-  for (const auto flight : flights) older::CollectAnimation::solidColor->StartAnimation(flight);
+  for (const auto flight : flights) Script::GamePlay::Animations::CollectAnimation::solidColor->StartAnimation(flight);
   Loop::Run(2);
   for (const auto flight : flights) {
     EXPECT_LT(Distance(flight->node->Position(), target), 0.01);

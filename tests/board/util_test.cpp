@@ -41,5 +41,28 @@ TEST(ItemBits, CubesAndBoostersEndAtOrange) {
   }
 }
 
+TEST(ItemBits, TheLockFieldsKeepOrDropTheCount) {
+  struct Case {
+    int bit, lock, lockType, lockKind;
+  };
+  const Case cases[] = {{0x13, 0x13, 0x10, 0x10},
+                        {0x110, 0x10, 0x110, 0x10},
+                        {0x4123, 0x23, 0x4120, 0x20},
+                        {0x600, 0x00, 0x600, 0x00},
+                        {-1, 0xFF, -16, 0}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(Util::LockByBit(c.bit), c.lock) << std::hex << c.bit;
+    EXPECT_EQ(Util::LockTypeByBit(c.bit), c.lockType) << std::hex << c.bit;
+    EXPECT_EQ(Util::LockKindByBit(c.bit), c.lockKind) << std::hex << c.bit;
+  }
+}
+
+TEST(ItemBits, MoveTowardsStopsAtTheTarget) {
+  const struct {
+    float current, target, maxDelta, result;
+  } cases[] = {{0, 10, 3, 3}, {9, 10, 3, 10}, {10, 0, 4, 6}, {1, 0, 4, 0}, {5, 5, 0, 5}};
+  for (const auto& c : cases) EXPECT_FLOAT_EQ(Util::MoveTowards(c.current, c.target, c.maxDelta), c.result);
+}
+
 }  // namespace
 }  // namespace tovik

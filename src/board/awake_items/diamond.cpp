@@ -24,7 +24,7 @@ class Diamond final : public AwakeItem {
     PlayIdle(ani, isOpen ? "opened" : "closed");
   }
 
-  void UseFinished() override {
+  void UseFinished(Ref<Slot>) override {
     if (slot->IsDock() || !ClaimMove(moveCount)) return;
     isOpen = !isOpen;
     PlaySound("item_diamond_1");

@@ -1,5 +1,6 @@
 #include "board/core/awake_item.h"
 #include "board/core/per_level.h"
+#include "framework/constants/notices/board.h"
 #include "rules/board/level_manager.h"
 #include "rules/goals/collection_manager.h"
 
@@ -13,9 +14,10 @@ class Jelly final : public AwakeItem {
  private:
   static constexpr float kGrowTime = 1.1f;
 
-  void Init(const ShapeSetup& setup) override {
-    AwakeItem::Init(setup);
-    isDock = true;
+  void Init(const ShapeSetup&) override {
+    // Not the wake of the other kinds: the end of a move only lets one jelly of the board grow.
+    isHinder = isDock = true;
+    Listen(NOTICE_AWARE_SWITCH_STATE, [this] { Spawn(); });
     canRecycle = false;
     score = 500;
     PerLevel<JellyGrowth>().moveCount = 0;
@@ -28,19 +30,20 @@ class Jelly final : public AwakeItem {
     Collect(false);
   }
 
-  /// The first jelly to be woken decides for all.
-  void UseFinished() override {
+  /// The first jelly to hear of the end of the move decides for all.
+  void Spawn() {
     JellyGrowth& growth = PerLevel<JellyGrowth>();
     if (!ClaimMove(growth.moveCount) || !growth.CanSpawn) return;
     if (!growth.Active || CollectionManager::Instance()->IsComplete()) return;
     const auto spread = LevelManager::GetJellySpreadSlot();
     if (!spread) return;
     growth.CanSpawn = false;
-    spread->first->shape.As<Jelly>()->GrowInto(spread->second);
+    spread->first->shape.As<Jelly>()->UseFinished(spread->second);
   }
 
-  void GrowInto(Ref<Slot> target) {
-    target->isDock = true;
+  /// Grows into `target`.
+  void UseFinished(Ref<Slot> target) override {
+    target->SetSlotDock(true);
     const SharedHold reserved = Share(target->RejectsFallInside("jelly"));
     PlaySound("item_ivy1");
     ani->Play("push");
@@ -48,7 +51,7 @@ class Jelly final : public AwakeItem {
     CollectionManager::Instance()->IncreaseGoal(GetGoalType());
     // The goal has been raised, so the new jelly must come even if this one goes.
     LevelManager::After(kGrowTime, [target, reserved] {
-      target->isDock = false;
+      target->SetSlotDock(false);
       target->ReplaceShape(Const::BALL_JELLY);
       reserved->Release();
     });

@@ -31,11 +31,13 @@ class Potion final : public AwakeItem {
     nowColor = setup.ColorNumber() - 1;
     // The colour it was made with, as `bit` keeps it.
     thick = bit - typeBit;
-    EndFade();
     PlayIdle(ani, "idle");
   }
 
-  void UseFinished() override {
+  /// The bottle of the colour it has now, opaque.
+  void InitWithFile(std::string_view) override { EndFade(); }
+
+  void UseFinished(Ref<Slot>) override {
     if (slot->IsDock() || !ClaimMove(moveCount)) return;
     EndFade();
     AttachEffect("effect_potion_transform", kDebrisTime);
@@ -47,7 +49,7 @@ class Potion final : public AwakeItem {
     otherBody->SetColor({1, 1, 1, 0});
     otherBody->SetActive(true);
     tween::Fade(otherBody, 1, kFadeTime).SetEase(Ease::OutBack);
-    tween::Fade(sprite, 0, kFadeTime).OnComplete(this, [this] { EndFade(); });
+    tween::Fade(sprite, 0, kFadeTime).OnComplete(this, [this] { InitWithFile(res); });
   }
 
   void OnRemoved() override {

@@ -19,7 +19,7 @@ bool ShyItem::Use(const Hit& hit) {
   return false;
 }
 
-void ShyItem::UseFinished() {
+void ShyItem::UseFinished(Ref<Slot>) {
   if (!isOpen || !ClaimMove(wokenAt) || !std::exchange(canClose, true) || !MayClose()) return;
   isOpen = false;
   OnClosed();

@@ -23,7 +23,7 @@ class ShyItem : public AwakeItem {
   int wokenAt = 0;
 
  private:
-  void UseFinished() final;
+  void UseFinished(Ref<Slot>) final;
 
   bool isOpen = false;
   /// The move in which it opened is over.

@@ -14,7 +14,12 @@ class Balloon final : public LayeredItem {
   void Init(const ShapeSetup& setup) override {
     LayeredItem::Init(setup);
     color = setup.ColorNumber();
-    sprite->SetSprite(color == 0 ? "balloon" : fmt::format("coloredBalloon{}", color));
+  }
+
+  /// The plain picture, or that of its colour.
+  void InitWithBit(int itemBit) override {
+    if (color == 0) return LayeredItem::InitWithBit(itemBit);
+    InitWithFile(fmt::format("coloredBalloon{}", color));
   }
 
   bool Accepts(const Hit& hit) override { return AcceptsColor(hit, color); }

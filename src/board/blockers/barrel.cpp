@@ -27,10 +27,8 @@ class Barrel final : public LayeredItem {
   }
 
  private:
-  void Init(const ShapeSetup& setup) override {
-    LayeredItem::Init(setup);
-    ShowWrapping();
-  }
+  /// The wrapping of the layers left.
+  void InitWithFile(std::string_view) override { ShowWrapping(); }
 
   bool Accepts(const Hit& hit) override {
     if (!AcceptsOncePerMove(hit)) return false;

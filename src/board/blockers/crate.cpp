@@ -16,8 +16,10 @@ class Crate final : public LayeredItem {
     LayeredItem::Init(setup);
     color = setup.ColorNumber();
     thick = setup.Thick() + 1;
-    UpdateSkin();
   }
+
+  /// The picture of its colour and layers.
+  void InitWithBit(int) override { UpdateSkin(); }
 
   bool Accepts(const Hit& hit) override { return AcceptsColor(hit, color); }
 
@@ -32,9 +34,13 @@ class Crate final : public LayeredItem {
     LayeredItem::OnRemoved();
   }
 
+  /// The stems of the painted crates' pictures, by colour number - 1, to which the layers left are added.
+  static constexpr std::array<std::string_view, 6> kPaintedStems = {"crate_yellow_", "crate_red_",    "crate_blue_",
+                                                                    "crate_green_",  "crate_purple_", "crate_orange_"};
+
   void UpdateSkin() {
-    if (color != 0) return sprite->SetSprite(fmt::format("crate_{}_{}", Const::ColorsName.at(color - 1), thick));
-    sprite->SetSprite(thick > 1 ? fmt::format("crate{}", thick) : "crate");
+    if (color != 0) return InitWithFile(fmt::format("{}{}", kPaintedStems.at(color - 1), thick));
+    InitWithFile(thick > 1 ? fmt::format("crate{}", thick) : "crate");
   }
 
   int color = 0;

@@ -15,6 +15,8 @@ class MetalCrate final : public LayeredItem {
 
  private:
   bool Accepts(const Hit& hit) override { return hit.IsBlast(); }
+  /// The template's, for the metal cube of the level files too.
+  void InitWithFile(std::string_view) override { ShowTemplatePicture(); }
 };
 
 TOVIK_COMPONENT(MetalCrate);

@@ -14,10 +14,8 @@ class Penguin final : public LayeredItem {
   Ref<Node> GetGoalNode() override { return ShowEffect("effect_penguin_fly", ShapeFactory::kUntilRecycled); }
 
  private:
-  void Init(const ShapeSetup& setup) override {
-    LayeredItem::Init(setup);
-    ShowIce();
-  }
+  /// The ice of the layers left.
+  void InitWithFile(std::string_view) override { ShowIce(); }
 
   void OnLayerLost(const Hit&) override {
     ShowIce();

@@ -9,6 +9,8 @@ class Pinata final : public LayeredItem {
 
  private:
   bool Accepts(const Hit& hit) override { return hit.IsBlast(); }
+  /// The template's.
+  void InitWithFile(std::string_view) override { ShowTemplatePicture(); }
 };
 
 TOVIK_COMPONENT(Pinata);

@@ -25,25 +25,28 @@ class WaterMelon final : public LayeredItem {
 
   void Init(const ShapeSetup& setup) override {
     LayeredItem::Init(setup);
-    ShowRest();
+    sprite->SetActive(true);
   }
 
+  /// The whole melon of its template.
+  void InitWithFile(std::string_view) override { ShowTemplatePicture(); }
+
+  /// Each cut shows the melon again when its own effect is nearly over, even if a later cut has hidden it since.
   void OnLayerLost(const Hit&) override {
     if (useEffect) useEffect.Get()->Find("sprite")->SetActive(false);
     PlaySound("item_watermelon_1");
     useEffect = Lease(AttachEffect(fmt::format("effect_xigua_xiaochu{}", HitsTaken()), kCutTime));
+    sprite->SetSprite(RestPicture());
     sprite->SetActive(false);
-    reappear.Cancel();
-    reappear = Later(kHiddenTime, [this] { ShowRest(); });
+    Later(kHiddenTime, [this] {
+      sprite->SetActive(true);
+      useEffect = {};
+    });
   }
 
-  void ShowRest() {
-    sprite->SetSprite(fmt::format("watermelon_{}", HitsTaken() + 1));
-    sprite->SetActive(true);
-  }
+  std::string RestPicture() const { return fmt::format("watermelon_{}", HitsTaken() + 1); }
 
   Lease useEffect;
-  Timer reappear;
 };
 
 TOVIK_COMPONENT(WaterMelon);

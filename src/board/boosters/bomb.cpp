@@ -61,11 +61,8 @@ void Bomb::Fire(const Hit& hit) {
 }
 
 void Bomb::Mix(Ref<ComboItem> partner, Ref<Slot> target) {
-  if (partner->typeBit == Const::ITEM_BOMB) {
-    UseBigBomb(target);
-  } else {
-    UseRocketBands(target);
-  }
+  if (partner->typeBit != Const::ITEM_BOMB) return UseRocketBands(partner, target);
+  UseBigBomb(target);
   Absorb(partner);
 }
 
@@ -83,23 +80,31 @@ void Bomb::UseBigBomb(Ref<Slot> target) {
   Absorb(this);
 }
 
-void Bomb::UseRocketBands(Ref<Slot> target) {
+void Bomb::UseRocketBands(Ref<ComboItem> rocket, Ref<Slot> target) {
   BeginPair(Pair::BombRocket, target);
   const SharedHolds held = TakeMoveHolds();
-  FallManager::HoldMove(3, "bomb and rocket");
+  const Ref<Slot> former = slot;
+  const int points = score;
   ShowEffect("effect_bomb&rocket_shiyong", 3, target->Position());
+  // It counts for its goal as it leaves, but scores only as the pair's first blow, after the rocket.
+  Remove();
+  Absorb(rocket);
+  LevelManager::AddScore(points);
+
+  FallManager::HoldMove(3, "bomb and rocket");
   PlaySound("combo_rocket_bomb_spin");
   PlaySoundAt(1.3f, "combo_rocket_bomb_explode");
   const Hit blow{HitKind::ITEM, Const::ITEM_ROCKET, target};
-  Schedule(kRowsTime, [target, former = slot, blow] {
+  Schedule(kRowsTime, [target, former, blow] {
+    Rocket::MakeAround(target);
     Rocket::Dudur(Band(target, kRaysSideways, kRaysUpAndDown), blow);
     LevelManager::TryUseShape(former, {HitKind::MIX});
   });
   Schedule(kColumnsTime, [target, blow, held] {
     Rocket::Dudur(Band(target, kRaysUpAndDown, kRaysSideways), blow, [held] { FallManager::StartFall(*held); });
   });
-  LevelManager::AddScore(score);
-  Remove();
 }
+
+bool Bomb::Accepts(const Hit& hit) const { return ComboItem::Accepts(hit) && hit.kind != HitKind::MIX; }
 
 }  // namespace tovik

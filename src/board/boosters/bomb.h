@@ -16,8 +16,10 @@ class Bomb final : public ComboItem {
  private:
   void Init(const ShapeSetup& setup) override;
   void Fire(const Hit& hit) override;
+  /// Nor does a merge that reaches it.
+  bool Accepts(const Hit& hit) const override;
   void UseBigBomb(Ref<Slot> target);
-  void UseRocketBands(Ref<Slot> target);
+  void UseRocketBands(Ref<ComboItem> rocket, Ref<Slot> target);
   static void StrikeSquare(Ref<Slot> centre, int radius, const Hit& blow);
 };
 

@@ -36,7 +36,7 @@ void ComboItem::Init(const ShapeSetup&) {
 }
 
 bool ComboItem::Use(const Hit& hit) {
-  if (hit.IsNeighbor()) return false;
+  if (!Accepts(hit)) return false;
   inUse = FallManager::CollectUseItem(slot, "booster");
   Fire(hit);
   return true;
@@ -88,7 +88,7 @@ SharedHolds ComboItem::TakeMoveHolds() {
   return held;
 }
 
-void ComboItem::Schedule(float seconds, Action action) { LevelManager::After(seconds, std::move(action)); }
+void ComboItem::Schedule(float seconds, Action action) { Util::DelayFuc(std::move(action), seconds); }
 
 void ComboItem::PlaySoundAt(float seconds, std::string_view name) {
   Schedule(seconds, [name = std::string(name)] { PlaySound(name); });

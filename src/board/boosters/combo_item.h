@@ -11,7 +11,7 @@ class ComboItem : public Shape {
   int GetScore() const override { return score + exScore; }
   /// A combination's extra score.
   void AddScore(int points) { exScore += points; }
-  /// A cleared group beside it does nothing; any other hit sets it off.
+  /// Sets it off, if it `Accepts` the hit.
   bool Use(const Hit& hit) final;
   /// Glows while it touches another booster.
   void SetGroupType(int hint) override;
@@ -34,6 +34,8 @@ class ComboItem : public Shape {
     inUse.Release();
     Collect(false);
   }
+  /// A cleared group beside it does nothing; any other hit sets it off.
+  virtual bool Accepts(const Hit& hit) const { return !hit.IsNeighbor(); }
   /// `inUse` holds the cell by now; this sees to it that it lets go.
   virtual void Fire(const Hit& hit) = 0;
   /// The holds that the item keeps, with `inUse`, for the callbacks that finish its work.

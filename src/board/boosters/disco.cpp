@@ -96,9 +96,14 @@ TOVIK_COMPONENT(Disco);
 void Disco::Init(const ShapeSetup& setup) {
   ComboItem::Init(setup);
   bit = typeBit | std::clamp(setup.ColorBits(), Const::BALL_YELLOW, Const::BALL_ORANGE);
-  colorType = Util::ColorNumberByBit(bit);
   copyShapeBit = 0;
-  sprite->SetSprite(Const::SHAPE_IMAGE.at(bit));
+}
+
+void Disco::InitWithFile(std::string_view name) {
+  colorType = Util::ColorNumberByBit(bit);
+  std::string picture(name);
+  if (!picture.empty()) picture.back() = static_cast<char>('0' + colorType);
+  ComboItem::InitWithFile(picture);
 }
 
 void Disco::Fire(const Hit& hit) {
@@ -129,7 +134,7 @@ void Disco::Shine(const Hit& hit, const std::shared_ptr<Rays>& rays) {
   PlaySound("item_special_disco_ray");
   PlaySoundAt(kClearTime, "item_special_disco_explode");
   ShowEffect(fmt::format("effect_discoball_{}_shiyong", fileTail[colorType - 1]), kClearTime);
-  ShapeFactory::TintEffect(ShowEffect("effect_discoball_dudur", 3.8f), bit);
+  ShowEffect("effect_discoball_dudur", 3.8f);
 
   for (const Ref<Slot> cell : LevelManager::slots) {
     if (cell->ShapeBit() != Util::ColorValByBit(bit) || cell->IsUsing() || cell->isCovered) continue;
@@ -150,7 +155,6 @@ void Disco::Shine(const Hit& hit, const std::shared_ptr<Rays>& rays) {
   for (float delay = 0; const Ref<Slot> target : rays->removeSlots) {
     const Vec3 to = target->Position();
     const Ref<Node> light = ShapeFactory::CreateEffectAt("effect_disco_light", kClearTime, from);
-    ShapeFactory::TintEffect(light, bit);
     light->SetRotation(Degrees(std::atan2(to.y - from.y, to.x - from.x)));
     light->SetScale({0, 1, 1});
     rays->effects.emplace_back(light);

@@ -19,6 +19,8 @@ class Disco final : public ComboItem {
 
   void Init(const ShapeSetup& setup) override;
   void Fire(const Hit& hit) override;
+  /// Takes its colour from its bit, and the table's picture in that colour.
+  void InitWithFile(std::string_view name) override;
   void Shine(const Hit& hit, const std::shared_ptr<Rays>& rays);
   void Double(Ref<Slot> target);
 

@@ -8,12 +8,15 @@
 #include "rules/board/shape_music_manager.h"
 #include "rules/goals/collection_manager.h"
 #include "rules/level/level.h"
-#include "rules/resources/shape_factory.h"
 
 namespace tovik {
 namespace {
 
 constexpr float kSlideTime = 0.3f, kSlideOvershoot = 3;
+/// How far a cube that slides into its own cell moves towards the viewer, which only marks the time.
+constexpr float kStayDepth = 0.01f;
+/// In front of the other items of the board while it slides.
+constexpr int kSlidingSiblingIndex = 500;
 
 /// This level's tutorial shows a rocket that clears a row.
 constexpr int kRocketLessonLevel = 2;
@@ -21,20 +24,6 @@ constexpr int kHorizontalRocket = Const::ITEM_ROCKET | 1;
 struct RocketLesson {
   bool isMixRocket = false;
 };
-
-void Slide(Ref<Node> node, const Slot& target) {
-  tween::Kill(node);
-  node->SetRotation(0);
-  node->SetScale(1);
-  tween::LocalMove(node, target.node->LocalPosition(), kSlideTime).SetEase(Ease::InBack, kSlideOvershoot);
-}
-
-/// Calls `action` in the frame in which the slides begun just now end.
-void OnArrival(Ref<Slot> target, Action action) {
-  tween::Sequence().AppendInterval(kSlideTime).OnComplete(target, [target, action = std::move(action)] {
-    if (target) action();
-  });
-}
 
 int BoosterBitFor(const Shape& cube) {
   if (cube.groupType == Const::GROUP_TYPE::DISCO) return Const::ITEM_DISCO | cube.bit;
@@ -44,25 +33,21 @@ int BoosterBitFor(const Shape& cube) {
   return isLesson ? kHorizontalRocket : cube.groupType;
 }
 
-/// Slides the cube of `cell` to `target`; the cell takes no item until the hold that this gives lets go.
-MoveHold SendOff(Slot& cell, const Slot& target) {
-  const Ref<Shape> cube = cell.shape;
-  cube->isDock = true;
-  cube->Keep(FallManager::CollectTouchedCube(Touched::Cube, "merging", &cell));
-  CollectionManager::Instance()->Collect(cube, false);
-  MoveHold reserved = cell.RejectsFallInside("merge");
-  cell.Unlock(HitKind::MIX);
-
-  const Ref<Node> glow = ShapeFactory::CreateEffectUnder("merge_glow", kSlideTime, cell.node->Parent());
-  glow->SetLocalPosition(cube->node->LocalPosition());
-  Slide(glow, target);
-  cube->SetAllChildLayer(RenderLayer::Item);
-  Slide(cube->node, target);
-  return reserved;
+/// The light that follows each cube into the target, behind it.
+Ref<Node> MakeGlow(const Slot& cell) {
+  const Ref<Node> glow = Node::Create("CubeGlow");
+  const Ref<SpriteRenderer> picture = glow->Add<SpriteRenderer>();
+  picture->SetSprite("CubeGlow");
+  picture->SetSortingOrder(cell.shape->ZIndex() - 1);
+  glow->SetParent(cell.node->Parent());
+  glow->SetPosition(cell.Position());
+  glow->SetScale(1);
+  glow->SetLayer(RenderLayer::Item);
+  return glow;
 }
 
 void PopUp(Ref<Shape> booster) {
-  booster->SetAllChildLayer(RenderLayer::Chip);
+  booster->sprite->node->SetLayer(RenderLayer::Chip);
   // The picture and not the item, whose tweens end when it starts to fall.
   const Ref<Node> picture = booster->shapeNode;
   tween::Sequence()
@@ -70,7 +55,7 @@ void PopUp(Ref<Shape> booster) {
       .Append(tween::Scale(picture, 2.5f, 0.1f))
       .Append(tween::Scale(picture, 0.7f, 0.15f).SetEase(Ease::InOutCubic))
       .Append(tween::Scale(picture, 1.f, 0.1f).SetEase(Ease::OutBack))
-      .OnComplete(booster, [booster] { booster->node->SetLayer({}); });
+      .OnComplete(booster, [booster] { booster->sprite->node->SetLayer({}); });
   booster->PlayMixEffect(true);
 }
 
@@ -85,7 +70,6 @@ void MakeBooster(Ref<Slot> target, int boosterBit) {
 }
 
 void Combine(Ref<Slot> target, std::vector<ShapeLease> boosters, MoveHold stopped) {
-  ShapeMusicManager::PlayEffect("combo_merge");
   std::erase_if(boosters, [](const ShapeLease& booster) { return !booster; });
   if (boosters.size() < 2) {
     // Something has set the others off on the way.
@@ -101,24 +85,71 @@ void Combine(Ref<Slot> target, std::vector<ShapeLease> boosters, MoveHold stoppe
 
 }  // namespace
 
-void Merge::MixShape(Ref<Slot> target, Slots group) {
-  const SharedHolds held = Share(MoveHolds());
-  held->Add(FallManager::StopFall("merge"));
-  const int boosterBit = BoosterBitFor(*target->shape);
-  std::erase_if(group, [&](Ref<Slot> cell) { return cell == target || !cell->IsBall(); });
-  std::vector<ShapeLease> others;
-  for (const Ref<Slot> cell : group) others.emplace_back(cell->shape);
-  group.push_back(target);
-  for (const Ref<Slot> cell : group) held->Add(SendOff(*cell, *target));
+Tween Slot::GetMixAction(Ref<Slot> targetSlot, Ref<Node> object) {
+  // Straight, whatever shake or squash it was in.
+  tween::Kill(object);
+  object->SetRotation(0);
+  object->SetScale(1);
+  const Tween move =
+      targetSlot == this
+          ? tween::MoveZ(object, kStayDepth, kSlideTime)
+          : tween::Move(object, targetSlot->Position(), kSlideTime).SetEase(Ease::InBack, kSlideOvershoot);
+  return tween::Sequence().SetTarget(object).Append(move);
+}
 
-  OnArrival(target, [=, tapped = ShapeLease(target->shape)] {
-    held->Release();
-    for (const ShapeLease& cube : others) {
-      if (cube) LevelManager::TryUseShape(cube->slot, {HitKind::MIX});
-    }
-    if (tapped) MakeBooster(target, boosterBit);
-    FallManager::StartFall(*held);
+void Slot::MixShape(Ref<Slot> targetSlot, const Slots&, SharedHolds stopped) {
+  const Ref<Shape> cube = shape;
+  CollectionManager::Instance()->Collect(cube, false);
+  const SharedHold reserved = Share(RejectsFallInside("merge"));
+  Unlock(HitKind::MIX);
+  const bool isTarget = targetSlot == this;
+  const int boosterBit = isTarget ? BoosterBitFor(*cube) : 0;
+
+  const Ref<Node> glow = MakeGlow(*this);
+  GetMixAction(targetSlot, glow).OnComplete(glow, [glow] { glow->Destroy(); });
+  cube->node->SetSiblingIndex(kSlidingSiblingIndex);
+  cube->sprite->node->SetLayer(RenderLayer::Item);
+  GetMixAction(targetSlot, cube->node);
+  // On the cell's own clock, so that the falls restart even if the cube is taken away on its way.
+  tween::Sequence()
+      .AppendInterval(kSlideTime)
+      .OnComplete(this,
+                  [cell = Ref<Slot>(this), targetSlot, boosterBit, reserved, stopped, sliding = ShapeLease(cube)] {
+                    AcceptsFallInside(*reserved);
+                    if (sliding) sliding->sprite->node->SetLayer({});
+                    if (cell != targetSlot) {
+                      if (sliding) LevelManager::TryUseShape(cell, {HitKind::MIX});
+                      return;
+                    }
+                    if (sliding) MakeBooster(targetSlot, boosterBit);
+                    FallManager::StartFall(*stopped);
+                  });
+}
+
+void Slot::MixItem(Ref<Slot> targetSlot, const Slots& group, SharedHold stopped) {
+  Unlock(HitKind::MIX);
+  GetMixAction(targetSlot, shape->node);
+  if (group.empty() || group.back() != this) return;
+  std::vector<ShapeLease> boosters;
+  for (const Ref<Slot> cell : group) boosters.emplace_back(cell->shape);
+  // The slides end in the order in which they began, so every booster has arrived when this one has.
+  tween::Sequence().AppendInterval(kSlideTime).OnComplete(targetSlot, [targetSlot, boosters, stopped] {
+    ShapeMusicManager::PlayEffect("combo_merge");
+    Combine(targetSlot, boosters, std::move(*stopped));
   });
+}
+
+void Merge::MixShape(Ref<Slot> target, Slots group) {
+  const SharedHolds stopped = Share(MoveHolds());
+  stopped->Add(FallManager::StopFall("merge"));
+  std::erase_if(group, [&](Ref<Slot> cell) { return cell == target || !cell->IsBall(); });
+  group.push_back(target);
+  for (const Ref<Slot> cell : group) {
+    const Ref<Shape> cube = cell->shape;
+    cube->isDock = true;
+    cube->Keep(FallManager::CollectTouchedCube(Touched::Cube, "merging", cell));
+  }
+  for (const Ref<Slot> cell : group) cell->MixShape(target, group, stopped);
 }
 
 int Merge::MixItem(Ref<Slot> target, Slots group) {
@@ -126,14 +157,9 @@ int Merge::MixItem(Ref<Slot> target, Slots group) {
   std::erase_if(group, [](Ref<Slot> cell) { return !cell->IsNormalItem(); });
   std::ranges::stable_sort(group, std::greater(),
                            [&](Ref<Slot> cell) { return std::pair(cell->shape->typeBit, cell == target); });
-  std::vector<ShapeLease> boosters;
-  for (const Ref<Slot> cell : group) {
-    cell->Unlock(HitKind::MIX);
-    Slide(cell->shape->node, *target);
-    boosters.emplace_back(cell->shape);
-  }
-  OnArrival(target, [target, boosters, stopped] { Combine(target, boosters, std::move(*stopped)); });
-  return boosters.front()->typeBit;
+  const int strongest = group.front()->shape->typeBit;
+  for (const Ref<Slot> cell : group) cell->MixItem(target, group, stopped);
+  return strongest;
 }
 
 }  // namespace tovik

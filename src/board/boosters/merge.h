@@ -4,8 +4,9 @@
 
 namespace tovik {
 
-/// The two ways in which a tapped group slides into the tapped cell. Both stop the falls and see to it that they
-/// restart, whatever happens to the group on its way.
+/// The level scene's share of the two ways in which a tapped group slides into the tapped cell: it stops the falls,
+/// orders the group and hands it to the cells (`Slot::MixShape`, `Slot::MixItem`), which see to it that the falls
+/// restart whatever happens to the group on its way.
 struct Merge {
   /// The cubes leave the booster that the tapped one's hint names.
   static void MixShape(Ref<Slot> target, Slots group);

@@ -3,6 +3,7 @@
 #include "board/boosters/booster_reports.h"
 #include "rules/board/fall_manager.h"
 #include "rules/board/level_manager.h"
+#include "rules/resources/shape_factory.h"
 
 namespace tovik {
 namespace {
@@ -41,10 +42,18 @@ void Rocket::Init(const ShapeSetup& setup) {
 
 void Rocket::Turn(Direction newDirection) {
   direction = newDirection;
-  const bool lies = direction == Direction::Horizontal;
-  sprite->SetSprite(lies ? "rocket_horizontal" : "rocket_verticle");
-  mask->SetSprite(lies ? "tutorials_rocket_mask2" : "tutorials_rocket_mask");
+  mask->SetSprite(direction == Direction::Horizontal ? "tutorials_rocket_mask2" : "tutorials_rocket_mask");
   crossbar->SetActive(direction == Direction::Cross);
+  InitWithFile(Const::SHAPE_IMAGE.at(Const::ITEM_ROCKET));
+}
+
+void Rocket::InitWithFile(std::string_view name) {
+  static constexpr std::string_view kUpright = "verticle";
+  std::string picture(name);
+  if (const size_t at = picture.find(kUpright); at != std::string::npos && direction == Direction::Horizontal) {
+    picture.replace(at, kUpright.size(), "horizontal");
+  }
+  ComboItem::InitWithFile(picture);
 }
 
 void Rocket::Fire(const Hit& hit) {
@@ -76,6 +85,19 @@ void Rocket::Dudur(const std::vector<Slots>& lines, const Hit& blow, Action onEn
     reserved->Release();
     if (onEnd) onEnd();
   });
+}
+
+void Rocket::MakeAround(Ref<Slot> target) {
+  const Ref<Rocket> around = ShapeFactory::GetShape(Const::ITEM_ROCKET).As<Rocket>();
+  if (!around) return;
+  around->Turn(Direction::Around);
+  if (target->IsEmpty()) target->SetShape(around);
+  around->Remove();
+}
+
+void Rocket::OnRemoved() {
+  if (direction != Direction::Around) return ComboItem::OnRemoved();
+  inUse.Release();
 }
 
 void Rocket::Mix(Ref<ComboItem> partner, Ref<Slot> target) {

@@ -21,10 +21,16 @@ class Rocket final : public ComboItem {
 
   /// Deals `blow` along all `lines` side by side, keeping refills out of them until the longest has ended.
   static void Dudur(const std::vector<Slots>& lines, const Hit& blow, Action onEnd = {});
+  /// The rocket of a bomb with a rocket: it stands in `target`, if that is empty, only for as long as it takes to be
+  /// taken away again, and counts for no goal.
+  static void MakeAround(Ref<Slot> target);
 
  private:
   void Init(const ShapeSetup& setup) override;
   void Fire(const Hit& hit) override;
+  void OnRemoved() override;
+  /// The table's upright picture, lying down for a rocket that clears its row.
+  void InitWithFile(std::string_view name) override;
   void Bind(Binder& bind) override;
   void Turn(Direction newDirection);
 

@@ -34,10 +34,13 @@ class Champagne final : public CollectItem {
  public:
   int GetGoalType() const override { return GoalTypeOf("Blaster"); }
   int GetCurrentState() const override { return Util::ColorFlag(MatchType + 1) | (Capacity - collectCount) << 12; }
-  Vec2 GetPosition() const override { return CollectPosition().Xy(); }
-  Vec3 CollectPosition() const override { return shapeNode->Position(); }
+  /// The middle of its two cells.
+  Vec2 GetPosition() const override {
+    return (placeSlot && slot ? (slot->Position() + placeSlot->Position()) / 2 : node->Position()).Xy();
+  }
+  Vec3 CollectPosition() const override { return collectPos; }
   bool Use(const Hit&) override { return false; }
-  void Shake() override { Wobble(shapeNode, 4); }
+  void Shake() override { Wobble(visual, 4, RotateZ()); }
 
   void StartInit() override;
   void OnCollectItemStart() override;
@@ -49,6 +52,8 @@ class Champagne final : public CollectItem {
 
   bool IsUpright() const { return direction == Direction::Top || direction == Direction::Down; }
   float RotateZ() const;
+  /// Where its picture stands from its own cell: the picture's pivot is off its middle, towards its nose.
+  Vec2 VisualOffset() const;
   void PlayCollectAni();
   void UseFinished();
   Ref<Node> ShowLaunch();
@@ -57,6 +62,8 @@ class Champagne final : public CollectItem {
   Direction direction = Direction::Top;
   Ref<Slot> placeSlot;
   Ref<Node> visual, maskTrans;
+  /// Where the cubes fly to, in the world.
+  Vec3 collectPos;
   /// No cube has arrived since the last tap.
   bool isFirst = true;
   bool isLaunched = false;
@@ -79,6 +86,21 @@ float Champagne::RotateZ() const {
   return direction == Direction::Left ? 90 : -90;
 }
 
+Vec2 Champagne::VisualOffset() const {
+  switch (direction) {
+    case Direction::Top:
+      return {0, 0.05f};
+    case Direction::Down:
+      return {0, 0.75f};
+    case Direction::Left:
+      return {0.88f, -0.12f};
+    case Direction::Right:
+      return {0.1f, -0.1f};
+    default:
+      return {};
+  }
+}
+
 void Champagne::StartInit() {
   const bool faces = IsUpright() || direction == Direction::Left || direction == Direction::Right;
   if (!faces) Errors::Record("Champagne direction error!!");
@@ -90,11 +112,13 @@ void Champagne::StartInit() {
     Errors::Record("Champagne placeShape slot is error!!");
   }
 
-  shapeNode->SetPosition(placeSlot ? (slot->Position() + placeSlot->Position()) / 2 : slot->Position());
   visual = ShapeFactory::CreateEffectUnder(fmt::format("effect_spacerocket_{}", Const::ColorsName.at(MatchType)),
                                            ShapeFactory::kUntilRecycled, shapeNode);
   visual->SetRotation(RotateZ());
+  visual->SetLocalPosition(VisualOffset());
   maskTrans = visual->FindDeep("mask");
+  collectPos = visual->FindDeep("collectPos")->Position();
+  Later(0, [this] { collectPos = visual->FindDeep("collectPos")->Position(); });
   CollectItemManager::GetChampgnes().Register(this);
 }
 
@@ -120,7 +144,7 @@ void Champagne::PlayCollectAni() {
   visual->Get<Animator>()->Play("effect_spacerocket");
   ParticleEmitter::PlayAll(visual);
   PlaySound("item_spacerocket_collect");
-  ShowEffect("effect_spacerocket_gather", 2, CollectPosition());
+  ShowEffect("effect_spacerocket_gather", 2);
 }
 
 void Champagne::UseFinished() {
@@ -139,7 +163,7 @@ Ref<Node> Champagne::ShowLaunch() {
   PlaySound("item_spacerocket_launch");
   visual->SetActive(false);
   const Ref<Node> launch = ShowEffect(fmt::format("effect_spacerocket_launch_{}", Const::ColorsName.at(MatchType)),
-                                      kLaunchEffectLife, CollectPosition());
+                                      kLaunchEffectLife, visual->Position());
   launch->SetRotation(RotateZ());
   return launch;
 }

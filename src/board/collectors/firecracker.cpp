@@ -29,7 +29,7 @@ void Firecracker::Bind(Binder& bind) {
   bind("dudur", dudur);
 }
 
-Ref<Firecracker> Firecracker::Create(const CollectItem& mainWall, std::vector<ShapeLease> walls, Vec2 position) {
+Ref<Firecracker> Firecracker::Create(const CollectItem& mainWall, std::vector<ShapeLease> walls, Vec3 position) {
   const Ref<Firecracker> made =
       Pools::Spawn(ShapeFactory::ItemTemplate("Firecracker"), mainWall.node->Parent())->Get<Firecracker>();
   made->Prepare({0, {}});
@@ -39,16 +39,20 @@ Ref<Firecracker> Firecracker::Create(const CollectItem& mainWall, std::vector<Sh
   made->Order = mainWall.Order;
   made->walls = std::move(walls);
   made->node->SetPosition(position);
-  // Just over its own walls, whose rows sort apart, and under whatever stands in front of the group.
-  int highestWall = mainWall.ZIndex();
-  for (const ShapeLease& wall : made->walls) {
-    if (wall) highestWall = std::max(highestWall, wall->ZIndex());
-  }
-  made->SetZIndex(highestWall + 1);
+  made->UpdateOrder(mainWall);
   made->dial->SetSprite(fmt::format("wall-dial_{}", Const::ColorsName.at(made->MatchType)));
   made->countTextMesh->SetText(made->Capacity);
   CollectItemManager::GetFirecracker().Register(made);
   return made;
+}
+
+void Firecracker::UpdateOrder(const CollectItem& mainWall) {
+  // Just over its own walls, whose rows sort apart, and under whatever stands in front of the group.
+  int highestWall = mainWall.ZIndex();
+  for (const ShapeLease& wall : walls) {
+    if (wall) highestWall = std::max(highestWall, wall->ZIndex());
+  }
+  SetZIndex(highestWall + 1);
 }
 
 void Firecracker::OnCollectItemStart() {
@@ -65,6 +69,7 @@ void Firecracker::OnCollectItemFinish() {
   countTextMesh->SetText(left);
   ani->Play("effect_wall_gather_one");
   PlaySound("item_wall_collect");
+  circle->SetLayerDeep(RenderLayer::Hinder);
   ParticleEmitter::PlayAll(circle);
   if (left == 0) UseFinished();
 }
@@ -72,7 +77,7 @@ void Firecracker::OnCollectItemFinish() {
 void Firecracker::UseFinished() {
   isFinish = true;
   SendNotification(NOTICE_CHANGE_SWALLOW, true);
-  SetAllChildLayer(RenderLayer::Hinder);
+  spark->SetLayerDeep(RenderLayer::Hinder);
   PlaySound("item_wall_explode");
   ani->Play("effect_wall_prepare");
   Later(kSparkOutTime, [this] { spark->SetActive(false); });
@@ -82,7 +87,6 @@ void Firecracker::UseFinished() {
 }
 
 void Firecracker::Explode(MoveHold& stopped) {
-  SetAllChildLayer(RenderLayer::Chip);
   dudur->SetActive(true);
   body->SetActive(false);
   for (const ShapeLease& wall : walls) {

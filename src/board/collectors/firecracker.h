@@ -12,8 +12,8 @@ class Text;
 /// no cell.
 class Firecracker final : public CollectItem {
  public:
-  /// With the capacity, colour and order of `mainWall`, at a point of the world.
-  static Ref<Firecracker> Create(const CollectItem& mainWall, std::vector<ShapeLease> walls, Vec2 position);
+  /// With the capacity, colour and order of `mainWall`, at a point of the world, in front of the walls.
+  static Ref<Firecracker> Create(const CollectItem& mainWall, std::vector<ShapeLease> walls, Vec3 position);
 
   void OnCollectItemStart() override;
   void OnCollectItemFinish() override;
@@ -23,6 +23,8 @@ class Firecracker final : public CollectItem {
  private:
   void Bind(Binder& bind) override;
   void OnRemoved() override;
+  /// Draws it in front of the walls of its group.
+  void UpdateOrder(const CollectItem& mainWall);
   void UseFinished();
   void Explode(MoveHold& stopped);
 

@@ -12,7 +12,7 @@ void AwakeItem::Bind(Binder& bind) {
 
 void AwakeItem::Init(const ShapeSetup&) {
   isHinder = true;
-  Listen(NOTICE_AWARE_SWITCH_STATE, [this] { UseFinished(); });
+  Listen(NOTICE_AWARE_SWITCH_STATE, [this] { UseFinished(nullptr); });
 }
 
 bool AwakeItem::ClaimMove(int& last) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "board/core/shape.h"
+#include "board/core/slot.h"
 
 namespace tovik {
 
@@ -8,11 +8,12 @@ namespace tovik {
 class AwakeItem : public Shape {
  protected:
   void Bind(Binder& bind) override;
-  /// Call it first from an override.
+  /// Call it first from an override. It has `UseFinished` called at the end of every move.
   void Init(const ShapeSetup& setup) override;
 
-  /// Falls may still be running, and it can come more than once in a move: see `ClaimMove`.
-  virtual void UseFinished() = 0;
+  /// The end of a move calls it without a cell. Falls may still be running, and it can come more than once in a move:
+  /// see `ClaimMove`.
+  virtual void UseFinished(Ref<Slot> cell) = 0;
   /// Notes the moves left in `last`. False when it held that number already.
   static bool ClaimMove(int& last);
 

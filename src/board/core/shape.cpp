@@ -47,7 +47,23 @@ void Shape::Prepare(const ShapeSetup& setup) {
   CloseGlimmer();
   entryEdge.reset();
   if (entryMask) entryMask->SetEnabled(false);
+  if (sprite && !std::exchange(templatePictureKept, true)) templatePicture = sprite->GetSprite();
   Init(setup);
+  if (typeBit > 0) InitWithBit(typeBit);
+}
+
+void Shape::InitWithBit(int itemBit) {
+  const auto picture = Const::SHAPE_IMAGE.find(itemBit);
+  res = picture != Const::SHAPE_IMAGE.end() ? picture->second : "";
+  InitWithFile(res);
+}
+
+void Shape::InitWithFile(std::string_view name) {
+  if (!name.empty() && sprite) sprite->SetSprite(name);
+}
+
+void Shape::ShowTemplatePicture() {
+  if (sprite) sprite->SetSprite(templatePicture);
 }
 
 bool Shape::IsDock() const { return isDock || (slot && slot->lockNode && slot->lockNode->isDock); }

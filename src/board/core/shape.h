@@ -92,6 +92,15 @@ class Shape : public Component {
   Ref<Node> root, shapeNode;
   /// The node "sprite", if the template has one.
   Ref<SpriteRenderer> sprite;
+  /// The name of the picture that `InitWithBit` found in the sprite table.
+  std::string res;
+
+  /// Looks up the picture of `itemBit` in the sprite table (`Const::SHAPE_IMAGE`) and shows it with `InitWithFile`.
+  /// Set-up calls it with the type bit, after the kind's `Init`.
+  virtual void InitWithBit(int itemBit);
+  /// Shows the picture of that name, if the name is not empty and the item has a sprite. Kinds that draw themselves
+  /// otherwise do their own.
+  virtual void InitWithFile(std::string_view name);
 
   // What it is.
   bool IsOnBoard() const { return onBoard; }
@@ -212,10 +221,12 @@ class Shape : public Component {
   /// An item in a bubble keeps its place behind it.
   void SortInFront(int sortingOrder, float seconds);
   void LayerInFront(RenderLayer layer, float seconds);
-  /// The wobble of `Shake`, on any node.
-  static void Wobble(Ref<Node> target, float degrees = 18);
+  /// The wobble of `Shake`, on any node, about the turn `around` at which it rests.
+  static void Wobble(Ref<Node> target, float degrees = 18, float around = 0);
   /// The bounce of a landing.
   void FallJump(float crashSpeed);
+  /// Shows the picture that its template gives the sprite, for the kinds whose template carries their look.
+  void ShowTemplatePicture();
 
  private:
   friend class ShapeLease;
@@ -232,6 +243,9 @@ class Shape : public Component {
   Ref<SpriteRenderer> maskSpr;
   /// What the cover darkened, with the colour to give back.
   std::vector<std::pair<Ref<Drawable>, Color>> coveredColors;
+  /// What the template's sprite showed before the item was first used.
+  Sprite templatePicture;
+  bool templatePictureKept = false;
   std::vector<Lease> attachedEffects;
   MoveHolds holds;
   Timer sortBack, layerBack;

@@ -97,7 +97,7 @@ void Shape::StartFall() {
 
 void Shape::Fall(float seconds) {
   const float y = node->LocalPosition().y - (fallSpeed + Tuning::ACCE * seconds) * seconds;
-  fallSpeed = std::min(fallSpeed + Tuning::ACCE * seconds, Tuning::MSPEED);
+  fallSpeed = Util::MoveTowards(fallSpeed, Tuning::MSPEED, Tuning::ACCE * seconds);
   // A long frame passes several waypoints; stopping at each would let the item sink through the floor.
   while (fallTargets.size() > 1 && y < fallTargets.front().y) fallTargets.pop_front();
   if (y >= fallTargets.front().y) {

@@ -19,7 +19,7 @@ void Shape::SetZIndex(int sortingOrder) { sorting->SetSortingOrder(sortingOrder)
 int Shape::ZIndex() const { return sorting->SortingOrder(); }
 
 void Shape::SortInFront(int sortingOrder, float seconds) {
-  if (slot->lockNode) return;
+  if (slot->IsLock()) return;
   SetZIndex(sortingOrder);
   sortBack.Cancel();
   sortBack = Later(seconds, [this] { UpdateSortingOrder(); });
@@ -51,10 +51,10 @@ Ref<Node> Shape::GetGoalNode() {
   return piece;
 }
 
-void Shape::Wobble(Ref<Node> target, float degrees) {
+void Shape::Wobble(Ref<Node> target, float degrees, float around) {
   tween::Kill(target);
   const Tween wobble = tween::Sequence().SetTarget(target).Append(tween::Scale(target, kWobbleScale, kWobbleStep));
-  for (const float turn : {1, -1, 1, -1, 0}) wobble.Append(tween::Rotate(target, turn * degrees, kWobbleStep));
+  for (const float turn : {1, -1, 1, -1, 0}) wobble.Append(tween::Rotate(target, around + turn * degrees, kWobbleStep));
   wobble.Append(tween::Scale(target, 1.f, kWobbleStep));
 }
 

@@ -7,6 +7,9 @@
 
 namespace tovik {
 
+class Slot;
+using Slots = std::vector<Ref<Slot>>;
+
 /// One cell of the board. It holds at most one item and one lock, and owns neither. Row 0 is at the bottom.
 class Slot final : public Component {
  public:
@@ -39,7 +42,7 @@ class Slot final : public Component {
   /// -1 when empty.
   int ShapeBit() const { return shape ? shape->bit : -1; }
   /// The lock's kind without its layers; 0 without a lock.
-  int LockBit() const { return lockNode ? lockNode->bit & ~Const::B_4 : 0; }
+  int LockBit() const { return lockNode ? Util::LockTypeByBit(lockNode->bit) : 0; }
   /// The item's bit with the lock's; -1 when empty.
   int Bit() const { return ShapeBit() | LockBit(); }
   bool IsEmpty() const { return !shape; }
@@ -49,6 +52,14 @@ class Slot final : public Component {
   bool IsNormalItem() const { return Util::BitIsNormalItem(ShapeBit()); }
   bool IsBall() const { return Util::BitIsCube(ShapeBit()); }
   bool IsUsing() const { return shape && shape->isUsing; }
+  bool IsLock() const { return !!lockNode; }
+  /// It holds an item that a random pick may take: anything that stands still, and blockers, boosters and cubes even
+  /// as they fall.
+  bool CanPick() const { return shape && (shape->isHinder || IsNormalItem() || IsBall() || !shape->isFalling); }
+  /// Whatever it holds may wobble when tapped.
+  bool IsCanShake() const { return true; }
+  /// Its item stays and it is not refilled, or that ends.
+  void SetSlotDock(bool docked) { isDock = docked; }
 
   // Items.
   /// Puts `item` (or nothing) here and at the cell's position. The item that was here is not removed.
@@ -84,6 +95,16 @@ class Slot final : public Component {
   /// Sets `copies` off one by one, holding the move open, and keeping `input`, until the last; or stops doing so.
   void SetUpdateState(bool run, std::vector<ShapeLease> copies = {}, MoveHold input = {});
 
+  // Merges, called on every cell of the tapped group with the tapped cell last. `stopped` keeps the falls paused.
+  /// Slides this cell's cube into `targetSlot`; the target makes the booster that its cube's hint names and lets go of
+  /// `stopped`. The group is not read.
+  void MixShape(Ref<Slot> targetSlot, const Slots& group, SharedHolds stopped);
+  /// Slides this cell's booster into `targetSlot`. When the last cell of `group`, which is sorted strongest first, has
+  /// arrived, the first two boosters combine and the others are removed for their scores.
+  void MixItem(Ref<Slot> targetSlot, const Slots& group, SharedHold stopped);
+  /// The 0.3 s slide of `object`, straightened, into `targetSlot`: a pause when that is this cell.
+  Tween GetMixAction(Ref<Slot> targetSlot, Ref<Node> object);
+
  private:
   friend class Shape;
   friend class FallManager;
@@ -99,7 +120,5 @@ class Slot final : public Component {
   float copyInterval = 0;
   Timer nextCopy;
 };
-
-using Slots = std::vector<Ref<Slot>>;
 
 }  // namespace tovik

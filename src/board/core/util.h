@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/callback.h"
+#include "engine/scene/timer.h"
 #include "rules/constants/const.h"
 
 namespace tovik {
@@ -27,7 +29,12 @@ struct Util {
   /// 1 (yellow) to 6 (orange), or 0 for none.
   static constexpr int ColorNumberByBit(int bit) { return ColorValByBit(bit) >> 8; }
   static constexpr int ThickByBit(int bit) { return bit & 0xF; }
-  static constexpr int LockKindByBit(int bit) { return bit > 0 ? bit & 0xF0 : 0; }
+  /// The lock's field with the count.
+  static constexpr int LockByBit(int bit) { return bit & Const::B_8; }
+  /// Without the count.
+  static constexpr int LockTypeByBit(int bit) { return bit & ~Const::B_4; }
+  /// The lock alone, without its count; 0 for a hole or an empty cell.
+  static constexpr int LockKindByBit(int bit) { return bit > 0 ? LockTypeByBit(LockByBit(bit)) : 0; }
 
   /// A rocket, bomb or disco ball.
   static constexpr bool BitIsNormalItem(int bit) {
@@ -37,6 +44,16 @@ struct Util {
 
   /// How an item's state code names a colour number: 16 for yellow, 32 for red and so on; 0 for none.
   static constexpr int ColorFlag(int colorNumber) { return colorNumber > 0 ? 8 << colorNumber : 0; }
+
+  /// `current` moved towards `target` by at most `maxDelta`.
+  static constexpr float MoveTowards(float current, float target, float maxDelta) {
+    const float gap = target - current;
+    if (gap <= maxDelta && -gap <= maxDelta) return target;
+    return current + (gap > 0 ? maxDelta : -maxDelta);
+  }
+
+  /// Calls `action` once after `delaySeconds` of the board's clock, unless the level ends first.
+  static Timer DelayFuc(Action action, float delaySeconds);
 };
 
 }  // namespace tovik

@@ -1,5 +1,6 @@
 #include "board/cubes/cube.h"
 
+#include "board/cubes/cube_break_ctrl.h"
 #include "framework/constants/notices/board.h"
 #include "rules/resources/shape_factory.h"
 
@@ -10,8 +11,12 @@ TOVIK_COMPONENT(Cube);
 void Cube::Init(const ShapeSetup&) {
   bit = typeBit;
   score = 10;
-  ShowHint();
   SendNotification(NOTICE_CREATE_CUBE, bit);
+}
+
+void Cube::InitWithBit(int itemBit) {
+  bit = typeBit = itemBit;
+  Shape::InitWithBit(itemBit);
 }
 
 bool Cube::Use(const Hit& hit) {
@@ -28,7 +33,10 @@ void Cube::Destroy() {
 }
 
 void Cube::OnUseFinish() {
-  ShapeFactory::TintEffect(ShowEffect("effectBreak", 2), bit);
+  if (!Const::SHAPE_COLOR.contains(bit)) return;
+  const Ref<Node> effect = ShowEffect("effectBreak", 2);
+  effect->Get<CubeBreakCtrl>()->ChangePartColor(bit);
+  effect->SetSiblingIndex(kBreakSiblingIndex);
   Collect(true);
 }
 

@@ -11,6 +11,7 @@ class Cube final : public Shape {
   void Destroy() override;
   void UpdateSortingOrder() override;
   void SetGroupType(int hint) override;
+  void InitWithBit(int itemBit) override;
 
  private:
   void Init(const ShapeSetup& setup) override;
@@ -19,6 +20,9 @@ class Cube final : public Shape {
   /// The break effect and the goal's credit.
   void OnUseFinish() override;
   void ShowHint();
+
+  /// The break effect's place among its siblings, over the board's items.
+  static constexpr int kBreakSiblingIndex = 500;
 };
 
 }  // namespace tovik

@@ -17,9 +17,12 @@ class Duck final : public FloorItem<Shape> {
     FloorItem::Init(setup);
     score = 2500;
     onFloorCanCollect = true;
-    sprite->SetSprite(fmt::format("Duck{}", std::clamp(setup.Thick(), 1, kLooks)));
+    thick = std::clamp(setup.Thick(), 1, kLooks);
     PlayIdle(node->Get<Animator>(), "idle");
   }
+
+  /// The table's name with its look.
+  void InitWithFile(std::string_view name) override { FloorItem::InitWithFile(fmt::format("{}{}", name, thick)); }
 
   void OnFloor() override {
     PlaySound("item_duck");

@@ -38,8 +38,11 @@ class GiantDuck final : public FloorItem<PileItem> {
     onFloorCanCollect = true;
   }
 
+  /// The template's.
+  void InitWithFile(std::string_view) override { ShowTemplatePicture(); }
+
   void OnFloor() override {
-    PlayFeedback("item_giant_duck", "effect_yazi_da");
+    PlaySound("item_giant_duck");
     node->Get<Animator>()->Play("effect_toyhorse");
     LeaveAfterSplash();
   }

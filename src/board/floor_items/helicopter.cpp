@@ -31,7 +31,7 @@ class Helicopter final : public FloorItem<AwakeItem> {
     Remove();
   }
 
-  void UseFinished() override {
+  void UseFinished(Ref<Slot>) override {
     if (!ClaimMove(moveCount)) return;
     isWaitingUp = false;
     if (WillFall()) {

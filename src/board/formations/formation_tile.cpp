@@ -36,6 +36,9 @@ void FormationTile::Init(const ShapeSetup&) {
       ownOrders.emplace_back(picture, picture->SortingOrder());
     }
   }
+}
+
+void FormationTile::InitWithFile(std::string_view) {
   Later(0, [this] { SetLook(); });
 }
 

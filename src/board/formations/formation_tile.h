@@ -46,6 +46,8 @@ class FormationTile : public Shape {
   void Bind(Binder& bind) override;
   /// Call it first from an override. The look is chosen on the next pass, when the neighbours stand in their cells.
   void Init(const ShapeSetup& setup) override;
+  /// Its look, once its neighbours stand in their cells: on the next frame.
+  void InitWithFile(std::string_view name) override;
 
   /// The tile of the same kind in that direction, if any.
   Ref<FormationTile> GetTileByDirection(Direction direction) const;

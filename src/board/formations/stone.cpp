@@ -157,7 +157,7 @@ class Stone final : public FormationTile {
     if (drawn > kCrackDrawn) return;
     crackSpr->SetActive(true);
     crackSpr->SetSprite(crack.at(drawn));
-    crackSpr->node->SetRotation(CosmeticRandom().Int(-180, 180));
+    crackSpr->node->Parent()->SetRotation(CosmeticRandom().Int(-180, 180));
   }
 
   Ref<SpriteRenderer> crackSpr, stateSpr;

@@ -38,6 +38,14 @@ class Bubble final : public Shape {
     PlayIdle(node->Get<Animator>(), "bubble_idle");
   }
 
+  /// Keeps the template's picture, and stands among the board's objects where it is drawn over them.
+  void InitWithFile(std::string_view) override {
+    ShowTemplatePicture();
+    node->SetSiblingIndex(kSiblingIndex);
+  }
+
+  static constexpr int kSiblingIndex = 210;
+
   void OnRemoved() override {
     PlaySound("item_bubble");
     ShowEffect("effect_qipao", 1.5f);

@@ -29,6 +29,9 @@ class Frame final : public Shape {
     order += kLift;
   }
 
+  /// The template's.
+  void InitWithFile(std::string_view) override { ShowTemplatePicture(); }
+
   void OnRemoved() override {
     slot->isCovered = false;
     PlayFeedback("item_frame", "effect_longzi");

@@ -10,7 +10,9 @@ class ItemWall final : public CollectItem {
   int GetGoalType() const override { return GoalTypeOf("ItemWall"); }
   bool Use(const Hit&) override { return false; }
   void Shake() override {}
-  void StartInit() override;
+  /// On the next frame, once its neighbours stand in their cells: its picture, and with the main wall the group and its
+  /// firecracker; then it covers the cell and hides the item beneath.
+  void InitWithFile(std::string_view name) override;
   void SetAllChildLayer(RenderLayer layer) override;
 
   /// The cell's lock is a wall of this one's group.
@@ -68,8 +70,7 @@ void ItemWall::Init(const ShapeSetup& setup) {
   firecracker = {};
 }
 
-void ItemWall::StartInit() {
-  // Walls to the right and above are not in their cells yet.
+void ItemWall::InitWithFile(std::string_view) {
   Later(0, [this] {
     SetSprite();
     // A group of an odd outline has several top left corners; the first to look finds the group.
@@ -129,7 +130,7 @@ Vec3 ItemWall::GetCenterPos() const {
 }
 
 void ItemWall::CreateFirecracker(Vec3 position) {
-  const ShapeLease made(Firecracker::Create(*this, groups, position.Xy()));
+  const ShapeLease made(Firecracker::Create(*this, groups, position));
   for (const ShapeLease& wall : groups) wall.Get().As<ItemWall>()->firecracker = made;
 }
 

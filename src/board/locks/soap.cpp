@@ -35,6 +35,9 @@ class Soap final : public Shape {
     PlayIdle(node->Get<Animator>(), "soap_idle");
   }
 
+  /// The template's.
+  void InitWithFile(std::string_view) override { ShowTemplatePicture(); }
+
   void OnRemoved() override {
     PlayFeedback("item_soap", "effect_soap_baozha");
     for (const Ref<Slot> cell : LevelManager::GetAroundSlots(slot, 1)) {

@@ -2,7 +2,7 @@
 
 #include "framework/helpers/auto_ease.h"
 
-namespace tovik::older {
+namespace tovik::Script::GamePlay::Animations {
 namespace {
 
 constexpr float kColumnDelay = 0.035f, kDropTimePerUnit = 0.075f;
@@ -135,4 +135,4 @@ void CollectManager::OnLateUpdate() {
   }
 }
 
-}  // namespace tovik::older
+}  // namespace tovik::Script::GamePlay::Animations

@@ -12,7 +12,7 @@ class Level;
 }
 
 /// Components of an earlier goal display. No scene carries them; the live ones are in rules/goals.
-namespace tovik::older {
+namespace tovik::Script::GamePlay::Animations {
 
 class CollectAnimation;
 
@@ -111,4 +111,4 @@ class CollectManager final : public Component {
   bool _dirty = false;
 };
 
-}  // namespace tovik::older
+}  // namespace tovik::Script::GamePlay::Animations

@@ -2,7 +2,7 @@
 
 #include "board/core/shape.h"
 
-namespace tovik::older {
+namespace tovik::Script::GamePlay::Items {
 
 void Goal::SetItemType(int goalType) {
   _itemType = goalType;
@@ -28,4 +28,4 @@ void Goal::Reset() {
   numLabel->SetActive(true);
 }
 
-}  // namespace tovik::older
+}  // namespace tovik::Script::GamePlay::Items

@@ -4,7 +4,7 @@
 #include "engine/ui/text.h"
 #include "framework/views/view_component.h"
 
-namespace tovik::older {
+namespace tovik::Script::GamePlay::Items {
 
 /// A goal's icon with its count, which gives way to a tick for good when it reaches 0.
 class Goal final : public ViewComponent {
@@ -28,4 +28,4 @@ class Goal final : public ViewComponent {
   int _itemType = 0;
 };
 
-}  // namespace tovik::older
+}  // namespace tovik::Script::GamePlay::Items

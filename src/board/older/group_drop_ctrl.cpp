@@ -1,7 +1,7 @@
 #include "engine/ui/dropdown.h"
 #include "framework/framework.h"
 
-namespace tovik::older {
+namespace tovik {
 namespace {
 
 constexpr std::string_view kItemNames =
@@ -45,4 +45,4 @@ class groupDropCtrl final : public Component {
 
 TOVIK_COMPONENT(groupDropCtrl);
 
-}  // namespace tovik::older
+}  // namespace tovik

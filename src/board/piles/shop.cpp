@@ -36,7 +36,10 @@ class Shop final : public DockedPile {
     DockedPile::Init(setup);
     thick = kToys;
     score = 250;
-    // One pass, each toy trading places with one drawn from all of them.
+  }
+
+  /// Mixes the order in which the toys go: one pass, each toy trading places with one drawn from all of them.
+  void InitWithFile(std::string_view) override {
     for (size_t i = 0; i < childs.size(); ++i) {
       const size_t other = CosmeticRandom().Int(static_cast<int>(childs.size()));
       if (other != i) std::swap(childs[i], childs[other]);

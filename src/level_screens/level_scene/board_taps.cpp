@@ -23,7 +23,7 @@ constexpr float kLeavePropModeDelay = 0.2f;
 void Refuse(const Slot& slot) {
   if (slot.IsWall()) return;
   GameSetting::PlayEffect("ui_invalid_click");
-  slot.shape->Shake();
+  if (slot.IsCanShake()) slot.shape->Shake();
 }
 
 void ClearCubes(const Slots& group) {
