@@ -7,6 +7,7 @@
 #include "framework/framework.h"
 #include "platform/accounts.h"
 #include "platform/analytics_sink.h"
+#include "shell/loading/game_loading_scene.h"
 #include "shell/login/shell_facade.h"
 #include "shell/network/sdk_base_info.h"
 #include "shell/network/tcp.h"
@@ -41,6 +42,28 @@ TEST_F(Login, BindsAndSendsTheFollowUpRequests) {
   const std::string token = Store::GetString(KvConst::KEY_TOKEN);
   ASSERT_NE(token, "");
   for (const Json& record : AnalyticsSink::Read()) EXPECT_THAT(record.Dump(), Not(testing::HasSubstr(token)));
+}
+
+TEST_F(Login, TheObjectsThatLiveForTheRunHaveTheirNamesAndPlaces) {
+  Launch(3);
+  AwaitScene();
+  const struct {
+    const char* name;
+    Vec3 position;
+  } kept[] = {{"InputManager", {9999999, 9999999, 9999999}},
+              {"tcpManager", {9999999, 9999999, 9999999}},
+              {"AppEventListener", {}},
+              {"androidSDKInterface", {}}};
+  for (const auto& object : kept) {
+    SCOPED_TRACE(object.name);
+    const Ref<Node> found = Scene::Find(object.name);
+    ASSERT_TRUE(found);
+    EXPECT_EQ(found->Parent(), Scene::Root());
+    EXPECT_EQ(found->Position(), object.position);
+  }
+  const Ref<Node> loading = Scene::Find("game_loading", Search::All);
+  ASSERT_TRUE(loading);
+  EXPECT_TRUE(loading->Get<GameLoadingScene>());
 }
 
 TEST_F(Login, AFirstStartWaitsForTheGroupUntilTheDeadline) {
