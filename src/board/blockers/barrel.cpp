@@ -17,9 +17,7 @@ class Barrel final : public LayeredItem {
 
   int GetCurrentState() const override { return thick; }
 
-  void StartInit() override {
-    itemBit = GetRandomItemBit(LevelManager::CurrentLevel().GetBarrelWeights(slot->X, slot->Y));
-  }
+  void StartInit() override { GetWeightsByFile(); }
 
   bool Use(const Hit& hit) override {
     LayeredItem::Use(hit);
@@ -46,6 +44,11 @@ class Barrel final : public LayeredItem {
     slot->ReplaceShape(itemBit);
     SendNotification(NOTICE_HINDER_CREATE_ITEM, slot->shape);
     LayeredItem::OnRemoved();
+  }
+
+  /// Draws the booster that it will leave, by the weights that the level gives its cell's group.
+  void GetWeightsByFile() {
+    itemBit = GetRandomItemBit(LevelManager::CurrentLevel().GetBarrelWeights(slot->X, slot->Y));
   }
 
   void ShowWrapping() { sprite->SetSprite(fmt::format("gift_box_0{}", HitsTaken() + 1)); }

@@ -54,6 +54,12 @@ class Champagne final : public CollectItem {
   float RotateZ() const;
   /// Where its picture stands from its own cell: the picture's pivot is off its middle, towards its nose.
   Vec2 VisualOffset() const;
+  /// Puts its placeholder into its second cell, which it keeps as `placeSlot`.
+  void CreatePlaceShape(Ref<Slot> cell);
+  /// Raises the liquid to what it has collected.
+  void SetRate();
+  /// A move begins.
+  void OnTouchStart();
   void PlayCollectAni();
   void UseFinished();
   Ref<Node> ShowLaunch();
@@ -78,7 +84,7 @@ void Champagne::Init(const ShapeSetup& setup) {
   canRecycle = canAddBubble = CUProp = false;
   direction = static_cast<Direction>(IntProperty(setup, "direction"));
   Listen(NOTICE_FALL_FINISH_BEFORE, [this] { UseFinished(); });
-  Listen(NOTICE_TOUCH_START, [this] { isFirst = true; });
+  Listen(NOTICE_TOUCH_START, [this] { OnTouchStart(); });
 }
 
 float Champagne::RotateZ() const {
@@ -104,23 +110,33 @@ Vec2 Champagne::VisualOffset() const {
 void Champagne::StartInit() {
   const bool faces = IsUpright() || direction == Direction::Left || direction == Direction::Right;
   if (!faces) Errors::Record("Champagne direction error!!");
-  placeSlot =
-      faces ? LevelManager::GetSlotWithDirection(slot, IsUpright() ? Direction::Top : Direction::Right) : nullptr;
-  if (placeSlot) {
-    PlaceShape::Create(this, placeSlot, IsUpright() ? 0 : 1);
-  } else {
-    Errors::Record("Champagne placeShape slot is error!!");
-  }
+  CreatePlaceShape(faces ? LevelManager::GetSlotWithDirection(slot, IsUpright() ? Direction::Top : Direction::Right)
+                         : nullptr);
 
   visual = ShapeFactory::CreateEffectUnder(fmt::format("effect_spacerocket_{}", Const::ColorsName.at(MatchType)),
                                            ShapeFactory::kUntilRecycled, shapeNode);
   visual->SetRotation(RotateZ());
   visual->SetLocalPosition(VisualOffset());
   maskTrans = visual->FindDeep("mask");
+  SetRate();
   collectPos = visual->FindDeep("collectPos")->Position();
   Later(0, [this] { collectPos = visual->FindDeep("collectPos")->Position(); });
   CollectItemManager::GetChampgnes().Register(this);
 }
+
+void Champagne::CreatePlaceShape(Ref<Slot> cell) {
+  placeSlot = cell;
+  if (!cell) return Errors::Record("Champagne placeShape slot is error!!");
+  PlaceShape::Create(this, cell, IsUpright() ? 0 : 1);
+}
+
+void Champagne::SetRate() {
+  tween::Kill(maskTrans);
+  const float filled = Capacity > 0 ? static_cast<float>(collectCount) / Capacity : 0;
+  tween::LocalMoveY(maskTrans, Lerp(kStartPosY, kEndPosY, filled), 0.3f);
+}
+
+void Champagne::OnTouchStart() { isFirst = true; }
 
 void Champagne::OnCollectItemStart() {
   ++waitCount;
@@ -134,8 +150,7 @@ void Champagne::OnCollectItemFinish() {
   ++collectCount;
   if (std::exchange(isFirst, false)) PlayCollectAni();
   if (waitCount > 0) return;
-  tween::Kill(maskTrans);
-  tween::LocalMoveY(maskTrans, Lerp(kStartPosY, kEndPosY, static_cast<float>(collectCount) / Capacity), 0.3f);
+  SetRate();
   // The falls of this move may be over already.
   if (collectCount == Capacity) FallManager::RequestFallFinish();
 }

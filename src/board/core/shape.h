@@ -144,6 +144,8 @@ class Shape : public Component {
   int ZIndex() const;
   virtual void SetAllChildLayer(RenderLayer layer) { node->SetLayer(layer); }
   virtual void SetGroupType([[maybe_unused]] int hint) {}
+  /// Gives a layered item more layers.
+  virtual void AddThick(int layers) { thick += layers; }
   /// The answer to a tap that does nothing.
   virtual void Shake();
   /// As a lock: a blast has found its cell empty.

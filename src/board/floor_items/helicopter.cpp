@@ -1,4 +1,5 @@
 #include "board/core/awake_item.h"
+#include "board/core/per_level.h"
 #include "board/floor_items/floor_item.h"
 #include "framework/constants/notices/board.h"
 #include "rules/board/fall_manager.h"
@@ -22,16 +23,24 @@ class Helicopter final : public FloorItem<AwakeItem> {
     isWaitingUp = false;
     slotLast = nullptr;
     PlayIdle(ani, "effect_helicopter_standby");
-    Later(0, [this] { slotLast = slot; });
+    isGoingUp = false;
+    Later(0, [this] {
+      slotLast = slot;
+      Helicopters().emplace_back(this);
+    });
     Listen(NOTICE_ONE_FALL_FINISH, [this] { ClimbIfDue(); });
   }
 
   void OnFloor() override {
     PlaySound("item_helicopter_land");
+    std::erase_if(Helicopters(), [this](const ShapeLease& helicopter) { return helicopter.Get() == this; });
     Remove();
   }
 
-  void UseFinished(Ref<Slot>) override {
+  void UseFinished(Ref<Slot>) override { PrepareGoUp(); }
+
+  /// The step of each move: it records a fall, or climbs once the cell above it holds an item at rest.
+  void PrepareGoUp() {
     if (!ClaimMove(moveCount)) return;
     isWaitingUp = false;
     if (WillFall()) {
@@ -86,17 +95,32 @@ class Helicopter final : public FloorItem<AwakeItem> {
     ani->Play("effect_helicopter_fly");
   }
 
+  struct InPlay {
+    std::vector<ShapeLease> helicopters;
+  };
+  /// The helicopters of the level that have taken their places.
+  static std::vector<ShapeLease>& Helicopters() { return PerLevel<InPlay>().helicopters; }
+
   /// The release does not depend on the saucer, which may be collected before it.
-  static void BlockInputWhileClimbing() {
+  void BlockInputWhileClimbing() {
     SendNotification(NOTICE_CHANGE_SWALLOW, true);
-    // Input is freed when no helicopter climbs any more.
-    LevelManager::After(kClimbTime,
-                        [input = Share(FallManager::HoldInput("helicopter"))] { FallManager::FreeInput(*input); });
+    isGoingUp = true;
+    LevelManager::After(kClimbTime, [input = Share(FallManager::HoldInput("helicopter")), self = ShapeLease(this)] {
+      if (self) self.Get().As<Helicopter>()->isGoingUp = false;
+      // One that is still climbing frees input when its own climb ends.
+      const bool othersClimb = std::ranges::any_of(Helicopters(), [](const ShapeLease& helicopter) {
+        return helicopter && helicopter.Get().As<Helicopter>()->isGoingUp;
+      });
+      if (othersClimb) return input->Release();
+      FallManager::FreeInput(*input);
+    });
   }
 
   /// Where it stood after its last climb; none when it was last seen falling.
   Ref<Slot> slotLast;
   bool isWaitingUp = false;
+  /// A climb is under way.
+  bool isGoingUp = false;
 };
 
 TOVIK_COMPONENT(Helicopter);

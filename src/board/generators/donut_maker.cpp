@@ -8,10 +8,7 @@ namespace tovik {
 namespace {
 
 constexpr float kRise = 3, kRiseTime = 0.5f;
-/// Of the curve's control point above the top of the rise.
-constexpr float kArcHeight = 4;
-constexpr float kArcStart = 0.4f, kHopTime = 0.04f;
-constexpr int kLeastHops = 9, kMostHops = 11;
+constexpr float kArcStart = 0.4f;
 
 }  // namespace
 
@@ -30,6 +27,13 @@ class DonutMaker final : public Thrower {
   void Close() override;
 
   static void PlaceBalloon(Ref<Slot> cell);
+
+  /// How much higher than 2 above the top of the rise the curve's control point stands.
+  static constexpr float exMidY = 2;
+  /// Seconds of each hop along the curve.
+  static constexpr float TimeOnce = 0.04f;
+  /// The hops are drawn from these, the second left out.
+  static constexpr int timesMin = 9, timesMax = 12;
 
   static inline Stock balloons;
 };
@@ -50,14 +54,14 @@ void DonutMaker::Throw(Ref<Slot> target, Action landed) {
   donut->SetPosition(node->Position());
   donut->SetScale(0.1f);
   const Vec2 top = GetPosition() + Vec2(0, kRise), goal = target->Position().Xy();
-  const int hops = Random().Int(kLeastHops, kMostHops + 1);
+  const int hops = Random().Int(timesMin, timesMax);
   const Tween spin = tween::Spin(donut, 360.f, 1);
   const Tween flight = tween::Sequence()
                            .Append(tween::Move(donut, top, kRiseTime).SetEase(Ease::OutBack))
                            .Join(tween::Scale(donut, 0.8f, 0.4f))
-                           .Insert(kRiseTime, tween::Scale(donut, 1.f, kHopTime + 0.4f));
-  InsertArc(flight, donut, {top, {(top.x + goal.x) / 2, top.y + kArcHeight}, goal, hops, kArcStart, kHopTime});
-  LevelManager::After(kRiseTime + kHopTime * hops, [=] {
+                           .Insert(kRiseTime, tween::Scale(donut, 1.f, TimeOnce + 0.4f));
+  InsertArc(flight, donut, {top, {(top.x + goal.x) / 2, top.y + 2 + exMidY}, goal, hops, kArcStart, TimeOnce});
+  LevelManager::After(kRiseTime + TimeOnce * hops, [=] {
     spin.Kill();
     flight.Kill();
     ShapeFactory::Recycle(donut);

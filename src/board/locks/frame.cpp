@@ -31,6 +31,8 @@ class Frame final : public Shape {
 
   /// The template's.
   void InitWithFile(std::string_view) override { ShowTemplatePicture(); }
+  /// A cage has no layers to add.
+  void AddThick(int) override {}
 
   void OnRemoved() override {
     slot->isCovered = false;

@@ -22,6 +22,10 @@ class ItemWall final : public CollectItem {
   /// The middle of the group's walls in the world, shifted by `offset`.
   Vec3 GetCenterPos() const;
   void CreateFirecracker(Vec3 position);
+  /// The first of `walls` that is a main wall, or none.
+  static Ref<ItemWall> FindMainWall(const std::vector<ShapeLease>& walls);
+  /// A wall has no layers to add.
+  void AddThick(int) override {}
 
   static constexpr std::array<std::string_view, 6> resName = {"dynamite-Wall_Top_Left",   "dynamite-Wall_Top_Mid",
                                                               "dynamite-Wall_Mid_Left",   "dynamite-Wall_Mid_Mid",
@@ -129,8 +133,16 @@ Vec3 ItemWall::GetCenterPos() const {
   return {center.x, center.y, -2};
 }
 
+Ref<ItemWall> ItemWall::FindMainWall(const std::vector<ShapeLease>& walls) {
+  for (const ShapeLease& wall : walls) {
+    if (const Ref<ItemWall> found = wall.Get().As<ItemWall>(); found && found->isMainWall) return found;
+  }
+  return nullptr;
+}
+
 void ItemWall::CreateFirecracker(Vec3 position) {
-  const ShapeLease made(Firecracker::Create(*this, groups, position));
+  const Ref<ItemWall> mainWall = FindMainWall(groups);
+  const ShapeLease made(Firecracker::Create(mainWall ? *mainWall : *this, groups, position));
   for (const ShapeLease& wall : groups) wall.Get().As<ItemWall>()->firecracker = made;
 }
 

@@ -21,6 +21,8 @@ class PaperPlane final : public Shape {
   void Bind(Binder& bind) override;
   void Init(const ShapeSetup& setup) override;
   void Launch(Ref<Node> parked);
+  /// A cell of the goal that it likes best, or a cube; none when the board has neither.
+  Ref<Slot> GetTargetSlot() { return targets.Pick(); }
 
   Ref<Animator> fire;
   Ref<Node> takeOffPos;
@@ -57,7 +59,7 @@ bool PaperPlane::Use(const Hit&) {
 }
 
 void PaperPlane::Launch(Ref<Node> parked) {
-  const Ref<Slot> target = targets.Pick();
+  const Ref<Slot> target = GetTargetSlot();
   if (!target) return;
   PlaySound("Item_paperPlane_fly");
   parked->SetActive(false);

@@ -11,7 +11,7 @@ class ColoredSoda final : public DockedPile {
 
   int GetCurrentState() const override {
     int state = static_cast<int>(bottles.size());
-    for (const Bottle& bottle : bottles) state |= Util::ColorFlag(bottle.color);
+    for (const SodaData& bottle : bottles) state |= Util::ColorFlag(bottle.num);
     return state;
   }
 
@@ -19,19 +19,28 @@ class ColoredSoda final : public DockedPile {
     const auto bottle = color == 0 ? MixedBottleFor(hit) : PlainBottleFor(hit);
     if (bottle == bottles.end()) return false;
     isChange = true;
-    ani->Play(sodaName);
-    if (color == 0) PlaySound("item_soda1");
-    Take(bottle);
+    if (color == 0) {
+      Play(bottle);
+    } else {
+      PlayDan(bottle);
+    }
     if (bottles.empty()) Remove();
     return true;
   }
 
  private:
-  struct Bottle {
-    int color = 0;
+  /// A bottle still standing.
+  struct SodaData {
+    /// Its colour number, 1 to 5.
+    int num = 0;
+    /// The name of its colour in the names of its effects.
+    std::string color;
     Ref<Node> picture;
   };
-  using Bottles = std::vector<Bottle>;
+  using Bottles = std::vector<SodaData>;
+
+  /// The bottles of a tray are named so, with their numbers from 1.
+  static constexpr std::string_view popsicle_bing = "popsicle_bing";
 
   static constexpr float kSourceMemory = 1;
 
@@ -46,18 +55,26 @@ class ColoredSoda final : public DockedPile {
     score = 1000;
     color = setup.ColorNumber();
 
-    const bool holdsFive = setup.Thick() == 5;
-    sodaName = holdsFive ? "effect_sudashui_kuang" : "effect_sudashui_kuang1";
-    const Ref<Node> soda = holdsFive ? soda5 : soda4;
-    soda->SetActive(true);
-    for (const Ref<Node> picture : soda->Children()) {
-      const int number = color != 0 ? color : static_cast<int>(bottles.size()) + 1;
-      picture->Get<SpriteRenderer>()->SetSprite(fmt::format("soda_bottle_{}", number));
-      bottles.push_back({number, picture});
-    }
+    thick = setup.Thick() == 5 ? 5 : 4;
     // The second ends the use of a prop, which is no move.
     Listen(NOTICE_AWARE_SWITCH_STATE, [this] { isChange = false; });
     Listen(NOTICE_CHANGE_SWALLOW, [this] { isChange = false; });
+  }
+
+  /// The tray of four or five, and its bottles of the tray's colour or of one colour each.
+  void InitWithFile(std::string_view) override {
+    const bool holdsFive = thick == 5;
+    sodaName = holdsFive ? "effect_sudashui_kuang" : "effect_sudashui_kuang1";
+    const Ref<Node> soda = holdsFive ? soda5 : soda4;
+    soda->SetActive(true);
+    bottles.clear();
+    for (int place = 1; place <= thick; ++place) {
+      const Ref<Node> picture = soda->Find(fmt::format("{}{}", popsicle_bing, place));
+      const int number = color != 0 ? color : place;
+      picture->SetActive(true);
+      picture->Get<SpriteRenderer>()->SetSprite(fmt::format("soda_bottle_{}", number));
+      bottles.push_back({number, ColorEffect("", number), picture});
+    }
   }
 
   /// Bottles are left only when the tray has been destroyed without a hit.
@@ -69,7 +86,7 @@ class ColoredSoda final : public DockedPile {
   }
 
   Bottles::iterator MixedBottleFor(const Hit& hit) {
-    if (hit.IsNeighbor() && !isChange) return std::ranges::find(bottles, hit.ColorNumber(), &Bottle::color);
+    if (hit.IsNeighbor() && !isChange) return std::ranges::find(bottles, hit.ColorNumber(), &SodaData::num);
     if (!AcceptsOncePerSource(hit, kSourceMemory)) return bottles.end();
     return bottles.begin() + Random().Int(static_cast<int>(bottles.size()));
   }
@@ -80,9 +97,22 @@ class ColoredSoda final : public DockedPile {
     return accepts ? bottles.end() - 1 : bottles.end();
   }
 
+  /// A bottle of a mixed tray goes.
+  void Play(Bottles::iterator bottle) {
+    ani->Play(sodaName);
+    PlaySound("item_soda1");
+    Take(bottle);
+  }
+
+  /// A bottle of a tray of one colour goes, without a sound.
+  void PlayDan(Bottles::iterator bottle) {
+    ani->Play(sodaName);
+    Take(bottle);
+  }
+
   void Take(Bottles::iterator bottle) {
     bottle->picture->SetActive(false);
-    ShowEffect(ColorEffect("effect_sudashui_", bottle->color), kDebrisTime, bottle->picture->Position());
+    ShowEffect(fmt::format("effect_sudashui_{}", bottle->color), kDebrisTime, bottle->picture->Position());
     bottles.erase(bottle);
     Collect(false);
   }
