@@ -14,12 +14,12 @@ class Noted final : public StateBase {
   Noted(std::string_view name, std::string& log, std::function<void()> onUpdate = {})
       : StateBase(name), log(log), onUpdate(std::move(onUpdate)) {}
 
-  void OnStart() override { Note("start"); }
-  void OnUpdate() override {
+  void OnStart(const StateArgs&) override { Note("start"); }
+  void OnUpdate(const StateArgs&) override {
     Note("update");
     if (onUpdate) onUpdate();
   }
-  void OnEnd() override { Note("end"); }
+  void OnEnd(const StateArgs&) override { Note("end"); }
 
  private:
   void Note(std::string_view hook) {

@@ -3,6 +3,7 @@
 #include "engine/core/assets.h"
 #include "engine/input/input.h"
 #include "engine/render/screen.h"
+#include "engine/solid/solid.h"
 #include "framework/framework.h"
 #include "idle/actors/bus_auto.h"
 #include "idle/actors/truck_auto.h"
@@ -98,6 +99,38 @@ TEST_F(IdleSiteTest, TheLastGroupOfABuildingIsBuiltFirst) {
   const Ref<BuildingSite> site = OnSite<BuildingSite>();
   EXPECT_EQ(site->GetPartAt(0)->Parent()->name, cottage.groups.back().name);
   EXPECT_EQ(site->GetPartAt(IdleDataModel::Instance().PartsCount - 1)->Parent()->name, cottage.groups.front().name);
+}
+
+TEST_F(IdleSiteTest, FinishedPartsAreDrawnMergedAndAGrowingPartDeepensFromItsOwnScale) {
+  EnterSite();
+  const Ref<BuildingSite> site = OnSite<BuildingSite>();
+  const int parts = IdleDataModel::Instance().PartsCount, finished = parts / 2;
+  ASSERT_GT(finished, 1);
+  SendNotification(IDLE_SET_PROGRESS, finished);
+  const Ref<Node> merged = site->GetPartAt(0)->Parent()->Parent()->Find("merged0");
+  ASSERT_TRUE(merged);
+  const std::vector<Ref<Node>> pieces = merged->Children();
+  ASSERT_EQ(std::ssize(pieces), finished);
+  for (int index = 0; index < finished; ++index) {
+    EXPECT_FALSE(site->GetPartAt(index)->IsActiveSelf()) << index;
+    EXPECT_TRUE(pieces[index]->Get<Solid>()) << index;
+  }
+  // Set again, the merged parts stay as they are and nothing is drawn twice.
+  SendNotification(IDLE_SET_PROGRESS, finished);
+  const std::vector<Ref<Node>> beside = merged->Parent()->Children();
+  EXPECT_EQ(std::ranges::count_if(beside, [](Ref<Node> child) { return child->name.starts_with("merged"); }), 1);
+
+  const Ref<Node> growing = site->GetPartAt(finished);
+  growing->SetScale({2, 3, 1});
+  SendNotification(IDLE_PUT_PART, finished, 0.5f);
+  Loop::Run(0.3);
+  EXPECT_TRUE(growing->IsActiveSelf());
+  EXPECT_EQ(growing->Scale(), Vec3(2, 3, 0.5f)) << "only the depth grows, from the part's own";
+
+  for (int i = 0; i < 20; ++i) {
+    const Vec3 anywhere = site->GetBuildPoint();
+    EXPECT_EQ(site->GetBuildPoint(anywhere), anywhere) << "a build point is the nearest to itself";
+  }
 }
 
 TEST_F(IdleSiteTest, EveryWorkerIsSeenJustWhereItWalks) {

@@ -380,5 +380,62 @@ TEST_F(TeamsTest, ALifeSentToAMemberCountsInThePlayersOwnRowOfTheMembers) {
   EXPECT_EQ(helps, "1 ");
 }
 
+TEST_F(TeamsTest, TheFifthLifeFoldsTheRequestAwayAndTheChatEndsInABlankRow) {
+  OpenTeamPage();
+  Run("tap createTab\ntap teamName\ntype Helpers\ntap canCreateBtn\nuntil HallTeamMyTeamView");
+  const Json team = Json::Object({{"team_id", User().Game().GetInt("team", "id")}});
+  std::vector<std::unique_ptr<ServerClient>> mates;
+  for (int userId = 2; userId <= 6; ++userId) {
+    mates.push_back(std::make_unique<ServerClient>(Server(), userId));
+    ASSERT_EQ(mates.back()->Request("team_join", team).GetInt("code"), 0) << userId;
+  }
+  ASSERT_EQ(mates[0]->Request("team_request_lives", team.Clone().Set("type", "help")).GetInt("code"), 0);
+  int helpId = 0;
+  for (const Json& message : mates[0]->Request("chat_get_team_message", team)["message_list"].Items()) {
+    if (message.GetString("type") == "help") helpId = message.GetInt("message_id");
+  }
+  ASSERT_NE(helpId, 0);
+  for (size_t mate = 1; mate < mates.size(); ++mate) {
+    mates[mate]->Request("team_send_lives", team.Clone().Set("help_id", helpId));
+  }
+  SendNotification(NOTICE_TEAM_RELOAD_MESSAGE);
+  Run("until otherHeart 5");
+
+  const Ref<RecyclingList> chat = Driver::Find("chatScrollView")->Get<RecyclingList>();
+  const Ref<Node> bottom = chat->RowNode(chat->Count() - 1);
+  ASSERT_TRUE(bottom);
+  EXPECT_EQ(bottom->Size().y, 150) << "the chat ends in a blank row";
+  EXPECT_TRUE(bottom->Children().empty());
+
+  const int rows = chat->Count();
+  Run("tap otherHeart/helpBtn\nwait 0.1");
+  int hearts = 0;
+  Driver::Find("otherHeart")->FindIf([&](Node& part) {
+    hearts += part.name == "heart" && part.IsActiveSelf();
+    return false;
+  });
+  EXPECT_EQ(hearts, 5);
+  Run("gone otherHeart 1");
+  EXPECT_EQ(chat->Count(), rows - 1) << "the request has left the list";
+}
+
+TEST_F(TeamsTest, AnAnsweredJoinRequestEmptiesItsRowAndStaysInTheListUntilTheNextOne) {
+  OpenTeamPage();
+  Run("tap createTab\ntap teamName\ntype Keepers\ntap teamTypeMore\ntap canCreateBtn\nuntil HallTeamMyTeamView");
+  ServerClient applicant(Server(), 2);
+  ASSERT_EQ(
+      applicant.Request("team_join", Json::Object({{"team_id", User().Game().GetInt("team", "id")}})).GetInt("code"),
+      0);
+  Run("until memberJoin 5");
+  const Ref<RecyclingList> chat = Driver::Find("chatScrollView")->Get<RecyclingList>();
+  const int rows = chat->Count();
+  Server().faults.Add("chat_get_team_message", {.delay = 3, .times = server::Fault::kAlways});
+  Run("tap memberJoin/accept\ngone memberJoin 1");
+  EXPECT_EQ(chat->Count(), rows) << "the request is still in the list";
+  Run("wait 4");
+  EXPECT_EQ(chat->Count(), rows - 1) << "the next list no longer has it";
+  Server().faults.Clear();
+}
+
 }  // namespace
 }  // namespace tovik

@@ -38,6 +38,10 @@ void Solid::Set(const SolidShape& newShape, const Affine& newPlacement, Look new
   fixedPlace.reset();
 }
 
+void Solid::SetAs(const Solid& other) {
+  Set(other.shape, node->World().Inverse() * (other.node->World() * other.placement), other.look);
+}
+
 void Solid::Fix() {
   fixedPlace = node->World() * placement;
   ++fixings;

@@ -27,6 +27,8 @@ class Solid final : public Component {
 
   /// `placement` takes the unit shape into the node's space.
   void Set(const SolidShape& shape, const Affine& placement, Look look);
+  /// Takes the shape and the look of `other`, where that stands in the world now.
+  void SetAs(const Solid& other);
   /// Promises that the solid will mostly be where it is now, or hidden. There it costs little to draw; it may still
   /// move. The next picture after a round of these calls is slow.
   void Fix();

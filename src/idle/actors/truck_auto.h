@@ -7,7 +7,7 @@ namespace tovik {
 /// Brings a new pile. It sends IDLE_CHUNK_START when it has arrived, and leaves after IDLE_CHUNK_CREATED.
 class TruckAuto final : public Vehicle {
  public:
-  TruckAuto() : Vehicle(kAgainstZ) {}
+  TruckAuto();
 
   /// Does nothing unless it is waiting.
   void Transport(int count);
@@ -19,14 +19,16 @@ class TruckAuto final : public Vehicle {
   /// Shows or hides everything on the truck.
   void SetBricks(bool flag);
 
+  /// Bricks still to deliver of the present load.
+  int brickNumber = 0;
+
  private:
   void Bind(Binder& bind) override;
   void OnCreate() override;
-  void OnIdle() override { ResetBrickPosition(); }
-  void OnUnload() override;
-  /// It leaves on IDLE_CHUNK_CREATED alone.
-  bool IsUnloaded() const override { return false; }
+  int Cargo() const override { return brickNumber; }
+  void ClearCargo() override { brickNumber = 0; }
 
+  Ref<Node> bricksNode;
   /// From the bottom up, and where each lies.
   std::vector<Ref<Node>> bricks;
   std::vector<Vec3> initpos;

@@ -4,85 +4,10 @@
 #include "idle/model/idle_notices.h"
 
 namespace tovik {
-namespace {
-
-constexpr Vec3 kIdlePoint{0, -1000, 0};
-
-}  // namespace
-
-class Vehicle::IdleState final : public StateBase {
- public:
-  explicit IdleState(Vehicle& owner) : StateBase(kIdle), owner(owner) {}
-
-  void OnStart() override {
-    owner.node->SetPosition(kIdlePoint);
-    owner.model->SetActive(false);
-    owner.OnIdle();
-  }
-
-  void OnUpdate() override {
-    if (owner.cargo > 0) owner.SwitchState(kRun);
-  }
-
- private:
-  Vehicle& owner;
-};
-
-class Vehicle::RunState final : public StateBase {
- public:
-  explicit RunState(Vehicle& owner) : StateBase(kRun), owner(owner) {}
-
-  void OnStart() override {
-    owner.model->SetActive(true);
-    const bool isInbound = owner.cargo > 0;
-    path = isInbound ? owner.enterPath : owner.exitPath;
-    RegisterListener(IDLE_PATH_EVENT, this, [this, isInbound](const std::string& phase, const std::string& name) {
-      if (phase != PathHelper::kComplete || name != path->Name()) return;
-      // At the site it faces the way it will leave by; gone, it faces the camera's way.
-      owner.node->SetRotation({0, isInbound ? owner.outboundHeading : kAlongZ, 0});
-      owner.SwitchState(isInbound ? kUnload : kIdle);
-    });
-    owner.node->SetParent(path->node);
-    owner.node->SetLocalPosition({});
-    path->Restart();
-    owner.node->SetRotation({0, isInbound ? kAlongX : owner.outboundHeading, 0});
-  }
-
-  void OnEnd() override {
-    RemoveListener(this);
-    if (path) path->Stop();
-  }
-
- private:
-  Vehicle& owner;
-  Ref<PathHelper> path;
-};
-
-class Vehicle::UnloadState final : public StateBase {
- public:
-  explicit UnloadState(Vehicle& owner) : StateBase(kUnload), owner(owner) {}
-
-  void OnStart() override {
-    owner.model->SetActive(true);
-    owner.OnUnload();
-  }
-
-  void OnUpdate() override {
-    if (owner.IsUnloaded()) owner.SwitchState(kRun);
-  }
-
- private:
-  Vehicle& owner;
-};
 
 void Vehicle::Bind(Binder& bind) { bind("model", model); }
 
-void Vehicle::OnCreate() {
-  machine.AddState(std::make_unique<IdleState>(*this));
-  machine.AddState(std::make_unique<RunState>(*this));
-  machine.AddState(std::make_unique<UnloadState>(*this));
-  SwitchState(kIdle);
-}
+void Vehicle::OnDestroy() { machine.Stop(); }
 
 void Vehicle::SwitchState(std::string_view name) {
   currentState = name;
@@ -94,17 +19,44 @@ void Vehicle::SetPath(Ref<PathHelper> enter, Ref<PathHelper> exit) {
   exitPath = exit;
 }
 
-void Vehicle::Order(int count) {
-  cargo = count;
-  if (currentState == kIdle) SwitchState(kRun);
-}
-
 void Vehicle::Park(Ref<Node> garage) {
-  cargo = 0;
+  ClearCargo();
   IsStart = false;
   node->SetParent(garage);
   SwitchState(kIdle);
   SetPath({}, {});
+}
+
+void Vehicle::Hide(Vec3 idlepoint) {
+  node->SetPosition(idlepoint);
+  model->SetActive(false);
+}
+
+Ref<PathHelper> Vehicle::SetOff(bool isInbound) {
+  ShowModel();
+  const Ref<PathHelper> path = isInbound ? enterPath : exitPath;
+  node->SetParent(path->node);
+  node->SetLocalPosition({});
+  path->Restart();
+  node->SetRotation({0, isInbound ? kAlongX : outboundHeading, 0});
+  return path;
+}
+
+void Vehicle::Arrive(bool wasInbound) { node->SetRotation({0, wasInbound ? outboundHeading : kAlongZ, 0}); }
+
+void VehicleRunState::OnStart(const StateArgs&) {
+  const bool isInbound = HasCargo();
+  path = vehicle.SetOff(isInbound);
+  RegisterListener(IDLE_PATH_EVENT, this, [this, isInbound](const std::string& phase, const std::string& name) {
+    if (phase != PathHelper::kComplete || !path || name != path->Name()) return;
+    vehicle.Arrive(isInbound);
+    vehicle.SwitchState(isInbound ? Vehicle::kUnload : Vehicle::kIdle);
+  });
+}
+
+void VehicleRunState::OnEnd(const StateArgs&) {
+  RemoveListener(this);
+  if (path) path->Stop();
 }
 
 }  // namespace tovik

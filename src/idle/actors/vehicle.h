@@ -6,9 +6,8 @@
 
 namespace tovik {
 
-/// What the truck and the bus do alike: wait out of sight, drive in when there is cargo, unload, and drive out. An
-/// order for more workers that comes on the way out is served by the next trip; the truck takes orders only while it
-/// waits.
+/// What the truck and the bus do alike: wait out of sight, drive in when there is cargo, unload, and drive out. Each
+/// has its own three states, which share the steps below.
 class Vehicle : public Component {
  public:
   void SetPath(Ref<PathHelper> enter, Ref<PathHelper> exit);
@@ -19,43 +18,68 @@ class Vehicle : public Component {
 
   /// The state it was last switched to.
   const std::string& CurrentState() const { return currentState; }
+  /// Records the name and enters that state.
+  void SwitchState(std::string_view name);
+
+  static constexpr char kIdle[] = "idle", kRun[] = "run", kUnload[] = "unload";
+  /// Where a vehicle waits, out of sight.
+  static constexpr Vec3 kIdlePoint{0, -1000, 0};
+
+  // The steps that the states of both vehicles take.
+
+  /// Out of sight, hidden.
+  void Hide(Vec3 idlepoint);
+  /// Shows the body, puts it on the road in or out, and sets off. Returns the road.
+  Ref<PathHelper> SetOff(bool isInbound);
+  /// At the end of a road: it faces the way it will leave by, or, gone, the camera's way.
+  void Arrive(bool wasInbound);
+  void ShowModel() { model->SetActive(true); }
 
  protected:
-  static constexpr char kIdle[] = "idle", kRun[] = "run", kUnload[] = "unload";
   /// Headings about the vertical axis.
   static constexpr float kAlongZ = 0, kAlongX = 90, kAgainstZ = 180;
 
   explicit Vehicle(float outboundHeading) : outboundHeading(outboundHeading) {}
 
   void Bind(Binder& bind) override;
-  void OnCreate() override;
-  /// Replaces what is still to be delivered, and sets off if it is waiting.
-  void Order(int count);
+  /// Starts "idle", unless an order came first.
+  void OnFirstFrame() override {
+    if (!machine.GetCurrentState()) SwitchState(kIdle);
+  }
+  void OnDestroy() override;
+  /// What is still to be delivered.
+  virtual int Cargo() const = 0;
+  virtual void ClearCargo() = 0;
 
-  virtual void OnIdle() {}
-  virtual void OnUnload() {}
-  virtual bool IsUnloaded() const { return cargo <= 0; }
-  /// Records the name and enters that state.
-  void SwitchState(std::string_view name);
-
-  int cargo = 0;
+  /// Its three states, made by the subclass in the order "idle", "run", "unload".
+  IdleFSM machine;
+  Ref<PathHelper> enterPath, exitPath;
 
  private:
-  class IdleState;
-  class RunState;
-  class UnloadState;
-
   void OnLateUpdate() override {
     if (IsStart) machine.Update();
   }
-  void OnDestroy() override { machine.Stop(); }
 
-  IdleFSM machine;
-  std::string currentState;
+  std::string currentState = kIdle;
   bool IsStart = false;
   Ref<Node> model;
-  Ref<PathHelper> enterPath, exitPath;
   float outboundHeading;
+};
+
+/// "run" of either vehicle: along the road in while it has cargo, else out; at the road's end it unloads or waits.
+class VehicleRunState : public StateBase {
+ public:
+  explicit VehicleRunState(Vehicle& vehicle) : StateBase(Vehicle::kRun), vehicle(vehicle) {}
+
+  void OnStart(const StateArgs& args) override;
+  void OnEnd(const StateArgs& args) override;
+
+ protected:
+  virtual bool HasCargo() const = 0;
+
+ private:
+  Vehicle& vehicle;
+  Ref<PathHelper> path;
 };
 
 }  // namespace tovik

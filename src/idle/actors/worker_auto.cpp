@@ -11,7 +11,6 @@ using BrickState = IdleDataModel::BrickState;
 using PartEvent = IdleDataModel::PartEvent;
 
 constexpr char kIdle[] = "idle", kRest[] = "rest", kFindBrick[] = "findbrick", kBuild[] = "build";
-constexpr char kWalkAni[] = "walk_wuzhuan", kCarryAni[] = "walk_youzhuan", kIdleAni[] = "idle_wuzhuan";
 
 constexpr float kUnitsPerSpeed = 20, kClimbSpeed = 10, kLongestClimb = 1;
 constexpr float kThere = 0.0001f;
@@ -30,13 +29,13 @@ class WorkerAuto::RestState final : public StateBase {
  public:
   explicit RestState(WorkerAuto& owner) : StateBase(kRest), owner(owner) {}
 
-  void OnStart() override {
+  void OnStart(const StateArgs&) override {
     owner.box->SetActive(false);
     owner.FaceTo(owner.scene->waitPoint);
     owner.PlayWalk();
   }
 
-  void OnUpdate() override {
+  void OnUpdate(const StateArgs&) override {
     if (owner.StepTo(owner.scene->waitPoint)) owner.SwitchState(kIdle);
   }
 
@@ -48,12 +47,12 @@ class WorkerAuto::IdleState final : public StateBase {
  public:
   explicit IdleState(WorkerAuto& owner) : StateBase(kIdle), owner(owner) {}
 
-  void OnStart() override {
+  void OnStart(const StateArgs&) override {
     owner.PlayIdle();
     owner.FaceTo({0, 0, 1});
   }
 
-  void OnUpdate() override {
+  void OnUpdate(const StateArgs&) override {
     if (NeedsBricks() && Model().GetNextBrick()) owner.SwitchState(kFindBrick);
   }
 
@@ -65,7 +64,7 @@ class WorkerAuto::FindBrickState final : public StateBase {
  public:
   explicit FindBrickState(WorkerAuto& owner) : StateBase(kFindBrick), owner(owner) {}
 
-  void OnStart() override {
+  void OnStart(const StateArgs&) override {
     brickId = Model().GetNextBrick().value();
     Model().SetBricks(brickId, BrickState::Reserved);
     owner.box->SetActive(false);
@@ -76,7 +75,7 @@ class WorkerAuto::FindBrickState final : public StateBase {
     owner.PlayWalk();
   }
 
-  void OnUpdate() override {
+  void OnUpdate(const StateArgs&) override {
     if (!isStart) return;
     if (wpindex < waypoints.size()) {
       if (!owner.StepTo(waypoints[wpindex])) return;
@@ -100,7 +99,7 @@ class WorkerAuto::BuildState final : public StateBase {
  public:
   explicit BuildState(WorkerAuto& owner) : StateBase(kBuild), owner(owner) {}
 
-  void OnStart() override {
+  void OnStart(const StateArgs&) override {
     const std::optional<int> part = Model().GetNextParts();
     if (!part) return owner.SwitchState(kRest);
     targetId = *part;
@@ -111,10 +110,10 @@ class WorkerAuto::BuildState final : public StateBase {
     buildPoint = owner.scene->GetBuildPoint(place);
     flyPoint = {buildPoint.x, place.y + kReach, buildPoint.z};
     targetPoint = place - Level(place - buildPoint).Normalized() * kReach + Vec3(0, kReach, 0);
-    Walk(Leg::Approach, buildPoint, kCarryAni);
+    Walk(Leg::Approach, buildPoint, CarryAni);
   }
 
-  void OnUpdate() override {
+  void OnUpdate(const StateArgs&) override {
     if (!owner.ArriveAt(goal)) return;
     motion.Kill();
     switch (leg) {
@@ -122,9 +121,9 @@ class WorkerAuto::BuildState final : public StateBase {
         owner.FaceTo(targetPoint);
         return Climb(Leg::Up, flyPoint);
       case Leg::Up:
-        return Walk(Leg::Across, targetPoint, kCarryAni);
+        return Walk(Leg::Across, targetPoint, CarryAni);
       case Leg::Across:
-        Walk(Leg::Back, flyPoint, kWalkAni);
+        Walk(Leg::Back, flyPoint, WalkAni);
         owner.box->SetActive(false);
         Model().SetParts(targetId, PartEvent::Placed);
         return;
@@ -136,7 +135,7 @@ class WorkerAuto::BuildState final : public StateBase {
     }
   }
 
-  void OnEnd() override { motion.Kill(); }
+  void OnEnd(const StateArgs&) override { motion.Kill(); }
 
  private:
   enum class Leg { Approach, Up, Across, Back, Down };
@@ -148,7 +147,7 @@ class WorkerAuto::BuildState final : public StateBase {
 
   void Climb(Leg next, Vec3 to) {
     const float seconds = std::min(Distance(owner.node->Position(), to) / kClimbSpeed, kLongestClimb);
-    Begin(next, to, kIdleAni, seconds, Ease::OutQuart);
+    Begin(next, to, IdleAni, seconds, Ease::OutQuart);
   }
 
   void Begin(Leg next, Vec3 to, std::string_view clip, float seconds, Ease ease) {
@@ -191,9 +190,9 @@ void WorkerAuto::Release(Ref<BuildingSite> site, int id) {
   SetWorking(true);
 }
 
-void WorkerAuto::PlayIdle() { animator->Play(kIdleAni); }
-void WorkerAuto::PlayWalk() { animator->Play(kWalkAni); }
-void WorkerAuto::PlayCarry() { animator->Play(kCarryAni); }
+void WorkerAuto::PlayIdle() { animator->Play(IdleAni); }
+void WorkerAuto::PlayWalk() { animator->Play(WalkAni); }
+void WorkerAuto::PlayCarry() { animator->Play(CarryAni); }
 
 void WorkerAuto::SwitchState(std::string_view name) {
   currentState = name;

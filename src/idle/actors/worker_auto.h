@@ -24,6 +24,9 @@ class WorkerAuto final : public Component {
   /// How many workers the site had before this one.
   int Id = 0;
 
+  /// The figure's clips, the same for every worker: walking empty-handed, walking with a brick, and standing.
+  static constexpr std::string_view WalkAni = "walk_wuzhuan", CarryAni = "walk_youzhuan", IdleAni = "idle_wuzhuan";
+
  private:
   class IdleState;
   class RestState;

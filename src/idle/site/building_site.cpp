@@ -2,6 +2,7 @@
 
 #include <ranges>
 
+#include "engine/solid/solid.h"
 #include "framework/framework.h"
 #include "idle/actors/bus_auto.h"
 #include "idle/actors/truck_auto.h"
@@ -93,13 +94,20 @@ std::pair<float, float> BuildingSite::InitLevel(const Pack& building) {
   levelmodel = Node::Create("building", node);
   workerNode = Node::Create("waypoint", levelmodel);
   buildPoints = building.NumberedPoints("build_");
-  const Ref<Node> partsNode = Node::Create("parts", levelmodel);
+  partsNode = Node::Create("parts", levelmodel);
+  partsOriScale.clear();
+  mergedParts = 0;
   fireworkPoint = {};
   // The last group is built first.
   for (const Pack::Group& group : std::views::reverse(building.groups)) {
     std::vector<Ref<Node>> parts = InstantiateGroup(group, partsNode)->Children();
     PartsSort(parts);
-    allparts.insert(allparts.end(), parts.begin(), parts.end());
+    for (const Ref<Node> part : parts) {
+      part->SetSiblingIndex(static_cast<int>(&part - parts.data()));
+      allparts.push_back(part);
+      partsOriScale.push_back(part->Scale());
+      part->SetActive(false);
+    }
   }
   float lowest = allparts.empty() ? 0 : std::numeric_limits<float>::max();
   for (const Ref<Node> part : allparts) {
@@ -126,18 +134,54 @@ void BuildingSite::Clear() {
     model->Destroy();
   }
   allparts.clear();
+  partsOriScale.clear();
   allbricks.clear();
-  workerCount = 0;
+  workerComps.clear();
+  mergedParts = 0;
 }
 
 Ref<Node> BuildingSite::GetPartAt(int index) const { return At(allparts, index); }
 
-Vec3 BuildingSite::GetBuildPoint(Vec3 target) const {
-  return std::ranges::min(buildPoints, {}, [&](Vec3 point) { return Distance(point, target); });
+Vec3 BuildingSite::GetBuildPoint(std::optional<Vec3> target) const {
+  if (buildPoints.empty()) return {};
+  if (!target) return CosmeticRandom().Pick(buildPoints);
+  return std::ranges::min(buildPoints, {}, [&](Vec3 point) { return Distance(point, *target); });
 }
 
 void BuildingSite::SetBuildingProgress(int finishedParts) {
-  for (int index = 0; index < std::ssize(allparts); ++index) allparts[index]->SetActive(index < finishedParts);
+  // Merged parts stay merged: a second call adds only those finished since.
+  DoMergeMesh(partsNode, allparts, mergedParts, finishedParts - 1);
+  mergedParts = std::max(mergedParts, std::min(finishedParts, static_cast<int>(allparts.size())));
+  for (int index = std::max(finishedParts, 0); index < std::ssize(allparts); ++index) {
+    if (!allparts[index]->IsActiveSelf()) continue;
+    allparts[index]->SetScale({0, 1, 0});
+    allparts[index]->SetActive(false);
+  }
+}
+
+void BuildingSite::DoMergeMesh(Ref<Node> parent, const std::vector<Ref<Node>>& parts, int first, int last) {
+  last = std::min(last, static_cast<int>(parts.size()) - 1);
+  first = std::max(first, 0);
+  if (last < first) return;
+  std::vector<Ref<Solid>> meshes;
+  for (int index = first; index <= last; ++index) {
+    if (const Ref<Solid> mesh = parts[index]->Get<Solid>()) meshes.push_back(mesh);
+  }
+  const int count = static_cast<int>(meshes.size());
+  const int objects = count > SegSize ? (count + SegSize - 1) / SegSize : 1;
+  for (int object = 0; object < objects; ++object) {
+    // At the world's origin, so that each piece keeps the place its part has in the world.
+    const Ref<Node> merged = Node::Create(fmt::format("merged{}", object), {});
+    merged->SetParentInPlace(parent);
+    for (int index = object * SegSize; index < std::min(count, (object + 1) * SegSize); ++index) {
+      const Ref<Solid> mesh = meshes[index];
+      const Ref<Node> piece = Node::Create(mesh->node->name, merged);
+      const Ref<Solid> copy = piece->Add<Solid>();
+      copy->SetAs(*mesh);
+      copy->Fix();
+      mesh->node->SetActive(false);
+    }
+  }
 }
 
 void BuildingSite::OnPutPart(int index, float fill) {
@@ -145,7 +189,8 @@ void BuildingSite::OnPutPart(int index, float fill) {
   if (!part) return;
   part->SetActive(true);
   tween::Kill(part);
-  tween::Scale(part, {1, 1, fill}, kGrowSeconds);
+  const Vec3 scale = part->Scale();
+  tween::Scale(part, {scale.x, scale.y, fill * partsOriScale.at(index).z}, kGrowSeconds);
 }
 
 void BuildingSite::OnCreateChunk() {
@@ -174,7 +219,21 @@ void BuildingSite::OnChunkArrive(int index) {
 }
 
 void BuildingSite::BringWorkers() {
-  if (const int missing = Model().GetWorkerValue() - workerCount; missing > 0) bus->Transport(missing);
+  std::erase_if(workerComps, [](const Ref<WorkerAuto>& worker) { return !worker; });
+  if (const int missing = Model().GetWorkerValue() - static_cast<int>(workerComps.size()); missing > 0) {
+    CreateWorker(missing);
+  }
+}
+
+void BuildingSite::CreateWorker(int count) { bus->Transport(count); }
+
+Ref<WorkerAuto> BuildingSite::InstantiateWorker() {
+  const Ref<WorkerAuto> worker = workerPrefab.Instantiate(workerNode)->Get<WorkerAuto>();
+  worker->Id = static_cast<int>(workerComps.size());
+  worker->SetScene(this);
+  worker->SetWorking(false);
+  workerComps.push_back(worker);
+  return worker;
 }
 
 void BuildingSite::OnPathEvent(const std::string& phase, const std::string& path) {
@@ -183,11 +242,12 @@ void BuildingSite::OnPathEvent(const std::string& phase, const std::string& path
 }
 
 void BuildingSite::LetWorkerOff() {
-  const Ref<Node> worker = workerPrefab.Instantiate(workerNode);
-  worker->SetPosition(bus->LetOff());
-  worker->Get<WorkerAuto>()->Release(this, workerCount++);
+  if (bus->passengerNumber <= 0) return workertimer.Cancel();
+  const Ref<WorkerAuto> worker = InstantiateWorker();
+  worker->node->SetPosition(bus->LetOff());
+  worker->Release(this, worker->Id);
   // At once, or somebody ordered within the next second would jump off the moving bus.
-  if (bus->PassengerNumber() <= 0) workertimer.Cancel();
+  if (bus->passengerNumber <= 0) workertimer.Cancel();
 }
 
 void BuildingSite::StartFireworks() {

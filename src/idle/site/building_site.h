@@ -7,6 +7,7 @@ namespace tovik {
 
 class BusAuto;
 class TruckAuto;
+class WorkerAuto;
 
 /// What stands and moves on the site while one building is on show. It shows what the model reports: part *i* and
 /// brick *i* of the model are the *i*th of its lists. It calls the truck and the bus, and lets the workers off.
@@ -20,14 +21,20 @@ class BuildingSite final : public Component {
   std::pair<float, float> InitLevel(const Pack& building);
   /// Orders the bus for the workers that are missing.
   void BringWorkers();
+  /// Has the bus bring that many workers; on its way already, it only takes the new number.
+  void CreateWorker(int count);
   void StartFireworks();
   /// Takes everything away but the two vehicles, which wait for the next building.
   void Clear();
 
   /// None outside the list.
   Ref<Node> GetPartAt(int index) const;
-  /// The nearest of the places from which workers go up.
-  Vec3 GetBuildPoint(Vec3 target) const;
+  /// The nearest of the places from which workers go up, the first of equally near ones; without a target, any of
+  /// them.
+  Vec3 GetBuildPoint(std::optional<Vec3> target = {}) const;
+
+  /// The most parts that go into one merged object.
+  static constexpr int SegSize = 2500;
 
   /// Where workers wait, and their way from there to the pile.
   Vec3 waitPoint;
@@ -38,6 +45,11 @@ class BuildingSite final : public Component {
   void OnCreate() override;
 
   void SetBuildingProgress(int finishedParts);
+  /// Draws parts `first` to `last` of `parts` as merged objects under `parent`, of at most `SegSize` parts each, and
+  /// hides the parts themselves.
+  void DoMergeMesh(Ref<Node> parent, const std::vector<Ref<Node>>& parts, int first, int last);
+  /// A worker off the bus, the next of the site's.
+  Ref<WorkerAuto> InstantiateWorker();
   void OnPutPart(int index, float fill);
   void OnCreateChunk();
   void OnChunkStart();
@@ -53,11 +65,15 @@ class BuildingSite final : public Component {
   Ref<Node> garage, effects;
   Template workerPrefab, smokePartPrefab, fireworkPrefab;
 
-  Ref<Node> scenemodel, levelmodel, workerNode;
+  Ref<Node> scenemodel, levelmodel, workerNode, partsNode;
   std::vector<Ref<Node>> allparts, allbricks;
+  /// Each part's scale as the building gives it.
+  std::vector<Vec3> partsOriScale;
+  /// The parts before this one are drawn by merged objects.
+  int mergedParts = 0;
+  std::vector<Ref<WorkerAuto>> workerComps;
   std::vector<Vec3> buildPoints;
   Vec3 fireworkPoint;
-  int workerCount = 0;
   Timer chunktimer, workertimer, fireworkTimer;
 };
 

@@ -9,8 +9,10 @@
 #include "framework/text/filter_sensitive_words.h"
 #include "player/widgets/count_down_timer.h"
 #include "player/words/word.h"
+#include "shell/login/shell_facade.h"
 #include "shell/network/protocol_config.h"
 #include "teams/chat/chat_cell_base.h"
+#include "teams/chat/heart_cells.h"
 #include "teams/shared/team_helper.h"
 
 namespace tovik {
@@ -19,18 +21,33 @@ namespace {
 /// Design units a second.
 constexpr float kScrollSpeed = 5000;
 
-/// The template of the message's row; null for a message that is not shown.
-const char* RowOf(const Json& message) {
+/// Pools made at the start, by kind: the template and how many cells it starts with.
+struct CellPool {
+  ChatCellType kind;
+  const char* path;
+  int count;
+};
+constexpr CellPool kCellPools[] = {{ChatCellType::ownHeart, "chatCells/ownHeart", 1},
+                                   {ChatCellType::ownChat, "chatCells/ownChat", 10},
+                                   {ChatCellType::otherHeart, "chatCells/otherHeart", 10},
+                                   {ChatCellType::otherChat, "chatCells/otherChat", 10},
+                                   {ChatCellType::memberJoin, "chatCells/memberJoin", 1}};
+constexpr float kBottomRowHeight = 150;
+
+/// The kind of cell for the message; `none` for one that is not shown.
+ChatCellType KindOf(const Json& message) {
   const std::string type = message.GetString("type");
   const bool isOwn = message.GetInt("user_info", "user_id") == TeamHelper::OwnUserId();
-  if (type == "text") return isOwn ? "chatCells/ownChat" : "chatCells/otherChat";
-  if (type == "help") return isOwn ? "chatCells/ownHeart" : "chatCells/otherHeart";
-  return type == "request_join_team" ? "chatCells/memberJoin" : nullptr;
+  if (type == "text") return isOwn ? ChatCellType::ownChat : ChatCellType::otherChat;
+  if (type == "help") return isOwn ? ChatCellType::ownHeart : ChatCellType::otherHeart;
+  return type == "request_join_team" ? ChatCellType::memberJoin : ChatCellType::none;
 }
 
 bool IsHidden(const Json& message) {
-  return !RowOf(message) || (!GameSetting::isChat && message.GetString("type") == "text");
+  return KindOf(message) == ChatCellType::none || (!GameSetting::isChat && message.GetString("type") == "text");
 }
+
+bool IsBottomEntry(const Json& entry) { return !entry.IsObject() || entry.Size() == 0; }
 
 void DeleteMessage(const Json& reply) {
   if (reply.GetInt("code") == 0) SendNotification(NOTICE_TEAM_RELOAD_MESSAGE);
@@ -39,6 +56,7 @@ void DeleteMessage(const Json& reply) {
 }  // namespace
 
 TOVIK_COMPONENT(HallTeamChatView);
+TOVIK_COMPONENT(ChatCellControl);
 
 void HallTeamChatView::Bind(Binder& bind) {
   ViewComponent::Bind(bind);
@@ -62,13 +80,19 @@ void HallTeamChatView::Bind(Binder& bind) {
   bind("OnTimeEnd", &HallTeamChatView::UpdateHelpBtn);
 }
 
+void HallTeamChatView::OnCreate() {
+  chatScrollView->SetRowTemplate(
+      Template::Load(fmt::format("{}prefabs/hall_prefabs/team/chatCells", ShellFacade::GetSkinLocation())));
+}
+
+void HallTeamChatView::OnDestroy() {
+  cells.Clear();
+  ViewComponent::OnDestroy();
+}
+
 void HallTeamChatView::Init(const Args& args) {
   ViewComponent::Init(args);
-  chatScrollView->SetRowTemplates(this,
-                                  [this](int index) { return Template::Load(RowOf(chatScrollView->Entry(index))); });
-  chatScrollView->SetFill(this, [this](Ref<Node> row, int) {
-    if (const Ref<ChatCellBase> cell = row->Get<ChatCellBase>(); cell->Shows(arriving)) cell->PopIn();
-  });
+  for (const auto& [kind, path, count] : kCellPools) cells.Add(static_cast<int>(kind), path, count, node);
 
   Listen(ProtocolConfig::NoticeOf("chat_new_message_notice"), &HallTeamChatView::GetTeamMessage);
   Listen(ProtocolConfig::NoticeOf("chat_get_team_message"), &HallTeamChatView::HandleMessage);
@@ -128,31 +152,31 @@ void HallTeamChatView::HandleMessage(const Json& reply) {
   }
   std::erase_if(list_chatview, IsHidden);
   Request("profile_status");
+  list_chatview.push_back(Json::Object());
   isNeedRefresh = true;
   if (node->IsActiveInHierarchy()) AnalyticMessage();
 }
 
 void HallTeamChatView::AnalyticMessage() {
   isNeedRefresh = false;
-  const bool hasNews = std::exchange(isAddNewChat, false) && !isFirstLoad && !list_chatview.empty();
-  arriving = hasNews ? list_chatview.back() : Json();
-  chatScrollView->Setup(Json::ArrayOf(list_chatview));
   if (isFirstLoad) {
     // Rows rebuilt from the end: the scroll to the last entry has no way left to go.
+    chatScrollView->Setup(Json::ArrayOf(list_chatview));
     chatScrollView->ScrollToEnd();
     ScrollToLastEntry();
+    isAddNewChat = false;
+    return;
   }
-  if (hasNews) ScrollToNewest();
+  chatScrollView->Setup(Json::ArrayOf(list_chatview));
+  if (!isAddNewChat) return;
+  // The newest row pops in also when the scroll only brings it into sight.
+  After(ScrollToLastEntry(), [this] { isAddNewChat = false; });
 }
 
 float HallTeamChatView::ScrollToLastEntry() {
   const float seconds = (chatScrollView->MaxOffset().y - chatScrollView->Offset().y) / kScrollSpeed;
   chatScrollView->ScrollToEnd(seconds);
   return seconds;
-}
-
-void HallTeamChatView::ScrollToNewest() {
-  After(ScrollToLastEntry(), [this] { arriving = {}; });
 }
 
 void HallTeamChatView::LocalDeleteMessage(const Json& message) {
@@ -169,5 +193,26 @@ void HallTeamChatView::ChatContentFinishEvent() {
 }
 
 void HallTeamChatView::OnClickChatBtn() { TeamHelper::ShowTip("Tips_chat_disable"); }
+
+void ChatCellControl::ScrollCell(int index) {
+  tween.Kill();
+  tween = {};
+  node->SetScale(1);
+  if (!chatView) chatView = node->GetInParents<HallTeamChatView>();
+  if (!chatView) return;
+  const std::vector<Json>& entries = chatView->Entries();
+  if (index < 0 || index >= std::ssize(entries) || IsBottomEntry(entries[index])) {
+    SetRowHeight(kBottomRowHeight);
+    return RecycleCur();
+  }
+  const Json& entry = entries[index];
+  const Ref<ChatCellBase> cell = Hold(KindOf(entry));
+  if (!cell) return;
+  if (const auto request = cell->node->Get<OtherHeartCell>()) request->parent = this;
+  cell->SetInformation(entry, false);
+  SetRowHeight(cell->PreferredHeight());
+  cell->SetActive(true);
+  if (chatView->IsAddNewChat() && index == std::ssize(entries) - 2) cell->PopIn();
+}
 
 }  // namespace tovik

@@ -106,7 +106,7 @@ void HallTeamChatView::HandleHelp(const Json& reply, const Json& request, Vec3 b
   request.Ensure("help_info").Set("help_num", progress).Set("have_help", true);
   RewardHelp(button);
   if (IsReleased()) return;
-  if (const Ref<OtherHeartCell> cell = CellOf(request)) cell->SetInformation();
+  if (const Ref<OtherHeartCell> cell = CellOf(request)) cell->SetInformation(request, false);
   if (progress < MaxHelp) return;
   After(kCollapseDelay, [this, request] {
     const Ref<OtherHeartCell> cell = CellOf(request);
@@ -122,7 +122,8 @@ Json HallTeamChatView::Current(const Json& request) const {
 
 Ref<OtherHeartCell> HallTeamChatView::CellOf(const Json& request) const {
   for (const Ref<Node> row : chatScrollView->VisibleRows()) {
-    if (const Ref<OtherHeartCell> cell = row->Get<OtherHeartCell>(); cell && cell->Shows(request)) return cell;
+    if (const Ref<OtherHeartCell> cell = row->GetInChildren<OtherHeartCell>(); cell && cell->Shows(request))
+      return cell;
   }
   return {};
 }

@@ -17,11 +17,12 @@ TOVIK_COMPONENT(OwnHeartCell);
 TOVIK_COMPONENT(OtherHeartCell);
 
 void OwnHeartCell::Bind(Binder& bind) {
+  ChatCellBase::Bind(bind);
   bind("nameLabel", nameLabel);
   bind.All("heart", heart);
 }
 
-void OwnHeartCell::SetInformation() {
+void OwnHeartCell::Fill() {
   nameLabel->SetText(data.GetString("user_info", "name"));
   ShowHearts(data.GetInt("help_info", "help_num"));
 }
@@ -38,25 +39,28 @@ void OtherHeartCell::Bind(Binder& bind) {
   bind("OnClickHelpGrayBtn", &OtherHeartCell::OnClickHelpGrayBtn);
 }
 
-void OtherHeartCell::SetInformation() {
-  OwnHeartCell::SetInformation();
-  node->SetHeight(kRequestHeight);
+void OtherHeartCell::Fill() {
+  OwnHeartCell::Fill();
+  layout->SetHeight(kRequestHeight);
   const bool hasHelped = data.GetBool("help_info", "have_help");
   helpBtn->SetActive(!hasHelped);
   helpBtnGray->SetActive(hasHelped);
 }
 
 void OtherHeartCell::Collapse() {
-  ShowHearts(0);
-  const auto resize = [this](float height) {
-    node->SetHeight(height);
-    node->GetInParents<RecyclingList>()->RemeasureRow(Index());
+  const Ref<ChatCellControl> row = parent;
+  if (!row) return;
+  const auto resize = [this, row](float height) {
+    layout->SetHeight(height);
+    row->node->SetHeight(height);
+    if (const Ref<RecyclingList> list = row->node->GetInParents<RecyclingList>()) list->RemeasureRow(row->Index());
   };
-  tween::Sequence()
-      .SetTarget(node)
-      .Append(tween::Scale(node, 0, kCollapseSeconds))
-      .Join(tween::Value(node->Size().y, 0, kCollapseSeconds, this, resize))
-      .OnComplete(kNoOwner, [message = data] { SendNotification(NOTICE_TEAM_DEL_CHAT_MESSAGE, message); });
+  row->tween = tween::Sequence()
+                   .SetTarget(row->node)
+                   .Append(tween::Scale(row->node, 0, kCollapseSeconds))
+                   .Join(tween::Value(PreferredHeight(), 0, kCollapseSeconds, this, resize))
+                   .OnComplete(kNoOwner, [message = data] { SendNotification(NOTICE_TEAM_DEL_CHAT_MESSAGE, message); });
+  ShowHearts(0);
 }
 
 void OtherHeartCell::OnClickHelpBtn() { node->GetInParents<HallTeamChatView>()->SendLife(data, helpBtn->Position()); }

@@ -7,11 +7,13 @@
 
 namespace tovik {
 
+class ChatCellControl;
+
 /// A request for lives, with a heart for each that it has received. By itself, the player's own request.
 class OwnHeartCell : public ChatCellBase {
  protected:
   void Bind(Binder& bind) override;
-  void SetInformation() override;
+  void Fill() override;
   void ShowHearts(int count);
 
  private:
@@ -22,20 +24,20 @@ class OwnHeartCell : public ChatCellBase {
 /// Another member's request, with the button that sends a life.
 class OtherHeartCell final : public OwnHeartCell {
  public:
-  /// Also after the record has been edited.
-  void SetInformation() override;
   /// Shrinks the row away and has the chat drop its message.
   void Collapse();
+
+  /// The row that holds the cell.
+  Ref<ChatCellControl> parent;
 
   /// The request's id, which a life is sent to.
   int helpId() const { return data.GetInt("help_info", "id"); }
   /// The lives received so far, as kept in the shared record.
   int nowProgress() const { return data.GetInt("help_info", "help_num"); }
-  /// The list's row that holds the cell: the cell's own node.
-  Ref<Node> parent() const { return node; }
 
  private:
   void Bind(Binder& bind) override;
+  void Fill() override;
   void OnClickHelpBtn();
   void OnClickHelpGrayBtn();
 

@@ -102,6 +102,7 @@ void HallLeaderBoardView::OnClickTogglesBtn(LeaderType type) {
   const Ref<Toggle> tab = toggles.at(static_cast<int>(type));
   tab->SetOn(true);
   TeamHelper::PlayTabPress(tab->node);
+  TeamHelper::ShowTabLooks(toggles, tab);
   boardsPage->SetActive(type != LeaderType::friends);
   friendsPage->SetActive(type == LeaderType::friends);
   type == LeaderType::friends ? ShowFriends() : OnChangeArea(isWorld);

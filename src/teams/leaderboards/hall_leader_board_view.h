@@ -15,6 +15,17 @@ namespace tovik {
 /// Also the index of its tab.
 enum class LeaderType { player, team, friends };
 
+/// The keys of the boards, in replies, in the save and in the template.
+namespace ViewType {
+inline constexpr char UserAll[] = "user_all";
+inline constexpr char UserLocation[] = "user_location";
+inline constexpr char TeamAll[] = "team_all";
+inline constexpr char TeamLocation[] = "team_location";
+inline constexpr char FriendAll[] = "friend_all";
+/// Kept for the friends of a linked social account, which no board shows.
+inline constexpr char FriendFK[] = "friend_FK";
+}  // namespace ViewType
+
 /// The hall's page of the best players and teams, in the world and nearby. A board shows at once from the save, and is
 /// asked for again when it is opened after its list has grown old.
 class HallLeaderBoardView final : public ViewComponent {
@@ -55,11 +66,11 @@ class HallLeaderBoardView final : public ViewComponent {
   void OnClickHeadBtn();
 
   /// Of each type the world's board comes first. Nothing asks for the friends' board.
-  std::array<Board, 5> boards{{{"user_all", "top_user_all", LeaderType::player},
-                               {"user_location", "top_user_location", LeaderType::player},
-                               {"team_all", "top_team_all", LeaderType::team},
-                               {"team_location", "top_team_location", LeaderType::team},
-                               {"friend_all", "friend_all", LeaderType::friends}}};
+  std::array<Board, 5> boards{{{ViewType::UserAll, "top_user_all", LeaderType::player},
+                               {ViewType::UserLocation, "top_user_location", LeaderType::player},
+                               {ViewType::TeamAll, "top_team_all", LeaderType::team},
+                               {ViewType::TeamLocation, "top_team_location", LeaderType::team},
+                               {ViewType::FriendAll, "friend_all", LeaderType::friends}}};
   LeaderType leaderType = LeaderType::player;
   bool isWorld = true;
 

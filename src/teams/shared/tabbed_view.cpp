@@ -15,6 +15,7 @@ void TabbedView::OnFirstFrame() { OnClickChangePage(0); }
 
 void TabbedView::OnClickChangePage(int index) {
   TeamHelper::PlayTabPress(toggles.at(index)->node);
+  TeamHelper::ShowTabLooks(toggles, toggles.at(index));
   for (int page = 0; page < std::ssize(pages); ++page) pages[page]->SetActive(page == index);
 }
 

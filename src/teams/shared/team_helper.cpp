@@ -57,4 +57,14 @@ void PlayTabPress(Ref<Node> tab) {
   for (const float scale : {0.9f, 1.1f, 1.f}) press.Append(tween::Scale(tab, scale, kTabStepSeconds));
 }
 
+void ShowTabLooks(const std::vector<Ref<Toggle>>& tabs, Ref<Toggle> chosen) {
+  const std::vector<Ref<Node>> parts = chosen->node->Children();
+  if (parts.empty() || parts.front()->name != "tab_chat1") return;
+  for (const Ref<Toggle> tab : tabs) {
+    const bool isOn = tab == chosen || tab->IsOn();
+    if (const Ref<Node> on = tab->node->FindDeep("tab_chat")) on->SetActive(isOn);
+    if (const Ref<Node> off = tab->node->FindDeep("tab_chat1")) off->SetActive(!isOn);
+  }
+}
+
 }  // namespace tovik::TeamHelper

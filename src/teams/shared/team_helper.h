@@ -2,9 +2,11 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/animation/tween.h"
 #include "engine/core/json.h"
+#include "engine/ui/toggle.h"
 
 /// What the screens of teams, chat and leaderboards share.
 namespace tovik::TeamHelper {
@@ -42,5 +44,7 @@ void ShowTip(std::string_view wordKey);
 /// At the height of a world point.
 void ShowTipAt(std::string_view wordKey, Vec3 point);
 void PlayTabPress(Ref<Node> tab);
+/// Where the tabs have the looks "tab_chat" (on) and "tab_chat1" (off), shows each tab's own.
+void ShowTabLooks(const std::vector<Ref<Toggle>>& tabs, Ref<Toggle> chosen);
 
 }  // namespace tovik::TeamHelper
