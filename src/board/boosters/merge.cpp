@@ -33,12 +33,12 @@ int BoosterBitFor(const Shape& cube) {
   return isLesson ? kHorizontalRocket : cube.groupType;
 }
 
-/// The light that follows each cube into the target, behind it.
+/// The light that follows each cube into the target, behind the cubes that slide in the same layer.
 Ref<Node> MakeGlow(const Slot& cell) {
   const Ref<Node> glow = Node::Create("CubeGlow");
   const Ref<SpriteRenderer> picture = glow->Add<SpriteRenderer>();
   picture->SetSprite("CubeGlow");
-  picture->SetSortingOrder(cell.shape->ZIndex() - 1);
+  picture->SetSortingOrder(-1);
   glow->SetParent(cell.node->Parent());
   glow->SetPosition(cell.Position());
   glow->SetScale(1);
@@ -47,7 +47,8 @@ Ref<Node> MakeGlow(const Slot& cell) {
 }
 
 void PopUp(Ref<Shape> booster) {
-  booster->sprite->node->SetLayer(RenderLayer::Chip);
+  // An item is drawn as one, in the layer of its node.
+  booster->SetAllChildLayer(RenderLayer::Chip);
   // The picture and not the item, whose tweens end when it starts to fall.
   const Ref<Node> picture = booster->shapeNode;
   tween::Sequence()
@@ -55,7 +56,7 @@ void PopUp(Ref<Shape> booster) {
       .Append(tween::Scale(picture, 2.5f, 0.1f))
       .Append(tween::Scale(picture, 0.7f, 0.15f).SetEase(Ease::InOutCubic))
       .Append(tween::Scale(picture, 1.f, 0.1f).SetEase(Ease::OutBack))
-      .OnComplete(booster, [booster] { booster->sprite->node->SetLayer({}); });
+      .OnComplete(booster, [booster] { booster->node->SetLayer({}); });
   booster->PlayMixEffect(true);
 }
 
@@ -108,7 +109,7 @@ void Slot::MixShape(Ref<Slot> targetSlot, const Slots&, SharedHolds stopped) {
   const Ref<Node> glow = MakeGlow(*this);
   GetMixAction(targetSlot, glow).OnComplete(glow, [glow] { glow->Destroy(); });
   cube->node->SetSiblingIndex(kSlidingSiblingIndex);
-  cube->sprite->node->SetLayer(RenderLayer::Item);
+  cube->SetAllChildLayer(RenderLayer::Item);
   GetMixAction(targetSlot, cube->node);
   // On the cell's own clock, so that the falls restart even if the cube is taken away on its way.
   tween::Sequence()
@@ -116,7 +117,7 @@ void Slot::MixShape(Ref<Slot> targetSlot, const Slots&, SharedHolds stopped) {
       .OnComplete(this,
                   [cell = Ref<Slot>(this), targetSlot, boosterBit, reserved, stopped, sliding = ShapeLease(cube)] {
                     AcceptsFallInside(*reserved);
-                    if (sliding) sliding->sprite->node->SetLayer({});
+                    if (sliding) sliding->node->SetLayer({});
                     if (cell != targetSlot) {
                       if (sliding) LevelManager::TryUseShape(cell, {HitKind::MIX});
                       return;
