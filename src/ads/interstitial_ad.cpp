@@ -34,9 +34,13 @@ InterstitialAd::Outcome InterstitialAd::Play(Owner owner) const {
     answer();
   });
   RegisterListener(NOTICE_VEXRA_INTERSTITIAL_CLOSE, owner,
-                   [answer, end, name = closeWindow.empty() ? window : closeWindow] {
+                   [answer, end, close = onClose, name = closeWindow.empty() ? window : closeWindow] {
                      end();
-                     BIClientLog::PLAY_INSERT_CLOSE(name);
+                     if (close) {
+                       close();
+                     } else {
+                       BIClientLog::PLAY_INSERT_CLOSE(name);
+                     }
                      answer();
                    });
   return Outcome::Playing;

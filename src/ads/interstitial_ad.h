@@ -17,6 +17,8 @@ struct InterstitialAd {
   /// With each answer of the service, which gives several for one advertisement, until its close or failure. Only
   /// while the owner exists.
   Action onAnswer;
+  /// Runs at its close, in place of the record of its closing, before `onAnswer`. Only while the owner exists.
+  Action onClose;
 
   Outcome Play(Owner owner) const;
 };

@@ -64,6 +64,16 @@ class UnityFacade : public NoticeListener {
     });
   }
   static void RunToEmptyScene(Action onLoaded = {}) { ViewFactory::RunToEmptyScene(std::move(onLoaded)); }
+
+  /// The name that the facade was made with; the base makes no use of it.
+  const std::string& FacadeKey() const { return facadeKey; }
+
+ protected:
+  UnityFacade() = default;
+  explicit UnityFacade(std::string key) : facadeKey(std::move(key)) {}
+
+ private:
+  std::string facadeKey;
 };
 
 }  // namespace tovik

@@ -15,6 +15,12 @@ inline constexpr float BaseWidth = 720, BaseHeight = 1280;
 /// The camera of the running scene, which its facade sets; none once that scene has gone.
 inline Ref<Component> CurrentCamera;
 
+/// The cameras through which a level's board, its tutorial's overlay and its bars are seen. One camera sees them all
+/// here, so each is `CurrentCamera`, and a point carried from one to another stays where it is.
+inline Ref<Component> HinderCamera() { return CurrentCamera; }
+inline Ref<Component> MaxCamera() { return CurrentCamera; }
+inline Ref<Component> UICamera() { return CurrentCamera; }
+
 /// Width over height.
 float Aspect();
 /// The view never turns.

@@ -15,7 +15,7 @@ void ViewHelper::AddDict(Ref<BaseWindow> window) {
 void ViewHelper::RemoveWindow(Ref<BaseWindow> window) { std::erase(windows, window); }
 
 void ViewHelper::Clear() {
-  UICanvas = nullptr;
+  UICanvas = GuideCanvas = nullptr;
   for (const Ref<BaseWindow> window : std::exchange(windows, {})) {
     if (window) window->node->Destroy();
   }

@@ -12,6 +12,8 @@ namespace tovik {
 class ViewHelper {
  public:
   static inline Ref<Node> UICanvas;
+  /// The canvas of a level's tutorial; none outside a level.
+  static inline Ref<Node> GuideCanvas;
 
   /// The first window registered for a class stays.
   static void AddDict(Ref<BaseWindow> window);

@@ -7,6 +7,8 @@
 #include "level_screens/win/win_sequence.h"
 #include "player/document/user_info_model.h"
 #include "player/hall_facade/hall_facade.h"
+#include "rules/board/fall_manager.h"
+#include "rules/board/level_manager.h"
 #include "rules/constants/item_tables.h"
 #include "rules/level/level_loader.h"
 #include "shell/login/shell_facade.h"
@@ -49,6 +51,8 @@ class DebugPanel final : public ViewComponent {
   void OnClickAniTool() { aniTool->OnClickClose(); }
 
   void LoadLevel(int level);
+  /// Gives the items of the board back to their pools and empties it, before another level is built.
+  void RecycleAllCubes();
 
   /// The panel stays open from level to level.
   static inline bool DebugEnabled = false;
@@ -102,9 +106,21 @@ void DebugPanel::LoadLevel(int level) {
   UserInfoModel& user = UserInfoModel::Instance();
   if (level != user.currentLevel() && !LevelLoader::ShippedLevelData(level)) return;
   user.Server().Set("currentLevel", level);
+  RecycleAllCubes();
   SwitchSceneData request = game->enterData;
   request.type = LoadingType::none;
   HallFacade::EnterGame(request);
+}
+
+void DebugPanel::RecycleAllCubes() {
+  game->DisableUpGroup();
+  for (const Ref<Slot> cell : LevelManager::slots) {
+    if (cell->shape && cell->shape->canRecycle) cell->RemoveShape();
+  }
+  const std::vector<Ref<Node>> children = game->ballRoot->Children();
+  for (auto child = children.rbegin(); child != children.rend(); ++child) (*child)->Destroy();
+  LevelManager::Clear();
+  FallManager::Clear();
 }
 
 void DebugPanel::OnClickItemOK() {

@@ -19,6 +19,7 @@ void Furnish(Ref<GameLevelScene> scene, const SwitchSceneData& enterData) {
   ResourceManager::PreloadCommonSounds(ResourceManager::Sounds::Game);
   if (!ResourceManager::Preload()) return;
   ViewHelper::UICanvas = scene->canvas;
+  ViewHelper::GuideCanvas = scene->guide;
   CameraHelper::CurrentCamera = Camera::InUse();
   GameFacade::InstanceScene = scene;
   LevelPlay::running = scene;

@@ -14,6 +14,7 @@ class GameFacade final : public UnityFacade {
  public:
   /// None outside a level, and from `BackHall` on. `LevelPlay::running` is the same.
   static inline Ref<GameLevelScene> InstanceScene;
+  static constexpr std::string_view kFacadeKey = "Dudur";
 
   /// The facade of the level, made on first use. `BackHall` lets it go, so that the next level has a new one.
   static GameFacade& Instance();
@@ -26,7 +27,7 @@ class GameFacade final : public UnityFacade {
   static void BackHall();
 
  private:
-  GameFacade() = default;
+  GameFacade() : UnityFacade(std::string(kFacadeKey)) {}
 
   static inline std::unique_ptr<GameFacade> _instance;
 };

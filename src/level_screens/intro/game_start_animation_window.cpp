@@ -131,19 +131,24 @@ void GameStartAnimationWindow::OnClickAdsBtn() {
   if (isClickAd) return;
   isClickAd = RewardedAd{.window = kAdWindow,
                          .placement = Placement(),
-                         .onReward =
-                             [this] {
-                               StartPlay(std::map<int, int>{{kMovesProp, addMovesCount}});
-                             },
-                         .onSkip =
-                             [] {
-                               StartPlay();
-                               BIClientLog::PLAY_AD_FAIL(kAdWindow);
-                             },
-                         .onFail = [] { StartPlay(); },
+                         .onReward = [this] { OnPlayAdSuccess(); },
+                         .onSkip = [this] { OnPlayAdClose(); },
+                         .onFail = [this] { OnPlayAdFail(); },
                          .toastsOnFail = false}
                   .Play(this);
   BIClientLog::REWARD_AD_BUTTON_CLICK("start_animation_ClickAD", "0");
+}
+
+void GameStartAnimationWindow::OnPlayAdSuccess() { StartPlay(std::map<int, int>{{kMovesProp, addMovesCount}}); }
+
+void GameStartAnimationWindow::OnPlayAdFail() {
+  // The video has recorded its failure.
+  StartPlay();
+}
+
+void GameStartAnimationWindow::OnPlayAdClose() {
+  StartPlay();
+  BIClientLog::PLAY_AD_FAIL(kAdWindow);
 }
 
 }  // namespace tovik

@@ -35,6 +35,10 @@ class GameStartAnimationWindow final : public ViewComponent {
   void Halt();
   void OnClickCloseBtn();
   void OnClickAdsBtn();
+  /// The video's answers: watched, failed, closed early. Each starts play at once, the first with the extra moves.
+  void OnPlayAdSuccess();
+  void OnPlayAdFail();
+  void OnPlayAdClose();
 
   static inline Ref<GameStartAnimationWindow> instance;
 

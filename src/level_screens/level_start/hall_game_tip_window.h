@@ -75,10 +75,20 @@ class HallGameTipWindow : public BaseWindow {
   void OnClickAdsBtn();
   void ShowAdReward();
   void OnClickCloseBtn();
-  std::string BIName() const { return isFailWindow ? "pupop_fail" : "pupop_start_booster"; }
+  /// The window's names in analytics: its own, of the main level's and the past day's video offers, and of a press of
+  /// either offer.
+  struct BINames {
+    std::string_view window, mainAd, sideAd, clickAd, sideClickAd;
+  };
+  static constexpr BINames kStartNames{"pupop_start_booster", "pupop_start_booster_Main", "pupop_start_booster_30D",
+                                       "pupop_start_booster_ClickAD", "pupop_start_booster_30D_ClickAD"};
+  static constexpr BINames kFailNames{"pupop_fail", "pupop_fail_Main", "pupop_fail_30D", "pupop_fail_ClickAD",
+                                      "pupop_fail_30D_ClickAD"};
+  const BINames& Names() const { return isFailWindow ? kFailNames : kStartNames; }
+  std::string BIName() const { return std::string(Names().window); }
   /// Of a side level's advertisement, and of the main levels' one.
-  std::string SideBIName() const { return isFailWindow ? "pupop_fail_30D" : "pupop_start_booster_30D"; }
-  std::string MainBIName() const { return isFailWindow ? "pupop_fail_Main" : "pupop_start_booster_Main"; }
+  std::string SideBIName() const { return std::string(Names().sideAd); }
+  std::string MainBIName() const { return std::string(Names().mainAd); }
 
   std::vector<Ref<StartBooster>> boosterNodes;
   Ref<Canvas> icon_item, selectboosters;

@@ -137,7 +137,7 @@ void HallGameTipWindow::OnClickAdsBtn() {
              .log = isSideLevel || isFailWindow ? AdRewardLog::Success : AdRewardLog::Received,
              .logName = name}
       .Play(this);
-  BIClientLog::REWARD_AD_BUTTON_CLICK(name + "_ClickAD", openTime);
+  BIClientLog::REWARD_AD_BUTTON_CLICK(isSideLevel ? Names().sideClickAd : Names().clickAd, openTime);
 }
 
 void HallGameTipWindow::ShowAdReward() {

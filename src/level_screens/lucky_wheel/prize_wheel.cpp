@@ -46,7 +46,8 @@ void PrizeWheel::Fill(const std::vector<PropInfo>& prizes) {
   }
   ani->SetSpeed(startSpeed);
   ani->Play("UIeffect_luckyspin_constant");
-  LoopSound("luckyspin_normal_speed");
+  endIndex = -1;
+  ReplaceNowSound("luckyspin_normal_speed", true);
   blinking.Cancel();
   isSingle = true;
   blinking = Every(lightChangeTime, [this] { Blink(); });
@@ -68,23 +69,23 @@ void PrizeWheel::Blink() {
 void PrizeWheel::Spin(Action onStopped) {
   onRotateAniFinish = std::move(onStopped);
   tween::Value(ani->Speed(), maxSpeed, speedChangeTime, this, [this](float speed) { ani->SetSpeed(speed); });
-  LoopSound("");
-  GameSetting::PlayEffect("luckyspin_high_speed");
-  After(speedChangeTime, [this] { LoopSound("luckyspin_fast_speed"); });
+  ReplaceNowSound("luckyspin_high_speed", false);
+  After(speedChangeTime, [this] { ReplaceNowSound("luckyspin_fast_speed", true); });
   After(speedChangeTime + duration, [this] { SlowDown(); });
 }
 
 void PrizeWheel::SlowDown() {
-  const int ending = Random().Int(kStopClips);
-  LoopSound("");
-  GameSetting::PlayEffect(ending == kStopClips - 1 ? "luckyspin_low_speed1" : "luckyspin_low_speed2");
+  endIndex = Random().Int(kStopClips);
+  ReplaceNowSound(endIndex == kStopClips - 1 ? "luckyspin_low_speed1" : "luckyspin_low_speed2", false);
   // Each ending begins where a turn does.
-  ani->Queue(fmt::format("UIeffect_luckyspin_end{}", ending));
+  ani->Queue(fmt::format("UIeffect_luckyspin_end{}", endIndex));
 }
 
-void PrizeWheel::LoopSound(std::string_view name) {
+void PrizeWheel::ReplaceNowSound(std::string_view name, bool loop) {
   bgMusic->Stop();
-  if (!name.empty() && GameSetting::isEffect) bgMusic->Play(fmt::format("Skin1/loopSounds/{}", name));
+  if (name.empty()) return;
+  if (!loop) return GameSetting::PlayEffect(name);
+  if (GameSetting::isEffect) bgMusic->Play(fmt::format("Skin1/loopSounds/{}", name));
 }
 
 }  // namespace tovik

@@ -21,8 +21,8 @@ class PrizeWheel final : public Component {
   void ShowPrize(size_t place, const PropInfo& prize);
   void Blink();
   void SlowDown();
-  /// Ends the loop that is playing, and starts this one unless it is empty.
-  void LoopSound(std::string_view name);
+  /// Ends the loop that is playing, and then plays this sound once or starts it as the loop; an empty name only ends.
+  void ReplaceNowSound(std::string_view name, bool loop);
 
   Ref<Animator> ani;
   Ref<AudioSource> bgMusic;
@@ -32,6 +32,8 @@ class PrizeWheel final : public Component {
   Action onRotateAniFinish;
   Timer blinking;
   bool isSingle = true;
+  /// Which of the stop animations ends the spin; -1 while it turns.
+  int endIndex = -1;
 };
 
 }  // namespace tovik

@@ -29,6 +29,9 @@ void GameSaleMovesWindow::Bind(Binder& bind) {
   bind("priceText1", priceText1);
   bind("offerBtn/price", priceText2);
   bind("PlayOnBtn/price", coinPrice);
+  bind("stakes", CollectAndCrownObj);
+  bind("panelCollect", CollectObj);
+  bind("panelCrown", CrownObj);
   bind("OnClickOfferBtn", &GameSaleMovesWindow::OnClickOfferBtn);
   bind("OnClickPlayOnBtn", &GameSaleMovesWindow::OnClickPlayOnBtn);
   bind("OnClickCloseBtn", &GameSaleMovesWindow::OnClickCloseBtn);
@@ -106,6 +109,7 @@ void GameSaleMovesWindow::OnClickCloseBtn() {
 
 void GameSaleMovesWindow::ShowWarnWindow() {
   WarnOfLosses();
+  CollectAndCrownObj->SetActive(IsWarn);
   ReportFirstExitPress(CoinPrice());
   BIClientLog::LEVEL_OUTOFMOVES_SALE_CLICK(IsWarn ? "closeBtn_crown" : "closeBtn_moves");
 }

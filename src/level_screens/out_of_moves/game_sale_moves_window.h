@@ -31,6 +31,8 @@ class GameSaleMovesWindow final : public OutOfMovesWindow {
   /// The price before the discount, and the real one.
   Ref<Text> priceText1, priceText2;
   Ref<Text> coinPrice;
+  /// The row of what an exit costs, and in it the tips of the daily challenge and of the crown streak.
+  Ref<Node> CollectAndCrownObj, CollectObj, CrownObj;
   Json productQuery;
   /// The last button pressed was the offer's.
   bool isOffer = false;

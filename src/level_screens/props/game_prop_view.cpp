@@ -7,6 +7,7 @@
 #include "framework/constants/notices/play.h"
 #include "level_screens/bottom_bar/jitter.h"
 #include "level_screens/level_scene/board_taps.h"
+#include "level_screens/props/prop_stock.h"
 #include "level_screens/props/prop_strikes.h"
 #include "player/words/word.h"
 #include "rules/goals/collection_manager.h"
@@ -62,11 +63,16 @@ void GamePropView::Arm(int index) {
 void GamePropView::SetNowProp(int index) {
   const LevelProp& prop = kLevelProps.at(index);
   nowProp = static_cast<LevelProp::Index>(index);
+  SetFreeItem(index);
   ShowPanel(true);
   for (int i = 0; i < std::ssize(props); ++i) props[i]->SetActive(i == index);
   topIcon->SetSprite(fmt::format("prop_{}", prop.key));
   topBigTipLabel->SetText(Word::GetWord(fmt::format("Tap_prop_{}_title", prop.wordStem)));
   topSmallTipLabel->SetText(Word::GetWord(fmt::format("Tap_prop_{}_stn", prop.wordStem)));
+}
+
+void GamePropView::SetFreeItem(int index) {
+  if (index >= 0 && index < std::ssize(props)) props[index]->GetInChildren<PropStock>()->SetFreeItem();
 }
 
 void GamePropView::PlayAni() {

@@ -23,6 +23,10 @@ class GamePropView final : public ViewComponent {
   bool CanUseOn(Ref<Slot> slot) const;
   /// The tutorial hides the panel, and so the way to cancel, while it explains the prop itself.
   void ShowPanel(bool shown) { panel->SetActive(shown); }
+  /// The badge of a running free period of the prop of that index, with its countdown, or the owned count.
+  void SetFreeItem(int index);
+  /// The hammer's confirmation asks nothing more of the view: the tap on a cell is the confirmation.
+  void OnClickHummerOK() {}
 
  private:
   void Bind(Binder& bind) override;

@@ -151,7 +151,10 @@ void GameSuccessWindow::LightStar(int slot) {
   star->onEvent.Add(this,
                     [slot](const ClipEvent&) { GameSetting::PlayEffect(fmt::format("ui_popup_star{}", slot + 1)); });
   star->SetActive(true);
+  star->Play(UIeffect_SettlementBox_star3_Hash);
 }
+
+void GameSuccessWindow::PlayStarAni(int starCount) { LightStar(starCount - 1); }
 
 void GameSuccessWindow::CheckMianAdCanShow(int starCount) {
   if (starCount >= kAllStars || !VexraController::Instance().CheckCanShowAD(MainSuccessWindow)) return;
@@ -169,7 +172,7 @@ void GameSuccessWindow::OnClickAdsBtn() {
 
 void GameSuccessWindow::AddExtraStar() {
   mainAdObj->SetActive(false);
-  const int slot = Result().star++;
+  const int stars = ++Result().star;
   if (Result().gainStar != -1) {
     ++Result().gainStar;
     const Json chest = UserInfoModel::Instance().Server().Ensure("hallBoxData");
@@ -177,7 +180,7 @@ void GameSuccessWindow::AddExtraStar() {
     UserInfoModel::Instance().Save();
   }
   Request("level_set_star");
-  After(kExtraStarDelay, [this, slot] { LightStar(slot); });
+  After(kExtraStarDelay, [this, stars] { PlayStarAni(stars); });
 }
 
 void GameSuccessWindow::OnClickContinueBtn() {

@@ -46,6 +46,8 @@ class GameSuccessWindow : public BaseWindow {
   void SetFinishState();
   void SetNowStarCount(int count);
   void LightStar(int slot);
+  /// Lights the star that an advertisement has added to the result's `starCount` stars.
+  void PlayStarAni(int starCount);
   void CheckMianAdCanShow(int starCount);
   void OnClickAdsBtn();
   void AddExtraStar();
@@ -54,6 +56,9 @@ class GameSuccessWindow : public BaseWindow {
   /// At the bottom, once the content shows.
   void TryShowBannerAd();
   void TryShowRedpaperTip();
+
+  /// The clip by which a star drops into its place.
+  static constexpr std::string_view UIeffect_SettlementBox_star3_Hash = "UIeffect_SettlementBox_star3";
 
   Names names;
   Ref<Node> bgImage, content, cheer, startTrans, midTrans, mainAdObj;

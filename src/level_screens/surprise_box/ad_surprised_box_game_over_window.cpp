@@ -31,6 +31,8 @@ class ADSurprisedBoxGameOverWindow final : public BaseWindow {
 
   Ref<Text> textCountBtn;
   Ref<Node> patrnt, adRewardBtn, RewardBtn;
+  /// The box's name and the cheer at its opening; the second shows.
+  std::vector<Ref<Node>> titleObjs;
   PropInfo reward;
   int multiple = 2;
   bool isad = false;
@@ -44,11 +46,13 @@ void ADSurprisedBoxGameOverWindow::Bind(Binder& bind) {
   bind("patrnt", patrnt);
   bind("adRewardBtn", adRewardBtn);
   bind("RewardBtn", RewardBtn);
+  bind.Children("titleObjs", titleObjs);
   bind("OnADClick", &ADSurprisedBoxGameOverWindow::OnADClick);
   bind("OnClaimRewardsBtn", &ADSurprisedBoxGameOverWindow::OnClaimRewardsBtn);
 }
 
 void ADSurprisedBoxGameOverWindow::OnShow(const Args&) {
+  for (size_t i = 0; i < titleObjs.size(); ++i) titleObjs[i]->SetActive(i == 1);
   AdsConfigModel& ads = GetModel<AdsConfigModel>();
   ads.AddIncentiveUseTime(SurpriseBox::Placement());
   // Without a table the last box's reward comes again.

@@ -26,6 +26,7 @@ namespace {
 constexpr int kFirstLevelThatCostsALife = 20;
 /// Opens the success window when no advertisement did, and otherwise tells it again to show its content.
 constexpr float kSecondCall = 0.2f;
+constexpr char kInsertWindow[] = "GameFinishAutoPlay";
 
 }  // namespace
 
@@ -87,8 +88,12 @@ void FinishRecord::Publish(LastGameData result) {
   if (GameSetting::isEffect) GameSetting::fadeOutClip();
 }
 
+void FinishRecord::OnPlayAdClose() { BIClientLog::PLAY_INSERT_CLOSE(kInsertWindow); }
+
 void FinishRecord::PlayInsertVideo() {
-  const InterstitialAd ad{.placement = KvConst::ADBtnPos::MainSuccesInsert, .window = "GameFinishAutoPlay"};
+  const InterstitialAd ad{.placement = KvConst::ADBtnPos::MainSuccesInsert, .window = kInsertWindow, .onClose = [this] {
+                            OnPlayAdClose();
+                          }};
   WinSequence& sequence = Game().Topic<WinSequence>();
   if (ad.Play(this) != InterstitialAd::Outcome::NotDue) sequence.TryPopSuccessWindow(false);
   After(kSecondCall, [&sequence] { sequence.TryPopSuccessWindow(false); });

@@ -19,6 +19,8 @@ class FinishRecord final : public LevelTopic {
   /// Completes the result with what main and side levels share.
   void Publish(LastGameData result);
   void PlayInsertVideo();
+  /// The interstitial before the success window has closed.
+  void OnPlayAdClose();
 
   bool isEnd = false;
 };
