@@ -38,6 +38,8 @@ class GameLastFiveADMoves final : public BaseWindow {
 
   Tween Shrink() { return tween::Scale(content, 0.f, kHideTime).SetEase(Ease::InBack); }
   void OnADClick();
+  void OnPlayAdSuccess();
+  void OnPlayAdFail();
   void OnAdClose();
   void OncloseBtnClick();
 
@@ -101,13 +103,20 @@ void GameLastFiveADMoves::OnADClick() {
   isAdPlay = RewardedAd{.window = kBIName,
                         .onReward =
                             [this] {
-                              isCompleted = true;
+                              OnPlayAdSuccess();
                               OnAdClose();
                             },
                         .onSkip = [this] { OnAdClose(); },
-                        .onFail = [this] { Close(); }}
+                        .onFail = [this] { OnPlayAdFail(); }}
                  .Play(this);
   BIClientLog::REWARD_AD_BUTTON_CLICK(kBIName, openTime);
+}
+
+void GameLastFiveADMoves::OnPlayAdSuccess() { isCompleted = true; }
+
+void GameLastFiveADMoves::OnPlayAdFail() {
+  // The video has shown its toast and recorded its failure.
+  Close();
 }
 
 void GameLastFiveADMoves::OnAdClose() {

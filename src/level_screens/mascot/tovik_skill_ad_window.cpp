@@ -2,8 +2,10 @@
 #include "ads/rewarded_ad.h"
 #include "framework/constants/ad_codes.h"
 #include "framework/constants/notices/skill.h"
+#include "framework/facade/unity_facade.h"
 #include "framework/framework.h"
 #include "player/document/user_info_model.h"
+#include "player/words/word.h"
 
 namespace tovik {
 
@@ -31,12 +33,28 @@ class TovikSkillAdWindow final : public BaseWindow {
   }
 
   void OnClickAdBtn() {
-    const auto throwBomb = [this] {
-      SendNotification(NOTICE_TOVIK_SKILL_PLAY_AD_SUCCESS);
-      Close();
-    };
-    RewardedAd{.window = Window, .placement = KvConst::ADBtnPos::MainTovikSkill, .onReward = throwBomb}.Play(this);
+    // A video that cannot start shows the same toast and record as one that fails.
+    RewardedAd{.window = Window,
+               .placement = KvConst::ADBtnPos::MainTovikSkill,
+               .onReward = [this] { OnPlayAdSuccess(); },
+               .onFail = [this] { OnPlayAdFail(); },
+               .log = AdRewardLog::None,
+               .reportsFail = false}
+        .Play(this);
     BIClientLog::REWARD_AD_BUTTON_CLICK(ButtonName(), openTime);
+  }
+
+  /// The window stays open.
+  void OnPlayAdFail() {
+    BIClientLog::PLAY_AD_FAIL(Window, "");
+    ShowToast(Word::GetWord("Tips_ads_failed"));
+  }
+
+  void OnPlayAdSuccess() {
+    BIClientLog::PLAY_AD_SUCCESS(Window, BICounts{}, "");
+    SendNotification(NOTICE_TOVIK_SKILL_PLAY_AD_SUCCESS);
+    BIClientLog::PLAY_REWARD_RECEIVED(Window, "");
+    Close();
   }
 
   void OnClickCloseWindow() {
