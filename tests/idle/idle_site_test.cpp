@@ -78,15 +78,15 @@ TEST_F(IdleSiteTest, AFailedPackSaysWhyAndAPictureHangsFromItsCorner) {
   };
   for (const auto& [url, reason] : packs) {
     std::optional<std::string> why;
-    AssetLoader::LoadAssetBundle(
+    AssetLoader::Instance().LoadAssetBundle(
         url, Pack::Kind::Surroundings, owner, [](const Pack&) {}, [&](std::string text) { why = std::move(text); });
     ASSERT_TRUE(Loop::RunUntil([&] { return why.has_value(); }, 5)) << url;
     EXPECT_THAT(*why, testing::HasSubstr(reason)) << url;
   }
 
   Sprite picture;
-  AssetLoader::LoadImage(IdleDataModel::Instance().GetLevelConfig(1)->imgurl, owner,
-                         [&](Sprite loaded) { picture = loaded; });
+  AssetLoader::Instance().LoadImage(IdleDataModel::Instance().GetLevelConfig(1)->imgurl, owner,
+                                    [&](Sprite loaded) { picture = loaded; });
   ASSERT_TRUE(Loop::RunUntil([&] { return bool(picture); }, 5));
   EXPECT_EQ(picture.Pivot(), Vec2(0, 0));
   owner->Destroy();

@@ -37,7 +37,7 @@ void IdleFacade::ShowLevel(int levelid, Callback<> finish) {
   IdleDataModel::Instance().PrepareLevel(levelid);
   IdleDataModel::Instance().OnShow();
   const Ref<IdleMainScene> scene = instanceScene;
-  scene->wait = AssetLoader::PreloadAssetBundle("", scene, [scene, finish = std::move(finish)] {
+  scene->wait = AssetLoader::Instance().PreloadAssetBundle("", scene, [scene, finish = std::move(finish)] {
     scene->Init(Callback<>(scene, [scene, finish] {
       finish();
       scene->StartIdle();

@@ -31,7 +31,8 @@ void IdleGalleryCell::SetContent(const IdleLevelGroup& group) {
   for (const IdleLevelConfig& level : group.levels) {
     Instantiate<IdleGalleryLevelCell>("idle_gallery_level_cell", levelLayout)->SetData(level);
   }
-  AssetLoader::LoadImage(group.imgurl, this, [this](const Sprite& picture) { img_flag->SetSprite(picture); });
+  AssetLoader::Instance().LoadImage(group.imgurl, this,
+                                    [this](const Sprite& picture) { img_flag->SetSprite(picture); });
   const int ongoing = IdleDataModel::Instance().InBuildingLevel;
   std::ranges::count(group.levels, ongoing, &IdleLevelConfig::levelid) > 0 ? Expand() : Fold();
 }

@@ -39,7 +39,7 @@ void IdleGalleryLevelCell::SetData(const IdleLevelConfig& level) {
   if (state != State::Locked) {
     text_lod->SetText(progress >= 1 ? Word::GetWord("Finished") : IdleDataModel::ConvertPercent(progress));
   }
-  AssetLoader::LoadImage(level.imgurl, this, [this](const Sprite& picture) {
+  AssetLoader::Instance().LoadImage(level.imgurl, this, [this](const Sprite& picture) {
     img_level->SetSprite(picture);
     img_highlight->SetSprite(picture);
   });

@@ -34,7 +34,7 @@ IdleDataModel::IdleDataModel() {
 
 void IdleDataModel::Init() {
   Config = {};
-  localConfigJson = AssetLoader::LoadJsonFile("Configs/IdleConfig");
+  localConfigJson = AssetLoader::Instance().LoadJsonFile("Configs/IdleConfig");
   // A new save takes its coins from the shipped document, and a save's building in progress comes from its buildings.
   ApplyConfig(localConfigJson);
   LoadLocalData();

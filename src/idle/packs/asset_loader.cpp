@@ -73,6 +73,11 @@ Sprite DecodePicture(std::string_view bytes, std::string& error) {
 
 }  // namespace
 
+AssetLoader& AssetLoader::Instance() {
+  static AssetLoader loader;
+  return loader;
+}
+
 Timer AssetLoader::PreloadAssetBundle(std::string_view, Owner owner, Action finish) {
   return Timer::RegisterOnComplete(kPreloadSeconds, owner, std::move(finish));
 }

@@ -104,7 +104,8 @@ void IdleMainScene::LoadPack(std::string_view url, Pack::Kind kind, std::functio
       if (asked == showing) action(pack...);
     };
   };
-  AssetLoader::LoadAssetBundle(url, kind, this, unlessOutdated(std::move(prepare)), unlessOutdated(std::move(failed)));
+  AssetLoader::Instance().LoadAssetBundle(url, kind, this, unlessOutdated(std::move(prepare)),
+                                          unlessOutdated(std::move(failed)));
 }
 
 void IdleMainScene::InitComplete() {
