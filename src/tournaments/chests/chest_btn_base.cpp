@@ -1,10 +1,17 @@
 #include "tournaments/chests/chest_btn_base.h"
 
 #include "ads/analytics/bi_client_log.h"
+#include "engine/ui/canvas.h"
 #include "framework/constants/notices/guide.h"
 #include "framework/framework.h"
 
 namespace tovik {
+namespace {
+
+constexpr int kGuideSortingOrder = 1;
+
+}  // namespace
+
 void ChestBtnBase::Bind(Binder& bind) {
   ViewComponent::Bind(bind);
   bind("nodeAnim", nodeAnim);
@@ -25,10 +32,15 @@ void ChestBtnBase::PlayReadyLoop(ReadyLoop how) {
   how == ReadyLoop::Queue ? ske->Queue(loop, looping) : ske->Play(loop, looping);
 }
 
-void ChestBtnBase::ShowGuide(std::string_view key) { PopupWindow("HallGuideWindow", {std::string(key), node}); }
+void ChestBtnBase::ShowGuide(std::string_view key) {
+  // Over the guide's dark mask.
+  node->GetOrAdd<Canvas>()->SetSortingOrder(kGuideSortingOrder);
+  PopupWindow("HallGuideWindow", {std::string(key), node});
+}
 
 void ChestBtnBase::NoteTap(std::string_view biName) {
   BIClientLog::HALL_BTN_CLICK(biName);
+  if (const Ref<Canvas> raised = node->Get<Canvas>()) raised->SetSortingOrder({});
   SendNotification(NOTICE_GUIDE_FINISH);
 }
 
