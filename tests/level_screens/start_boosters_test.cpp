@@ -57,22 +57,25 @@ TEST_F(StartBoostersTest, TheCrownsComeFirstAndOnlyTheChosenArePaid) {
 }
 
 TEST_F(StartBoostersTest, TheChosenBoosterComesOnceWhateverWasGranted) {
+  // In a tutorial level granted boosters alone leave the chosen one in the stock.
   const struct {
     std::map<int, int> grant;
     int rockets, moves;
-  } cases[] = {{{}, 0, 30},
-               {{{Id::MOVES, 3}}, 0, 33},
-               {{{Id::ROCKET, 2}, {Id::HAMMER, 1}}, 2, 30},
-               {{{Id::MOVES, 2}, {Id::ROCKET, 3}}, 3, 32}};
+    bool comesInTutorial;
+  } cases[] = {{{}, 0, 30, true},
+               {{{Id::MOVES, 3}}, 0, 33, true},
+               {{{Id::ROCKET, 2}, {Id::HAMMER, 1}}, 2, 30, false},
+               {{{Id::MOVES, 2}, {Id::ROCKET, 3}}, 3, 32, true}};
   for (const std::string tutorial : {"", "guide\n"}) {
     Start(tutorial + kCubes);
-    for (const auto& [grant, rockets, moves] : cases) {
+    for (const auto& [grant, rockets, moves, comesInTutorial] : cases) {
       SCOPED_TRACE(fmt::format("{}{} rockets, {} moves", tutorial, rockets, moves));
       PropHelper::ChangePropCount(Id::BOMB, 1);
       Enter({Id::BOMB}, 7, grant);
       Settle();
-      EXPECT_EQ(OnBoard(), (Counts{rockets, 1, 0}));
-      EXPECT_EQ(Paid(), (Counts{0, 1, 0}));
+      const int bombs = tutorial.empty() || comesInTutorial ? 1 : 0;
+      EXPECT_EQ(OnBoard(), (Counts{rockets, bombs, 0}));
+      EXPECT_EQ(Paid(), (Counts{0, bombs, 0}));
       Loop::Run(2);
       EXPECT_EQ(Game().moveCount, moves);
       EXPECT_FALSE(HallFacade::beforeData);

@@ -69,17 +69,18 @@ void StartBoosters::UseAdProp() {
 }
 
 void StartBoosters::GrantInTutorial(int moves, const std::vector<int>& boosters) {
+  // Granted moves bring the chosen boosters with them; granted boosters alone leave the chosen ones in the stock.
   if (moves > 0) {
     MoveCounter& counter = Game().Topic<MoveCounter>();
     const auto show = [&counter](float value) { counter.MoveText()->SetText(std::to_string(static_cast<int>(value))); };
     tween::Value(Game().moveCount, Game().moveCount + moves, kCountUpTime, this, show).SetEase(Ease::Linear);
     counter.UpdateMoves(moves, true);
+    UseBooster();
   }
   for (const int booster : boosters) {
     const Ref<Slot> cell = LevelManager::GetRandomNormalCubeInMap();
     if (cell) Game().Topic<BoosterPlacer>().ChangeShape(cell, booster, false);
   }
-  UseBooster();
 }
 
 std::optional<float> StartBoosters::FlyIn(const std::vector<int>& boosters) {
