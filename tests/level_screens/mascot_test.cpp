@@ -105,6 +105,15 @@ TEST_F(LevelMascot, InAMainLevelTheBombCostsAnAdvertisementAndIsOfferedUnaskedOn
   driver.Run("until adBtn 1");
 }
 
+TEST_F(LevelMascot, TheLastMoveThatFillsTheMeterOffersTheBombByItsButtonBesideTheOutOfMovesWindow) {
+  StartMain("moves 1\ngoals crate=2\ncolors r\n| c1 # # c1 # r r r r");
+  Move(5, 0);
+  driver.Run("until GameNoMovesWindow 3");
+  EXPECT_FALSE(IsWindowOpen("TovikSkillAdWindow"));
+  EXPECT_FALSE(GetModelData(ModelName::kUserInfo).GetBool("game", "tovikSkillHasShow"));
+  driver.Run("until adBtn 1");
+}
+
 TEST_F(LevelMascot, ItWorriesFailsRecoversAndCheers) {
   Start("moves 4\ngoals crate=1\ncolors r\n| r r # c1", 5);
   const auto expectMood = [](std::string_view clip) {

@@ -31,7 +31,7 @@ void Firecracker::Bind(Binder& bind) {
 
 Ref<Firecracker> Firecracker::Create(const CollectItem& mainWall, std::vector<ShapeLease> walls, Vec3 position) {
   const Ref<Firecracker> made =
-      Pools::Spawn(ShapeFactory::ItemTemplate("Firecracker"), mainWall.node->Parent())->Get<Firecracker>();
+      Pools::Spawn(ShapeFactory::GetPrefab("Firecracker"), mainWall.node->Parent())->Get<Firecracker>();
   made->Prepare({0, {}});
   made->canRecycle = false;
   made->Capacity = mainWall.Capacity;

@@ -27,7 +27,7 @@ TOVIK_COMPONENT(TovikBombSquare);
 
 Ref<TovikBomb> TovikBomb::Create(Const::TovikSkillType type) {
   const auto name = type == Const::TovikSkillType::SQUARE_3 ? "TovikBombSquare" : "TovikBombDiamond";
-  return Pools::Spawn(ShapeFactory::ItemTemplate(name))->Get<TovikBomb>();
+  return Pools::Spawn(ShapeFactory::GetPrefab(name))->Get<TovikBomb>();
 }
 
 Slots TovikBomb::GetDudurSlots(Ref<Slot> centre) const { return LevelManager::GetDiamondAroundSlots(centre, 2); }

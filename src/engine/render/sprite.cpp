@@ -1,5 +1,8 @@
 #include "engine/render/sprite.h"
 
+#include <unordered_map>
+#include <unordered_set>
+
 #include <algorithm>
 #include <atomic>
 
@@ -136,6 +139,28 @@ std::optional<Bitmap> Sprite::ReadPixels() const {
 }
 
 std::vector<std::string> Sprite::AllPaths() { return Library::Instance().paths; }
+
+int Sprite::UnloadUnused() {
+  Library& library = Library::Instance();
+  // What the library itself holds of each sprite: its entry, and each path by which it was found. A sprite held more
+  // often than that is held by the game.
+  std::unordered_map<const Data*, std::pair<long, long>> holds;
+  for (const std::string& path : library.paths) {
+    if (const Sprite* sprite = library.index.Find(path)) holds[sprite->data.get()] = {sprite->data.use_count(), 1};
+  }
+  for (const auto& [path, sprite] : library.found) ++holds[sprite.data.get()].second;
+  std::unordered_set<const Texture*> used;
+  for (const auto& [data, count] : holds) {
+    if (count.first > count.second) used.insert(data->texture.get());
+  }
+  int freed = 0;
+  for (const auto& [name, page] : library.pages) {
+    if (used.contains(page.get())) continue;
+    page->Forget();
+    ++freed;
+  }
+  return freed;
+}
 
 void ParseValue(std::string_view text, Sprite& sprite) { sprite = Sprite::Load(text); }
 

@@ -38,6 +38,9 @@ class Sprite {
   static Sprite Painted(int width, int height, WorkGroup& group, std::function<Bitmap(int top, int bottom)> paint,
                         int strips = 1);
   static std::vector<std::string> AllPaths();
+  /// Lets go of the pixels of every atlas page of which no sprite is held outside the library; a page is loaded again
+  /// when one of its sprites is next drawn. Gives the number of pages let go.
+  static int UnloadUnused();
 
   explicit operator bool() const { return data != nullptr; }
   bool operator==(const Sprite&) const = default;

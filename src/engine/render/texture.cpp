@@ -50,6 +50,14 @@ void Texture::FreeDropped() {
   for (SDL_Texture* handle : std::exchange(Dropped(), {})) SDL_DestroyTexture(handle);
 }
 
+void Texture::Forget() {
+  if (assetPath.empty()) return;
+  for (SDL_Texture*& handle : handles) {
+    if (handle) Dropped().push_back(std::exchange(handle, nullptr));
+  }
+  decoded.reset();
+}
+
 std::optional<Bitmap> Texture::ReadPixels() const {
   return assetPath.empty() ? bitmap : Bitmap::Decode(Assets::Read(assetPath).value_or(""), kMaxAssetSide);
 }

@@ -35,6 +35,8 @@ class Texture {
 
   /// Frees what dropped textures left on the device, which they cannot do themselves while the process is ending.
   static void FreeDropped();
+  /// Lets go of the pixels of an asset, on the device and off it; it is loaded again when it is next drawn.
+  void Forget();
 
  private:
   SDL_Texture* Upload(SDL_Renderer* device, bool grey);

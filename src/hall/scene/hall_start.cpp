@@ -22,7 +22,8 @@ constexpr std::string_view kPreloadedWindows[] = {
 
 void Furnish(Ref<HallMainScene> scene, const Callback<>& finish) {
   LevelLoader::LoadLevel();
-  ResourceManager::PreloadCommonSounds(ResourceManager::Sounds::Hall);
+  ResourceManager::PreLoadAllNormalRes(ResourceManager::PreLoadLevelDiffTip(), "Skin2/");
+  ResourceManager::PreloadCommonSounds(ResourceManager::hallCommonSound());
   ViewHelper::UICanvas = Scene::Find("Canvas");
   CameraHelper::CurrentCamera = Camera::InUse();
   HallFacade::instanceScene = scene;

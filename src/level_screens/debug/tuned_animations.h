@@ -4,13 +4,11 @@
 #include <string_view>
 #include <vector>
 
+#include "rules/constants/collect_ani_config.h"
+
 namespace tovik {
 
-/// An entry of a tuning dictionary: its key, and the value the animations read.
-struct TunedValue {
-  std::string_view key;
-  float* value = nullptr;
-};
+using TunedValue = Const::CollectAniConfig::Tuned;
 
 struct TunedAnimation {
   std::string_view group, name;

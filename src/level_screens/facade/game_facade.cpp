@@ -16,15 +16,18 @@ namespace {
 constexpr float kSettleTime = 0.2f;
 
 void Furnish(Ref<GameLevelScene> scene, const SwitchSceneData& enterData) {
-  ResourceManager::PreloadCommonSounds(ResourceManager::Sounds::Game);
-  if (!ResourceManager::Preload()) return;
-  ViewHelper::UICanvas = scene->canvas;
-  ViewHelper::GuideCanvas = scene->guide;
-  CameraHelper::CurrentCamera = Camera::InUse();
-  GameFacade::InstanceScene = scene;
-  LevelPlay::running = scene;
-  scene->Init(enterData);
-  scene->SetActive(true);
+  ResourceManager::PreloadCommonSounds(ResourceManager::gameCommonSound());
+  ResourceManager::Preload("game", [&] {
+    // A level that failed to load leaves the one held before; with none held there is nothing to play.
+    if (ResourceManager::level.GetWidth() == 0) return;
+    ViewHelper::UICanvas = scene->canvas;
+    ViewHelper::GuideCanvas = scene->guide;
+    CameraHelper::CurrentCamera = Camera::InUse();
+    GameFacade::InstanceScene = scene;
+    LevelPlay::running = scene;
+    scene->Init(enterData);
+    scene->SetActive(true);
+  });
 }
 
 }  // namespace

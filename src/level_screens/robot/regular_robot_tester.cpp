@@ -2,8 +2,10 @@
 
 #include "engine/storage/data_folder.h"
 #include "engine/ui/text.h"
+#include "level_screens/facade/game_facade.h"
 #include "level_screens/info_view/game_info_view.h"
 #include "level_screens/level_scene/board_taps.h"
+#include "level_screens/level_scene/game_level_scene.h"
 #include "player/document/user_info_model.h"
 #include "player/hall_facade/hall_facade.h"
 #include "player/words/word.h"
@@ -49,6 +51,11 @@ void EnterNextGame() {
 TOVIK_COMPONENT(RegularRobotTester);
 
 bool RegularRobotTester::IsRunning() { return series.has_value(); }
+
+Ref<RegularRobotTester> RegularRobotTester::Instance() {
+  if (!GameFacade::InstanceScene) return nullptr;
+  return GameFacade::InstanceScene->node->Get<RegularRobotTester>();
+}
 
 void RegularRobotTester::ChangeRobotStatus() {
   if (series) return Stop();

@@ -10,6 +10,8 @@ namespace tovik {
 class RegularRobotTester final : public LevelTopic {
  public:
   static bool IsRunning();
+  /// The robot of the level scene that is running; none outside a level.
+  static Ref<RegularRobotTester> Instance();
   /// Switching it on starts the level anew; switching it off leaves the running game to the player.
   void ChangeRobotStatus();
   /// Takes the level that is starting as one of its games: the same draws every time, and no windows.

@@ -22,7 +22,7 @@ class RobotHelper {
   }
 
  private:
-  static RegularRobotTester& Robot() { return GameFacade::InstanceScene->Topic<RegularRobotTester>(); }
+  static RegularRobotTester& Robot() { return *RegularRobotTester::Instance(); }
 };
 
 }  // namespace tovik

@@ -51,7 +51,7 @@ void HallFacade::UpdateEvents(const Json& data) {
 void HallFacade::Init() {
   HallFacade& facade = Instance();
   GameSetting::init();
-  ResourcePreloader::PreloadCommonSounds(ResourcePreloader::Sounds::Common);
+  ResourcePreloader::PreloadCommonSounds(ResourcePreloader::commonSound());
   modelDic = {{typeid(UserInfoModel), std::string(UserInfoModel::kName)},
               {typeid(ActivityInfoModel), std::string(ActivityInfoModel::kName)},
               {typeid(GameRunningData), std::string(GameRunningData::kName)}};

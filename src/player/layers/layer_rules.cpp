@@ -145,8 +145,9 @@ void LayerConfigModel::HandelNewPackageData(const Json& packData) {
   newPackage.url = address && address->IsWeb() ? link : "";
   newPackage.maxCount = packData.GetInt("pupop_up");
   if (!newPackage.isOpen) return;
-  Util_DownloadZip::DownLoadImage(packData.GetString("pic_url"),
-                                  {kNoOwner, [this](Sprite picture) { newPackage.sprite = std::move(picture); }});
+  // The offer's picture is drawn 640 by 700; without it the offer shows no picture.
+  Util_DownloadZip::DownLoadImage(packData.GetString("pic_url"), 640, 700,
+                                  {kNoOwner, [this](Sprite picture) { newPackage.sprite = std::move(picture); }}, {});
 }
 
 }  // namespace tovik

@@ -110,6 +110,9 @@ void PersonalInfoModel::MergeEntry(const std::string& key, const Json& offered, 
   DownLoadSprite(key, isFrame);
 }
 
+/// Avatars and frames are asked for at this size.
+constexpr int kPictureSide = 100;
+
 void PersonalInfoModel::DownLoadSprite(const std::string& key, bool isFrame) {
   const Json entry = GetValue(CatalogueName(isFrame), key);
   const std::string file = CatalogueName(isFrame) + key;
@@ -118,7 +121,7 @@ void PersonalInfoModel::DownLoadSprite(const std::string& key, bool isFrame) {
     downloaded[file] = std::move(sprite);
     entry.Set("download", true);
   };
-  Util_DownloadZip::DownLoadImage(entry.GetString("url"), {kNoOwner, keep}, file);
+  Util_DownloadZip::DownLoadImage(entry.GetString("url"), kPictureSide, kPictureSide, {kNoOwner, keep}, {}, file);
 }
 
 }  // namespace tovik

@@ -70,6 +70,8 @@ class FallManager final : public Component {
   static MoveHold CollectUseItem(Ref<Slot> cell, std::string_view reason);
   /// Lets go of the cell's hold before it is destroyed.
   static void RemoveUseItem(MoveHold& hold) { hold.Release(); }
+  /// An item that has been used keeps nothing in use of its own: its cell's hold, taken above, is what counts.
+  static void SetItemUsed(Ref<Shape>) {}
 
   /// The move goes on while a touched thing is held. When the last of any kind goes, the items that act once in a move
   /// wake.

@@ -77,7 +77,11 @@ void DifficultyScoreHelper::OnGameStart() {
   const Json block = Block();
   UpdateDifficultyConfig(block);
   UpdateDayDiffConfig(block);
+  SetDifficultScore();
+}
 
+void DifficultyScoreHelper::SetDifficultScore() {
+  const Json block = Block();
   const int forFailures = GetDiffScoreByLevelFail(block);
   const int forTime = GetDiffScoreByDay(block);
   const int forReturning = GetDiffScoreByRecur(block);

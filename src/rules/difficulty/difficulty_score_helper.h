@@ -10,6 +10,9 @@ class DifficultyScoreHelper {
  public:
   /// When a main level is entered from a start window: updates the score and sets `Const::DIFFLEVEL`.
   static void OnGameStart();
+  /// Adds the points of this start, for failures, for time without a win and for a long absence, reports them and sets
+  /// `Const::DIFFLEVEL`.
+  static void SetDifficultScore();
   static void OnGameSuccess();
   /// From 0 to 6.
   static int GetDifficulty();

@@ -3,6 +3,8 @@
 #include "ads/analytics/bi_client_log.h"
 #include "engine/net/http.h"
 #include "engine/net/url.h"
+#include "engine/render/bitmap.h"
+#include "engine/scene/scene.h"
 #include "engine/storage/data_folder.h"
 #include "engine/storage/store.h"
 #include "framework/constants/level_state.h"
@@ -15,6 +17,7 @@ namespace tovik {
 namespace {
 
 constexpr size_t kMaxFileBytes = size_t{8} << 20, kMaxPackageBytes = size_t{32} << 20;
+constexpr int kMaxPictureSide = 2048;
 
 bool isFetchingPackage = false;
 Json nextPackage;
@@ -23,19 +26,30 @@ bool IsPlainName(std::string_view name) {
   return std::ranges::all_of(name, [](unsigned char letter) { return std::isalnum(letter) || letter == '_'; });
 }
 
-/// Gives the body, or the empty text after a failure. The result follows the download; none when it was not tried.
+constexpr std::string_view kOutOfTries = "tryCount Out of range";
+
+/// The body, or why there is none. The result follows the download; none when it was not tried, which `done` hears
+/// as an answer without a status.
 std::shared_ptr<const HttpProgress> FetchUnlessFailedBefore(const std::string& url, size_t maxBytes,
-                                                            std::function<void(const std::string&)> done) {
+                                                            std::function<void(const HttpResponse&)> done) {
   const std::optional<Url> address = Url::Parse(url);
   if (Util_DownloadZip::tryCount >= Util_DownloadZip::MaxTryCount || !address || !address->IsWeb()) {
-    done("");
+    const bool outOfTries = Util_DownloadZip::tryCount >= Util_DownloadZip::MaxTryCount;
+    done({.error = std::string(outOfTries ? kOutOfTries : "not a web address")});
     return nullptr;
   }
   return Http::Get({.url = url, .maxBytes = maxBytes},
-                   {kNoOwner, [done = std::move(done)](const HttpResponse& response) {
-                      if (response.IsNetworkError()) ++Util_DownloadZip::tryCount;
-                      done(response.IsSuccess() ? response.body : "");
+                   {Util_DownloadZip::Instance, [done = std::move(done)](const HttpResponse& response) {
+                      if (!response.IsNetworkError()) return done(response);
+                      // The network failed: it is tried again, which the count refuses while only one try is allowed.
+                      ++Util_DownloadZip::tryCount;
+                      done({.error = std::string(kOutOfTries)});
                     }});
+}
+
+/// What a picture or file download tells its caller about an answer that is not a success.
+std::string FileFailure(const HttpResponse& response) {
+  return response.status == 0 ? response.error : "file down error:" + response.error;
 }
 
 void StoreVersion(std::string_view versionKey, const std::string& version) {
@@ -45,16 +59,15 @@ void StoreVersion(std::string_view versionKey, const std::string& version) {
 
 void DownloadLevelData(const std::string& url, const std::string& version) {
   isFetchingPackage = true;
-  Util_DownloadZip::webRequest = FetchUnlessFailedBefore(url, kMaxPackageBytes, [version](const std::string& archive) {
-    isFetchingPackage = false;
-    if (LevelPackage::Install(archive)) {
-      BIClientLog::DOWN_LEVEL_SUCCESS(version);
-      StoreVersion(Util_DownloadZip::kLevelVersion, version);
-    }
-    const Json next = std::exchange(nextPackage, {});
-    if (next.GetString("version") != version)
-      Util_DownloadZip::CheckServerLevelData(next, Util_DownloadZip::kLevelVersion);
-  });
+  Util_DownloadZip::webRequest =
+      FetchUnlessFailedBefore(url, kMaxPackageBytes, [version](const HttpResponse& response) {
+        isFetchingPackage = false;
+        const std::string archive = response.IsSuccess() ? response.body : "";
+        if (LevelPackage::Install(archive)) Util_DownloadZip::DownLevelSucc(version);
+        const Json next = std::exchange(nextPackage, {});
+        if (next.GetString("version") != version)
+          Util_DownloadZip::CheckServerLevelData(next, Util_DownloadZip::kLevelVersion);
+      });
 }
 
 void DownloadRedPaperTable(const std::string& url, const std::string& version) {
@@ -62,14 +75,30 @@ void DownloadRedPaperTable(const std::string& url, const std::string& version) {
     RedPaperConfigModel& model = RedPaperConfigModel::Instance();
     if (!model.SetLevelConfig(Json::TryParse(text))) return;
     model.SetLevelTimes(UserInfoModel::Instance().currentLevel());
-    StoreVersion(Util_DownloadZip::kRedPaperVersion, version);
+    Util_DownloadZip::SuccessfulPack(version);
   };
   Util_DownloadZip::DownConfigData(url, {kNoOwner, install});
 }
 
 }  // namespace
 
-void Util_DownloadZip::Init() { KvConst::ServerLevelDataDir = LevelPackage::Folder().string() + "/"; }
+TOVIK_COMPONENT(Util_DownloadZip);
+
+void Util_DownloadZip::Init() {
+  if (!Instance) {
+    const Ref<Node> node = Node::Create("Util_DownloadZip");
+    Scene::KeepAcrossScenes(node);
+    Instance = node->Add<Util_DownloadZip>();
+  }
+  KvConst::ServerLevelDataDir = LevelPackage::Folder().string() + "/";
+}
+
+void Util_DownloadZip::DownLevelSucc(const std::string& version) {
+  BIClientLog::DOWN_LEVEL_SUCCESS(version);
+  StoreVersion(kLevelVersion, version);
+}
+
+void Util_DownloadZip::SuccessfulPack(const std::string& version) { StoreVersion(kRedPaperVersion, version); }
 
 void Util_DownloadZip::DownConfigData(const std::string& url, Callback<const std::string&> onText) {
   const auto deliver = [onText](const HttpResponse& response) {
@@ -78,30 +107,35 @@ void Util_DownloadZip::DownConfigData(const std::string& url, Callback<const std
   Http::Get({.url = url, .maxBytes = kMaxFileBytes}, {kNoOwner, deliver});
 }
 
-void Util_DownloadZip::DownLoadImage(const std::string& url, Callback<Sprite> onPicture, std::string file) {
-  if (!IsPlainName(file)) return;
-  FetchUnlessFailedBefore(url, kMaxFileBytes, [onPicture, file = std::move(file)](const std::string& bytes) {
-    const Sprite picture = Sprite::FromBytes(bytes);
-    if (!picture) return;
-    if (!file.empty()) DataFolder::Write(file, bytes);
-    onPicture(picture);
+void Util_DownloadZip::DownLoadImage(const std::string& url, int, int, Callback<Sprite> completeCal,
+                                     Callback<const std::string&> failedDel, std::string path) {
+  if (!IsPlainName(path)) return failedDel("file down error: not a plain file name");
+  FetchUnlessFailedBefore(url, kMaxFileBytes, [completeCal, failedDel, path](const HttpResponse& response) {
+    if (!response.IsSuccess()) return failedDel(FileFailure(response));
+    std::optional<Bitmap> picture = Bitmap::Decode(response.body, kMaxPictureSide);
+    if (!picture) return failedDel("Util_Zip.ExtractZip error:the body is not a picture");
+    if (!path.empty()) {
+      const bool saved = Guarded("a downloaded picture", [&] { picture->SavePng(DataFolder::Path() / path); });
+      if (!saved) return failedDel("Util_Zip.ExtractZip error:the picture could not be kept");
+    }
+    completeCal(Sprite::FromBitmap(std::move(*picture)));
   });
 }
 
 void Util_DownloadZip::DownLoadFileTo(const std::string& url, const std::string& file,
                                       Callback<const std::string&> onFail, Callback<> onDone) {
   if (file.empty() || !IsPlainName(file)) return onFail("file down error: not a plain file name");
-  FetchUnlessFailedBefore(url, kMaxFileBytes, [file, onFail, onDone](const std::string& bytes) {
-    if (bytes.empty()) return onFail("file down error: nothing was received");
-    DataFolder::Write(file, bytes);
+  FetchUnlessFailedBefore(url, kMaxFileBytes, [file, onFail, onDone](const HttpResponse& response) {
+    if (!response.IsSuccess()) return onFail(FileFailure(response));
+    DataFolder::Write(file, response.body);
     onDone();
   });
 }
 
 void Util_DownloadZip::DownloadTo(const std::string& url, const std::string&, Callback<const std::string&> onFail,
                                   Callback<> onDone) {
-  webRequest = FetchUnlessFailedBefore(url, kMaxPackageBytes, [onFail, onDone](const std::string& archive) {
-    if (LevelPackage::Install(archive)) return onDone();
+  webRequest = FetchUnlessFailedBefore(url, kMaxPackageBytes, [onFail, onDone](const HttpResponse& response) {
+    if (response.IsSuccess() && LevelPackage::Install(response.body)) return onDone();
     onFail("Util_Zip.ExtractZip error: the package was not installed");
   });
 }

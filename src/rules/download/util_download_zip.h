@@ -6,13 +6,19 @@
 #include "engine/core/json.h"
 #include "engine/net/transport.h"
 #include "engine/render/sprite.h"
+#include "engine/scene/component.h"
 
 namespace tovik {
 
-/// Fetches what the server points to: web addresses only, and of a limited size. A failure calls nothing. Once the
-/// network has failed a package or a picture, no more of either are tried in this run.
-class Util_DownloadZip {
+/// Fetches what the server points to: web addresses only, and of a limited size. Once the network has failed a
+/// package, a file or a picture, no more of those are tried in this run. The one instance lives across scene switches
+/// from the start on, and the downloads are its own.
+class Util_DownloadZip final : public Component {
  public:
+  /// The one instance, once `Init` has made it.
+  static inline Ref<Util_DownloadZip> Instance;
+  static Ref<Util_DownloadZip> GetInstance() { return Instance; }
+
   /// The store keys of the versions in use.
   static constexpr std::string_view kLevelVersion = "LevelDataSn", kRedPaperVersion = "redbagLevelConfigVersion";
 
@@ -25,13 +31,15 @@ class Util_DownloadZip {
   /// The archive and the folder of `OnClickPackBtn`.
   static inline std::string dir, packDir;
 
-  /// Makes the levels that were downloaded earlier known to the loader.
+  /// Makes the one instance, and the levels that were downloaded earlier known to the loader.
   static void Init();
 
   /// The caller checks the text before it uses it.
   static void DownConfigData(const std::string& url, Callback<const std::string&> onText);
-  /// A picture that decodes is also kept as `file`, a plain name in the data folder, if one is given.
-  static void DownLoadImage(const std::string& url, Callback<Sprite> onPicture, std::string file = {});
+  /// Gives the picture, of its own size whatever `width` and `high` say, to `completeCal`, or the reason to
+  /// `failedDel`. With `path`, a plain name in the data folder, the picture is also kept there as PNG.
+  static void DownLoadImage(const std::string& url, int width, int high, Callback<Sprite> completeCal,
+                            Callback<const std::string&> failedDel, std::string path = {});
   /// Keeps what `url` gives as `file`, a plain name in the data folder, then calls `onDone`; `onFail` hears why not.
   static void DownLoadFileTo(const std::string& url, const std::string& file, Callback<const std::string&> onFail,
                              Callback<> onDone);
@@ -51,6 +59,10 @@ class Util_DownloadZip {
   /// Downloads what {"version", "url"} names, unless that version is stored under `versionKey`, and stores the version
   /// once it is installed. An offer of levels that comes while another is being fetched waits for that.
   static void CheckServerLevelData(const Json& offer, std::string_view versionKey);
+  /// A level package of that version is installed: it is reported and stored as the one in use.
+  static void DownLevelSucc(const std::string& version);
+  /// The red-envelope level table of that version is in use: it is stored as such.
+  static void SuccessfulPack(const std::string& version);
 };
 
 }  // namespace tovik

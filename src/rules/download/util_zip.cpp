@@ -1,5 +1,7 @@
 #include "rules/download/util_zip.h"
 
+#include <iterator>
+
 #include "engine/core/files.h"
 #include "engine/storage/zip.h"
 #include "framework/constants/kv_const.h"
@@ -10,6 +12,15 @@ std::filesystem::path Util_Zip::ExtractZip(const std::filesystem::path& zipPath,
   const std::optional<std::string> archive = ReadFile(zipPath);
   if (!archive) throw std::runtime_error("no archive at " + zipPath.string());
   Zip::Extract(*archive, dirPath, Pd());
+  return dirPath;
+}
+
+std::filesystem::path Util_Zip::ExtractZip(std::unique_ptr<std::istream> zipStream,
+                                           const std::filesystem::path& dirPath) {
+  if (!zipStream || !*zipStream) throw std::runtime_error("no archive in the stream");
+  const std::string archive{std::istreambuf_iterator<char>(*zipStream), std::istreambuf_iterator<char>()};
+  zipStream.reset();
+  Zip::Extract(archive, dirPath, Pd());
   return dirPath;
 }
 

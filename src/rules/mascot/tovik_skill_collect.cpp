@@ -29,7 +29,8 @@ bool IsLevelOver() { return !LevelPlay::running || LevelPlay::running->isFinish;
 bool AreGoalsCovered() { return CollectionManager::Instance()->CheckSuccess(); }
 bool IsAdOffered() { return VexraController::Instance().CheckCanShowAD(KvConst::ADBtnPos::MainTovikSkill); }
 
-/// At most once a day, and never on top of the end of the moves.
+/// Until the player has seen it once, and not in a run that has shown the last moves' offer. Never on the last move:
+/// the out-of-moves window would cover it at once, unseen, and its one showing would be spent.
 bool MayOpenOfferUnasked() {
   return !GetModelData(ModelName::kUserInfo).GetBool("game", "tovikSkillHasShow") && !KvConst::AutoShowTovikSkill &&
          LevelManager::MovesLeft() > 0;

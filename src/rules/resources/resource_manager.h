@@ -6,11 +6,14 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "engine/core/json.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_atlas.h"
+#include "engine/scene/routine.h"
+#include "engine/scene/timer.h"
 #include "rules/level/level_loader.h"
 #include "rules/resources/resource_preloader.h"
 #include "rules/resources/shape_factory.h"
@@ -21,15 +24,17 @@ namespace tovik {
 /// sprites is first drawn. The named atlases of a scene are searched by sprite name alone.
 class ResourceManager : public LevelLoader, public ResourcePreloader, public ShapeFactory {
  public:
-  /// Loads the level that is to be played next and preloads what it needs. False when there is no such level.
-  static bool Preload();
-  /// Lets go of the scene's sounds and atlases, at every scene switch.
+  /// Loads the level that is to be played next and preloads what it needs, then calls `callback`, whatever failed on
+  /// the way; a failure skips the rest of the preload. `type` names the kind of scene ("game"). False when a step
+  /// failed or there was no such level.
+  static bool Preload(std::string_view type, const std::function<void()>& callback = {});
+  /// Lets go of what the scene had: its windows, pools, sounds, sprites and atlases, at every scene switch.
   static void Release();
 
   /// The text of a resource, named without its ending (".json" or ".txt"); none, and a recorded error, when it is
   /// missing.
   static std::optional<std::string> Load(std::string_view path);
-  /// A `Template` or a `Sprite`, or none. A sprite is first looked for in the loaded atlases.
+  /// A `Template`, `Sprite` or `Material`, or none. A sprite is first looked for in the loaded atlases.
   template <class T>
   static T Load(std::string_view path) {
     if constexpr (std::is_same_v<T, Sprite>) {
@@ -37,6 +42,42 @@ class ResourceManager : public LevelLoader, public ResourcePreloader, public Sha
     }
     return T::TryLoad(path);
   }
+  /// The kinds of resource that `Load` with a type gives.
+  enum class ResourceType { Text, Template, Sprite, Material };
+  using Resource = std::variant<std::monostate, std::string, Template, Sprite, Material>;
+  /// The resource of that kind at `path`, straight from the store (no atlas is asked); empty when there is none.
+  static Resource Load(std::string_view path, ResourceType type);
+
+  /// A load that finishes on a later frame: `co_await request.Done()`, then read `Asset()`.
+  template <class T>
+  class LoadRequest {
+   public:
+    bool isDone() const { return state->done; }
+    Wait Done() const {
+      return Wait::Until([state = state] { return state->done; });
+    }
+    /// None until it is done, and when there is no such resource.
+    const T& Asset() const { return state->asset; }
+
+   private:
+    friend class ResourceManager;
+    struct State {
+      bool done = false;
+      T asset;
+    };
+    std::shared_ptr<State> state = std::make_shared<State>();
+  };
+  template <class T>
+  static LoadRequest<T> LoadAsy(std::string_view path) {
+    LoadRequest<T> request;
+    Timer::RegisterOnComplete(0, kNoOwner, [state = request.state, path = std::string(path)] {
+      state->asset = Load<T>(path);
+      state->done = true;
+    });
+    return request;
+  }
+  /// Loads every template and sprite of the skin's particle effects, which are kept under "effects/".
+  static void PreloadDirs();
 
   /// The sprite at that path, from the loaded atlases first; none, and a recorded error, when there is no such sprite.
   static Sprite Load_Sprite(std::string_view path) {

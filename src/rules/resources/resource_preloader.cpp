@@ -1,40 +1,71 @@
 #include "rules/resources/resource_preloader.h"
 
-#include "board/core/util.h"
+#include "engine/scene/pools.h"
 #include "framework/facade/unity_facade.h"
 #include "framework/sound/android_audio_player.h"
-#include "rules/level/level.h"
+#include "rules/level/level_loader.h"
 #include "rules/resources/resource_manager.h"
-#include "rules/resources/shape_factory.h"
 
 namespace tovik {
 namespace {
 
-const Json& Lists() {
-  static const Json lists = ResourceManager::LoadConfig("Configs/Preload");
-  return lists;
-}
+constexpr std::string_view kGrayMaterial = "common/material/UI_Gray";
 
-/// The lists are texts of names with blanks between them.
-void ForEachName(const std::string& list, const std::function<void(std::string_view)>& action) {
-  for (const std::string_view name : Split(list)) action(name);
-}
-
-void FillPools(const Json& entry) {
-  const auto size = [](std::string_view name) { return std::max(1, Lists().GetInt("poolSizes", name)); };
-  ForEachName(entry.GetString("items"),
-              [&](auto name) { Pools::Prepare(ShapeFactory::ItemTemplate(name), size(name)); });
-  ForEachName(entry.GetString("effects"),
-              [&](auto name) { Pools::Prepare(ShapeFactory::EffectTemplate(name), size(name)); });
-}
-
-std::vector<Json> KindsOf(const Level& level) {
-  std::vector<Json> kinds;
-  for (const int bit : level.GetCacheItemIDSet()) {
-    const Json kind = Lists().Find("kinds", fmt::format("0x{:X}", Util::ShapeTypeByBit(bit)));
-    if (kind) kinds.push_back(kind);
+/// The lists and tables of "Configs/Preload", read once.
+struct Tables {
+  static const Tables& Get() {
+    static const Tables tables(ResourceManager::LoadConfig("Configs/Preload"));
+    return tables;
   }
-  return kinds;
+
+  explicit Tables(const Json& file) {
+    const auto list = [&](std::string_view key) {
+      std::vector<std::string> names;
+      for (const Json& name : file[key].Items()) names.push_back(name.AsString());
+      return names;
+    };
+    const auto rows = [&](std::string_view key) {
+      std::map<int, std::vector<std::string>> table;
+      for (const auto& [bit, row] : file[key].Members()) {
+        std::vector<std::string>& names = table[static_cast<int>(std::stoll(bit, nullptr, 16))];
+        for (const Json& name : row.Items()) names.push_back(name.AsString());
+      }
+      return table;
+    };
+    preloadResources = list("PreloadResources");
+    levelDiffTip = list("PreLoadLevelDiffTip");
+    solidResources = list("PreLoadSolidResources");
+    bombResources = list("PreLoadBombResources");
+    sounds = {list("commonSound"), list("gameCommonSound"), list("hallCommonSound")};
+    for (const auto& [name, count] : file["PreLoadConfig"].Members()) poolSizes[name] = count.AsInt();
+    resources = rows("LevelResConfig");
+    levelSounds = rows("LevelAudioResConfig");
+  }
+
+  std::vector<std::string> preloadResources, levelDiffTip, solidResources, bombResources;
+  std::array<std::vector<std::string>, 3> sounds;
+  StringMap<int> poolSizes;
+  std::map<int, std::vector<std::string>> resources, levelSounds;
+};
+
+std::span<const std::string> Row(const std::map<int, std::vector<std::string>>& table, int key) {
+  const auto found = table.find(key);
+  return found != table.end() ? std::span<const std::string>(found->second) : std::span<const std::string>();
+}
+
+/// Loads one path under `folder` into its registry, unless its name is there already.
+void LoadOne(std::string_view folder, std::string_view path) {
+  const std::string name(LastSegment(path)), full = std::string(folder) + std::string(path);
+  if (path.find("prefabs") == std::string_view::npos) {
+    if (ResourcePreloader::spritePool.contains(name)) return;
+    if (const Sprite sprite = Sprite::TryLoad(full)) ResourcePreloader::spritePool.emplace(name, sprite);
+    return;
+  }
+  if (ResourcePreloader::gameObjectPool.contains(name)) return;
+  const Template source = Template::TryLoad(full);
+  if (!source) return;
+  Pools::Prepare(source, ResourcePreloader::PreLoadConfig(name));
+  ResourcePreloader::gameObjectPool.emplace(name, source);
 }
 
 constexpr std::array<std::string_view, 16> kBorderNames = {
@@ -45,26 +76,86 @@ constexpr std::array<std::string_view, 16> kBorderNames = {
 
 }  // namespace
 
-void ResourcePreloader::PreloadLevelRes(const Level& level) {
-  for (const Json& kind : KindsOf(level)) FillPools(kind);
+std::span<const std::string> ResourcePreloader::PreloadResources() { return Tables::Get().preloadResources; }
+std::span<const std::string> ResourcePreloader::PreLoadLevelDiffTip() { return Tables::Get().levelDiffTip; }
+std::span<const std::string> ResourcePreloader::PreLoadSolidResources() { return Tables::Get().solidResources; }
+std::span<const std::string> ResourcePreloader::PreLoadBombResources() { return Tables::Get().bombResources; }
+std::span<const std::string> ResourcePreloader::commonSound() { return Tables::Get().sounds[0]; }
+std::span<const std::string> ResourcePreloader::gameCommonSound() { return Tables::Get().sounds[1]; }
+std::span<const std::string> ResourcePreloader::hallCommonSound() { return Tables::Get().sounds[2]; }
+
+int ResourcePreloader::PreLoadConfig(std::string_view name) {
+  const StringMap<int>& sizes = Tables::Get().poolSizes;
+  const auto found = sizes.find(name);
+  return found != sizes.end() ? found->second : 1;
 }
 
-void ResourcePreloader::PreloadLevelSounds(const Level& level) {
-  for (const Json& kind : KindsOf(level)) {
-    ForEachName(kind.GetString("sounds"), [](std::string_view name) {
-      if (loadedAudioName.emplace(name).second) AndroidAudioPlayer::loadSound(name);
-    });
+std::span<const std::string> ResourcePreloader::LevelResConfig(int key) { return Row(Tables::Get().resources, key); }
+
+std::span<const std::string> ResourcePreloader::LevelAudioResConfig(int key) {
+  return Row(Tables::Get().levelSounds, key);
+}
+
+int ResourcePreloader::ResourceKey(int v) {
+  if (v <= 0x100) return v;
+  // The item families of bit 24 and of bit 25 keep a colour byte below their first item, as cubes do.
+  const int family = v <= 0x1000000 ? 0 : v <= 0x2000000 ? 0x1000000 : 0x2000000;
+  return v - family <= 0x1000 ? v & ~0xFF : v & ~0xFFF;
+}
+
+int ResourcePreloader::SoundKey(int v) {
+  if (v > 0x1000) v &= ~0xFFF;
+  if (v > 0x100) v &= ~0xFF;
+  return v;
+}
+
+void ResourcePreloader::PreLoadAllNormalRes(std::span<const std::string> files, std::string_view skinPath) {
+  for (const std::string& path : files) LoadOne(skinPath, path);
+}
+
+void ResourcePreloader::PreloadLevelRes() {
+  std::vector<std::string> paths;
+  for (const int v : LevelLoader::level.GetCacheItemIDSet()) {
+    const std::span<const std::string> row = LevelResConfig(ResourceKey(v));
+    paths.insert(paths.end(), row.begin(), row.end());
+  }
+  if (!paths.empty()) PreLoadAllNormalRes(paths, GetSkinLocation());
+}
+
+void ResourcePreloader::PreloadLevelSounds() {
+  std::vector<std::string> names;
+  for (const int v : LevelLoader::level.GetCacheItemIDSet()) {
+    const std::span<const std::string> row = LevelAudioResConfig(SoundKey(v));
+    names.insert(names.end(), row.begin(), row.end());
+  }
+  for (const std::string& name : names) {
+    loadedAudioName.insert(name);
+    AndroidAudioPlayer::loadSound(name);
   }
 }
 
-void ResourcePreloader::PreloadNormalRes() { FillPools(Lists()["everyLevel"]); }
+void ResourcePreloader::PreloadNormalRes() {
+  PreLoadAllNormalRes(PreloadResources(), GetSkinLocation());
+  PreLoadAllNormalRes(PreLoadLevelDiffTip(), "Skin2/");
+  PreLoadAllNormalRes(PreLoadSolidResources(), GetSkinLocation("SolidColorImageGroup"));
+  PreLoadAllNormalRes(PreLoadBombResources(), GetSkinLocation("BombBootsterResource"));
+}
+
+void ResourcePreloader::PreloadCommonSounds(std::span<const std::string> res, bool) {
+  for (const std::string& name : res) AndroidAudioPlayer::loadSound(name);
+}
 
 void ResourcePreloader::PreloadCommonSounds(Sounds list) {
-  static constexpr std::string_view kKeys[] = {"commonSound", "gameCommonSound", "hallCommonSound"};
-  ForEachName(Lists().GetString(kKeys[static_cast<int>(list)]), AndroidAudioPlayer::loadSound);
+  PreloadCommonSounds(Tables::Get().sounds.at(static_cast<int>(list)));
+}
+
+Material ResourcePreloader::GetUIGrayMaterial() {
+  if (!uiGrayMaterial) uiGrayMaterial = Material::TryLoad(kGrayMaterial);
+  return uiGrayMaterial;
 }
 
 void ResourcePreloader::Release() {
+  gameObjectPool.clear();
   unloadSounds();
   ReleaseSprite();
 }
@@ -73,7 +164,12 @@ void ResourcePreloader::unloadSounds() {
   for (const std::string& name : std::exchange(loadedAudioName, {})) AndroidAudioPlayer::unloadSound(name);
 }
 
-void ResourcePreloader::ReleaseSprite() { borderSprites.reset(); }
+void ResourcePreloader::ReleaseSprite() {
+  borderSprites.reset();
+  spritePool.clear();
+}
+
+void ResourcePreloader::UnLoadUnusedAssets() { Sprite::UnloadUnused(); }
 
 void ResourcePreloader::PreloadBorderSprites() {
   if (borderSprites) return;

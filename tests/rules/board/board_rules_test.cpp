@@ -6,6 +6,7 @@
 #include "framework/constants/notices/board.h"
 #include "rules/board/shape_music_manager.h"
 #include "rules/collectors/collect_item_manager.h"
+#include "rules/resources/resource_manager.h"
 #include "rules/resources/shape_factory.h"
 #include "tests/support/level_test.h"
 
@@ -390,13 +391,14 @@ TEST_F(BoardRules, AnItemBitThatNamesNoItemLeavesTheCellEmptyAndIsRecorded) {
 }
 
 TEST_F(BoardRules, TheFactoryReadsTheKindColourAndLayersOfABitAndALockAlone) {
-  Start("| r g");
+  Start("| r* g c1");
   const struct {
     int bit;
     bool lock;
     int madeBit;
   } cases[] = {{0, false, -1},          {0x10, false, -1},       {0x30, false, -1},   {0x201, false, 0x200},
-               {0x1003, false, 0x1003}, {0x4002, false, 0x4002}, {0x312, true, 0x10}, {0x200, true, -1}};
+               {0x1003, false, 0x1003}, {0x4002, false, 0x4002}, {0x312, true, 0x10}, {0x200, true, -1},
+               {0x4302, false, 0x4302}, {0x4100, false, 0x4100}};
   for (const auto& [bit, lock, madeBit] : cases) {
     const Ref<Shape> made = lock ? ShapeFactory::GetLockShape(bit) : ShapeFactory::GetShape(bit);
     EXPECT_EQ(made ? made->bit : -1, madeBit) << std::hex << bit;
@@ -405,6 +407,21 @@ TEST_F(BoardRules, TheFactoryReadsTheKindColourAndLayersOfABitAndALockAlone) {
   EXPECT_TRUE(ShapeFactory::GetPrefab("Cube"));
   EXPECT_TRUE(ShapeFactory::GetPrefab("effectBreak"));
   EXPECT_FALSE(ShapeFactory::GetPrefab("NoSuchThing"));
+}
+
+TEST_F(BoardRules, AfterTheReleaseTheFactoryHandsOutNothingUntilTheNextPreload) {
+  Start("| r g");
+  ResourceManager::Release();
+  EXPECT_FALSE(ShapeFactory::GetShape(0x201));
+  EXPECT_FALSE(ShapeFactory::CreateEffect("effectBreak", 1));
+  EXPECT_FALSE(ShapeFactory::GetShape(0));
+  EXPECT_EQ(Errors::Take(),
+            std::vector<std::string>{"shapeObj is not in gameObjectPool bit : 513 shapeBit : 512 res : Cube"});
+  EXPECT_TRUE(ResourceManager::Preload("game"));
+  const Ref<Shape> cube = ShapeFactory::GetShape(0x201);
+  ASSERT_TRUE(cube);
+  ShapeFactory::Recycle(cube->node);
+  EXPECT_TRUE(ShapeFactory::CreateEffect("effectBreak", 1));
 }
 
 }  // namespace

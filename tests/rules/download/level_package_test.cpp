@@ -1,3 +1,5 @@
+#include <sstream>
+#include "engine/render/bitmap.h"
 #include "engine/storage/data_folder.h"
 #include "engine/storage/settings.h"
 #include "engine/storage/store.h"
@@ -6,6 +8,7 @@
 #include "framework/framework.h"
 #include "framework/helpers/aes.h"
 #include "rules/download/util_download_zip.h"
+#include "rules/download/util_zip.h"
 #include "rules/level/guide.h"
 #include "rules/level/level_loader.h"
 #include "rules/level/level_source.h"
@@ -129,6 +132,40 @@ TEST_F(LevelPackageTest, APackageOrAFileFetchedByAddressCallsBackAndRecordsNoVer
   EXPECT_EQ(Version(), "");
 }
 
+TEST_F(LevelPackageTest, APictureComesInItsOwnSizeAndIsKeptAsPngOnlyWhenAsked) {
+  ShellFacade::Init();
+  Bitmap(3, 2).SavePng(DataFolder::Path() / "source.png");
+  const std::string url = Server().config.SetDownload("picture", *DataFolder::Read("source.png"));
+  std::vector<std::string> heard;
+  const Callback<const std::string&> failed{kNoOwner, [&](const std::string& why) { heard.push_back(why); }};
+  const auto got = [&](std::string file) {
+    return Callback<Sprite>{
+        kNoOwner, [&heard, file](Sprite picture) {
+          const bool kept = DataFolder::Read(file).value_or("").starts_with("\x89PNG");
+          heard.push_back(fmt::format("{} {}x{} {}", file, picture.Size().x, picture.Size().y, kept));
+        }};
+  };
+  Util_DownloadZip::DownLoadImage(url, 640, 700, got("kept"), failed, "kept");
+  Util_DownloadZip::DownLoadImage(url, 100, 100, got("none"), failed, "");
+  Util_DownloadZip::DownLoadImage(Server().config.SetDownload("text", "hello"), 100, 100, got("text"), failed, "");
+  Util_DownloadZip::DownLoadImage(url + "-missing", 100, 100, got("missing"), failed, "");
+  Loop::Run(0.1);
+  std::ranges::sort(heard);
+  ASSERT_EQ(heard.size(), 4u);
+  EXPECT_EQ(heard[0], "Util_Zip.ExtractZip error:the body is not a picture");
+  EXPECT_TRUE(heard[1].starts_with("file down error:")) << heard[1];
+  EXPECT_EQ(heard[2], "kept 3x2 true");
+  EXPECT_EQ(heard[3], "none 3x2 false");
+}
+
+TEST_F(LevelPackageTest, AnArchiveInAStreamUnpacksAsFromAFile) {
+  const std::filesystem::path folder = DataFolder::Path() / "unpacked";
+  auto stream = std::make_unique<std::istringstream>(Archive({{"0003.txt", "three"}}));
+  EXPECT_EQ(Util_Zip::ExtractZip(std::move(stream), folder), folder);
+  EXPECT_EQ(DataFolder::Read("unpacked/0003.txt"), "three");
+  EXPECT_THROW(Util_Zip::ExtractZip(std::make_unique<std::istringstream>("not an archive"), folder), std::exception);
+}
+
 TEST_F(LevelPackageTest, ANetworkFailureEndsTheTriesForThisRun) {
   ShellFacade::Init();
   Run("net off");
@@ -137,11 +174,13 @@ TEST_F(LevelPackageTest, ANetworkFailureEndsTheTriesForThisRun) {
   Run("net on");
   Fetch("1", Archive({{"0012.txt", LevelWithMoves(1)}}));
   EXPECT_EQ(Version(), "");
-  bool failed = false;
-  Util_DownloadZip::DownLoadFileTo(Server().config.SetDownload("note", "hello"), "note",
-                                   {kNoOwner, [&](const std::string&) { failed = true; }}, {});
-  EXPECT_TRUE(failed);
+  std::vector<std::string> heard;
+  const Callback<const std::string&> failed{kNoOwner, [&](const std::string& why) { heard.push_back(why); }};
+  Util_DownloadZip::DownLoadFileTo(Server().config.SetDownload("note", "hello"), "note", failed, {});
+  Util_DownloadZip::DownLoadImage(Server().config.SetDownload("picture", "hello"), 100, 100, {}, failed, "");
+  EXPECT_EQ(heard, std::vector<std::string>(2, "tryCount Out of range"));
   EXPECT_TRUE(Server().Received("/files/note").empty());
+  EXPECT_TRUE(Server().Received("/files/picture").empty());
 }
 
 }  // namespace

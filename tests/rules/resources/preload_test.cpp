@@ -1,7 +1,10 @@
 #include "engine/audio/audio.h"
+#include "engine/core/assets.h"
 #include "engine/core/errors.h"
 #include "engine/core/strings.h"
 #include "engine/render/sprite_atlas.h"
+#include "rules/constants/item_tables.h"
+#include "rules/level/level_loader.h"
 #include "rules/resources/resource_manager.h"
 #include "rules/resources/resource_preloader.h"
 #include "rules/resources/shape_factory.h"
@@ -12,25 +15,115 @@ namespace {
 
 using PreloadTest = PlayerTest;
 
-/// A missing sprite or sound is recorded, and so fails the test.
-TEST_F(PreloadTest, EveryNameOfEveryKindResolves) {
+/// A missing sound is recorded, and so fails the test.
+TEST_F(PreloadTest, EveryNameOfEveryTableResolves) {
   const Json lists = ResourceManager::LoadConfig("Configs/Preload");
-  std::vector<Json> entries{lists["everyLevel"]};
-  for (const auto& [bit, kind] : lists["kinds"].Members()) entries.push_back(kind);
-  ASSERT_GT(entries.size(), 30u);
-  int count = 0;
-  const auto each = [&](const Json& entry, const char* list, const auto& use) {
-    const std::string names = entry.GetString(list);
-    for (const std::string_view name : Split(names)) use(name), ++count;
-  };
-  for (const Json& entry : entries) {
-    each(entry, "items", [](auto name) { EXPECT_TRUE(ShapeFactory::ItemTemplate(name)) << name; });
-    each(entry, "effects", [](auto name) { EXPECT_TRUE(ShapeFactory::EffectTemplate(name)) << name; });
-    each(entry, "sounds", Audio::Preload);
+  std::vector<std::string> paths;
+  for (const char* list :
+       {"PreloadResources", "PreLoadLevelDiffTip", "PreLoadSolidResources", "PreLoadBombResources"}) {
+    for (const Json& path : lists[list].Items()) paths.push_back(path.AsString());
   }
-  for (const char* list : {"commonSound", "gameCommonSound", "hallCommonSound"}) each(lists, list, Audio::Preload);
+  // The rows of kinds that the game has no item for are there for the day it has.
+  int rows = 0;
+  for (const auto& [key, row] : lists["LevelResConfig"].Members()) {
+    const auto kind = Const::SHAPE_RES.find(static_cast<int>(std::stoll(key, nullptr, 16)));
+    const bool hasItem = kind == Const::SHAPE_RES.end() || kind->second.empty() ||
+                         std::ranges::any_of(Template::AllPaths(), [&](const std::string& template_) {
+                           return Assets::Normalize(template_).ends_with(Assets::Normalize("items/" + kind->second));
+                         });
+    if (!hasItem) continue;
+    for (const Json& path : row.Items()) paths.push_back(path.AsString());
+    ++rows;
+  }
+  EXPECT_GE(rows, 40);
+  ASSERT_GT(paths.size(), 250u);
+  for (const std::string& path : paths) {
+    // The giant duck's rows still name the effect that it no longer shows when it is collected.
+    if (path.ends_with("/effect_yazi_da")) continue;
+    if (path.find("prefabs") != path.npos) {
+      EXPECT_TRUE(Template::TryLoad(path)) << path;
+    } else {
+      EXPECT_TRUE(Sprite::TryLoad(path)) << path;
+    }
+  }
+  int sounds = 0;
+  for (const auto& [key, row] : lists["LevelAudioResConfig"].Members()) {
+    for (const Json& name : row.Items()) Audio::Preload(name.AsString()), ++sounds;
+  }
+  for (const char* list : {"commonSound", "gameCommonSound", "hallCommonSound"}) {
+    for (const Json& name : lists[list].Items()) Audio::Preload(name.AsString()), ++sounds;
+  }
+  EXPECT_GT(sounds, 140);
   for (int piece = 0; piece < 16; ++piece) EXPECT_TRUE(ResourcePreloader::BorderSprite(piece)) << piece;
-  EXPECT_GT(count, 200);
+  EXPECT_TRUE(ResourceManager::GetUIGrayMaterial().IsGrey());
+}
+
+/// The row of an item value: most kinds keep their colour or layers in the low bits, which the key drops.
+TEST_F(PreloadTest, AnItemValueFindsTheRowsOfItsRange) {
+  const struct {
+    int value, resourceKey, soundKey;
+    bool hasResources, hasSounds;
+  } cases[] = {
+      {0x10, 0x10, 0x10, true, true},
+      {0x201, 0x200, 0x200, true, false},
+      {0x1800, 0x1000, 0x1000, false, false},
+      {0x4302, 0x4000, 0x4000, true, true},
+      {0x80300, 0x80000, 0x80000, true, true},
+      {0x1000800, 0x1000800, 0x1000000, true, false},
+      {0x1000020, 0x1000000, 0x1000000, false, false},
+      {0x1004102, 0x1004000, 0x1004000, true, true},
+      {0x2000801, 0x2000800, 0x2000000, false, false},
+      {-1, -1, -1, false, false},
+  };
+  for (const auto& [value, resourceKey, soundKey, hasResources, hasSounds] : cases) {
+    SCOPED_TRACE(fmt::format("{:#x}", value));
+    EXPECT_EQ(ResourcePreloader::ResourceKey(value), resourceKey);
+    EXPECT_EQ(ResourcePreloader::SoundKey(value), soundKey);
+    EXPECT_EQ(!ResourcePreloader::LevelResConfig(resourceKey).empty(), hasResources);
+    EXPECT_EQ(!ResourcePreloader::LevelAudioResConfig(soundKey).empty(), hasSounds);
+  }
+  EXPECT_EQ(ResourcePreloader::PreLoadConfig("Cube"), 163);
+  EXPECT_EQ(ResourcePreloader::PreLoadConfig("Crate"), 1);
+}
+
+TEST_F(PreloadTest, AListRegistersEachNameOnceAndOnlyAPathWithPrefabsIsATemplate) {
+  const std::vector<std::string> files = {"prefabs/Items/Shop", "prefabs/Items/Shop", "images/prefabs/Items/Bubble",
+                                          "images/game_show/balloon", "images/game_show/no_such_picture"};
+  ResourcePreloader::PreLoadAllNormalRes(files, "Skin1/");
+  EXPECT_EQ(ResourcePreloader::gameObjectPool.size(), 2u);
+  EXPECT_TRUE(ResourcePreloader::gameObjectPool.contains("Bubble"));
+  EXPECT_EQ(ResourcePreloader::spritePool.size(), 1u);
+  EXPECT_EQ(ResourceManager::GetFrame("balloon", "Skin2/"), ResourcePreloader::spritePool.at("balloon"));
+  ResourcePreloader::PreLoadAllNormalRes(ResourcePreloader::PreLoadLevelDiffTip(), "Skin2/");
+  EXPECT_TRUE(ResourcePreloader::spritePool.contains("popup_titlebackground_superhard"));
+  ResourceManager::Release();
+  EXPECT_TRUE(ResourcePreloader::gameObjectPool.empty());
+  EXPECT_TRUE(ResourcePreloader::spritePool.empty());
+}
+
+TEST_F(PreloadTest, TheLevelStartCallsBackWhateverFailed) {
+  LevelLoader::forcedMainLevel = 99999;
+  int calls = 0;
+  EXPECT_FALSE(ResourceManager::Preload("game", [&] { ++calls; }));
+  EXPECT_EQ(calls, 1);
+  EXPECT_EQ(ResourceManager::level.GetLevelIndex(), 0);
+  Errors::Take();
+}
+
+TEST_F(PreloadTest, ALoadFinishesOnALaterFrameAndALoadByTypeAsksNoAtlas) {
+  const auto request = ResourceManager::LoadAsy<Template>("prefabs/Items/Cube");
+  EXPECT_FALSE(request.isDone());
+  Loop::Run(2);
+  ASSERT_TRUE(request.isDone());
+  EXPECT_EQ(request.Asset(), Template::TryLoad("prefabs/Items/Cube"));
+  EXPECT_TRUE(std::holds_alternative<Sprite>(
+      ResourceManager::Load("images/game_show/bomb", ResourceManager::ResourceType::Sprite)));
+  EXPECT_TRUE(std::holds_alternative<std::string>(
+      ResourceManager::Load("Configs/Preload", ResourceManager::ResourceType::Text)));
+  EXPECT_TRUE(std::holds_alternative<std::monostate>(
+      ResourceManager::Load("prefabs/Items/NoSuchItem", ResourceManager::ResourceType::Template)));
+  EXPECT_TRUE(std::holds_alternative<Material>(
+      ResourceManager::Load("common/material/UI_Gray", ResourceManager::ResourceType::Material)));
 }
 
 TEST_F(PreloadTest, SpritesAreFoundInTheSceneAtlasesByNameAndCachedUntilTheSwitch) {

@@ -8,7 +8,7 @@
 namespace tovik::bake {
 namespace {
 
-constexpr std::array kCopiedFolders = {"templates", "animations", "effects", "configs", "atlas"};
+constexpr std::array kCopiedFolders = {"templates", "animations", "effects", "configs", "atlas", "common"};
 
 /// Stricter than the game's reader, which also has to take what peers send.
 nlohmann::json ParseJson(const Path& file, const std::string& text,
