@@ -67,6 +67,8 @@ Sprite ResourceManager::GetFrame(std::string_view k, std::string_view skin) {
   if (skin == "Skin1/") {
     if (const Sprite sprite = GetSprite(k)) return sprite;
   }
+  // The loose sprites of the preload, then any other by its path: an item may show more than its row names.
+  if (const auto preloaded = spritePool.find(k); preloaded != spritePool.end()) return preloaded->second;
   return Sprite::TryLoad(k);
 }
 
