@@ -7,13 +7,13 @@ namespace tovik {
 TOVIK_COMPONENT(ShapeMusicManager);
 
 void ShapeMusicManager::PlayEffect(std::string_view name) {
-  if (std::ranges::find(waitPlayQueue, name) == waitPlayQueue.end()) waitPlayQueue.emplace_back(name);
+  if (std::ranges::find(WaitPlayQueue, name) == WaitPlayQueue.end()) WaitPlayQueue.emplace_back(name);
 }
 
 void ShapeMusicManager::OnLateUpdate() {
   // The queue keeps its room from frame to frame.
-  for (const std::string& name : waitPlayQueue) GameSetting::PlayEffect(name);
-  waitPlayQueue.clear();
+  for (const std::string& name : WaitPlayQueue) GameSetting::PlayEffect(name);
+  WaitPlayQueue.clear();
 }
 
 }  // namespace tovik

@@ -20,12 +20,12 @@ class ShapeMusicManager final : public Component {
  private:
   void OnCreate() override { instance = this; }
   void OnLateUpdate() override;
-  void OnDestroy() override { waitPlayQueue.clear(); }
+  void OnDestroy() override { WaitPlayQueue.clear(); }
   int LateOrder() const override { return LevelLateOrder::kSounds; }
 
   static inline Ref<ShapeMusicManager> instance;
   /// First in, first out.
-  static inline std::vector<std::string> waitPlayQueue;
+  static inline std::vector<std::string> WaitPlayQueue;
 };
 
 }  // namespace tovik
