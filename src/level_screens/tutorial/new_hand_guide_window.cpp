@@ -26,6 +26,7 @@ using Trigger = NewHandGuideConfig::GuideTwiceEvent;
 /// The first level never shows the last of exactly this many steps.
 constexpr size_t kFirstLevelSteps = 3;
 constexpr float kRestCheckInterval = 0.1f;
+constexpr float kPanelReturnDelay = 0.5f;
 
 void Arm(Trigger trigger) {
   CollectAnimation::isNewhand = trigger == Trigger::CollectGoal;
@@ -139,6 +140,14 @@ void NewHandGuidewindow::LowerItems() {
   items.clear();
 }
 
+void NewHandGuidewindow::ReturnItems() {
+  LowerItems();
+  // The prop view's panel comes back for the player, unless a step that explains the prop is up by then.
+  After(kPanelReturnDelay, [this] {
+    if (!node->IsActiveSelf()) prop->ShowPanel(true);
+  });
+}
+
 void NewHandGuidewindow::ResetWindow() { overlay->ResetWindow(*game->infoView); }
 
 void NewHandGuidewindow::CloseGuide(bool needBi) {
@@ -189,7 +198,7 @@ void NewHandGuidewindow::OnTouchEnd(bool useProp) {
   // A press of a prop's button during a forced step is the business of `UseHammer`.
   if (step.IsForced() && useProp) return;
   CloseGuide(true);
-  if (!(step.guideType == GuideType::Props && useProp)) LowerItems();
+  if (!(step.guideType == GuideType::Props && useProp)) ReturnItems();
   OpenGuideWindow();
 }
 
@@ -197,7 +206,7 @@ void NewHandGuidewindow::PlayForcedTap(Ref<Slot> cell, bool useProp) {
   if (CanPlay(cell)) {
     const bool keepsItems = NowConfig().guideType == GuideType::Props && useProp;
     CloseGuide(true);
-    if (!keepsItems) LowerItems();
+    if (!keepsItems) ReturnItems();
     if (nowGuideIndex + 1 < std::ssize(configs)) WaitForNextStep();
   }
   game->Topic<BoardTaps>().OnTouchEnd(cell);

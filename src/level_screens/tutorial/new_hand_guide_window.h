@@ -49,6 +49,8 @@ class NewHandGuidewindow final : public ViewComponent {
   /// Every item above the backdrop, each covered unless it is of the step's bright kind.
   void RaiseItems(const NewHandGuideConfig& step);
   void LowerItems();
+  /// What an accepted tap does to what the step lifted: back under the veil's layer, and the prop view's panel back.
+  void ReturnItems();
 
   bool CanPlay(Ref<Slot> cell) const;
   void PlayForcedTap(Ref<Slot> cell, bool useProp);
