@@ -22,6 +22,9 @@ class Level;
 /// a skin folder; one that holds "prefabs" is a template, any other a sprite, and either is known by its last segment.
 class ResourcePreloader {
  public:
+  /// At start-up, after the protocol table has been read: loads the grey material.
+  static void Init() { GetUIGrayMaterial(); }
+
   /// The lists of `PreloadCommonSounds`.
   enum class Sounds { Common, Game, Hall };
 

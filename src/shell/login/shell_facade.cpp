@@ -68,6 +68,7 @@ void ShellFacade::Init() {
   AccountSwitch::Instance().Init();
   ListenForDeviceReports();
   ProtocolConfig::Protocols();
+  ResourceManager::Init();
   InputManager::Instance();
   TCP::Instance();
   Instance().Listen(NOTICE_APP_QUIT, OnAppQuit);
