@@ -14,13 +14,16 @@ void PathHelper::Set(std::string newName, Pack::Path newPath, Ease newEase) {
 void PathHelper::Restart() {
   Stop();
   node->SetPosition(path.points.front());
-  const auto announce = [this](const char* phase) {
-    return [this, phase] { SendNotification(IDLE_PATH_EVENT, phase, name); };
-  };
   run = tween::Path(node, path.points, path.seconds)
             .SetEase(ease)
-            .OnStart(this, announce(kStart))
-            .OnComplete(this, announce(kComplete));
+            .OnStart(this, [this] { onPathTweenStart(name); })
+            .OnComplete(this, [this] { onPathTweenComplete(name); });
+}
+
+void PathHelper::onPathTweenStart(const std::string& pathName) { SendNotification(IDLE_PATH_EVENT, kStart, pathName); }
+
+void PathHelper::onPathTweenComplete(const std::string& pathName) {
+  SendNotification(IDLE_PATH_EVENT, kComplete, pathName);
 }
 
 }  // namespace tovik

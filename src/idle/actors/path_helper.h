@@ -18,6 +18,10 @@ class PathHelper final : public Component {
   void Restart();
   void Stop() { run.Kill(); }
 
+  /// The road's run has begun, or come to its end: IDLE_PATH_EVENT says so, with the road's name.
+  void onPathTweenStart(const std::string& pathName);
+  void onPathTweenComplete(const std::string& pathName);
+
  private:
   void OnDestroy() override { Stop(); }
 

@@ -114,7 +114,7 @@ class WorkerAuto::BuildState final : public StateBase {
   }
 
   void OnUpdate(const StateArgs&) override {
-    if (!owner.ArriveAt(goal)) return;
+    if (!owner.ArriveAt(curtarget)) return;
     motion.Kill();
     switch (leg) {
       case Leg::Approach:
@@ -152,7 +152,7 @@ class WorkerAuto::BuildState final : public StateBase {
 
   void Begin(Leg next, Vec3 to, std::string_view clip, float seconds, Ease ease) {
     leg = next;
-    goal = to;
+    curtarget = to;
     owner.animator->Play(clip);
     motion = tween::Move(owner.node, to, seconds).SetEase(ease);
   }
@@ -160,7 +160,8 @@ class WorkerAuto::BuildState final : public StateBase {
   WorkerAuto& owner;
   int targetId = 0;
   Leg leg = Leg::Approach;
-  Vec3 buildPoint, flyPoint, targetPoint, goal;
+  /// Where the present leg ends.
+  Vec3 buildPoint, flyPoint, targetPoint, curtarget;
   Tween motion;
 };
 

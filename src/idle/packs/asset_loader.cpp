@@ -97,9 +97,9 @@ void AssetLoader::DoLoadImageLocal(std::string_view path, const std::function<vo
   if (!picture && failed) failed();
 }
 
-void AssetLoader::LoadAssetBundle(std::string_view url, Pack::Kind kind, Owner owner,
+void AssetLoader::LoadAssetBundle(std::string_view aburl, Pack::Kind kind, Owner owner,
                                   std::function<void(const Pack&)> success, std::function<void(std::string)> failed) {
-  Fetch<std::optional<Pack>>(url, Pack::kMaxBytes, owner, ShippedPack, DecodePack, [=](const auto& fetched) {
+  Fetch<std::optional<Pack>>(aburl, Pack::kMaxBytes, owner, ShippedPack, DecodePack, [=](const auto& fetched) {
     const std::optional<Pack>& pack = fetched.result;
     if (pack && pack->kind == kind) return success(*pack);
     failed(pack ? "a pack of the other kind" : fetched.error);

@@ -22,7 +22,7 @@ class AssetLoader {
   /// cancels it. `type` is not read.
   Timer PreloadAssetBundle(std::string_view type, Owner owner, Action finish);
   /// A pack that is unsound or of the other kind is a failure, which is told why.
-  void LoadAssetBundle(std::string_view url, Pack::Kind kind, Owner owner, std::function<void(const Pack&)> success,
+  void LoadAssetBundle(std::string_view aburl, Pack::Kind kind, Owner owner, std::function<void(const Pack&)> success,
                        std::function<void(std::string)> failed);
   /// A picture's pivot is its corner at the origin.
   void LoadImage(std::string_view url, Owner owner, std::function<void(Sprite)> success, Action failed = {});

@@ -56,8 +56,8 @@ void BuildingSite::Bind(Binder& bind) {
 void BuildingSite::LoadWorkerPrefab() { workerPrefab = Template::Load("Skin1/Idle/prefabs/TovikW"); }
 
 void BuildingSite::OnCreate() {
-  Pools::Prepare(smokePartPrefab = Template::Load("idle_smoke"), kSmokePool);
-  Pools::Prepare(fireworkPrefab = Template::Load("idle_firework"), kFireworkPool);
+  Pools::Prepare(_smokepart = Template::Load("idle_smoke"), kSmokePool);
+  Pools::Prepare(_fireworkpart = Template::Load("idle_firework"), kFireworkPool);
 
   RegisterListener(IDLE_CREATE_CHUNK, this, &BuildingSite::OnCreateChunk);
   RegisterListener(IDLE_CHUNK_START, this, &BuildingSite::OnChunkStart);
@@ -213,8 +213,8 @@ void BuildingSite::OnChunkArrive(int index) {
   const Ref<Node> brick = At(allbricks, index);
   if (!brick) return;
   brick->SetActive(true);
-  ShakeScale(brick).OnComplete(
-      kNoOwner, [smoke = ShowEffect(smokePartPrefab, brick->Position())] { Pools::Recycle(smoke.Get()); });
+  ShakeScale(brick).OnComplete(kNoOwner,
+                               [smoke = ShowEffect(_smokepart, brick->Position())] { Pools::Recycle(smoke.Get()); });
   if (index >= std::ssize(allbricks) - 1) SendNotification(IDLE_CHUNK_CREATED);
 }
 
@@ -256,7 +256,7 @@ void BuildingSite::StartFireworks() {
 }
 
 void BuildingSite::LaunchFirework() {
-  const Lease firework = ShowEffect(fireworkPrefab, fireworkPoint);
+  const Lease firework = ShowEffect(_fireworkpart, fireworkPoint);
   tween::MoveY(firework.Get(), fireworkPoint.y - kFireworkFall, kFireworkSeconds).OnComplete(kNoOwner, [firework] {
     Pools::Recycle(firework.Get());
   });

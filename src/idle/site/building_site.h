@@ -63,7 +63,8 @@ class BuildingSite final : public Component {
   Ref<BusAuto> bus;
   Ref<TruckAuto> truck;
   Ref<Node> garage, effects;
-  Template workerPrefab, smokePartPrefab, fireworkPrefab;
+  /// The worker, and the sources of the pooled smoke and fireworks.
+  Template workerPrefab, _smokepart, _fireworkpart;
 
   Ref<Node> scenemodel, levelmodel, workerNode, partsNode;
   std::vector<Ref<Node>> allparts, allbricks;

@@ -24,7 +24,7 @@ class GmChatView final : public BaseWindow {
     BaseWindow::Bind(bind);
     bind("chatScrollView", chatScrollView);
     bind("empty", empty);
-    bind("chatInput", input);
+    bind("chatInput", m_tmpInputField);
     bind("SendMessage", &GmChatView::SendMessage);
     bind("ClearInputText", &GmChatView::ClearInputText);
   }
@@ -57,16 +57,16 @@ class GmChatView final : public BaseWindow {
   }
 
   void SendMessage() {
-    if (input->GetText().empty()) {
+    if (m_tmpInputField->GetText().empty()) {
       if (const std::string tip = Word::GetWord("Service_Pop_stn"); !tip.empty()) ShowToast(tip);
       return;
     }
     BIClientLog::BI_SEND_MSG_TO_GM_BTN_CLICK();
-    m_chatModel->SendMsg(input->GetText());
+    m_chatModel->SendMsg(m_tmpInputField->GetText());
     ClearInputText();
   }
 
-  void ClearInputText() { input->SetText(""); }
+  void ClearInputText() { m_tmpInputField->SetText(""); }
 
   /// Design units a second.
   static constexpr float kScrollSpeed = 5000;
@@ -76,7 +76,7 @@ class GmChatView final : public BaseWindow {
 
   Ref<RecyclingList> chatScrollView;
   Ref<Node> empty;
-  Ref<InputField> input;
+  Ref<InputField> m_tmpInputField;
   GmChatModel* m_chatModel = nullptr;
   bool m_isInit = false;
   ChatCellPool cells;
