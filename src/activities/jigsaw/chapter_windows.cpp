@@ -1,6 +1,7 @@
 #include "activities/jigsaw/chapters.h"
 #include "activities/jigsaw/decoration_random.h"
 #include "ads/analytics/bi_client_log.h"
+#include "engine/render/material.h"
 #include "engine/ui/image.h"
 #include "engine/ui/recycling_list.h"
 #include "engine/ui/slider.h"
@@ -17,6 +18,7 @@ namespace {
 
 constexpr float kMaxTilt = 3;
 constexpr Color kLockedTint{0.5f, 0.5f, 0.5f, 1};
+constexpr std::string_view kGreyMaterial = "common/material/UI_Gray";
 
 }  // namespace
 
@@ -78,7 +80,7 @@ class ChapterActiveWindow final : public ListCell {
     barProgress->SetValue(maxNum > 0 ? static_cast<float>(barNum) / maxNum : 0);
     slider_num->SetText(fmt::format("{}/{}", barNum, maxNum));
     title_lable->SetText(sn);
-    top_image->SetGrey(islock);
+    (islock ? ResourceManager::Load<Material>(kGreyMaterial) : Material()).ApplyTo(*top_image);
     center_image->SetColor(islock ? kLockedTint : Color{1, 1, 1, 1});
     lockIcon->SetActive(islock);
   }

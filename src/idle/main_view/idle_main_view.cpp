@@ -2,6 +2,7 @@
 #include <numbers>
 
 #include "ads/analytics/bi_client_log.h"
+#include "engine/render/material.h"
 #include "engine/render/screen.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -17,6 +18,7 @@
 #include "idle/site/idle_main_scene.h"
 #include "player/props/prop_helper.h"
 #include "player/words/word.h"
+#include "rules/resources/resource_manager.h"
 
 namespace tovik {
 namespace {
@@ -63,7 +65,11 @@ class IdleMainView final : public ViewComponent {
   void UpdateBtnState() {
     const IdleDataModel& model = Model();
     const auto update = [&model](const Ref<Button>& button, int level, int maxLevel, int64_t cost) {
-      button->SetInteractable(level < maxLevel && model.Coin >= cost);
+      const bool isOn = level < maxLevel && model.Coin >= cost;
+      if (const Ref<Image> image = button->node->GetInChildren<Image>()) {
+        (isOn ? Material() : ResourceManager::GetUIGrayMaterial()).ApplyTo(*image);
+      }
+      button->SetInteractable(isOn);
     };
     update(btn_speedup, model.LvSpeed, model.Config.MaxSpeedLevel, model.GetSpeedUpgradeCost());
     update(btn_workerup, model.LvWorker, model.Config.MaxWorkerLevel, model.GetWorkerUpgradeCost());
