@@ -81,7 +81,7 @@ std::optional<std::string> ResourceManager::GetAudioClip(std::string_view name) 
   }
   Audio::Preload(path);
   audioClipDict.emplace(name);
-  loadedAudioName.emplace(path);
+  loadedAudioName.emplace(name);
   return path;
 }
 

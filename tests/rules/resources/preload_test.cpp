@@ -101,6 +101,16 @@ TEST_F(PreloadTest, AListRegistersEachNameOnceAndOnlyAPathWithPrefabsIsATemplate
   EXPECT_TRUE(ResourcePreloader::spritePool.empty());
 }
 
+TEST_F(PreloadTest, AClipAskedForByNameIsUnloadedWithTheLevelsSounds) {
+  ASSERT_TRUE(ResourceManager::GetAudioClip("item_bubble"));
+  EXPECT_TRUE(ResourceManager::loadedAudioName.contains("item_bubble"));
+  EXPECT_FALSE(ResourceManager::GetAudioClip("no_such_sound"));
+  EXPECT_EQ(Errors::Take(), std::vector<std::string>{"Can not find audioclip no_such_sound"});
+  ResourceManager::Release();
+  EXPECT_TRUE(ResourceManager::loadedAudioName.empty());
+  EXPECT_TRUE(ResourceManager::GetAudioClip("item_bubble"));
+}
+
 TEST_F(PreloadTest, TheLevelStartCallsBackWhateverFailed) {
   LevelLoader::forcedMainLevel = 99999;
   int calls = 0;
