@@ -13,6 +13,8 @@ class Jelly final : public AwakeItem {
 
  private:
   static constexpr float kGrowTime = 1.1f;
+  /// The two idle states, one of which each jelly plays.
+  static constexpr std::array<std::string_view, 2> aniStrArr = {"effect_ivy_standby_01", "effect_ivy_standby_02"};
 
   void Init(const ShapeSetup&) override {
     // Not the wake of the other kinds: the end of a move only lets one jelly of the board grow.
@@ -21,7 +23,7 @@ class Jelly final : public AwakeItem {
     canRecycle = false;
     score = 500;
     PerLevel<JellyGrowth>().moveCount = 0;
-    PlayIdle(ani, fmt::format("effect_ivy_standby_0{}", CosmeticRandom().Int(2) + 1));
+    PlayIdle(ani, aniStrArr.at(CosmeticRandom().Int(static_cast<int>(aniStrArr.size()))));
   }
 
   void OnRemoved() override {

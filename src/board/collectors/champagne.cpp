@@ -60,6 +60,8 @@ class Champagne final : public CollectItem {
   void SetRate();
   /// A move begins.
   void OnTouchStart();
+  /// Joins the blasters that take cubes, empty.
+  void ReStart();
   void PlayCollectAni();
   void UseFinished();
   Ref<Node> ShowLaunch();
@@ -121,7 +123,12 @@ void Champagne::StartInit() {
   SetRate();
   collectPos = visual->FindDeep("collectPos")->Position();
   Later(0, [this] { collectPos = visual->FindDeep("collectPos")->Position(); });
+  ReStart();
+}
+
+void Champagne::ReStart() {
   CollectItemManager::GetChampgnes().Register(this);
+  waitCount = collectCount = 0;
 }
 
 void Champagne::CreatePlaceShape(Ref<Slot> cell) {

@@ -42,8 +42,13 @@ Ref<Firecracker> Firecracker::Create(const CollectItem& mainWall, std::vector<Sh
   made->UpdateOrder(mainWall);
   made->dial->SetSprite(fmt::format("wall-dial_{}", Const::ColorsName.at(made->MatchType)));
   made->countTextMesh->SetText(made->Capacity);
-  CollectItemManager::GetFirecracker().Register(made);
+  made->ReStart();
   return made;
+}
+
+void Firecracker::ReStart() {
+  CollectItemManager::GetFirecracker().Register(this);
+  waitCount = collectCount = 0;
 }
 
 void Firecracker::UpdateOrder(const CollectItem& mainWall) {

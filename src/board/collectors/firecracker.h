@@ -23,6 +23,8 @@ class Firecracker final : public CollectItem {
  private:
   void Bind(Binder& bind) override;
   void OnRemoved() override;
+  /// Joins the firecrackers that take cubes, empty.
+  void ReStart();
   /// Draws it in front of the walls of its group.
   void UpdateOrder(const CollectItem& mainWall);
   void UseFinished();
