@@ -59,6 +59,31 @@ struct Library final : SharedLibrary {
 
 Library mix;
 
+/// The system's sound library, which the window library opens for itself when it looks for a device.
+struct Alsa final : SharedLibrary {
+  using Complaint = void (*)(const char* file, int line, const char* function, int error, const char* format, ...);
+
+  Alsa() : SharedLibrary("libasound.so.2") {}
+  void BindAll() override { Bind(SetErrorHandler, "snd_lib_error_set_handler"); }
+
+  int (*SetErrorHandler)(Complaint) = nullptr;
+};
+
+/// Of the library's own form, which takes its words as a C format.
+void Unheard(const char*, int, const char*, int, const char*, ...) {}
+
+/// Where there is no sound card, the system's library writes a line for every device that it tries: the game says
+/// instead, once, that it plays without sound.
+void SilenceSystemSound() {
+  static Alsa alsa;
+  if (alsa.Load()) alsa.SetErrorHandler(&Unheard);
+}
+
+bool Unavailable(std::string_view step) {
+  fmt::print(stderr, "No sound device can be used ({}: {}); the game plays without sound\n", step, SDL_GetError());
+  return false;
+}
+
 constexpr int kSampleRate = 44100;
 constexpr int kBufferFrames = 1024;
 constexpr int kEffectStreams = 5;
@@ -83,10 +108,11 @@ bool Mixer::Open() {
     Errors::Record(fmt::format("Cannot open the sound mixer: {}", mix.Failure()));
     return false;
   }
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+  SilenceSystemSound();
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return Unavailable("no driver");
   if (mix.OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferFrames) != 0) {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    return false;
+    return Unavailable("no device");
   }
   mix.AllocateChannels(kEffectStreams);
   mix.GroupChannels(0, kEffectStreams - 1, kEffectGroup);

@@ -2,6 +2,9 @@
 
 #include <SDL2/SDL_mixer.h>
 #include <gmock/gmock.h>
+#include <unistd.h>
+
+#include <cstdio>
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/errors.h"
@@ -40,6 +43,25 @@ TEST(Audio, WithoutADeviceKeepsItsStateAndStillChecksNames) {
   EXPECT_FALSE(Audio::IsMusicPlaying());
   EXPECT_THAT(Audio::RecentEffects(), ElementsAre("Skin1/sounds/UI_Click"));
   EXPECT_THAT(Errors::Take(), testing::AllOf(testing::SizeIs(3), Each(HasSubstr("hoot"))));
+}
+
+TEST(Audio, WithoutASoundCardSaysOnceThatItPlaysWithoutSoundAndNothingElse) {
+  // What the terminal shows: the system's sound library writes there itself.
+  std::FILE* terminal = std::tmpfile();
+  ASSERT_TRUE(terminal);
+  const int saved = dup(STDERR_FILENO);
+  dup2(fileno(terminal), STDERR_FILENO);
+  setenv("AUDIODEV", "none-such-card", 1);
+  const bool opened = OpenWithDriver("alsa");
+  std::fflush(stderr);
+  dup2(saved, STDERR_FILENO);
+  close(saved);
+  EXPECT_FALSE(opened);
+  std::string said(4096, '\0');
+  std::rewind(terminal);
+  said.resize(std::fread(said.data(), 1, said.size(), terminal));
+  std::fclose(terminal);
+  EXPECT_THAT(said, testing::MatchesRegex("No sound device can be used \\([^\n]*\\); the game plays without sound\n"));
 }
 
 TEST(Audio, MusicAskedForBeforeOpeningPlaysAndANewTrackIsNotPaused) {

@@ -81,6 +81,19 @@ TEST(Store, WritesEachFlushInTheBackgroundInTurnBeforeTheProcessEnds) {
   }
   EXPECT_EQ(Store::GetString(fmt::format("save {}", kSaves)).size(), kSaves * 1000u);
 
+  // One writer serves them all: no save starts a thread.
+  const auto threads = [] {
+    return std::distance(fs::directory_iterator("/proc/self/task"), fs::directory_iterator());
+  };
+  Store::SetInt("last", 0);
+  Store::FlushInBackground();
+  const auto withWriter = threads();
+  for (int save = 1; save <= kSaves; ++save) {
+    Store::SetInt("last", save);
+    Store::FlushInBackground();
+    EXPECT_EQ(threads(), withWriter) << save;
+  }
+
   // A child has none of the parent's threads, and so none of its writer: it starts one of its own.
   Store::SetInt("last", -1);
   Store::FlushInBackground();
