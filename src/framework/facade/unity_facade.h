@@ -23,6 +23,11 @@ void Request(std::string_view key, const Json& params, const Self& owner, Functi
   Request(key, params, Callback<const Json&>(NoticeOwner(owner).object, MakeNoticeAction(owner, std::move(onReply))));
 }
 
+/// For what a push asks, which a storm of pushes must not multiply: while a request of `key` is on its way, further
+/// calls ask for one more when its reply comes, not one each. One that has waited too long, or whose connection has
+/// closed, is no longer on its way.
+void RequestLatest(std::string_view key);
+
 /// The folder, such as "Skin1/", of one of `KvConst::ABStrategyType`; the player's own for any other kind.
 std::string GetSkinLocation(std::string_view kind = "");
 

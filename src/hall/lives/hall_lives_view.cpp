@@ -42,7 +42,7 @@ void HallLivesView::Init(const Args& args) {
   }
   title->SetSortingOrder(std::nullopt);
   // A team member sent a life: the gifts are fetched, and the player's document stores them and tells the page.
-  Listen(ProtocolConfig::NoticeOf("chat_help_lives_notice"), [] { Request("profile_lives_gift"); });
+  Listen(ProtocolConfig::NoticeOf("chat_help_lives_notice"), [] { RequestLatest("profile_lives_gift"); });
   Listen(NOTICE_DRAG_TO_PAGE, [this](KvConst::PageType page) {
     if (page == KvConst::PageType::live) Refresh();
   });

@@ -46,7 +46,7 @@ void UserInfoModel::Init() {
   Listen(ProtocolConfig::NoticeOf("profile_get_game_info"), &UserInfoModel::_onSyncServerData);
   Listen(ProtocolConfig::NoticeOf("profile_lives_gift"), &UserInfoModel::GetLivesList);
   Listen(NOTICE_TODAY_TIME_CHANGE, &UserInfoModel::_onChangeDay);
-  Listen(ProtocolConfig::NoticeOf("chat_help_lives_notice"), [] { Request("profile_lives_gift"); });
+  Listen(ProtocolConfig::NoticeOf("chat_help_lives_notice"), [] { RequestLatest("profile_lives_gift"); });
   Listen(NOTICE_CONNECTON_CLOSE, [this] { sync.GiveUpPushes(); });
   Listen(ProtocolConfig::NoticeOf("profile_sync"), [this](const Json& reply) { sync.OnPushAnswered(reply); });
 }

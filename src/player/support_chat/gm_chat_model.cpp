@@ -39,7 +39,8 @@ void GmChatModel::SendMsg(std::string_view content) {
 
 void GmChatModel::OnNewMessage() {
   SetIsNewMessage(true);
-  Request("gmcs_get_message");
+  // One list answers every message pushed while it was on its way.
+  RequestLatest("gmcs_get_message");
   SendNotification(NOTICE_GMMSG_NEW);
 }
 

@@ -37,7 +37,8 @@ void Fail(std::string_view status, std::string_view detail) {
 void ChargeHelper::Init() {
   ChargeHelper& helper = Instance();
   helper.Listen(ProtocolConfig::NoticeOf("profile_fetch_product"), &ChargeHelper::newCharge);
-  helper.Listen(ProtocolConfig::NoticeOf("profile_new_order_notice"), [] { RequestNewCharge(); });
+  // As `RequestNewCharge`, but pushes of new orders may come by the thousand, and one answer holds the orders of all.
+  helper.Listen(ProtocolConfig::NoticeOf("profile_new_order_notice"), [] { RequestLatest("profile_fetch_product"); });
   helper.Listen(NOTICE_METHOD_PAYMENT, &ChargeHelper::ChoosePaymentMethod);
   // Lasting, so that an order left unanswered cannot hold up the next purchase.
   helper.Listen(ProtocolConfig::NoticeOf("shop_make_order"), &ChargeHelper::OnOrderMade);
