@@ -57,6 +57,7 @@ void Game::LoadFirstScene() {
 
 void Game::Stop() {
   Loop::Quit();
+  Network::Quit();
   StandInServer::Stop();
   Store::Close();
 }

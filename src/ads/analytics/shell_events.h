@@ -8,7 +8,7 @@ namespace tovik {
 struct ShellBIEvents {
   // Start-up, login, purchases and props.
   static constexpr BIEvent<202490001> GAME_LOGIN_SCENE_ENTER{};
-  static constexpr BIEvent<202490003, "success statusCode"> GAME_HELLO{};
+  static constexpr BIEvent<202490003, "success statusCode? error?"> GAME_HELLO{};
   static constexpr BIEvent<202490004> GAME_START_LOAD_HALL{};
   static constexpr BIEvent<202490005> GAME_ENTER_HALL{};
   static constexpr BIEvent<202490006, "", "position=@inLevel"> GAME_APPLICATION_QUIT{};

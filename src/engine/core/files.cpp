@@ -58,8 +58,11 @@ void WriteFile(const fs::path& path, std::string_view bytes, Durability durabili
 
 std::optional<fs::path> PathInside(const fs::path& root, std::string_view relative) {
   const fs::path path(relative);
+  // A drive letter, as in "C:x" or "C:/x", leaves the folder where such names are paths.
+  const bool hasDrive =
+      relative.size() >= 2 && std::isalpha(static_cast<unsigned char>(relative[0])) && relative[1] == ':';
   const bool unsafe = relative.find_first_of(std::string_view("\\\0", 2)) != std::string_view::npos ||
-                      path.is_absolute() || std::ranges::count(path, "..") > 0;
+                      path.is_absolute() || hasDrive || std::ranges::count(path, "..") > 0;
   if (unsafe || path.empty() || path.lexically_normal() == ".") return std::nullopt;
   return root / path;
 }

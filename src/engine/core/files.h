@@ -17,7 +17,8 @@ enum class Durability { Synced, Cached };
 /// the owner may read the file. Throws on failure.
 void WriteFile(const std::filesystem::path& path, std::string_view bytes, Durability durability = Durability::Synced);
 
-/// `root / relative` for a name that came from outside; nothing if it is empty, absolute or holds a ".." step.
+/// `root / relative` for a name that came from outside; nothing if it is empty, absolute, names a drive or holds a
+/// ".." step.
 std::optional<std::filesystem::path> PathInside(const std::filesystem::path& root, std::string_view relative);
 
 /// Renames a damaged file to a free name beside it, and returns that name.

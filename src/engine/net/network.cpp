@@ -45,6 +45,10 @@ std::shared_ptr<Transport> Network::GetTransport() {
   return Current().transport;
 }
 
+void Network::Quit() {
+  if (Current().transport) Guarded("Network", [] { Current().transport->Quit(); });
+}
+
 void Network::Watch(std::function<bool()> poll) {
   if (!std::exchange(Current().isInLoop, true)) Loop::EachFrame(Phase::Network, Pump);
   Current().watchers.push_back(std::move(poll));

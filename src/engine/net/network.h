@@ -19,6 +19,9 @@ class Network {
   static void SetTransport(std::shared_ptr<Transport> transport);
   static std::shared_ptr<Transport> GetTransport();
 
+  /// As the program ends, says goodbye to every server that a socket is still open to; nothing is delivered after it.
+  static void Quit();
+
   /// Runs `poll` in every later frame, until it returns false.
   static void Watch(std::function<bool()> poll);
 };

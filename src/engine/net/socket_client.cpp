@@ -18,6 +18,14 @@ namespace beast = boost::beast;
 using Tcp = asio::ip::tcp;
 using beast::error_code;
 
+/// What the client can ask of each of its connections, whatever it runs on.
+class Leaving {
+ public:
+  virtual ~Leaving() = default;
+  /// Says goodbye with `code`, once what was sent has gone out, and ends a little later whatever the server does.
+  virtual void Leave(beast::websocket::close_code code) = 0;
+};
+
 struct SocketClient::Context {
   /// Made on first use, since reading the trusted certificates takes a while.
   asio::ssl::context& Tls() {
@@ -34,6 +42,8 @@ struct SocketClient::Context {
 
   std::optional<asio::ssl::context> tls;
   asio::io_context io;
+  /// Each connection made, until it has ended.
+  std::vector<std::weak_ptr<Leaving>> connections;
 };
 
 namespace {
@@ -46,7 +56,7 @@ constexpr int kLooksPerSilence = 4;
 
 /// A connection from look-up to close. Its pending operations keep it alive after its link is gone.
 template <class Layer>
-class Connection : public std::enable_shared_from_this<Connection<Layer>> {
+class Connection final : public Leaving, public std::enable_shared_from_this<Connection<Layer>> {
  public:
   template <class... Tls>
   Connection(Url url, float silence, asio::io_context& io, Tls&... tls)
@@ -67,8 +77,9 @@ class Connection : public std::enable_shared_from_this<Connection<Layer>> {
     if (outgoing.size() == 1) WriteNext();
   }
 
-  void Leave() {
-    isLeft = true;
+  void Leave(beast::websocket::close_code code) override {
+    if (std::exchange(isLeft, true)) return;
+    goodbye = code;
     if (hasEnded || !stream.is_open()) return End(SocketEvent::Kind::Closed, "");
     closing.expires_after(kClosingTime);
     closing.async_wait(Then(&Connection::OnClosed));
@@ -125,6 +136,9 @@ class Connection : public std::enable_shared_from_this<Connection<Layer>> {
     // No extension was offered, so a server that chose one speaks what this side cannot read.
     if (upgrade.count(beast::http::field::sec_websocket_extensions) > 0)
       return End(SocketEvent::Kind::Failed, "The server chose an extension that was not offered");
+    // Nor was a subprotocol.
+    if (upgrade.count(beast::http::field::sec_websocket_protocol) > 0)
+      return End(SocketEvent::Kind::Failed, "The server chose a subprotocol that was not offered");
     events.push_back({SocketEvent::Kind::Opened});
     Heard();
     WatchSilence();
@@ -153,8 +167,8 @@ class Connection : public std::enable_shared_from_this<Connection<Layer>> {
 
   void OnRead(size_t size) {
     Heard();
-    if (stream.got_text() && !isLeft)
-      events.push_back({SocketEvent::Kind::Message, beast::buffers_to_string(incoming.data())});
+    // Some servers send their replies, which are text, as binary frames.
+    if (!isLeft) events.push_back({SocketEvent::Kind::Message, beast::buffers_to_string(incoming.data())});
     incoming.consume(size);
     stream.async_read(incoming, Then(&Connection::OnRead));
   }
@@ -163,7 +177,7 @@ class Connection : public std::enable_shared_from_this<Connection<Layer>> {
     if (!outgoing.empty()) {
       stream.async_write(asio::buffer(outgoing.front()), Then(&Connection::OnWritten));
     } else if (isLeft) {
-      stream.async_close(beast::websocket::close_code::normal, Then(&Connection::OnClosed));
+      stream.async_close(goodbye, Then(&Connection::OnClosed));
     }
   }
 
@@ -193,6 +207,7 @@ class Connection : public std::enable_shared_from_this<Connection<Layer>> {
   beast::websocket::response_type upgrade;
   beast::flat_buffer incoming;
   std::deque<std::string> outgoing;
+  beast::websocket::close_code goodbye = beast::websocket::close_code::normal;
   bool isLeft = false;
   bool isPinging = false;
   bool hasEnded = false;
@@ -205,9 +220,11 @@ class Link final : public SocketLink {
   Link(const std::shared_ptr<SocketClient::Context>& context, const Url& url, float silence, Tls&... tls)
       : context(context), connection(std::make_shared<Connection<Layer>>(url, silence, context->io, tls...)) {
     connection->Start();
+    std::erase_if(context->connections, [](const auto& other) { return other.expired(); });
+    context->connections.push_back(connection);
   }
   // A failure to leave ends the program, as a throwing destructor does.
-  ~Link() override { connection->Leave(); }  // NOLINT(bugprone-exception-escape)
+  ~Link() override { connection->Leave(beast::websocket::close_code::normal); }  // NOLINT(bugprone-exception-escape)
 
   void Send(std::string text) override { connection->Send(std::move(text)); }
 
@@ -233,6 +250,15 @@ std::unique_ptr<SocketLink> SocketClient::Connect(const std::string& url, float 
     return std::make_unique<Link<asio::ssl::stream<Tcp::socket>>>(context, parsed, silence, context->Tls());
   }
   return std::make_unique<Link<Tcp::socket>>(context, parsed, silence);
+}
+
+void SocketClient::Quit() {
+  for (const std::weak_ptr<Leaving>& connection : std::exchange(context->connections, {})) {
+    if (const auto open = connection.lock()) open->Leave(beast::websocket::close_code::going_away);
+  }
+  // Each connection ends by the time it gives the server to answer, and the work ends with the last of them.
+  context->io.restart();
+  context->io.run_for(kClosingTime * 2);
 }
 
 void SocketClient::Pump() {

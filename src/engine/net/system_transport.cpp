@@ -4,6 +4,7 @@
 
 #include <chrono>
 
+#include "engine/core/strings.h"
 #include "engine/net/curl_library.h"
 
 namespace tovik {
@@ -33,6 +34,9 @@ class CurlTransfer final : public HttpTransfer {
     curl.EasySetOption(easy, CURLOPT_QUICK_EXIT, 1L);
     curl.EasySetOption(easy, CURLOPT_WRITEFUNCTION, &CurlTransfer::Append);
     curl.EasySetOption(easy, CURLOPT_WRITEDATA, this);
+    curl.EasySetOption(easy, CURLOPT_HEADERFUNCTION, &CurlTransfer::Hear);
+    curl.EasySetOption(easy, CURLOPT_HEADERDATA, this);
+    curl.EasySetOption(easy, CURLOPT_ERRORBUFFER, detail.data());
     curl.EasySetOption(easy, CURLOPT_PRIVATE, this);
     curl.MultiAdd(this->multi.get(), easy);
   }
@@ -46,8 +50,9 @@ class CurlTransfer final : public HttpTransfer {
 
   std::optional<HttpResponse> Poll() override {
     if (!outcome) return std::nullopt;
-    if (*outcome == CURLE_WRITE_ERROR) return HttpResponse{.error = "The answer is too large"};
-    if (*outcome != CURLE_OK) return HttpResponse{.error = curl.EasyError(*outcome)};
+    if (!refusal.empty()) return HttpResponse{.error = refusal};
+    // The library's own words say the most, such as which certificate check failed, and name the address.
+    if (*outcome != CURLE_OK) return HttpResponse{.error = detail[0] ? detail.data() : curl.EasyError(*outcome)};
     long status = 0;
     curl.EasyInfo(easy, CURLINFO_RESPONSE_CODE, &status);
     return HttpResponse{.status = static_cast<int>(status), .body = std::move(body)};
@@ -62,9 +67,24 @@ class CurlTransfer final : public HttpTransfer {
  private:
   static size_t Append(char* bytes, size_t, size_t size, void* transfer) {
     auto& self = *static_cast<CurlTransfer*>(transfer);
-    if (size > self.maxBytes - self.body.size()) return 0;
+    if (size > self.maxBytes - self.body.size()) {
+      self.refusal = "The answer is too large";
+      return 0;
+    }
     self.body.append(bytes, size);
     return size;
+  }
+
+  /// Nothing asks for a content encoding, so the body of an answer in one would be taken for what it encodes.
+  static size_t Hear(char* bytes, size_t, size_t size, void* transfer) {
+    auto& self = *static_cast<CurlTransfer*>(transfer);
+    const std::string line = ToLower(std::string_view(bytes, size));
+    constexpr std::string_view kEncoding = "content-encoding:";
+    if (!line.starts_with(kEncoding)) return size;
+    const std::string_view encoding = Trim(std::string_view(line).substr(kEncoding.size()));
+    if (encoding.empty() || encoding == "identity") return size;
+    self.refusal = fmt::format("The answer came in the {} encoding, which was not asked for", encoding);
+    return 0;
   }
 
   const CurlLibrary& curl = CurlLibrary::Get();
@@ -72,6 +92,9 @@ class CurlTransfer final : public HttpTransfer {
   CURL* easy = curl.EasyInit();
   size_t maxBytes;
   std::string body;
+  /// Why this side gave the transfer up.
+  std::string refusal;
+  std::array<char, CURL_ERROR_SIZE> detail{};
   std::optional<CURLcode> outcome;
 };
 

@@ -30,6 +30,8 @@ class SocketClient {
   SocketClient();
   std::unique_ptr<SocketLink> Connect(const std::string& url, float silence);
   void Pump();
+  /// Says to every server still connected that this side is going away, and waits a moment for them to hear it.
+  void Quit();
 
   struct Context;
 
@@ -45,6 +47,7 @@ class SystemTransport final : public Transport {
     return sockets.Connect(url, silence);
   }
   void Pump() override;
+  void Quit() override { sockets.Quit(); }
   double Seconds() const override;
 
  private:

@@ -77,6 +77,9 @@ class Transport {
   virtual std::unique_ptr<SocketLink> Connect(const std::string& url, float silence) = 0;
   /// Moves everything on; called once a frame, before anything is polled.
   virtual void Pump() = 0;
+  /// As the program ends: tells the servers of the links still open that it is going away. The only call that may
+  /// wait, and for a moment at most. A transport whose servers need no goodbye leaves them as they are.
+  virtual void Quit() {}
   /// The time, in seconds from any start, by which time-outs on this transport are measured.
   virtual double Seconds() const = 0;
 };

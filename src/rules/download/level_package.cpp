@@ -35,9 +35,14 @@ bool IsTextTable(const Json& table) {
 /// Throws if the archive cannot be used.
 Zip::Files Inspect(std::string_view archive) {
   Zip::Files files = Zip::Unpack(archive, Password(), kMaxUnpackedBytes);
+  bool hasLevel = false;
   for (const auto& [name, text] : files) {
-    if (IsLevelFile(name)) LevelDocument::Read(LevelLoader::ReadDownloaded(text)).RequireGoal();
+    if (!IsLevelFile(name)) continue;
+    LevelDocument::Read(LevelLoader::ReadDownloaded(text)).RequireGoal();
+    hasLevel = true;
   }
+  // It would replace every level installed before with the shipped ones.
+  if (!hasLevel) throw std::runtime_error("the package holds no level");
   if (files.contains(kGuideFile) && !IsTextTable(Json::TryParse(files[kGuideFile]))) {
     files.erase(kGuideFile);
     if (auto old = ReadFile(LevelPackage::Folder() / kGuideFile)) files[kGuideFile] = std::move(*old);
@@ -50,7 +55,14 @@ void ReplaceFolder(const fs::path& folder, const Zip::Files& files) {
   const fs::path incoming = folder.string() + ".new", outgoing = folder.string() + ".old";
   fs::remove_all(incoming);
   fs::remove_all(outgoing);
-  for (const auto& [name, content] : files) WriteFile(incoming / name, content, Durability::Cached);
+  try {
+    for (const auto& [name, content] : files) WriteFile(incoming / name, content, Durability::Cached);
+  } catch (const std::exception&) {
+    // What was written would keep its space until the next package.
+    std::error_code ignored;
+    fs::remove_all(incoming, ignored);
+    throw;
+  }
   if (fs::exists(fs::symlink_status(folder))) fs::rename(folder, outgoing);
   fs::rename(incoming, folder);
   fs::remove_all(outgoing);

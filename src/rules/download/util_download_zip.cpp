@@ -7,7 +7,9 @@
 #include "engine/scene/scene.h"
 #include "engine/storage/data_folder.h"
 #include "engine/storage/store.h"
+#include "framework/bus/event_manager.h"
 #include "framework/constants/level_state.h"
+#include "framework/constants/notices/levels.h"
 #include "player/document/user_info_model.h"
 #include "player/red_paper/red_paper_config_model.h"
 #include "rules/download/level_package.h"
@@ -28,8 +30,8 @@ bool IsPlainName(std::string_view name) {
 
 constexpr std::string_view kOutOfTries = "tryCount Out of range";
 
-/// The body, or why there is none. The result follows the download; none when it was not tried, which `done` hears
-/// as an answer without a status.
+/// The body, or why there is none: the transfer's own reason, or why it was not tried. The result follows the download;
+/// none when it was not tried, which `done` hears as an answer without a status.
 std::shared_ptr<const HttpProgress> FetchUnlessFailedBefore(const std::string& url, size_t maxBytes,
                                                             std::function<void(const HttpResponse&)> done) {
   const std::optional<Url> address = Url::Parse(url);
@@ -40,16 +42,22 @@ std::shared_ptr<const HttpProgress> FetchUnlessFailedBefore(const std::string& u
   }
   return Http::Get({.url = url, .maxBytes = maxBytes},
                    {Util_DownloadZip::Instance, [done = std::move(done)](const HttpResponse& response) {
-                      if (!response.IsNetworkError()) return done(response);
-                      // The network failed: it is tried again, which the count refuses while only one try is allowed.
-                      ++Util_DownloadZip::tryCount;
-                      done({.error = std::string(kOutOfTries)});
+                      // The network failed: no more are tried in this run, and this one says why it failed.
+                      if (response.IsNetworkError()) ++Util_DownloadZip::tryCount;
+                      done(response);
                     }});
 }
 
 /// What a picture or file download tells its caller about an answer that is not a success.
 std::string FileFailure(const HttpResponse& response) {
   return response.status == 0 ? response.error : "file down error:" + response.error;
+}
+
+/// A package is looked into only once it has arrived whole; until then the transfer's own reason is the one given.
+bool InstallFetched(const HttpResponse& response) {
+  if (response.IsSuccess()) return LevelPackage::Install(response.body);
+  SendNotification(NOTICE_LEVEL_PACKAGE_FAIL, fmt::format("Util_Zip.ExtractZip error:{}", response.error));
+  return false;
 }
 
 void StoreVersion(std::string_view versionKey, const std::string& version) {
@@ -62,8 +70,7 @@ void DownloadLevelData(const std::string& url, const std::string& version) {
   Util_DownloadZip::webRequest =
       FetchUnlessFailedBefore(url, kMaxPackageBytes, [version](const HttpResponse& response) {
         isFetchingPackage = false;
-        const std::string archive = response.IsSuccess() ? response.body : "";
-        if (LevelPackage::Install(archive)) Util_DownloadZip::DownLevelSucc(version);
+        if (InstallFetched(response)) Util_DownloadZip::DownLevelSucc(version);
         const Json next = std::exchange(nextPackage, {});
         if (next.GetString("version") != version)
           Util_DownloadZip::CheckServerLevelData(next, Util_DownloadZip::kLevelVersion);
@@ -135,7 +142,8 @@ void Util_DownloadZip::DownLoadFileTo(const std::string& url, const std::string&
 void Util_DownloadZip::DownloadTo(const std::string& url, const std::string&, Callback<const std::string&> onFail,
                                   Callback<> onDone) {
   webRequest = FetchUnlessFailedBefore(url, kMaxPackageBytes, [onFail, onDone](const HttpResponse& response) {
-    if (response.IsSuccess() && LevelPackage::Install(response.body)) return onDone();
+    if (!response.IsSuccess()) return onFail("Util_Zip.ExtractZip error:" + response.error);
+    if (LevelPackage::Install(response.body)) return onDone();
     onFail("Util_Zip.ExtractZip error: the package was not installed");
   });
 }

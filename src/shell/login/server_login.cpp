@@ -34,7 +34,6 @@ using Identity = SDKBaseInfo::UserInfo;
 constexpr float kStartUpSeconds = 18;
 constexpr float kHelloConnectSeconds = 5, kHelloSeconds = 10;
 constexpr size_t kMaxHelloBytes = 64 << 10;
-constexpr int kStatusWithoutResponse = 404;
 constexpr int kSocketOpenEvent = 99990050;
 /// So many logins in a row are followed by a rest.
 constexpr int kReloadsInARow = 4;
@@ -153,8 +152,13 @@ void ServerLogin::OnLoginSuccess(const Json& answer) {
 
 void ServerLogin::OnHelloSuccess(const HttpResponse& response) {
   const std::string address = response.IsSuccess() ? SocketAddress(Json::TryParse(response.body)) : "";
-  BIClientLog::GAME_HELLO(!address.empty(), response.IsNetworkError() ? kStatusWithoutResponse : response.status);
-  if (address.empty()) return GoOffline();
+  const std::string reason = !response.IsSuccess() ? response.error
+                             : address.empty()     ? "The hello names no socket"
+                                                   : "";
+  // Without an answer there is no status to record, only what went wrong.
+  BIClientLog::GAME_HELLO(!address.empty(), response.IsNetworkError() ? BIValue("") : BIValue(response.status), reason);
+  // Told as a failed socket is, which takes the game offline.
+  if (address.empty()) return SendNotification(TCPEventType::TCP_ERROR, "The hello failed: " + reason);
   isBound = false;
   TCP::Connect(address);
   TCP::SetTimeOutState(true);

@@ -14,6 +14,7 @@ namespace tovik {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::StartsWith;
 
 class Net : public testing::Test, protected LoopbackServer {
@@ -128,10 +129,34 @@ TEST_F(Net, AnOutsideServerThatFreezesIsNoticed) {
   EXPECT_THAT(events, ElementsAre("opened", "failed: The server stopped answering"));
 }
 
-TEST_F(Net, ASocketRefusesAnExtensionThatItDidNotOffer) {
-  const PeerProcess peer({"extension"});
-  Open(fmt::format("ws://{}/", peer.Address()));
-  EXPECT_THAT(events, ElementsAre("failed: The server chose an extension that was not offered"));
+TEST_F(Net, ASocketRefusesAnExtensionOrASubprotocolThatItDidNotOffer) {
+  for (const std::string what : {"extension", "subprotocol"}) {
+    const PeerProcess peer({what});
+    Open(fmt::format("ws://{}/", peer.Address()));
+    EXPECT_THAT(events, ElementsAre(fmt::format("failed: The server chose {} that was not offered",
+                                                what == "extension" ? "an extension" : "a subprotocol")));
+  }
+}
+
+TEST_F(Net, ATransferThatAnOutsideServerBreaksOffSaysWhy) {
+  const std::filesystem::path folder = DataFolder::Resolve("nginx");
+  WriteFile(folder / "files/some.zip", std::string(5000, 'x'));
+  WriteFile(folder / "files/encoded/some.zip", "");
+  ASSERT_EQ(std::system(fmt::format("gzip -f '{}'", (folder / "files/encoded/some.zip").string()).c_str()), 0);
+  const PeerProcess nginx({"nginx", folder.string()}), breaking({"files"});
+  const std::pair<HttpRequest, std::string> cases[] = {
+      {{fmt::format("http://{}/missing", nginx.Address())}, "HTTP status 404"},
+      {{.url = fmt::format("http://{}/some.zip", nginx.Address()), .maxBytes = 1000}, "The answer is too large"},
+      {{fmt::format("http://{}/encoded/some.zip", nginx.Address())}, "in the gzip encoding, which was not asked for"},
+      {{fmt::format("http://{}/cut", breaking.Address())}, "transfer closed with 99000 bytes remaining"},
+      {{.url = fmt::format("http://{}/stall", breaking.Address()), .timeout = 0.5f}, "imed out"},
+  };
+  for (const auto& [request, reason] : cases) {
+    const HttpResponse answer = Fetch(request);
+    EXPECT_FALSE(answer.IsSuccess()) << request.url;
+    EXPECT_THAT(answer.error, HasSubstr(reason)) << request.url;
+  }
+  EXPECT_TRUE(Fetch({fmt::format("http://{}/some.zip", nginx.Address())}).IsSuccess());
 }
 
 TEST_F(Net, RequestsAndSocketsTrustTheSameCertificatesAndNameNoAddress) {

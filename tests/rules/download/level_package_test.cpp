@@ -1,4 +1,8 @@
+#include "rules/download/level_package.h"
+
 #include <sstream>
+
+#include "engine/core/files.h"
 #include "engine/render/bitmap.h"
 #include "engine/storage/data_folder.h"
 #include "engine/storage/settings.h"
@@ -14,6 +18,8 @@
 #include "rules/level/level_source.h"
 #include "shell/login/shell_facade.h"
 #include "tests/support/game_test.h"
+#include "tests/support/loopback_server.h"
+#include "tests/support/peer_process.h"
 
 namespace tovik {
 namespace {
@@ -36,6 +42,14 @@ class LevelPackageTest : public GameTest {
     Loop::Run(0.1);
   }
   static std::string Version() { return Store::GetString(Util_DownloadZip::kLevelVersion); }
+};
+
+/// What the installer says of each package that it refuses.
+struct Refusals : NoticeListener {
+  Refusals() {
+    Listen(NOTICE_LEVEL_PACKAGE_FAIL, [this](const std::string& reason) { said.push_back(reason); });
+  }
+  std::vector<std::string> said;
 };
 
 TEST_F(LevelPackageTest, ReplacesLevelsAndTipsOnce) {
@@ -164,6 +178,93 @@ TEST_F(LevelPackageTest, AnArchiveInAStreamUnpacksAsFromAFile) {
   EXPECT_EQ(Util_Zip::ExtractZip(std::move(stream), folder), folder);
   EXPECT_EQ(DataFolder::Read("unpacked/0003.txt"), "three");
   EXPECT_THROW(Util_Zip::ExtractZip(std::make_unique<std::istringstream>("not an archive"), folder), std::exception);
+}
+
+/// Packages served by nginx and by a server that breaks off, over the machine's own network.
+class LevelPackageFromOutside : public LevelPackageTest, protected LoopbackServer {
+ protected:
+  LevelPackageFromOutside() {
+    StandInServer::Stop();
+    ShellFacade::Init();
+    std::filesystem::create_directories(folder / "files/encoded");
+  }
+
+  static std::filesystem::path Folder() { return DataFolder::Resolve("nginx"); }
+
+  std::filesystem::path folder = Folder();
+};
+
+TEST_F(LevelPackageFromOutside, AFailedTransferGivesItsOwnReasonAndTheArchiveIsNotLookedAt) {
+  const std::string good = LevelWithMoves(5);
+  ASSERT_TRUE(LevelPackage::Install(Archive({{"0012.txt", good}})));
+  WriteFile(folder / "files/page.html", "<html><body>Welcome</body></html>");
+  WriteFile(folder / "files/big.zip", "");
+  std::filesystem::resize_file(folder / "files/big.zip", size_t{40} << 20);
+  // A sound package, which nginx sends compressed though nobody asked for that.
+  WriteFile(folder / "files/encoded/p.zip", Archive({{"0012.txt", LevelWithMoves(6)}}));
+  ASSERT_EQ(std::system(fmt::format("gzip -f '{}'", (folder / "files/encoded/p.zip").string()).c_str()), 0);
+  const PeerProcess nginx({"nginx", folder.string()}), breaking({"files"});
+
+  const std::pair<std::string, std::string> cases[] = {
+      {nginx.Address() + "/missing.zip", "HTTP status 404"},
+      {nginx.Address() + "/page.html", "zip: not an archive"},
+      {nginx.Address() + "/big.zip", "The answer is too large"},
+      {nginx.Address() + "/encoded/p.zip", "The answer came in the gzip encoding, which was not asked for"},
+      {breaking.Address() + "/cut", "transfer closed with 99000 bytes remaining to read"},
+  };
+  Refusals refusals;
+  for (const auto& [where, reason] : cases) {
+    Util_DownloadZip::tryCount = 0;
+    Announce(Json::Object({{"version", "2"}, {"url", "http://" + where}}));
+    ASSERT_TRUE(RunUntil([&] { return !refusals.said.empty(); })) << where;
+    EXPECT_THAT(refusals.said, testing::ElementsAre("Util_Zip.ExtractZip error:" + reason)) << where;
+    refusals.said.clear();
+    EXPECT_EQ(Version(), "");
+    EXPECT_EQ(DataFolder::Read("LevelData/0012.txt"), good);
+  }
+  // Once the network has failed this run, later offers are not fetched, and say so.
+  Announce(Json::Object({{"version", "2"}, {"url", "http://" + nginx.Address() + "/missing.zip"}}));
+  EXPECT_THAT(refusals.said, testing::ElementsAre("Util_Zip.ExtractZip error:tryCount Out of range"));
+}
+
+TEST_F(LevelPackageFromOutside, APackageThatCannotBeWrittenOrHoldsNoLevelLeavesNothingBehind) {
+  const std::string good = LevelWithMoves(5), other = LevelWithMoves(6);
+  ASSERT_TRUE(LevelPackage::Install(Archive({{"0012.txt", good}})));
+  std::string deep;
+  // Deeper than any path may be long.
+  for (int depth = 0; depth < 2100; ++depth) deep += "d/";
+  // What other archivers make: Info-ZIP keeps a drive letter in a name; libarchive's zip holds no level.
+  const std::filesystem::path made = DataFolder::Resolve("made");
+  WriteFile(made / "0012.txt", other);
+  WriteFile(made / "C:x", "x");
+  WriteFile(made / "C:/x", "x");
+  WriteFile(made / "readme.txt", "nothing to play");
+  const std::string password = Settings::Get("package_password");
+  const auto archiver = [&](const std::string& command, const std::string& file) {
+    EXPECT_EQ(std::system(fmt::format("cd '{}' && {} >/dev/null 2>&1", made.string(), command).c_str()), 0);
+    return ReadFile(made / file).value_or("");
+  };
+  const std::pair<std::string, std::string> cases[] = {
+      {Archive({{"0012.txt", other}, {std::string(300, 'n') + ".txt", "x"}}), "File name too long"},
+      {Archive({{"0012.txt", other}, {"a", "x"}, {"a/b", "x"}}), "LevelData.new/a"},
+      {Archive({{"0012.txt", other}, {deep + "x", "x"}}), "File name too long"},
+      {archiver(fmt::format("zip -q -P {} drive.zip 0012.txt C:x", password), "drive.zip"), "leaves the folder"},
+      {archiver(fmt::format("zip -q -P {} drive2.zip 0012.txt C:/x", password), "drive2.zip"), "leaves the folder"},
+      {archiver(fmt::format("bsdtar --format zip --options zip:encryption=aes256 --passphrase {} -cf none.zip "
+                            "readme.txt",
+                            password),
+                "none.zip"),
+       "the package holds no level"},
+  };
+  Refusals refusals;
+  for (const auto& [archive, reason] : cases) {
+    EXPECT_FALSE(LevelPackage::Install(archive)) << reason;
+    ASSERT_EQ(refusals.said.size(), 1u) << reason;
+    EXPECT_THAT(refusals.said[0], testing::HasSubstr(reason));
+    refusals.said.clear();
+    EXPECT_FALSE(DataFolder::Exists("LevelData.new")) << reason;
+    EXPECT_EQ(DataFolder::Read("LevelData/0012.txt"), good) << reason;
+  }
 }
 
 TEST_F(LevelPackageTest, ANetworkFailureEndsTheTriesForThisRun) {

@@ -1,5 +1,11 @@
 #include <signal.h>
 
+#include <thread>
+
+#include "app/game.h"
+#include "engine/core/files.h"
+#include "engine/storage/data_folder.h"
+
 #include "engine/net/network.h"
 #include "engine/storage/settings.h"
 #include "engine/storage/store.h"
@@ -198,22 +204,57 @@ INSTANTIATE_TEST_SUITE_P(Login, RoadToOfflinePlay, testing::ValuesIn(kRoads),
                          [](const auto& test) { return test.param.name; });
 
 /// The road through a hello page and a socket that nobody here wrote: a relay in front of the server, which listens on
-/// a real port.
+/// a real port. The relay writes down how the game ended each connection.
 class LoginThroughARelay : public GameTest, protected LoopbackServer, protected NoticeListener {
  protected:
-  LoginThroughARelay() {
+  explicit LoginThroughARelay(const std::string& form = "text")
+      : relay({"relay", ReplaceAll(server.config.origin, "http://", ""), Folder().string(), form}) {
     StandInServer::Stop();
     Settings::Set("hello_url", relay.HelloUrl());
     Listen(TCPEventType::TCP_ERROR, [this](const std::string& reason) { errors.push_back(reason); });
   }
 
-  PeerProcess relay{{"relay", ReplaceAll(server.config.origin, "http://", "")}};
+  static std::filesystem::path Folder() {
+    std::filesystem::create_directories(DataFolder::Resolve("relay"));
+    return DataFolder::Resolve("relay");
+  }
+
+  bool IsBound() {
+    return RunUntil([&] { return !IsShowing("LoginScene") && !server.Received("profile_setup").empty(); });
+  }
+
+  PeerProcess relay;
   std::vector<std::string> errors;
 };
 
+/// One that passes the server's replies on as binary frames.
+class LoginThroughABinaryRelay : public LoginThroughARelay {
+ protected:
+  LoginThroughABinaryRelay() : LoginThroughARelay("binary") {}
+};
+
+TEST_F(LoginThroughABinaryRelay, TakesTheRepliesAsTheyCome) {
+  Launch(3);
+  ASSERT_TRUE(IsBound());
+  EXPECT_EQ(User().GetInt("userId"), Accounts::GuestId());
+  EXPECT_TRUE(TCP::IsConnected());
+  EXPECT_THAT(errors, testing::IsEmpty());
+}
+
+TEST_F(LoginThroughARelay, SaysGoodbyeAsTheGameQuits) {
+  Launch(3);
+  ASSERT_TRUE(IsBound());
+  Game::Stop();
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (!DataFolder::Exists("relay/closes") && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  EXPECT_EQ(ReadFile(Folder() / "closes"), "1001\n");
+}
+
 TEST_F(LoginThroughARelay, BindsAndAfterADropLogsInAgain) {
   Launch(3);
-  ASSERT_TRUE(RunUntil([&] { return !IsShowing("LoginScene") && !server.Received("profile_setup").empty(); }));
+  ASSERT_TRUE(IsBound());
   EXPECT_EQ(User().GetInt("userId"), Accounts::GuestId());
   EXPECT_THAT(server.ReceivedNames(), IsSupersetOf({"bind_user", "profile_setup"}));
 
@@ -233,6 +274,64 @@ TEST_F(LoginThroughARelay, BindsAndAfterADropLogsInAgain) {
   EXPECT_EQ(server.Received("bind_user").size(), bindings + 1);
   EXPECT_TRUE(TCP::IsConnected());
 }
+
+struct HelloFailure {
+  const char* name;
+  /// The arguments of the peer that answers the hello, or none for an address where nothing listens.
+  std::vector<std::string> peer;
+  /// Whether the peer's certificate authority is trusted.
+  bool isTrusted = true;
+  /// The status recorded, if any.
+  const char* status;
+  const char* reason;
+};
+
+/// A hello that fails at an outside server is recorded with its own status, or none, and the reason, which the game
+/// carries as it does a failed socket's, and the game goes on offline.
+class HelloFailures : public GameTest, public testing::WithParamInterface<HelloFailure>, protected NoticeListener {};
+
+TEST_P(HelloFailures, AreRecordedWithTheirReason) {
+  const HelloFailure& failure = GetParam();
+  const std::filesystem::path folder = DataFolder::Resolve("peer");
+  std::filesystem::create_directories(folder / "files");
+  WriteFile(folder / "files/game_info", "<html><body>Welcome</body></html>");
+  std::vector<std::string> arguments = failure.peer;
+  if (!arguments.empty()) arguments.insert(arguments.begin() + 1, folder.string());
+  std::optional<PeerProcess> peer;
+  if (!arguments.empty()) peer.emplace(arguments);
+  if (failure.isTrusted) setenv("SSL_CERT_FILE", (folder / "ca.pem").c_str(), 1);
+  StandInServer::Stop();
+  const std::string scheme = !failure.peer.empty() && failure.peer[0] == "tls" ? "https" : "http";
+  Settings::Set("hello_url", peer ? fmt::format("{}://{}/game_info", scheme, peer->Address())
+                                  : std::string("http://127.0.0.1:1/game_info"));
+  std::vector<std::string> errors;
+  Listen(TCPEventType::TCP_ERROR, [&](const std::string& reason) { errors.push_back(reason); });
+
+  Launch(3);
+  AwaitScene();
+  const std::vector<Json> hellos = AnalyticsSink::Find(202490003);
+  ASSERT_EQ(hellos.size(), 1u);
+  EXPECT_EQ(hellos[0]["success"], "False");
+  EXPECT_EQ(hellos[0].Find("statusCode") ? hellos[0].GetString("statusCode") : "none", failure.status);
+  EXPECT_THAT(hellos[0].GetString("error"), testing::HasSubstr(failure.reason));
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_EQ(errors[0], "The hello failed: " + hellos[0].GetString("error"));
+  EXPECT_FALSE(TCP::IsConnected());
+  EXPECT_TRUE(IsShowing("HallHomeView"));
+}
+
+const HelloFailure kHelloFailures[] = {
+    {"Refused", {}, false, "none", "Couldn't connect to server"},
+    {"Untrusted", {"tls"}, false, "none", "unable to get local issuer certificate"},
+    {"Expired", {"tls", "expired"}, true, "none", "certificate has expired"},
+    {"NotYetValid", {"tls", "future"}, true, "none", "certificate is not yet valid"},
+    {"ForAnotherName", {"tls", "othername"}, true, "none", "no alternative certificate subject name matches"},
+    {"TlsOne", {"tls", "tls1"}, true, "none", "SSL"},
+    {"NotJson", {"nginx"}, false, "200", "The hello names no socket"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Login, HelloFailures, testing::ValuesIn(kHelloFailures),
+                         [](const auto& test) { return test.param.name; });
 
 }  // namespace
 }  // namespace tovik
