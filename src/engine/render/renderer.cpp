@@ -29,6 +29,9 @@ void SetDrawColor(SDL_Renderer* device, Color color) {
 Renderer::Renderer(SDL_Window* window) {
   SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
   device = Require(SDL_CreateRenderer(window, -1, SDL_RENDERER_TARGETTEXTURE));
+  SDL_RendererInfo info{};
+  // Half a texel: a coordinate that stands on a texel's edge then truncates to that texel and no other.
+  if (SDL_GetRendererInfo(device, &info) == 0 && std::string_view(info.name) == "software") texelNudge = 0.5f;
 }
 
 Renderer& Renderer::Open(SDL_Window* window) {
@@ -91,7 +94,8 @@ void Renderer::Submit(const DrawList::Batch& batch) {
     // SDL refuses a whole batch for one coordinate that rounding has pushed outside.
     const Vec2 perPixel(1 / batch.texture->Size().x, 1 / batch.texture->Size().y);
     for (DrawList::Point& point : points) {
-      point.texel = {Clamp01(point.texel.x * perPixel.x), Clamp01(point.texel.y * perPixel.y)};
+      point.texel = {Clamp01((point.texel.x + texelNudge) * perPixel.x),
+                     Clamp01((point.texel.y + texelNudge) * perPixel.y)};
     }
   } else {
     SDL_SetRenderDrawBlendMode(device, blend);

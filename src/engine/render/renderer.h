@@ -28,6 +28,9 @@ class Renderer {
   void Submit(const DrawList::Batch& batch);
 
   SDL_Renderer* device;
+  /// What is added to each texel coordinate before it is handed over: the software device truncates the coordinates
+  /// that it takes back from the page, so each lands a hair short of its texel and is taken for the one before.
+  float texelNudge = 0;
   DrawList list;
 };
 

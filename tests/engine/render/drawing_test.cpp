@@ -1,3 +1,5 @@
+#include <SDL.h>
+
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/render/screen.h"
@@ -90,6 +92,23 @@ TEST(Drawing, AttributesReachThePixels) {
               expected)
         << element;
   }
+}
+
+TEST(Drawing, APartOfASpriteStartsAtItsOwnTexelOnTheSoftwareDevice) {
+  // The device of a machine without graphics, which takes each texel coordinate back from the page by truncation.
+  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+  // Five red columns, then green: a fifth of the width falls on a texel's edge that a division by the width misses.
+  Bitmap columns(25, 25);
+  for (int i = 0; i < 625; ++i) {
+    std::ranges::copy(i % 25 < 5 ? std::array{255, 0, 0, 255} : std::array{0, 255, 0, 255},
+                      columns.Pixel(i % 25, i / 25));
+  }
+  const Ref<Node> shown = LoadScene(R"(<Canvas><Image size="250" fill="0.8" fillReversed="true"/></Canvas>)");
+  shown->GetInChildren<Image>()->SetSprite(Sprite::FromBitmap(columns));
+  const Bitmap picture = Renderer::Get().Capture();
+  // Just inside the part that shows, and halfway across it.
+  EXPECT_EQ(ColorAt(picture, {-72, 0}), "0f0");
+  EXPECT_EQ(ColorAt(picture, {25, 0}), "0f0");
 }
 
 TEST(Drawing, AListBuiltAgainHoldsOnlyItsLatestFrame) {
