@@ -12,6 +12,7 @@
 #include "engine/storage/settings.h"
 #include "engine/storage/store.h"
 #include "engine/ui/fonts.h"
+#include "platform/stand_in_sheet.h"
 
 namespace tovik {
 namespace {
@@ -28,6 +29,27 @@ void ConnectNetwork(const GameOptions& options) {
   } else if (!options.offline) {
     StandInServer::Start(options.dataFolder.empty() ? "" : DataFolder::Resolve("server.json"));
   }
+}
+
+void Tell(const std::string& text) {
+  StandInSheet::Decide(NativeService::Saves, "saves_notice", text, [](NativeOutcome) {});
+}
+
+/// Tells the player what became of the saves at the start, and whenever saving starts to fail.
+void WatchSaves() {
+  if (Store::LastFound() == Store::Found::Restored) {
+    Tell("Your saved progress was damaged. It has been brought back as it was when the game last started or ended.");
+  } else if (Store::LastFound() == Store::Found::Lost) {
+    Tell(
+        "Your saved progress was damaged and could not be brought back, so the game starts afresh. The damaged file "
+        "is kept beside the new one.");
+  }
+  Loop::EachFrame(Phase::Late, [] {
+    if (const auto failure = Store::TakeSaveFailure()) {
+      Tell(fmt::format("Your progress cannot be saved ({}). The game goes on and tries again with each save.",
+                       *failure));
+    }
+  });
 }
 
 }  // namespace
@@ -51,7 +73,9 @@ void Game::Prepare(const GameOptions& options) {
 void Game::LoadFirstScene() {
   Scene::Load(kFirstScene);
   Loop::EachFrame(Phase::Late, [frames = 0]() mutable {
-    if (++frames == kFramesBeforeFonts) PrepareFonts();
+    if (++frames != kFramesBeforeFonts) return;
+    PrepareFonts();
+    WatchSaves();
   });
 }
 

@@ -1,3 +1,6 @@
+#include <fmt/core.h>
+
+#include <optional>
 #include <random>
 
 #include "app/command_line.h"
@@ -15,15 +18,22 @@ int main(int argc, char** argv) {
   commandLine.AddGameOptions(options);
 
   return commandLine.Run(argc, argv, [&] {
-    if (options.dataFolder.empty()) options.dataFolder = DataFolder::Default();
-    Clock::FollowSystem();
-    Game::Prepare(options);
-    DesktopWindow window("Tovik");
-    Audio::Open();
-    Browser::SetLaunching(true);
-
-    Game::LoadFirstScene();
-    while (window.Advance()) {
+    std::optional<DesktopWindow> window;
+    try {
+      if (options.dataFolder.empty()) options.dataFolder = DataFolder::Default();
+      Clock::FollowSystem();
+      Game::Prepare(options);
+      window.emplace("Tovik");
+      Audio::Open();
+      Browser::SetLaunching(true);
+      Game::LoadFirstScene();
+    } catch (const std::exception& error) {
+      // A player who started the game from the desktop has no terminal to read.
+      fmt::print(stderr, "tovik: {}\n", error.what());
+      DesktopWindow::ShowError("Tovik cannot start", error.what());
+      return 1;
+    }
+    while (window->Advance()) {
     }
     Game::Stop();
     Audio::Close();

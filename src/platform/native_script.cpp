@@ -7,7 +7,7 @@
 namespace tovik {
 namespace {
 
-std::array<NativeOutcome, static_cast<size_t>(NativeService::AdPlay) + 1> outcomes{};
+std::array<NativeOutcome, static_cast<size_t>(NativeService::Saves) + 1> outcomes{};
 
 }  // namespace
 
@@ -26,8 +26,8 @@ std::string_view NativeScript::Pick(NativeService service, std::string_view succ
 void NativeScript::Set(std::string_view service, std::string_view outcome) {
   const auto chosen = static_cast<NativeOutcome>(ParseChoice(outcome, {"ask", "accept", "cancel", "fail", "silence"}));
   if (service == "all") return outcomes.fill(chosen);
-  outcomes[ParseChoice(service, {"privacy", "login", "link", "store", "real-name", "ad-start", "ad-load", "ad"})] =
-      chosen;
+  outcomes[ParseChoice(
+      service, {"privacy", "login", "link", "store", "real-name", "ad-start", "ad-load", "ad", "saves"})] = chosen;
 }
 
 }  // namespace tovik

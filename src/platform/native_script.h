@@ -4,7 +4,8 @@
 
 namespace tovik {
 
-enum class NativeService { Privacy, Login, Link, Store, RealName, AdStart, AdLoad, AdPlay };
+/// The last, `Saves`, is the desktop's own: what became of the player's saves.
+enum class NativeService { Privacy, Login, Link, Store, RealName, AdStart, AdLoad, AdPlay, Saves };
 
 enum class NativeOutcome {
   /// As a player meets it: a dialog or an advertisement where there is one, else success.

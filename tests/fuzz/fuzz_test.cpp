@@ -258,8 +258,8 @@ TEST(FuzzStore, OpensWhateverIsOnDiskAndGoesOn) {
     }
     DataFolder::Write("store.db", damaged);
     ASSERT_NO_THROW(Store::Open(folder)) << run;
-    // What is kept aside is not read.
-    if (DataFolder::Delete("store.db.damaged-1")) ASSERT_FALSE(Store::Has("level")) << run;
+    // What is kept aside is not read: the last good copy comes back instead.
+    if (DataFolder::Delete("store.db.damaged-1")) ASSERT_EQ(Store::LastFound(), Store::Found::Restored) << run;
     // Writes that reuse the file's pages, as the game's own saves do.
     Store::SetInt("run", run);
     Store::SetString("save", std::string(30'000, 't'));

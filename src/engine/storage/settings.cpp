@@ -17,7 +17,12 @@ const Json& Overrides() {
 
 Json LoadFiles() {
   const Json values = Json::Object();
-  for (const auto& text : {Assets::Read("configs/settings.json"), DataFolder::Read("settings.json")}) {
+  const std::optional<std::string> own = DataFolder::Read("settings.json");
+  // One that is there but cannot be read is as wrong as one that does not parse.
+  if (!own && DataFolder::Exists("settings.json")) {
+    Errors::Record(fmt::format("settings.json: {} cannot be read", DataFolder::Resolve("settings.json").string()));
+  }
+  for (const auto& text : {Assets::Read("configs/settings.json"), own}) {
     if (text) Guarded("settings.json", [&] { values.Merge(Json::Parse(*text)); });
   }
   return values;

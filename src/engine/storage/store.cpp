@@ -23,6 +23,8 @@ using Entries = std::map<std::string, Value, std::less<>>;
 using Changes = std::vector<std::pair<std::string, std::optional<Value>>>;
 
 constexpr std::string_view kFileName = "store.db";
+/// The copy of the last good saves, beside them.
+constexpr std::string_view kCopyName = "store.last-good.db";
 
 struct DamagedFile : std::runtime_error {
   using std::runtime_error::runtime_error;
@@ -52,6 +54,21 @@ class Database {
       entries[Text(row, 0)] = isInt ? Value(sqlite3_column_int(row.get(), 1)) : Value(Text(row, 1));
     }
     return entries;
+  }
+
+  /// Copies the whole database to `file`, which it replaces only once the copy is whole.
+  void CopyTo(const fs::path& file) {
+    const fs::path draft = file.string() + ".new";
+    fs::remove(draft);
+    sqlite3* opened = nullptr;
+    const int status = sqlite3_open(draft.c_str(), &opened);
+    const std::unique_ptr<sqlite3, decltype(&sqlite3_close)> copy(opened, &sqlite3_close);
+    Check(status);
+    sqlite3_backup* backup = sqlite3_backup_init(copy.get(), "main", handle.get(), "main");
+    if (!backup) throw std::runtime_error(fmt::format("cannot copy the saved data: {}", sqlite3_errmsg(copy.get())));
+    sqlite3_backup_step(backup, -1);
+    Check(sqlite3_backup_finish(backup));
+    fs::rename(draft, file);
   }
 
   void Save(const Changes& changes) {
@@ -182,9 +199,14 @@ class Writer {
 };
 
 struct State {
+  Store::Found found = Store::Found::Nothing;
+  /// The latest failure to save, until it is told or a flush succeeds.
+  std::optional<std::string> saveFailure;
+  bool isSaveFailureTold = false;
   Entries entries;
   std::set<std::string> changed;
   std::optional<Database> database;
+  fs::path folder;
   /// Started by the first flush in the background; ends before the database closes, and before the process ends.
   std::unique_ptr<Writer> writer;
   int batches = 0;
@@ -212,6 +234,7 @@ void HearFromWriter(State& state, bool waits) {
   if (waits) state.writer->Drain();
   for (auto& [changes, failure] : state.writer->TakeFailures()) {
     Errors::Record("Saving: " + failure);
+    state.saveFailure = failure;
     for (auto& [key, value] : changes) state.changed.insert(std::move(key));
   }
 }
@@ -232,8 +255,35 @@ void FlushNow(State& state) {
   HearFromWriter(state, true);
   if (!state.database || state.changed.empty()) return;
   Changes changes = TakeChanges(state);
-  if (Guarded("Saving", [&] { state.database->Save(changes); })) return;
+  try {
+    state.database->Save(changes);
+    state.saveFailure.reset();
+    state.isSaveFailureTold = false;
+    return;
+  } catch (const std::exception& error) {
+    Errors::Record(fmt::format("Saving: {}", error.what()));
+    state.saveFailure = error.what();
+  }
   for (auto& [key, value] : changes) state.changed.insert(std::move(key));
+}
+
+/// Keeps a copy of saves that have just been read or written whole; one that cannot be made leaves the last one.
+void KeepCopy(State& state, const fs::path& folder) {
+  Guarded("Copying the saves", [&] { state.database->CopyTo(folder / kCopyName); });
+}
+
+/// After `file` was found damaged and moved aside: the saves of the copy, if it is sound.
+std::optional<Entries> Restore(State& state, const fs::path& folder) {
+  const fs::path file = folder / kFileName, copy = folder / kCopyName;
+  if (!fs::exists(copy)) return std::nullopt;
+  try {
+    fs::copy_file(copy, file, fs::copy_options::overwrite_existing);
+    return state.database.emplace(file).Load();
+  } catch (const DamagedFile&) {
+    state.database.reset();
+    fs::remove(file);
+    return std::nullopt;
+  }
 }
 
 void Put(std::string_view key, Value value) {
@@ -245,17 +295,38 @@ void Put(std::string_view key, Value value) {
 
 }  // namespace
 
-void Store::Open(const fs::path& folder) {
+Store::Found Store::Open(const fs::path& folder) {
   Close();
   State& state = Current();
+  state.folder = folder;
   const fs::path file = folder / kFileName;
+  const bool existed = fs::exists(file) && fs::file_size(file) > 0;
   try {
     state.entries = state.database.emplace(file).Load();
+    state.found = existed ? Found::Sound : Found::Nothing;
   } catch (const DamagedFile& damage) {
     state.database.reset();
     fmt::print(stderr, "The saved data is damaged ({}); it is kept as {}\n", damage.what(), MoveAside(file).string());
-    state.entries = state.database.emplace(file).Load();
+    if (std::optional<Entries> restored = Restore(state, folder)) {
+      state.entries = std::move(*restored);
+      state.found = Found::Restored;
+      fmt::print(stderr, "The saved data came back from {}\n", (folder / kCopyName).string());
+    } else {
+      state.entries = state.database.emplace(file).Load();
+      state.found = Found::Lost;
+    }
   }
+  KeepCopy(state, folder);
+  return state.found;
+}
+
+Store::Found Store::LastFound() { return Current().found; }
+
+std::optional<std::string> Store::TakeSaveFailure() {
+  State& state = Current();
+  HearFromWriter(state, false);
+  if (!state.saveFailure || std::exchange(state.isSaveFailureTold, true)) return std::nullopt;
+  return state.saveFailure;
 }
 
 Store::Batch::Batch() { ++Current().batches; }
@@ -269,7 +340,8 @@ void Store::Close() {
   // A batch open now only puts off flushes: its changes are written here, and it still ends as it began.
   FlushNow(state);
   state.writer.reset();
-  state = {.batches = state.batches};
+  if (state.database && state.changed.empty()) KeepCopy(state, state.folder);
+  state = {.found = state.found, .batches = state.batches};
 }
 
 std::string Store::GetString(std::string_view key, std::string_view fallback) {

@@ -11,9 +11,25 @@ namespace tovik {
 /// the store lives in memory only.
 class Store {
  public:
+  /// How `Open` found what was saved.
+  enum class Found {
+    /// No saves yet: a first start.
+    Nothing,
+    Sound,
+    /// Damaged, and brought back from the copy of the last good saves.
+    Restored,
+    /// Damaged, with no good copy to come back to: the store starts empty.
+    Lost,
+  };
+
   /// Replaces the content with what is saved in `folder`. A damaged file is moved aside, never overwritten, and the
-  /// store starts empty. Throws if the folder cannot be used.
-  static void Open(const std::filesystem::path& folder);
+  /// store comes back from the copy of the last good saves that it keeps beside it, or else starts empty. The copy is
+  /// made anew at each open and close. Throws if the folder cannot be used.
+  static Found Open(const std::filesystem::path& folder);
+  /// Of the latest `Open`; `Nothing` before any.
+  static Found LastFound();
+  /// Why saving failed, once for each run of failures: after a flush that succeeds, the next failure is told again.
+  static std::optional<std::string> TakeSaveFailure();
   /// Flushes, even inside a `Batch`, and goes back to being empty and in memory.
   static void Close();
 

@@ -163,4 +163,8 @@ void DesktopWindow::FitScreen() {
 
 Vec2 DesktopWindow::ScreenPoint(int x, int y) const { return Screen::FromWindow(Vec2(x + 0.5, y + 0.5) * density); }
 
+void DesktopWindow::ShowError(const std::string& title, const std::string& text) {
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr);
+}
+
 }  // namespace tovik

@@ -21,6 +21,10 @@ class DesktopWindow {
   /// has been closed, the process has been told to end, or the game has asked to quit.
   bool Advance();
 
+  /// A message box that waits for the player, for what the terminal would otherwise be alone to tell: nothing shows
+  /// where there is no display.
+  static void ShowError(const std::string& title, const std::string& text);
+
  private:
   using Time = std::chrono::steady_clock;
 

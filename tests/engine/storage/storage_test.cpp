@@ -140,10 +140,12 @@ TEST(Store, ClosingInsideABatchKeepsItsChangesAndTheBatchesCounted) {
   Store::Close();
 }
 
-TEST(Store, MovesEachDamagedFileAside) {
-  Store::Open(DataFolder::Path());
+TEST(Store, MovesEachDamagedFileAsideAndComesBackFromTheLastGoodCopy) {
+  EXPECT_EQ(Store::Open(DataFolder::Path()), Store::Found::Nothing);
   Store::SetString("save", std::string(50'000, 'x'));
   Store::SetString("the key", "its value");
+  Store::Close();
+  EXPECT_EQ(Store::Open(DataFolder::Path()), Store::Found::Sound);
   Store::Close();
   const std::string file = *DataFolder::Read("store.db");
   // The key changed in the index alone: the table has its value beside it.
@@ -155,13 +157,25 @@ TEST(Store, MovesEachDamagedFileAside) {
   const std::string damaged[] = {file.substr(0, 20'000), std::string(500, '?'), unindexed};
   for (const std::string& content : damaged) {
     DataFolder::Write("store.db", content);
-    Store::Open(DataFolder::Path());
-    EXPECT_FALSE(Store::Has("save"));
+    EXPECT_EQ(Store::Open(DataFolder::Path()), Store::Found::Restored);
+    EXPECT_EQ(Store::GetString("the key"), "its value");
+    EXPECT_EQ(Store::GetString("save").size(), 50'000u);
     Store::Close();
   }
   EXPECT_TRUE(DataFolder::Read("store.db.damaged-1") == damaged[0]);
   EXPECT_TRUE(DataFolder::Read("store.db.damaged-2") == damaged[1]);
   EXPECT_TRUE(DataFolder::Read("store.db.damaged-3") == damaged[2]);
+
+  // With the copy damaged as well, nothing comes back.
+  DataFolder::Write("store.db", damaged[0]);
+  DataFolder::Write("store.last-good.db", damaged[0]);
+  EXPECT_EQ(Store::Open(DataFolder::Path()), Store::Found::Lost);
+  EXPECT_FALSE(Store::Has("save"));
+  Store::SetInt("new", 1);
+  Store::Close();
+  EXPECT_EQ(Store::Open(DataFolder::Path()), Store::Found::Sound);
+  EXPECT_EQ(Store::GetInt("new"), 1);
+  Store::Close();
 }
 
 TEST(Store, AFullDiskKeepsTheLastFlushAndTheChangesWait) {
@@ -179,7 +193,11 @@ TEST(Store, AFullDiskKeepsTheLastFlushAndTheChangesWait) {
     // A write in the background that fails is heard of at the next flush, which writes its changes again.
     if (inBackground) Store::FlushInBackground();
     Store::Flush();
-    const bool recorded = !Errors::Take().empty();
+    // The player is told once, however many saves fail.
+    Store::SetInt("another", 1);
+    Store::Flush();
+    const bool told = Store::TakeSaveFailure().has_value() && !Store::TakeSaveFailure();
+    const bool recorded = !Errors::Take().empty() && told;
     setrlimit(RLIMIT_FSIZE, &limit);
     if (makeRoom) Store::Flush();
     std::_Exit(recorded && Errors::Take().empty() ? 0 : 1);
@@ -202,6 +220,7 @@ TEST(Store, AFullDiskKeepsTheLastFlushAndTheChangesWait) {
     Store::Open(folder);
     EXPECT_EQ(Store::GetString("kept"), "new");
     EXPECT_EQ(Store::GetString("large").size(), 300'000u);
+    EXPECT_EQ(Store::GetInt("another"), 1);
     EXPECT_FALSE(fs::exists(folder / "store.db.damaged-1"));
     Store::DeleteAll();
     Store::Close();
@@ -231,6 +250,12 @@ TEST(Settings, EachSourceOverridesTheOneBelow) {
   EXPECT_EQ(Settings::Get("terms_url"), "file");
   EXPECT_EQ(Settings::Get("store_url"), "environment");
   EXPECT_EQ(Settings::Get("social_url"), "option");
+}
+
+TEST(Settings, AFileThatCannotBeReadIsRecordedAndTheOthersStand) {
+  std::filesystem::create_directories(DataFolder::Resolve("settings.json"));
+  EXPECT_EQ(Settings::Get("level_key").size(), 16u);
+  EXPECT_THAT(Errors::Take(), testing::ElementsAre(testing::HasSubstr("settings.json cannot be read")));
 }
 
 TEST(Cipher, MatchesAKnownAnswerAndRefusesDamage) {

@@ -1,12 +1,16 @@
 #include "engine/window/desktop_window.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <thread>
 
 #include "engine/core/assets.h"
+#include "engine/core/files.h"
 #include "engine/input/input.h"
 #include "engine/render/renderer.h"
 #include "engine/render/screen.h"
@@ -149,6 +153,41 @@ TEST(DesktopWindow, TheGameRefusesBadStartsWithOneLine) {
               0);
     EXPECT_THAT(DataFolder::Read("said").value(), testing::MatchesRegex("tovik: [^\n]*" + reason + "[^\n]*\n"));
   }
+}
+
+TEST(DesktopWindow, AGameThatCannotStartAlsoSaysWhyInAMessageBox) {
+  const VirtualDisplay display;
+  // This process holds the folder's lock, as a game that plays on it does.
+  const std::filesystem::path held = DataFolder::Resolve("held");
+  std::filesystem::create_directories(held);
+  const int lock = open((held / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
+  ASSERT_EQ(flock(lock, LOCK_EX | LOCK_NB), 0);
+  const std::string program = Assets::Root().parent_path() / "bin/tovik", said = DataFolder::Resolve("said");
+  const pid_t game = fork();
+  if (game == 0) {
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    dup2(open(said.c_str(), O_WRONLY | O_CREAT | O_TRUNC, S_IRUSR | S_IWUSR), STDERR_FILENO);
+    execl(program.c_str(), program.c_str(), "--data-dir", held.c_str(), nullptr);
+    _exit(127);
+  }
+  // The box waits for the player, who presses Return. Its title is in UTF-8 alone, which xdotool cannot search.
+  constexpr char kPressReturn[] =
+      R"(timeout 20 sh -c 'while :; do w=$(xwininfo -root -tree | sed -n "s/^ *\(0x[0-9a-f]*\) \"Tovik cannot start\".*/\1/p"))"
+      R"(; [ -n "$w" ] && exec xdotool key --window $w Return; sleep 0.1; done' 2>/dev/null)";
+  EXPECT_EQ(std::system(kPressReturn), 0);
+  int status = 0;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (waitpid(game, &status, WNOHANG) == 0 && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  if (waitpid(game, &status, WNOHANG) == 0) {
+    kill(game, SIGKILL);
+    waitpid(game, &status, 0);
+    ADD_FAILURE() << "the box did not go";
+  }
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1);
+  EXPECT_THAT(ReadFile(said).value_or(""), testing::MatchesRegex("tovik: [^\n]*data folder[^\n]*\n"));
+  close(lock);
 }
 
 }  // namespace
