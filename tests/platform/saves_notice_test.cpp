@@ -1,12 +1,10 @@
 #include <gmock/gmock.h>
-#include <sys/resource.h>
-
-#include <csignal>
 
 #include "engine/core/errors.h"
 #include "engine/storage/data_folder.h"
 #include "engine/storage/store.h"
 #include "platform/stand_in_sheet.h"
+#include "tests/support/full_disk.h"
 #include "tests/support/game_test.h"
 
 namespace tovik {
@@ -50,18 +48,15 @@ TEST_F(SavesNotice, TellsOnceThatProgressCannotBeSaved) {
   Launch(3);
   AwaitScene();
   ASSERT_FALSE(IsShowing("saves_notice"));
-  // The disk is full: no file may grow.
-  std::signal(SIGXFSZ, SIG_IGN);
-  rlimit limit{};
-  getrlimit(RLIMIT_FSIZE, &limit);
-  const rlimit full{0, limit.rlim_max};
-  setrlimit(RLIMIT_FSIZE, &full);
-  for (int save = 0; save < 3; ++save) {
-    Store::SetString("filler", std::string(100'000 + save, 'x'));
-    Store::Flush();
-    Run("wait 0.2");
+  {
+    // No file may grow.
+    const FullDisk full(0);
+    for (int save = 0; save < 3; ++save) {
+      Store::SetString("filler", std::string(100'000 + save, 'x'));
+      Store::Flush();
+      Run("wait 0.2");
+    }
   }
-  setrlimit(RLIMIT_FSIZE, &limit);
   Run("until saves_notice 1");
   EXPECT_THAT(TextOf("saves_notice/detail"), HasSubstr("cannot be saved"));
   Run("tap native_accept\n gone saves_notice 1\n wait 1");

@@ -17,6 +17,7 @@
 #include "rules/level/level_loader.h"
 #include "rules/level/level_source.h"
 #include "shell/login/shell_facade.h"
+#include "tests/support/full_disk.h"
 #include "tests/support/game_test.h"
 #include "tests/support/loopback_server.h"
 #include "tests/support/peer_process.h"
@@ -244,7 +245,13 @@ TEST_F(LevelPackageFromOutside, APackageThatCannotBeWrittenOrHoldsNoLevelLeavesN
     EXPECT_EQ(std::system(fmt::format("cd '{}' && {} >/dev/null 2>&1", made.string(), command).c_str()), 0);
     return ReadFile(made / file).value_or("");
   };
-  const std::pair<std::string, std::string> cases[] = {
+  struct Case {
+    std::string archive, reason;
+    /// The largest file that may be written, as a disk that fills up in the middle allows: none when 0.
+    rlim_t room = 0;
+  };
+  const Case cases[] = {
+      {Archive({{"0012.txt", other}, {"more.bin", std::string(100'000, 'x')}}), "File too large", 50'000},
       {Archive({{"0012.txt", other}, {std::string(300, 'n') + ".txt", "x"}}), "File name too long"},
       {Archive({{"0012.txt", other}, {"a", "x"}, {"a/b", "x"}}), "LevelData.new/a"},
       {Archive({{"0012.txt", other}, {deep + "x", "x"}}), "File name too long"},
@@ -257,8 +264,12 @@ TEST_F(LevelPackageFromOutside, APackageThatCannotBeWrittenOrHoldsNoLevelLeavesN
        "the package holds no level"},
   };
   Refusals refusals;
-  for (const auto& [archive, reason] : cases) {
-    EXPECT_FALSE(LevelPackage::Install(archive)) << reason;
+  for (const auto& [archive, reason, room] : cases) {
+    std::optional<FullDisk> full;
+    if (room > 0) full.emplace(room);
+    const bool installed = LevelPackage::Install(archive);
+    full.reset();
+    EXPECT_FALSE(installed) << reason;
     ASSERT_EQ(refusals.said.size(), 1u) << reason;
     EXPECT_THAT(refusals.said[0], testing::HasSubstr(reason));
     refusals.said.clear();
