@@ -129,7 +129,7 @@ TEST_F(Collectors, BlastersFillInOrderIgnoreHitsAndAreWaitedForOnTheLastMove) {
   for (const int row : {0, 1}) Strike(1, row, {HitKind::PROP});
   Move(2, 0);
   EXPECT_EQ(State(0, 0), 32 | 3 << 12);
-  EXPECT_TRUE(Loop::RunUntil([] { return Game().Topic<WinSequence>().HasWon(); }, 2));
+  EXPECT_TRUE(Loop::RunUntil([] { return Game().Topic<WinSequence>().HasWon(); }, 2)) << FallManager::Unfinished();
 }
 
 TEST_F(Collectors, ALineSetsOffBoostersAndBlastersAndTakesWallsWithTheirFirecracker) {

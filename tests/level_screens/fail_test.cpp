@@ -240,7 +240,7 @@ TEST_F(Fail, NothingThatIsInTheAirWhenTheLevelIsLeftLandsThere) {
   BoardDriver::TapCell(0, 0);
   // Half way: they land while the curtain closes over the level.
   Loop::Run(0.5);
-  ASSERT_TRUE(Scene::FindComponent<CollectAnimation>());
+  ASSERT_TRUE(Scene::FindComponent<FlightMove>());
   ASSERT_EQ(landed, 0);
 
   GameFacade::BackHall();

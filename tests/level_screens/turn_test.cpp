@@ -86,6 +86,17 @@ TEST_F(Turn, TheLastMoveWinsIfItMeetsTheGoalsAndElseLoses) {
   }
 }
 
+TEST_F(Turn, TheLastMoveIsJudgedOnlyOnceTheLastHoldOnItHasGoneThoughNothingFallsThen) {
+  Start("moves 1\ngoals redcube=3\n| r r g g\n| g g r r");
+  MoveHold reserved = Cell(2, 1)->RejectsFallInside("in the test");
+  Tap(0, 0);
+  Loop::Run(3);
+  EXPECT_FALSE(Game().isFinish) << FallManager::Unfinished();
+  reserved.Release();
+  EXPECT_TRUE(Loop::RunUntil([] { return Game().isFinish; }, 2));
+  EXPECT_FALSE(Game().Topic<WinSequence>().HasWon());
+}
+
 TEST_F(Turn, TheLastFiveMovesAreAnnouncedAndShownInRedUntilMoreAreGranted) {
   Start("moves 6\n| r r g g");
   MoveCounter& counter = Game().Topic<MoveCounter>();

@@ -107,7 +107,6 @@ std::string_view Unrest() {
   const GameLevelScene& scene = BoardDriver::Scene();
   if (scene.isFinish) return "";
   if (!FallManager::IsFinished()) return kFalls;
-  if (EndOfTurn::CheckHasFlyObject() || TovikSkillCollect::IsPending()) return "pieces are being collected";
   if (LevelManager::IsInShuffle()) return "a shuffle runs";
   return scene.IsSwallowing() ? "input is blocked" : "";
 }

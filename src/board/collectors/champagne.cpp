@@ -146,20 +146,18 @@ void Champagne::SetRate() {
 void Champagne::OnTouchStart() { isFirst = true; }
 
 void Champagne::OnCollectItemStart() {
-  ++waitCount;
   if (IsAvailable()) return;
   Keep(CollectItemManager::AddCollecting(slot));
   CollectItemManager::GetChampgnes().UnRegister(this);
 }
 
 void Champagne::OnCollectItemFinish() {
-  --waitCount;
   ++collectCount;
   if (std::exchange(isFirst, false)) PlayCollectAni();
-  if (waitCount > 0) return;
+  if (WaitCount() > 0) return;
   SetRate();
-  // The falls of this move may be over already.
-  if (collectCount == Capacity) FallManager::RequestFallFinish();
+  // The falls of this move may be over already; it flies off at the next rest.
+  if (collectCount == Capacity) FallManager::HoldUntilRest(HoldKind::Collect, "blaster full", slot);
 }
 
 void Champagne::PlayCollectAni() {
@@ -216,9 +214,10 @@ void Champagne::OnRemoved() {
   for (size_t i = 0; i < line.size(); ++i) {
     LevelManager::After(lastHit = i * kHitInterval, [cell = line[i]] { Sweep(cell); });
   }
-  LevelManager::After(lastHit + kReleaseDelay, [held] {
+  LevelManager::After(lastHit + kReleaseDelay, [held, cell = slot] {
+    // The rest after the sweep decides the level, even if nothing has fallen.
+    FallManager::HoldUntilRest(HoldKind::Collect, "blaster swept", cell);
     FallManager::StartFall(*held);
-    FallManager::RequestFallFinish();
   });
 }
 

@@ -61,14 +61,12 @@ void Firecracker::UpdateOrder(const CollectItem& mainWall) {
 }
 
 void Firecracker::OnCollectItemStart() {
-  ++waitCount;
   if (IsAvailable()) return;
   collecting = CollectItemManager::AddCollecting(nullptr);
   CollectItemManager::GetFirecracker().UnRegister(this);
 }
 
 void Firecracker::OnCollectItemFinish() {
-  --waitCount;
   const int left = Capacity - ++collectCount;
   if (left <= kSparkCount) spark->SetActive(true);
   countTextMesh->SetText(left);
@@ -97,9 +95,10 @@ void Firecracker::Explode(MoveHold& stopped) {
   for (const ShapeLease& wall : walls) {
     if (wall) wall->slot->RemoveLock();
   }
+  // The rest after the blast decides the level, even if nothing falls.
+  FallManager::HoldUntilRest(HoldKind::Collect, "firecracker", nullptr);
   collecting.Release();
   FallManager::StartFall(stopped);
-  FallManager::RequestFallFinish();
 }
 
 void Firecracker::OnWallRemoved() {

@@ -14,7 +14,9 @@ class CollectItem : public Shape {
   /// The colour it takes: 0 yellow to 5 orange.
   int MatchType = 0;
 
-  bool IsAvailable() const { return collectCount + waitCount < Capacity; }
+  bool IsAvailable() const { return collectCount + WaitCount() < Capacity; }
+  /// The cubes on their way to it.
+  int WaitCount() const;
   /// A cube has set off towards it.
   virtual void OnCollectItemStart() {}
   /// A cube has arrived.
@@ -30,8 +32,8 @@ class CollectItem : public Shape {
   /// 0 when the property is missing or is no number.
   static int IntProperty(const ShapeSetup& setup, std::string_view key);
 
-  /// Cubes on their way, and cubes that have arrived.
-  int waitCount = 0, collectCount = 0;
+  /// Cubes that have arrived.
+  int collectCount = 0;
 };
 
 }  // namespace tovik

@@ -37,6 +37,7 @@ bool EndOfTurn::CheckHasFlyObject() { return !Goals().CheckAniIsFinish() || Coll
 
 void EndOfTurn::OnLateUpdate() {
   GameLevelScene& game = Game();
+  if (decisionOwed && FallManager::IsFinished()) Decide();
   if (!game.enableForGroup || Goals().GetCollectComplete() || !LevelManager::UpdateGroups()) return;
   if (!shuffles || !game.enableForShuffle) return;
   if (FallManager::IsBusy() || FallManager::HasTouchedItems() || game.moveCount <= 0) return;
@@ -56,6 +57,7 @@ void EndOfTurn::Enter(TurnPhase next) {
   play.phase = next;
   switch (next) {
     case TurnPhase::Starting:
+      decisionOwed = false;
       game.isFinish = false;
       game.SetSwallow(true);
       break;
@@ -90,12 +92,15 @@ void EndOfTurn::SetResolving(bool resolving) {
 
 bool EndOfTurn::Decide() {
   GameLevelScene& game = Game();
-  if (game.isFinish || FallManager::IsBusy() || CheckHasFlyObject() || TovikSkillCollect::IsPending()) return false;
+  if (game.isFinish) return false;
+  // Whatever could still change the outcome holds the move open; the decision is taken when the last hold goes.
+  decisionOwed = !FallManager::IsFinished();
+  if (decisionOwed) return false;
   if (Goals().IsComplete()) {
     game.Topic<WinSequence>().OnGameWin();
     return true;
   }
-  if (game.moveCount == 0 && !FallManager::HasTouchedItems() && !FallManager::IsLossDelayed()) {
+  if (game.moveCount == 0) {
     game.Topic<FailSequence>().OnGameFail();
     return true;
   }

@@ -31,6 +31,9 @@ class EndOfTurn final : public LevelTopic {
   bool shuffles = true;
 
  private:
+  /// A decision was put off while something held the move open.
+  bool decisionOwed = false;
+
   void OnSceneInit() override;
   void OnLateUpdate() override;
   int LateOrder() const override { return LevelLateOrder::kGroups; }

@@ -18,6 +18,8 @@ struct HoldEntry {
   HoldKind kind;
   std::string_view reason;
   Ref<Slot> cell;
+  /// The next rest of the board lets go of it.
+  bool untilRest = false;
 };
 
 struct State {
@@ -65,7 +67,7 @@ void LetGo(const HoldEntry& hold) {
   Count(hold, -1);
   if (RuleOf(hold.kind).touched && state.touched == 0) state.waitTouchedItemFall = true;
   if (hold.kind == HoldKind::Loss && state.Held(HoldKind::Loss) == 0 && LevelManager::MovesLeft() == 0)
-    FallManager::RequestFallFinish();
+    state.owesFallFinish = true;
 }
 
 /// Keeps `hold` for that long, or until the board goes.
@@ -157,15 +159,6 @@ void RefillColumns() {
   }
 }
 
-void FinishFall() {
-  state.owesFallFinish = false;
-  FallManager::NewHandGuide();
-  // The end of the last touched item brings this moment about again.
-  if (FallManager::HasTouchedItems()) return;
-  SendNotification(NOTICE_FALL_FINISH_BEFORE);
-  SendNotification(NOTICE_FALL_FINISH);
-}
-
 }  // namespace
 
 TOVIK_COMPONENT(FallManager);
@@ -242,6 +235,20 @@ void FallManager::OnLateUpdate() {
   if (state.owesFallFinish && !IsBusy()) FinishFall();
 }
 
+void FallManager::FinishFall() {
+  state.owesFallFinish = false;
+  NewHandGuide();
+  // The end of the last touched item brings this moment about again.
+  if (HasTouchedItems()) return;
+  std::vector<uint64_t> rested;
+  for (const HoldEntry& hold : state.holds) {
+    if (hold.untilRest) rested.push_back(hold.id);
+  }
+  for (const uint64_t id : rested) Release(id);
+  SendNotification(NOTICE_FALL_FINISH_BEFORE);
+  SendNotification(NOTICE_FALL_FINISH);
+}
+
 void FallManager::AwakeAwareItems() {
   state.waitTouchedItemFall = false;
   state.owesFallFinish = true;
@@ -299,7 +306,13 @@ void FallManager::StartFall(MoveHolds& stops) {
   StartFall(none);
 }
 
-void FallManager::RequestFallFinish() { state.owesFallFinish = true; }
+void FallManager::HoldUntilRest(HoldKind kind, std::string_view reason, Ref<Slot> cell) {
+  MoveHold hold = Hold(kind, reason, cell);
+  state.holds.back().untilRest = true;
+  // Kept by the list alone, until the rest lets go of it.
+  hold.id = 0;
+  state.owesFallFinish = true;
+}
 
 bool FallManager::CanFall() { return !state.stoppedForGood && state.Held(HoldKind::Stop) == 0; }
 

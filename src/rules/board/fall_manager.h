@@ -47,9 +47,10 @@ class FallManager final : public Component {
   static void StartRunning();
   /// Stops the falls of a level that is over, until the next `StartRunning`.
   static void StopRunning();
-  /// Has the notices of the fall's end sent when the board is next at rest, even if nothing falls. For whatever acts
-  /// after the move, since the level's outcome may have waited for it.
-  static void RequestFallFinish();
+  /// Holds until the board is next at rest, and has that moment announced even if nothing falls: for work that acts
+  /// after the move, whose outcome the level's decision waits for. The fall's end lets go of the hold just before it
+  /// sends its notices.
+  static void HoldUntilRest(HoldKind kind, std::string_view reason, Ref<Slot> cell = nullptr);
   static bool CanFall();
   /// Falls are stopped, a booster is at work, or something is falling.
   static bool IsBusy();
@@ -115,6 +116,9 @@ class FallManager final : public Component {
  private:
   friend class MoveHold;
   static void Release(uint64_t id);
+  /// The board is at rest: the holds that lasted until then go, and unless a touched thing is still held, the notices
+  /// of the fall's end are sent.
+  static void FinishFall();
   static bool IsHeld(uint64_t id);
 
   void OnCreate() override;

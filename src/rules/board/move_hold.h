@@ -10,9 +10,12 @@ namespace tovik {
 
 /// What a hold keeps from happening. `Stop`: any fall. `Cell`: the fall into one cell. `InUse`: any fall. `Cube`,
 /// `Item`, `Prop`: something that the move touched is at work. `Loss`: the loss of a level without moves. `Collect`:
-/// the decision of the level, while a full collector has yet to act. `Input`: taps on the board. All but `Input` keep
-/// the move open; `RuleOf` says so for each.
-enum class HoldKind : uint8_t { Stop, Cell, InUse, Cube, Item, Prop, Loss, Collect, Input };
+/// the decision of the level, while a full collector has yet to act. `Flight`, `Feed`: a piece on its way to a goal, or
+/// to a collector. `Meter`: a piece on its way to the mascot's meter, and the meter's bomb from the moment that it is
+/// due until it has gone off. `Input`: taps on the board. All but `Input` and `Feed` keep the move open: a cube that
+/// does not fill its collector changes no outcome, and the collector that it fills holds the decision itself. `RuleOf`
+/// says so.
+enum class HoldKind : uint8_t { Stop, Cell, InUse, Cube, Item, Prop, Loss, Collect, Flight, Feed, Meter, Input };
 
 /// What the holds of one kind keep from happening.
 struct HoldRule {
@@ -43,6 +46,12 @@ constexpr HoldRule RuleOf(HoldKind kind) {
       return {.name = "loss"};
     case HoldKind::Collect:
       return {.name = "collect"};
+    case HoldKind::Flight:
+      return {.name = "flight"};
+    case HoldKind::Feed:
+      return {.name = "feed", .keepsMoveOpen = false};
+    case HoldKind::Meter:
+      return {.name = "meter"};
     case HoldKind::Input:
       return {.name = "input", .keepsMoveOpen = false};
   }

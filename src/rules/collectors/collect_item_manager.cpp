@@ -41,6 +41,11 @@ Ref<CollectItem> CollectorItems::GetActiveItem(int color) {
   return list.front();
 }
 
+Ref<CollectItem> CollectorItems::Front(int color) const {
+  const auto found = items.find(color);
+  return found == items.end() ? nullptr : found->second.front();
+}
+
 CollectorItems& CollectItemManager::GetChampgnes() { return PerLevel<Registry>().blasters; }
 
 CollectorItems& CollectItemManager::GetFirecracker() { return PerLevel<Registry>().firecrackers; }
@@ -71,8 +76,11 @@ void CollectItemManager::Init() {
   // Every start of a game, a replay too, sets them up afresh.
   RemoveListener(NOTICE_COLLECTITEM_ANI_START, this);
   RemoveListener(NOTICE_COLLECTITEM_ANI_FINISH, this);
+  // The cube that sets off already counts as on its way, so the collector that it was given to is still the first.
   RegisterListener(NOTICE_COLLECTITEM_ANI_START, this, [](int color) {
-    if (const Ref<CollectItem> collector = GetActiveItem(color)) collector->OnCollectItemStart();
+    const Ref<CollectItem> blaster = GetChampgnes().Front(color);
+    if (const Ref<CollectItem> collector = blaster ? blaster : GetFirecracker().Front(color))
+      collector->OnCollectItemStart();
   });
   RegisterListener(NOTICE_COLLECTITEM_ANI_FINISH, this, [](Ref<CollectItem> collector) {
     if (collector) collector->OnCollectItemFinish();

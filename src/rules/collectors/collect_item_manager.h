@@ -16,6 +16,8 @@ class CollectorItems {
   void UnRegister(Ref<CollectItem> item);
   /// The one of the lowest order, unless it is full and another waits behind it; none when the colour has none.
   Ref<CollectItem> GetActiveItem(int color);
+  /// The one of the lowest order, full or not; none when the colour has none.
+  Ref<CollectItem> Front(int color) const;
   bool CanBeCollected(int color) const { return items.contains(color); }
   void Reset() { items.clear(); }
 

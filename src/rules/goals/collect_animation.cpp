@@ -1,29 +1,21 @@
 #include "rules/goals/collect_animation.h"
 
+#include "board/core/shape.h"
 #include "engine/render/sorting_group.h"
 #include "framework/constants/notices/board.h"
 #include "framework/constants/notices/guide.h"
 #include "framework/framework.h"
+#include "rules/board/fall_manager.h"
 #include "rules/board/level_manager.h"
+#include "rules/constants/collect_ani_config.h"
 #include "rules/constants/item_tables.h"
 #include "rules/goals/collection_manager.h"
-#include "rules/goals/dropping_flights.h"
-#include "rules/goals/figure_flights.h"
 
 namespace tovik {
 namespace {
 
-template <class Kind>
-Ref<CollectAnimation> Make(Shape& shape) {
-  return CollectAnimation::Create<Kind>(shape);
-}
-
-constexpr std::pair<std::string_view, Ref<CollectAnimation> (*)(Shape&)> kKinds[] = {
-    {"Duck", Make<DuckCollectStrategy>},       {"GiantDuck", Make<DuckCollectStrategy>},
-    {"GummyBear", Make<DuckCollectStrategy>},  {"GiantGummyBear", Make<DuckCollectStrategy>},
-    {"Carrot", Make<CarrotCollectStrategy>},   {"Bird", Make<BirdCollectStrategy>},
-    {"Penguin", Make<PenguinCollectStrategy>}, {"Ufo", Make<UfoCollectStrategy>},
-    {"Gift", Make<RingBoxCollectStrategy>}};
+/// Rows above every board: a column of `MinYForX` that the batch does not reach.
+constexpr int kNoRow = 10;
 
 /// Just in front of the row beneath the cube's group, so that it drops over the board but behind what falls in.
 int CubeOrder(Ref<Slot> cell) {
@@ -34,25 +26,7 @@ int CubeOrder(Ref<Slot> cell) {
   return 10 * lowest + 1 + cell->Y;
 }
 
-}  // namespace
-
-std::optional<int> CubeColorIndex(int goalType) {
-  static const int yellow = GoalTypeOf("SolidColor1");
-  const int index = goalType - yellow;
-  return index >= 0 && index < std::ssize(Const::ColorsName) ? std::optional(index) : std::nullopt;
-}
-
-Ref<CollectAnimation> GetCollectAnimation(Shape& shape) {
-  const int goalType = shape.GetGoalType();
-  if (!CubeColorIndex(goalType)) {
-    for (const auto& [name, make] : kKinds) {
-      if (GoalTypeOf(name) == goalType) return make(shape);
-    }
-  }
-  return Make<SolidColorCollectStrategy>(shape);
-}
-
-Ref<Node> CollectAnimation::MakePicture(Shape& shape) {
+Ref<Node> MakePicture(Shape& shape) {
   Ref<Node> picture = shape.GetGoalNode();
   if (!picture) {
     picture = Node::Create("goalNode");
@@ -62,15 +36,39 @@ Ref<Node> CollectAnimation::MakePicture(Shape& shape) {
   return picture;
 }
 
-void CollectAnimation::RestAnimation(const Shape& shape) {
+}  // namespace
+
+std::optional<int> CubeColorIndex(int goalType) {
+  static const int yellow = GoalTypeOf("SolidColor1");
+  const int index = goalType - yellow;
+  return index >= 0 && index < std::ssize(Const::ColorsName) ? std::optional(index) : std::nullopt;
+}
+
+void CollectAnimation::RestAnimation(Shape& shape, CollectionManager& owner, bool /*isDiamond*/) {
+  isTovikCollect = false;
+  GoalImageScale = 0.8f;
+  master = &owner;
+  referenceSlot = shape.slot;
   itemType = shape.GetGoalType();
-  targetPos = CollectionManager::Instance()->GetTargetPosition(itemType).Xy();
-  node->SetLayerDeep(RenderLayer::Max);
-  const Ref<Slot> cell = shape.slot;
-  cellX = cell->Position().x;
-  column = cell->X;
-  row = cell->Y;
-  if (CubeColorIndex(itemType)) SetCubeLayer(node, shape);
+  renderNode = MakePicture(shape);
+  renderNode->SetLayerDeep(RenderLayer::Max);
+  if (CubeColorIndex(itemType)) SetCubeLayer(renderNode, shape);
+  YDelayMul = Const::CollectFallOffset::Mul;
+  YDelayMin = Const::CollectFallOffset::Min;
+  targetPos = owner.GetTargetPosition(itemType).Xy();
+  cellX = referenceSlot->Position().x;
+
+  busy = true;
+  moving = false;
+  elapsed = 0;
+  flying = FallManager::Hold(Holds(), "flight", referenceSlot);
+  timer = renderNode->Add<FlightMove>();
+  timer->flight = this;
+}
+
+void CollectAnimation::SetTovikCollect() {
+  isTovikCollect = true;
+  flying = FallManager::Hold(HoldKind::Meter, "flight", referenceSlot);
 }
 
 void CollectAnimation::SetCubeLayer(Ref<Node> picture, const Shape& shape) {
@@ -78,30 +76,37 @@ void CollectAnimation::SetCubeLayer(Ref<Node> picture, const Shape& shape) {
   picture->GetOrAdd<SortingGroup>()->SetSortingOrder(CubeOrder(shape.slot));
 }
 
+Vec2 CollectAnimation::Here() const { return renderNode->Position().Xy(); }
+
 void CollectAnimation::DrawAt(RenderLayer layer, int order) {
-  node->SetLayerDeep(layer);
-  node->GetOrAdd<SortingGroup>()->SetSortingOrder(order);
+  renderNode->SetLayerDeep(layer);
+  renderNode->GetOrAdd<SortingGroup>()->SetSortingOrder(order);
 }
 
-void CollectAnimation::InsertDelays(std::span<const Ref<CollectAnimation>> batch) {
-  const CollectAnimation *left = &*batch.front(), *right = left;
-  std::map<int, int> lowestRow;
-  for (const Ref<CollectAnimation> flight : batch) {
-    if (flight->column < left->column) left = &*flight;
-    if (flight->column > right->column) right = &*flight;
-    int& lowest = lowestRow.try_emplace(flight->column, flight->row).first->second;
-    lowest = std::min(lowest, flight->row);
+void CollectAnimation::InsertDelays(std::span<CollectAnimation* const> batch) {
+  MinX = 1000;
+  MaxX = -1000;
+  MinYForX.fill(kNoRow);
+  const CollectAnimation *left = nullptr, *right = nullptr;
+  for (const CollectAnimation* member : batch) {
+    const int column = member->referenceSlot->X, row = member->referenceSlot->Y;
+    if (column < MinX) MinX = column, left = member;
+    if (column > MaxX) MaxX = column, right = member;
+    if (column >= 0 && column < std::ssize(MinYForX)) MinYForX[column] = std::min(MinYForX[column], row);
   }
-  for (const Ref<CollectAnimation> flight : batch) {
-    const bool startFromLeft = flight->targetPos.x - left->cellX <= right->cellX - flight->targetPos.x;
-    flight->xDistance = startFromLeft ? flight->column - left->column : right->column - flight->column;
-    flight->yDistance = flight->row - lowestRow[flight->column];
-    if (!Guarded("collectAnimation", [&] { flight->StartAnimation(); })) flight->Land();
-  }
+  StartFromLeft = targetPos.x - left->cellX <= right->cellX - targetPos.x;
+  const int column = referenceSlot->X;
+  YDistance = column >= 0 && column < std::ssize(MinYForX) ? referenceSlot->Y - MinYForX[column] : 0;
+  XDistance = StartFromLeft ? column - MinX : MaxX - column;
+  if (!autoPlay) return;
+  if (IsForGoal()) master->IncreaseActiveCollectAnimationtCount(itemType);
+  if (!Guarded("collectAnimation", [this] { StartAnimation(); })) Land();
 }
 
-CollectAnimation::Curve CollectAnimation::CurveVia(Vec2 from, Vec2 control, float timeMul, AutoEaseType ease) const {
-  return {control, timeMul * (Distance(from, control) + Distance(targetPos, control)), ease};
+void CollectAnimation::SetCurve(Vec2 from, Vec2 control, float timeMul, AutoEaseType ease) {
+  MiddlePoint = control;
+  CurveDuration = timeMul * (Distance(from, control) + Distance(targetPos, control));
+  easeType = ease;
 }
 
 float CollectAnimation::Bend(float divisor, float least) const {
@@ -109,25 +114,54 @@ float CollectAnimation::Bend(float divisor, float least) const {
   return bend < 0 ? std::min(bend, -least) : std::max(bend, least);
 }
 
-void CollectAnimation::StartMoveToTarget(const Curve& curve) { move = curve; }
+void CollectAnimation::BeforeCollect() { StartMoveToTarget(CurveDuration, MiddlePoint, targetPos); }
 
-void CollectAnimation::OnUpdate() {
-  if (!move) return;
-  if (elapsed >= move->seconds) return Land();
-  elapsed = std::min(elapsed + Clock::Delta(), move->seconds);
-  const float t = AutoEase::FromType(move->ease)(elapsed / move->seconds), u = 1 - t;
-  node->SetPosition(CurveStart() * (u * u) + move->control * (2 * t * u) + targetPos * (t * t));
+void CollectAnimation::StartMoveToTarget(float duration, Vec2 control, Vec2 target) {
+  CurveDuration = duration;
+  MiddlePoint = control;
+  targetPos = target;
+  moving = true;
+}
+
+void CollectAnimation::Tick() {
+  if (!moving) return;
+  if (elapsed >= CurveDuration) return Land();
+  elapsed = std::min(elapsed + Clock::Delta(), CurveDuration);
+  const float t = AutoEase::FromType(easeType)(elapsed / CurveDuration), u = 1 - t;
+  renderNode->SetPosition(CurveStart() * (u * u) + MiddlePoint * (2 * t * u) + targetPos * (t * t));
 }
 
 void CollectAnimation::Land() {
-  if (std::exchange(landed, true)) return;
-  Guarded("landing", [this] { MoveCompleted(); });
-  node->Destroy();
+  if (!busy) return;
+  if (!Guarded("landing", [this] { MoveCompleted(); })) {
+    Free();
+    DestroyPicture();
+  }
+}
+
+void CollectAnimation::Free() {
+  busy = moving = false;
+  if (timer) timer->flight = nullptr;
+  timer = nullptr;
+  flying.Release();
+}
+
+void CollectAnimation::DestroyPicture() {
+  // What its opening had put off may still ask for it in this frame, as for a picture that is gone.
+  if (renderNode) renderNode->Destroy();
+}
+
+void CollectAnimation::Abandon() {
+  if (!busy) return;
+  Free();
+  DestroyPicture();
 }
 
 void CollectAnimation::MoveCompleted() {
+  Free();
   NewHandGuide();
-  CollectionManager::Instance()->MoveCompleted(itemType);
+  master->MoveCompleted(*this);
+  DestroyPicture();
   SendNotification(NOTICE_COLLECTION_ANI_FINISH);
 }
 

@@ -5,10 +5,13 @@
 #include "board/core/shape.h"
 #include "framework/constants/notices/board.h"
 #include "framework/constants/notices/skill.h"
+#include "rules/board/fall_manager.h"
 #include "rules/board/level_play.h"
 #include "rules/collectors/collect_item_manager.h"
 #include "rules/constants/item_tables.h"
 #include "rules/goals/dropping_flights.h"
+#include "rules/goals/figure_flights.h"
+#include "rules/goals/goal_item.h"
 #include "rules/goals/goal_row.h"
 #include "rules/mascot/tovik_skill_collect.h"
 
@@ -26,14 +29,17 @@ TOVIK_COMPONENT(CollectionManager);
 void CollectionManager::Init(const std::vector<LevelGoal>& levelGoals, Ref<GoalRow> row) {
   StopFlights();
   goals.clear();
+  _collectAnimationFlags.clear();
   HasCollect = collectComplete = stopped = false;
   CollectAnimation::isNewhand = false;
 
   row->node->SetWidth(levelGoals.size() == 2 ? kRowWidthForTwo : kRowWidth);
   row->Show(levelGoals);
   // The score panel sizes the places.
-  for (const Ref<GoalItem> item : row->Items())
+  for (const Ref<GoalItem> item : row->Items()) {
     goals.push_back({.type = levelGoals[goals.size()].itemType, .item = item});
+    _collectAnimationFlags[goals.back().type] = 0;
+  }
 }
 
 const CollectionManager::Goal* CollectionManager::Find(int goalType) const {
@@ -41,12 +47,65 @@ const CollectionManager::Goal* CollectionManager::Find(int goalType) const {
   return found == goals.end() ? nullptr : &*found;
 }
 
+template <class Visit>
+void CollectionManager::ForEachBusy(Visit visit) const {
+  for (const auto& [key, pool] : _collectAnimationPool) {
+    for (const std::unique_ptr<CollectAnimation>& flight : pool) {
+      if (!flight->IsFree()) visit(*flight);
+    }
+  }
+}
+
 void CollectionManager::StopFlights() {
-  for (const Ref<CollectAnimation> flight : Scene::Root()->GetAllInChildren<CollectAnimation>())
-    flight->node->Destroy();
-  collects = {};
-  for (Goal& goal : goals) goal.inFlight = goal.waiting = 0;
+  for (auto& [key, pool] : _collectAnimationPool) {
+    for (const std::unique_ptr<CollectAnimation>& flight : pool) flight->Abandon();
+  }
+  _collects = {};
+  _dirty = false;
+  for (auto& [type, count] : _collectAnimationFlags) count = 0;
   stopped = true;
+}
+
+void CollectionManager::OnDestroy() {
+  StopFlights();
+  _collectAnimationPool.clear();
+  for (int batch = 0; batch < kMascotBatch; ++batch) _collects[batch].clear();
+  goals.clear();
+  if (instance == this) instance = nullptr;
+}
+
+CollectAnimation* CollectionManager::GetFreeCollectAnimation(std::string_view poolKey) {
+  const auto pool = _collectAnimationPool.find(poolKey);
+  if (pool == _collectAnimationPool.end()) return nullptr;
+  const auto free = std::ranges::find_if(pool->second, &CollectAnimation::IsFree);
+  return free == pool->second.end() ? nullptr : free->get();
+}
+
+template <class Kind>
+Kind& CollectionManager::TakeFlight(std::string_view poolKey, Shape& shape) {
+  auto* flight = static_cast<Kind*>(GetFreeCollectAnimation(poolKey));
+  if (!flight) {
+    auto made = std::make_unique<Kind>();
+    flight = made.get();
+    _collectAnimationPool.try_emplace(std::string(poolKey)).first->second.push_back(std::move(made));
+  }
+  flight->RestAnimation(shape, *this);
+  return *flight;
+}
+
+CollectAnimation& CollectionManager::GetCollectAnimation(Shape& shape) {
+  const int goalType = shape.GetGoalType();
+  const auto is = [goalType](std::string_view name) { return goalType == GoalTypeOf(name); };
+  if (!CubeColorIndex(goalType)) {
+    if (is("Duck") || is("GiantDuck") || is("GummyBear") || is("GiantGummyBear"))
+      return TakeFlight<DuckCollectStrategy>("DuckCollectStrategy", shape);
+    if (is("Carrot")) return TakeFlight<CarrotCollectStrategy>("CarrotCollectStrategy", shape);
+    if (is("Penguin")) return TakeFlight<PenguinCollectStrategy>("PenguinCollectStrategy", shape);
+    if (is("Bird")) return TakeFlight<BirdCollectStrategy>("BirdCollectStrategy", shape);
+    if (is("Ufo")) return TakeFlight<UfoCollectStrategy>("UfoCollectStrategy", shape);
+    if (is("Gift")) return TakeFlight<RingBoxCollectStrategy>("RingBoxCollectStrategy", shape);
+  }
+  return TakeFlight<SolidColorCollectStrategy>("SolidColorCollectStrategy", shape);
 }
 
 void CollectionManager::Collect(Ref<Shape> shape, bool needAnim) {
@@ -59,69 +118,90 @@ void CollectionManager::Collect(Ref<Shape> shape, bool needAnim) {
   const bool isCarrot = goalType == GoalTypeOf("Carrot");
   if (!PreCheckDecreaseGoal(goalType) && !isCarrot) return;
   if (!needAnim) return OnGoalHit(*goal);
-  ++goal->waiting;
   if (!isCarrot && goalType != GoalTypeOf("Bird")) return QueueGoalFlight(shape, goalType);
-  After(isCarrot ? kCarrotDelay : kBirdDelay, [this, maker = Held<Shape>(shape), goalType, run = LevelRunNumber()] {
-    if (run == LevelRunNumber()) QueueGoalFlight(maker, goalType);
-  });
+  // Until it leaves, the piece keeps the move open as its flight will.
+  After(isCarrot ? kCarrotDelay : kBirdDelay,
+        [this, maker = Held<Shape>(shape), goalType, run = LevelRunNumber(),
+         leaving = Share(FallManager::Hold(HoldKind::Flight, "leaving", shape->slot))] {
+          if (run == LevelRunNumber()) QueueGoalFlight(maker, goalType);
+        });
 }
 
 void CollectionManager::QueueGoalFlight(Ref<Shape> shape, int goalType) {
   if (stopped) return;
-  collects.at(Find(goalType) - goals.data()).push_back(GetCollectAnimation(*shape));
+  _dirty = true;
+  _collects.at(Find(goalType)->item->goalIndex).push_back(&GetCollectAnimation(*shape));
 }
 
 void CollectionManager::FeedCollector(Ref<Shape> cube, int goalType) {
   const std::optional<int> color = CubeColorIndex(goalType);
-  const Ref<CollectItem> collector = color ? CollectItemManager::GetActiveItem(*color) : nullptr;
+  if (!color || !CollectItemManager::CanBeCollected(*color)) return;
+  const Ref<CollectItem> collector = CollectItemManager::GetActiveItem(*color);
   if (!collector) return;
-  const Ref<CollectorFeedStrategy> flight =
-      collector.As<Firecracker>() ? Ref<CollectorFeedStrategy>(CollectAnimation::Create<WallCollectStrategy>(*cube))
-                                  : CollectAnimation::Create<ChampagneCollectStrategy>(*cube);
-  flight->SetCollector(collector);
-  collects[kCollectorBatch].push_back(flight);
+  _dirty = true;
+  CollectorFeedStrategy& flight =
+      collector.As<Firecracker>()
+          ? static_cast<CollectorFeedStrategy&>(TakeFlight<WallCollectStrategy>("WallCollectStrategy", *cube))
+          : TakeFlight<ChampagneCollectStrategy>("ChampagneCollectStrategy", *cube);
+  flight.SetCollector(collector, *color);
+  _collects[kCollectorBatch].push_back(&flight);
   SendNotification(NOTICE_COLLECTITEM_ANI_START, *color);
+}
+
+int CollectionManager::FeedsOnTheWay(const CollectItem& collector) const {
+  int feeds = 0;
+  ForEachBusy([&](const CollectAnimation& flight) {
+    const auto* feed = dynamic_cast<const CollectorFeedStrategy*>(&flight);
+    feeds += feed && feed->Collector().Get() == &collector;
+  });
+  return feeds;
+}
+
+int CollectionManager::FlightsToTheMeter() const {
+  int flights = 0;
+  ForEachBusy([&](const CollectAnimation& flight) { flights += flight.isTovikCollect; });
+  return flights;
 }
 
 void CollectionManager::CheckAndPlayTovikSkillCollect(Ref<Shape> shape, int goalType) {
   const Ref<LevelPlay> play = LevelPlay::running;
   if (!TovikSkillCollect::MatchCollect(goalType) || (play && play->isFinish)) return;
-  collects[kMascotBatch].push_back(CollectAnimation::Create<MascotCollectStrategy>(*shape));
+  _dirty = true;
+  // The meter's goal is a cube colour, so its pieces fly as cubes do.
+  CollectAnimation& flight = TakeFlight<SolidColorCollectStrategy>("SolidColorCollectStrategy", *shape);
+  flight.SetTovikCollect();
+  _collects[kMascotBatch].push_back(&flight);
   SendNotification(NOTICE_TOVIK_SKILL_COLLECT_START);
 }
 
 bool CollectionManager::PreCheckDecreaseGoal(int goalType) {
   const Goal* goal = Find(goalType);
   if (!goal) return false;
-  if (goal->item->Count() > goal->inFlight) return true;
+  if (goal->item->Count() > GetActiveCollectAnimationsCount(goalType)) return true;
   if (IsComplete()) PerLevel<JellyGrowth>().Active = false;
   return false;
 }
 
 void CollectionManager::OnLateUpdate() {
-  for (auto& queued : collects) {
+  if (!std::exchange(_dirty, false)) return;
+  for (auto& queued : _collects) {
     if (queued.empty()) continue;
-    const std::vector<Ref<CollectAnimation>> batch = std::exchange(queued, {});
-    for (const Ref<CollectAnimation> flight : batch) {
-      if (!flight->IsForGoal()) continue;
-      --Find(flight->ItemType())->waiting;
-      IncreaseActiveCollectAnimationtCount(flight->ItemType());
-    }
-    CollectAnimation::InsertDelays(batch);
+    const std::vector<CollectAnimation*> batch = std::exchange(queued, {});
+    for (CollectAnimation* flight : batch) flight->InsertDelays(batch);
   }
 }
 
 void CollectionManager::IncreaseActiveCollectAnimationtCount(int goalType) {
-  if (Goal* goal = Find(goalType)) ++goal->inFlight;
+  if (Find(goalType)) ++_collectAnimationFlags[goalType];
 }
 
 void CollectionManager::OnGoalHit(int goalType) {
   if (Goal* goal = Find(goalType)) OnGoalHit(*goal);
 }
 
-void CollectionManager::MoveCompleted(int goalType) {
-  Goal& goal = *Find(goalType);
-  --goal.inFlight;
+void CollectionManager::MoveCompleted(const CollectAnimation& flight) {
+  Goal& goal = *Find(flight.itemType);
+  --_collectAnimationFlags[goal.type];
   OnGoalHit(goal);
 }
 
@@ -130,7 +210,7 @@ void CollectionManager::OnGoalHit(Goal& goal) {
   if (goal.type == GoalTypeOf("Jelly")) ++eliminateJellyCount;
   if (goal.type == GoalTypeOf("Bubble")) ++eliminateBubbleCount;
   goal.item->AddToCount(-1);
-  if (goal.inFlight == 0 && !collectComplete && CheckGoalIsFull()) {
+  if (GetActiveCollectAnimationsCount(goal.type) == 0 && !collectComplete && CheckGoalIsFull()) {
     collectComplete = true;
     SendNotification(NOTICE_GOAL_COMPLETE);
   }
@@ -147,8 +227,8 @@ int CollectionManager::GetGoalCount(int goalType) const {
 }
 
 int CollectionManager::GetActiveCollectAnimationsCount(int goalType) const {
-  const Goal* goal = Find(goalType);
-  return goal ? goal->inFlight : 0;
+  const auto found = _collectAnimationFlags.find(goalType);
+  return found == _collectAnimationFlags.end() ? 0 : found->second;
 }
 
 Vec3 CollectionManager::GetTargetPosition(int goalType) const {
@@ -157,12 +237,11 @@ Vec3 CollectionManager::GetTargetPosition(int goalType) const {
 }
 
 bool CollectionManager::CheckSuccess() const {
-  return std::ranges::all_of(goals, [](const Goal& goal) { return goal.item->Count() <= goal.inFlight; });
+  return std::ranges::all_of(
+      goals, [this](const Goal& goal) { return goal.item->Count() <= GetActiveCollectAnimationsCount(goal.type); });
 }
 
-bool CollectionManager::CheckAniIsFinish() const {
-  return std::ranges::all_of(goals, [](const Goal& goal) { return goal.inFlight + goal.waiting == 0; });
-}
+bool CollectionManager::CheckAniIsFinish() const { return !FallManager::IsHeld(HoldKind::Flight); }
 
 bool CollectionManager::CheckGoalIsFull() const {
   return std::ranges::all_of(goals, [](const Goal& goal) { return goal.item->Count() <= 0; });

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 namespace tovik {
 
 class CollectAnimation;
+class CollectItem;
 class GoalItem;
 class GoalRow;
 class Shape;
@@ -38,8 +40,8 @@ class CollectionManager final : public Component {
   void Collect(Ref<Shape> shape, bool needAnim);
   /// One more to collect, unless the level has no such goal or it is ticked already.
   void IncreaseGoal(int goalType);
-  /// A flight to that goal has landed.
-  void MoveCompleted(int goalType);
+  /// A flight to a goal has landed.
+  void MoveCompleted(const CollectAnimation& flight);
   /// One piece of that goal has arrived, by flight or at once: the count falls unless the goal is ticked already.
   void OnGoalHit(int goalType);
   /// A flight to that goal has set off.
@@ -47,6 +49,15 @@ class CollectionManager final : public Component {
   /// The level has been left, though its scene is still drawn: the flights in the air vanish, and no item counts or
   /// sets off any more until the next `Init`.
   void StopFlights();
+
+  /// A flight of the kind that suits the item, taken from its pool and set up for it.
+  CollectAnimation& GetCollectAnimation(Shape& shape);
+  /// The first free flight of the pool of that kind; none when all are flying or the pool is still empty.
+  CollectAnimation* GetFreeCollectAnimation(std::string_view poolKey);
+  /// The cubes on their way to the collector.
+  int FeedsOnTheWay(const CollectItem& collector) const;
+  /// The pieces on their way to the mascot's meter.
+  int FlightsToTheMeter() const;
 
   bool HasGoal(int goalType) const { return Find(goalType) != nullptr; }
   /// What is left of it; 0 for a type that is not a goal.
@@ -59,7 +70,7 @@ class CollectionManager final : public Component {
 
   /// Every goal will be met when the pieces in flight have landed.
   bool CheckSuccess() const;
-  /// No piece is flying to a goal or about to.
+  /// No piece is flying to a goal, or about to leave for one.
   bool CheckAniIsFinish() const;
   /// Nothing is left of any goal.
   bool CheckGoalIsFull() const;
@@ -80,14 +91,13 @@ class CollectionManager final : public Component {
     int type = 0;
     /// It holds the count.
     Ref<GoalItem> item;
-    int inFlight = 0;
-    /// Accepted, but not set off yet.
-    int waiting = 0;
   };
+  using Pool = std::vector<std::unique_ptr<CollectAnimation>>;
   /// The flights that leave together: those to each place of the goal row, and those to the mascot's meter.
   static constexpr int kCollectorBatch = 1, kMascotBatch = 4;
 
   void OnCreate() override { instance = this; }
+  void OnDestroy() override;
   void OnLateUpdate() override;
   int LateOrder() const override { return LevelLateOrder::kFlights; }
 
@@ -96,12 +106,24 @@ class CollectionManager final : public Component {
   void CheckAndPlayTovikSkillCollect(Ref<Shape> shape, int goalType);
   void QueueGoalFlight(Ref<Shape> shape, int goalType);
   void FeedCollector(Ref<Shape> cube, int goalType);
+  /// A free flight of that kind from its pool, or a new one added to it; set up for the item, and busy.
+  template <class Kind>
+  Kind& TakeFlight(std::string_view poolKey, Shape& shape);
+  /// Every flight of the pools that is flying.
+  template <class Visit>
+  void ForEachBusy(Visit visit) const;
   void OnGoalHit(Goal& goal);
 
   static inline Ref<CollectionManager> instance;
 
   std::vector<Goal> goals;
-  std::array<std::vector<Ref<CollectAnimation>>, kMascotBatch + 1> collects;
+  /// Flights that started and have not landed, by goal type; a goal that none has started has none.
+  std::map<int, int> _collectAnimationFlags;
+  /// The flights of this frame, by where they go, until the end-of-frame pass starts them.
+  std::array<std::vector<CollectAnimation*>, kMascotBatch + 1> _collects;
+  /// Every flight ever made, by kind. A flight is set up anew when it is taken again.
+  std::map<std::string, Pool, std::less<>> _collectAnimationPool;
+  bool _dirty = false;
   bool collectComplete = false;
   bool stopped = false;
 };

@@ -16,61 +16,79 @@ constexpr float kScaleAtMeter = 0.4f;
 
 }  // namespace
 
-Vec2 SolidColorCollectStrategy::DropPoint() const { return Here() - Vec2(0, Solid_YOffset + yDistance); }
+Vec2 SolidColorCollectStrategy::DropPoint() const { return Here() - Vec2(0, Solid_YOffset + YDistance); }
 
-float SolidColorCollectStrategy::Drop(const Tween& sequence, const Curve& swing) {
-  const float seconds = Solid_DownTimeMul * (Solid_YOffset + yDistance);
-  const Tween drop = tween::Move(node, DropPoint(), seconds).SetEase(Ease::Linear);
-  sequence.SetDelay(xDistance * Solid_XDelay)
-      .Append(drop.OnComplete(this, [this, swing] { StartMoveToTarget(swing); }))
-      .Join(tween::Scale(node, goalImageScale, seconds + swing.seconds).SetEase(Ease::Linear));
+float SolidColorCollectStrategy::Drop(const Tween& sequence) {
+  const float seconds = Solid_DownTimeMul * (Solid_YOffset + YDistance);
+  const Tween drop = tween::Move(renderNode, DropPoint(), seconds).SetEase(Ease::Linear);
+  sequence.SetDelay(XDistance * Solid_XDelay)
+      .Append(drop.OnComplete(timer, [this] { BeforeCollect(); }))
+      .Join(tween::Scale(renderNode, GoalImageScale, seconds + CurveDuration).SetEase(Ease::Linear));
   return seconds;
+}
+
+void SolidColorCollectStrategy::StartAnimation() {
+  if (isTovikCollect) {
+    targetPos = TovikSkillCollect::GoalPosition().Xy();
+    GoalImageScale = kScaleAtMeter;
+  }
+  DropAndSwing(tween::Sequence());
 }
 
 void SolidColorCollectStrategy::DropAndSwing(const Tween& sequence) {
   const Vec2 control = DropPoint() - Vec2(Bend(Solid_MidPoint_XOffsetDiv, Solid_MidPoint_minX),
-                                          Solid_MidPoint_defaultY + yDistance * Solid_MidPoint_YOffsetMul);
-  const float dropTime = Drop(sequence, CurveVia(DropPoint(), control, Solid_CurveTimeMul));
+                                          Solid_MidPoint_defaultY + YDistance * Solid_MidPoint_YOffsetMul);
+  SetCurve(DropPoint(), control, Solid_CurveTimeMul);
+  const float dropTime = Drop(sequence);
   // The pieces that leave first fly on top.
-  const int order = 100 - 10 * static_cast<int>(xDistance) - static_cast<int>(Here().y);
-  sequence.InsertCallback(dropTime + xDistance * Solid_XDelay, this,
+  const int order = 100 - 10 * static_cast<int>(XDistance) - static_cast<int>(Here().y);
+  sequence.InsertCallback(dropTime + XDistance * Solid_XDelay, timer,
                           [this, order] { DrawAt(RenderLayer::Top, order); });
+}
+
+void SolidColorCollectStrategy::MoveCompleted() {
+  if (!isTovikCollect) return CollectAnimation::MoveCompleted();
+  Free();
+  DestroyPicture();
+  SendNotification(NOTICE_TOVIK_SKILL_COLLECT_HIT_GOAL);
 }
 
 void RingBoxCollectStrategy::StartAnimation() {
   if (const Ref<Node> star = ShapeFactory::CreateEffectAt("effect_ringbox_star", 1, Here() + Vec2(0.2, 0.3))) {
     star->SetLayerDeep(RenderLayer::Max);
   }
-  node->SetScale(Ring_Start_Scale);
-  DropAndSwing(
-      tween::Sequence().Append(tween::Scale(node, Ring_End_Scale, Ring_Scale_Time)).AppendInterval(Ring_Wait_Time));
+  renderNode->SetScale(Ring_Start_Scale);
+  DropAndSwing(tween::Sequence()
+                   .Append(tween::Scale(renderNode, Ring_End_Scale, Ring_Scale_Time))
+                   .AppendInterval(Ring_Wait_Time));
 }
 
-void MascotCollectStrategy::StartAnimation() {
-  targetPos = TovikSkillCollect::GoalPosition().Xy();
-  goalImageScale = kScaleAtMeter;
-  SolidColorCollectStrategy::StartAnimation();
-}
-
-void MascotCollectStrategy::MoveCompleted() { SendNotification(NOTICE_TOVIK_SKILL_COLLECT_HIT_GOAL); }
-
-void CollectorFeedStrategy::SetCollector(Ref<CollectItem> collector) {
-  item = ShapeLease(collector);
+void CollectorFeedStrategy::SetCollector(Ref<CollectItem> collector, int matchType) {
+  _item = ShapeLease(collector);
+  _matchType = matchType;
   collectPos = collector->CollectPosition().Xy();
 }
 
+Ref<CollectItem> CollectorFeedStrategy::Collector() const {
+  return IsFree() ? Ref<CollectItem>() : _item.Get().As<CollectItem>();
+}
+
 void CollectorFeedStrategy::StartAnimation() {
-  node->SetLayerDeep(RenderLayer::Top);
+  renderNode->SetLayerDeep(RenderLayer::Top);
   targetPos = collectPos;
   curveStart = DropPoint();
   const Vec2 way = targetPos - Here();
-  Drop(tween::Sequence(), CurveVia(curveStart, Here() + way * 0.2f - Vec2(0, way.Length()), Solid_CurveTimeMul));
+  SetCurve(curveStart, Here() + way * 0.2f - Vec2(0, way.Length()), Solid_CurveTimeMul);
+  Drop(tween::Sequence());
 }
 
 void CollectorFeedStrategy::MoveCompleted() {
+  const Ref<CollectItem> fed = _item.Get().As<CollectItem>();
+  Free();
   NewHandGuide();
+  DestroyPicture();
   SendNotification(NOTICE_COLLECTION_ANI_FINISH);
-  SendNotification(NOTICE_COLLECTITEM_ANI_FINISH, item.Get().As<CollectItem>());
+  SendNotification(NOTICE_COLLECTITEM_ANI_FINISH, fed);
 }
 
 }  // namespace tovik

@@ -6,43 +6,45 @@
 namespace tovik {
 
 /// The flight of cubes and of every item without one of its own: it drops out of the board and swings up to the goal.
+/// A copy of a cube on its way to the mascot's meter flies so too.
 class SolidColorCollectStrategy : public CollectAnimation {
+ public:
+  void StartAnimation() override;
+  void MoveCompleted() override;
+
  protected:
-  void StartAnimation() override { DropAndSwing(tween::Sequence()); }
   /// Adds the drop, and the swing from its end, to whatever `sequence` holds already.
   void DropAndSwing(const Tween& sequence);
-  /// The drop alone. Returns its seconds.
-  float Drop(const Tween& sequence, const Curve& swing);
+  /// The drop alone, after which the curve begins. Returns its seconds.
+  float Drop(const Tween& sequence);
   Vec2 DropPoint() const;
 };
 
 /// The ring first grows out of its box.
 class RingBoxCollectStrategy final : public SolidColorCollectStrategy {
-  void StartAnimation() override;
-};
-
-/// A copy of a cube on its way to the mascot's meter.
-class MascotCollectStrategy final : public SolidColorCollectStrategy {
  public:
-  bool IsForGoal() const override { return false; }
-
- private:
   void StartAnimation() override;
-  void MoveCompleted() override;
 };
 
 /// A cube on its way to a blaster or a firecracker.
 class CollectorFeedStrategy : public SolidColorCollectStrategy {
  public:
   bool IsForGoal() const override { return false; }
-  void SetCollector(Ref<CollectItem> collector);
-
- private:
+  /// Takes the item that it feeds, and its colour, from 0 for yellow. Its curve keeps the end of the drop as its first
+  /// point.
+  void SetCollector(Ref<CollectItem> collector, int matchType);
+  /// The collector that it feeds, while it flies.
+  Ref<CollectItem> Collector() const;
   void StartAnimation() override;
   void MoveCompleted() override;
-  Vec2 CurveStart() const override { return curveStart; }
 
-  ShapeLease item;
+ protected:
+  Vec2 CurveStart() const override { return curveStart; }
+  HoldKind Holds() const override { return HoldKind::Feed; }
+
+ private:
+  ShapeLease _item;
+  int _matchType = 0;
   Vec2 collectPos, curveStart;
 };
 

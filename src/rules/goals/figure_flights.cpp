@@ -30,23 +30,24 @@ Tween Linear(const Tween& step) { return step.SetEase(Ease::Linear); }
 }  // namespace
 
 void DuckCollectStrategy::StartAnimation() {
-  const Vec2 lead(targetPos.x > Here().x ? Duck_MidPoint_X : -Duck_MidPoint_X,
-                  -(Const::CollectFallOffset::Min + yDistance * Const::CollectFallOffset::Mul));
-  const Curve curve = CurveVia(Here(), Here() + lead, Duck_CurveTimeMul);
-  StartMoveToTarget(curve);
-  const Vec3 arrival = node->Scale() * goalImageScale;
+  const Vec2 lead(targetPos.x > Here().x ? Duck_MidPoint_X : -Duck_MidPoint_X, -(YDelayMin + YDistance * YDelayMul));
+  SetCurve(Here(), Here() + lead, Duck_CurveTimeMul);
+  const float seconds = CurveDuration;
+  BeforeCollect();
+  const Vec3 arrival = renderNode->Scale() * GoalImageScale;
   tween::Sequence()
-      .Append(tween::Scale(node, arrival * Duck_MaxScale, curve.seconds * Duck_MaxScale_ChangeTimeMul))
-      .AppendInterval(curve.seconds * Duck_MaxScale_LastTimeMul)
-      .Append(tween::Scale(node, arrival, curve.seconds * Duck_MinScale_ChangeTimeMul))
+      .Append(tween::Scale(renderNode, arrival * Duck_MaxScale, seconds * Duck_MaxScale_ChangeTimeMul))
+      .AppendInterval(seconds * Duck_MaxScale_LastTimeMul)
+      .Append(tween::Scale(renderNode, arrival, seconds * Duck_MinScale_ChangeTimeMul))
       .SetEase(Ease::InQuad);
 }
 
 void TossedCollectStrategy::Throw(const Toss& toss) {
   constexpr float kLiftAmplitude = 0.8f, kStraightenAt = 0.6f;
   const Vec2 start = Here();
-  const Vec2 lead(-Bend(toss.bendDivisor, toss.leastBend), toss.controlHeight - yDistance * toss.controlDropPerRow);
-  const Curve curve = CurveVia(start, start + lead, toss.curveTimeMul, AutoEaseType::SineOut);
+  const Vec2 lead(-Bend(toss.bendDivisor, toss.leastBend), toss.controlHeight - YDistance * toss.controlDropPerRow);
+  SetCurve(start, start + lead, toss.curveTimeMul);
+  const float seconds = CurveDuration;
 
   float tilt = toss.greatestTilt, spin = toss.spin;
   if (!LevelPlay::running || !LevelPlay::running->isRobotPlaying) {
@@ -54,23 +55,24 @@ void TossedCollectStrategy::Throw(const Toss& toss) {
     if (CosmeticRandom().Int(10) > 5) spin = -spin;
   }
 
-  node->SetPosition(start + Vec2(0, toss.appearHeight));
+  renderNode->SetPosition(start + Vec2(0, toss.appearHeight));
   const Tween lift =
-      tween::MoveY(node, start.y + toss.liftHeight, toss.liftTime).SetEase(Ease::OutElastic, kLiftAmplitude);
-  tween::Spin(node, Vec3(0, 0, spin + tilt), toss.spinTime).SetRelative().SetEase(Ease::OutSine);
+      tween::MoveY(renderNode, start.y + toss.liftHeight, toss.liftTime).SetEase(Ease::OutElastic, kLiftAmplitude);
+  tween::Spin(renderNode, Vec3(0, 0, spin + tilt), toss.spinTime).SetRelative().SetEase(Ease::OutSine);
   tween::Sequence()
-      .Append(tween::Scale(node, toss.fullScale, toss.growTime))
-      .Insert(kStraightenAt, tween::Spin(node, Vec3(0, 0, -tilt), curve.seconds).SetRelative())
-      .InsertCallback(toss.curveAt + xDistance * toss.delayPerColumn, this, [this, lift, curve] {
+      .Append(tween::Scale(renderNode, toss.fullScale, toss.growTime))
+      .Insert(kStraightenAt, tween::Spin(renderNode, Vec3(0, 0, -tilt), seconds).SetRelative())
+      .InsertCallback(toss.curveAt + XDistance * toss.delayPerColumn, timer, [this, lift, seconds] {
         lift.Kill();
-        StartMoveToTarget(curve);
-        Linear(tween::Scale(node, goalImageScale, curve.seconds));
+        easeType = AutoEaseType::SineOut;
+        BeforeCollect();
+        Linear(tween::Scale(renderNode, GoalImageScale, seconds));
       });
 }
 
 void BirdCollectStrategy::StartAnimation() {
-  goalImageScale = 1;
-  node->SetScale({Bird_AppearScale, Bird_AppearScale_Y, Bird_AppearScale});
+  GoalImageScale = 1;
+  renderNode->SetScale({Bird_AppearScale, Bird_AppearScale_Y, Bird_AppearScale});
   Throw({.bendDivisor = Bird_MidPoint_XOffsetDiv,
          .leastBend = Bird_MidPoint_minX,
          .controlHeight = Bird_MidPoint_defaultY,
@@ -89,10 +91,10 @@ void BirdCollectStrategy::StartAnimation() {
 }
 
 void CarrotCollectStrategy::StartAnimation() {
-  goalImageScale = Carrot_Scale_end;
-  if (const Ref<Animator> animator = PlayClip(node, "effect_fish")) animator->SetSpeed(Carrot_Effect_Speed);
-  node->SetScale(Carrot_AppearScale);
-  node->SetRotation({0, Here().x > 0 ? 180. : 0, Carrot_AppearRotate});
+  GoalImageScale = Carrot_Scale_end;
+  if (const Ref<Animator> animator = PlayClip(renderNode, "effect_fish")) animator->SetSpeed(Carrot_Effect_Speed);
+  renderNode->SetScale(Carrot_AppearScale);
+  renderNode->SetRotation({0, Here().x > 0 ? 180. : 0, Carrot_AppearRotate});
   Throw({.bendDivisor = Carrot_MidPoint_XOffsetDiv,
          .leastBend = Carrot_MidPoint_minX,
          .controlHeight = Carrot_MidPoint_defaultY,
@@ -114,19 +116,21 @@ void PenguinCollectStrategy::StartAnimation() {
   constexpr float kCurveTimeMul = 0.045f, kControlDrop = 1.5f, kLean = 10, kCurveAt = 1;
   const Vec2 start = Here();
   DrawAt(RenderLayer::Top, FigureOrder(start));
-  PlayClip(node, "effect_penguin_posui4");
-  const Vec2 control = start - Vec2(Bend(kBendDivisor, kLeastBend), yDistance + kControlDrop);
-  const Curve curve = CurveVia(start, control, kCurveTimeMul, AutoEaseType::SineOut);
+  PlayClip(renderNode, "effect_penguin_posui4");
+  const Vec2 control = start - Vec2(Bend(kBendDivisor, kLeastBend), YDistance + kControlDrop);
+  SetCurve(start, control, kCurveTimeMul);
 
-  if (const Ref<Node> body = node->Find("father")) tween::Rotate(body, start.x > targetPos.x ? -kLean : kLean, 0.1f);
+  if (const Ref<Node> body = renderNode->Find("father"))
+    tween::Rotate(body, start.x > targetPos.x ? -kLean : kLean, 0.1f);
   tween::Sequence()
-      .Append(Linear(tween::MoveY(node, start.y + 1, 0.1f)))
+      .Append(Linear(tween::MoveY(renderNode, start.y + 1, 0.1f)))
       .AppendInterval(0.2f)
-      .Append(Linear(tween::MoveY(node, start.y + 0.5f, 0.4f)))
-      .Append(Linear(tween::MoveY(node, start.y + 1.2f, 0.3f)))
-      .InsertCallback(kCurveAt + kDelayPerColumn * xDistance, this, [this, curve] {
-        Linear(tween::Scale(node, goalImageScale, curve.seconds));
-        StartMoveToTarget(curve);
+      .Append(Linear(tween::MoveY(renderNode, start.y + 0.5f, 0.4f)))
+      .Append(Linear(tween::MoveY(renderNode, start.y + 1.2f, 0.3f)))
+      .InsertCallback(kCurveAt + kDelayPerColumn * XDistance, timer, [this] {
+        Linear(tween::Scale(renderNode, GoalImageScale, CurveDuration));
+        easeType = AutoEaseType::SineOut;
+        BeforeCollect();
       });
 }
 
@@ -134,28 +138,32 @@ void UfoCollectStrategy::StartAnimation() {
   constexpr float kCurveTimeMul = 0.075f, kControlDrop = 2, kRise = 0.6f, kRiseTime = 0.2f;
   const Vec2 start = Here();
   DrawAt(RenderLayer::Max, FigureOrder(start));
-  PlayClip(node, "effect_helicopter_land");
-  After(0.3f, [] { ShapeMusicManager::PlayEffect("item_helicopter_fly"); });
-  const Vec2 control = start - Vec2(Bend(kBendDivisor, kLeastBend), yDistance + kControlDrop);
-  const Curve curve = CurveVia(start, control, kCurveTimeMul, AutoEaseType::SineOut);
+  PlayClip(renderNode, "effect_helicopter_land");
+  timer->After(0.3f, [] { ShapeMusicManager::PlayEffect("item_helicopter_fly"); });
+  const Vec2 control = start - Vec2(Bend(kBendDivisor, kLeastBend), YDistance + kControlDrop);
+  SetCurve(start, control, kCurveTimeMul);
+  const float seconds = CurveDuration;
 
   const auto attachTrail = [this] {
-    const Ref<Node> exhaust = node->Find("1/end_Trail");
-    endTrail = ShapeFactory::CreateEffectUnder("effect_helicopter_end_trail", ShapeFactory::kUntilRecycled,
-                                               exhaust ? exhaust : node);
+    const Ref<Node> exhaust = renderNode->Find("1/end_Trail");
+    end_trail = ShapeFactory::CreateEffectUnder("effect_helicopter_end_trail", ShapeFactory::kUntilRecycled,
+                                                exhaust ? exhaust : renderNode);
   };
   tween::Sequence()
-      .Append(Linear(tween::MoveY(node, start.y + kRise, kRiseTime)).OnComplete(this, attachTrail))
-      .Append(Linear(tween::Scale(node, 1.5f, 0.15f * curve.seconds)))
-      .Append(Linear(tween::Scale(node, goalImageScale, 0.85f * curve.seconds)))
-      .InsertCallback(kRiseTime + kDelayPerColumn * xDistance, this, [this, curve] { StartMoveToTarget(curve); });
+      .Append(Linear(tween::MoveY(renderNode, start.y + kRise, kRiseTime)).OnComplete(timer, attachTrail))
+      .Append(Linear(tween::Scale(renderNode, 1.5f, 0.15f * seconds)))
+      .Append(Linear(tween::Scale(renderNode, GoalImageScale, 0.85f * seconds)))
+      .InsertCallback(kRiseTime + kDelayPerColumn * XDistance, timer, [this] {
+        easeType = AutoEaseType::SineOut;
+        BeforeCollect();
+      });
 }
 
 void UfoCollectStrategy::MoveCompleted() {
-  if (endTrail) {
-    endTrail->SetLayer(node->Layer());
-    endTrail->SetParentInPlace(node->Parent());
-    Timer::RegisterOnComplete(1, endTrail, [trail = endTrail] { ShapeFactory::Recycle(trail); });
+  if (const Ref<Node> trail = std::exchange(end_trail, nullptr)) {
+    trail->SetLayer(renderNode->Layer());
+    trail->SetParentInPlace(renderNode->Parent());
+    Timer::RegisterOnComplete(1, trail, [trail] { ShapeFactory::Recycle(trail); });
   }
   CollectAnimation::MoveCompleted();
 }

@@ -6,6 +6,7 @@ namespace tovik {
 
 /// A duck takes off at once, and swells on the way.
 class DuckCollectStrategy final : public CollectAnimation {
+ public:
   void StartAnimation() override;
 };
 
@@ -23,24 +24,30 @@ class TossedCollectStrategy : public CollectAnimation {
 };
 
 class BirdCollectStrategy final : public TossedCollectStrategy {
+ public:
   void StartAnimation() override;
 };
 
 class CarrotCollectStrategy final : public TossedCollectStrategy {
+ public:
   void StartAnimation() override;
 };
 
 /// A penguin hops out of its ice first.
 class PenguinCollectStrategy final : public CollectAnimation {
+ public:
   void StartAnimation() override;
 };
 
 /// A saucer rises, and draws a trail that outlasts it.
 class UfoCollectStrategy final : public CollectAnimation {
+ public:
   void StartAnimation() override;
   void MoveCompleted() override;
 
-  Ref<Node> endTrail;
+ private:
+  /// Its trail, which outlives it by a second.
+  Ref<Node> end_trail;
 };
 
 }  // namespace tovik

@@ -59,10 +59,7 @@ void TovikSkillCollect::Bind(Binder& bind) {
 
 void TovikSkillCollect::OnCreate() {
   instance = this;
-  RegisterListener(NOTICE_TOVIK_SKILL_COLLECT_START, this, [this] {
-    ++collectingCount;
-    isFall = true;
-  });
+  RegisterListener(NOTICE_TOVIK_SKILL_COLLECT_START, this, [this] { isFall = true; });
   RegisterListener(NOTICE_TOVIK_SKILL_COLLECT_HIT_GOAL, this, &TovikSkillCollect::Collect);
   RegisterListener(NOTICE_FALL_FINISH, this, &TovikSkillCollect::OnFallFinish);
   RegisterListener(NOTICE_TOVIK_SKILL_AD_WINDOW_CLOSE, this, &TovikSkillCollect::OnAdWindowClose);
@@ -97,26 +94,34 @@ bool TovikSkillCollect::MatchCollect(int goalType) {
 
 Vec3 TovikSkillCollect::GoalPosition() { return instance->face->GoalPosition(); }
 
-bool TovikSkillCollect::IsPending() {
-  if (!instance) return false;
-  const TovikSkillCollect& meter = *instance;
-  return !CheckTovikCollectFinish() || meter.isThrow || (meter.isReady && meter.canRelease);
+int TovikSkillCollect::CollectingCount() {
+  const Ref<CollectionManager> goals = CollectionManager::Instance();
+  return instance && goals ? goals->FlightsToTheMeter() : 0;
+}
+
+bool TovikSkillCollect::CheckTovikCollectFinish() { return CollectingCount() <= 0; }
+
+bool TovikSkillCollect::IsPending() { return instance && FallManager::IsHeld(HoldKind::Meter); }
+
+void TovikSkillCollect::HoldWhileDue() {
+  if (!isReady || !canRelease) return due.Release();
+  if (!due) due = FallManager::Hold(HoldKind::Meter, "mascot due");
 }
 
 void TovikSkillCollect::Collect() {
-  --collectingCount;
   if (IsLevelOver()) return;
   if (++currentCount == readyCount) SendNotification(NOTICE_PLAY_TOVIK_SKILL_READY_ANI);
   if (currentCount >= releaseCount && !isThrow) {
     needShowWindow |= currentCount == releaseCount;
     isReady = true;
+    HoldWhileDue();
     if (!isFall && FallManager::CanFall()) {
       CheckAndReleaseSkill();
     } else {
-      FallManager::RequestFallFinish();
+      FallManager::HoldUntilRest(HoldKind::Meter, "mascot full");
     }
   }
-  if (collectingCount == 0) SendNotification(NOTICE_TOVIK_SKILL_COLLECT_FINISH);
+  if (CheckTovikCollectFinish()) SendNotification(NOTICE_TOVIK_SKILL_COLLECT_FINISH);
   if (currentCount <= releaseCount) face->UpdateUI(currentCount, releaseCount);
 }
 
@@ -150,8 +155,9 @@ void TovikSkillCollect::OnAdPlaySuccess() {
 
 void TovikSkillCollect::PlaySkillAni() {
   isReady = false;
-  isThrow = !AreGoalsCovered();
-  if (!isThrow) return SendNotification(NOTICE_TOVIK_BOMB_DUDUR);
+  HoldWhileDue();
+  if (AreGoalsCovered()) return SendNotification(NOTICE_TOVIK_BOMB_DUDUR);
+  isThrow = FallManager::Hold(HoldKind::Meter, "mascot bomb");
 
   SendNotification(NOTICE_PLAY_TOVIK_SKILL_THROW_ANI);
   SendNotification(NOTICE_CHANGE_SWALLOW, true);
@@ -160,8 +166,9 @@ void TovikSkillCollect::PlaySkillAni() {
 
 /// A lost level may go on with extra moves; the bomb is then thrown after the first of them.
 void TovikSkillCollect::PostponeThrow() {
-  isThrow = false;
+  isThrow.Release();
   isReady = canRelease = true;
+  HoldWhileDue();
   SendNotification(NOTICE_CHANGE_SWALLOW, false);
 }
 
@@ -190,8 +197,10 @@ void TovikSkillCollect::MoveToTarget() {
 
 void TovikSkillCollect::ResetState() {
   currentCount = 0;
-  isThrow = isReady = false;
+  isThrow.Release();
+  isReady = false;
   canRelease = KvConst::isInSideLevel;
+  HoldWhileDue();
   face->UpdateUI(0, releaseCount);
   SetActive(KvConst::isInSideLevel || HasThrowsLeft());
 }

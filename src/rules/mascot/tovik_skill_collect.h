@@ -2,6 +2,7 @@
 
 #include "engine/core/json.h"
 #include "rules/board/goal_targets.h"
+#include "rules/board/move_hold.h"
 
 namespace tovik {
 
@@ -23,9 +24,11 @@ class TovikSkillCollect final : public Component {
   /// The throw needs no advertisement.
   static bool CanRelease() { return instance && instance->canRelease; }
   /// No piece is on its way to the meter.
-  static bool CheckTovikCollectFinish() { return !instance || instance->collectingCount <= 0; }
+  static bool CheckTovikCollectFinish();
   /// The level must not be decided yet: pieces fly to the meter, the bomb is in the air, or it is about to be thrown.
   static bool IsPending();
+  /// The pieces on their way to the meter.
+  static int CollectingCount();
 
  private:
   void Bind(Binder& bind) override;
@@ -46,6 +49,8 @@ class TovikSkillCollect final : public Component {
   void MoveToTarget();
   void PostponeThrow();
   void ResetState();
+  /// Keeps the level undecided while a full meter is about to throw by itself.
+  void HoldWhileDue();
 
   static inline Ref<TovikSkillCollect> instance;
 
@@ -57,14 +62,17 @@ class TovikSkillCollect final : public Component {
   int readyCount = 0, levelTimes = 0, goalType = 0;
   Const::TovikSkillType bombType = Const::TovikSkillType::DIAMOND_3;
 
-  /// Pieces that have arrived since the last throw, and pieces in flight.
-  int currentCount = 0, collectingCount = 0;
+  /// Pieces that have arrived since the last throw.
+  int currentCount = 0;
   int releaseTimes = 0;
   /// Full, and waiting for its release.
   bool isReady = false;
   /// A piece has set off since the board was last at rest.
   bool isFall = false;
-  bool isThrow = false;
+  /// The bomb is on its way: from the mascot's wind-up until it has gone off.
+  MoveHold isThrow;
+  /// Full, and about to throw without being asked.
+  MoveHold due;
   bool needShowWindow = false;
   /// The throw needs no advertisement.
   bool canRelease = false;

@@ -25,10 +25,12 @@ struct Piece final : Shape {
 
 struct Collector final : CollectItem {
   void OnCollectItemStart() override {
-    ++waitCount;
     if (!IsAvailable()) registry->UnRegister(this);
   }
-  void OnCollectItemFinish() override { ++arrived; }
+  void OnCollectItemFinish() override {
+    ++arrived;
+    ++collectCount;
+  }
   CollectorItems* registry = nullptr;
   int arrived = 0;
 };
@@ -37,7 +39,7 @@ class GoalsTest : public LevelTest {
  protected:
   static CollectionManager& Goals() { return *CollectionManager::Instance(); }
   static std::vector<Ref<GoalItem>> Shown() { return Game().info->GetAllInChildren<GoalItem>(Search::Active); }
-  static auto Flights() { return Scene::Root()->GetAllInChildren<CollectAnimation>(); }
+  static auto Flights() { return Scene::Root()->GetAllInChildren<FlightMove>(); }
 
   void StartWith(std::string_view goals) {
     Start(fmt::format("goals {}\n| r r r r\n| b b g g", goals));
@@ -83,6 +85,23 @@ TEST_F(GoalsTest, AllCubesOfATapFlyAndTheLevelIsWonWhenTheLastHasLanded) {
   EXPECT_EQ(complete.count, 1);
   EXPECT_EQ(GoalLeft("SolidColor2"), 0);
   EXPECT_TRUE(Loop::RunUntil([] { return Game().isFinish; }, 2));
+}
+
+TEST_F(GoalsTest, AFlightComesFromThePoolOfItsKindAndHoldsTheMoveFromItsItemToItsLanding) {
+  StartWith("diamond=3 carrot=2");
+  constexpr std::string_view kSolid = "SolidColorCollectStrategy";
+  EXPECT_EQ(Goals().GetFreeCollectAnimation(kSolid), nullptr);
+  Credit("Diamond", true);
+  Credit("Carrot", true);
+  EXPECT_EQ(FallManager::Unfinished(), "flight:flight@3,0 flight:leaving@3,0") << "the carrot leaves its hat later";
+  ASSERT_TRUE(Loop::RunUntil([] { return Goals().CheckAniIsFinish(); }, 4));
+  EXPECT_EQ(FallManager::Unfinished(), "");
+
+  CollectAnimation* const landed = Goals().GetFreeCollectAnimation(kSolid);
+  ASSERT_NE(landed, nullptr);
+  Credit("Diamond", true);
+  EXPECT_FALSE(landed->IsFree()) << "taken again for the next diamond";
+  EXPECT_EQ(Goals().GetFreeCollectAnimation(kSolid), nullptr);
 }
 
 TEST_F(GoalsTest, TheWaveStartsOnTheSideNearerToTheGoal) {
