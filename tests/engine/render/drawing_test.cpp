@@ -241,6 +241,16 @@ TEST(Sprite, AMissIsRecordedOnlyByLoadAndAnImageWithoutASizeTakesTheSprites) {
   EXPECT_EQ(root->Child(1)->Size(), Vec2(9, 9));
 }
 
+TEST(Sprite, OnlyThePagesOfWhichNoSpriteIsHeldAreLetGo) {
+  const int unheld = Sprite::UnloadUnused();
+  EXPECT_GT(unheld, 1);
+  {
+    const Sprite held = Sprite::Load("solidcolor1");
+    EXPECT_EQ(Sprite::UnloadUnused(), unheld - 1);
+  }
+  EXPECT_EQ(Sprite::UnloadUnused(), unheld);
+}
+
 TEST(Sprite, DownloadsAreRefusedWhenDamagedOrTooLarge) {
   const auto png = [](int width) {
     Bitmap(width, 2).SavePng(DataFolder::Resolve("picture.png"));
