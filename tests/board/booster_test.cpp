@@ -1,3 +1,4 @@
+#include "engine/effects/particle_emitter.h"
 #include "framework/constants/notices/board.h"
 #include "tests/support/level_test.h"
 
@@ -187,6 +188,30 @@ TEST_F(Boosters, TheMoveEndsWhateverIsTakenAwayOnTheWay) {
     EXPECT_NO_THROW(Settle());
     EXPECT_EQ(Game().moveCount, 29);
   }
+}
+
+TEST_F(Boosters, OnlyTheBurstOfADiscoBallTakesItsColour) {
+  StartField({{2, 2, "dr"}, {6, 6, "dr"}});
+  Strike(2, 2, {HitKind::ITEM, Const::ITEM_DISCO | Const::BALL_YELLOW});
+  Strike(6, 6, {HitKind::TOUCH});
+  Loop::Run(0.1);
+  const Color red = Const::SHAPE_COLOR.at(Const::ITEM_DISCO | Const::BALL_RED);
+  const auto redParticles = [&](std::string_view effect) {
+    int found = 0, tinted = 0;
+    Scene::Root()->FindIf([&](Node& node) {
+      if (node.name != effect || !node.IsActiveInHierarchy()) return false;
+      ++found;
+      for (const Ref<ParticleEmitter> emitter : node.GetAllInChildren<ParticleEmitter>()) {
+        tinted += emitter->GetColor() == red;
+      }
+      return false;
+    });
+    EXPECT_GT(found, 0) << effect;
+    return tinted;
+  };
+  EXPECT_GT(redParticles("effect_discoball_dudur_01"), 0);
+  EXPECT_EQ(redParticles("effect_discoball_dudur"), 0);
+  EXPECT_EQ(redParticles("effect_disco_light"), 0);
 }
 
 TEST_F(Boosters, ABombThatAMergeHitReachesStaysAndHoldsNothing) {
