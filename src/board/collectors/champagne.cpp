@@ -128,7 +128,7 @@ void Champagne::StartInit() {
 
 void Champagne::ReStart() {
   CollectItemManager::GetChampgnes().Register(this);
-  waitCount = collectCount = 0;
+  collectCount = 0;
 }
 
 void Champagne::CreatePlaceShape(Ref<Slot> cell) {

@@ -48,7 +48,7 @@ Ref<Firecracker> Firecracker::Create(const CollectItem& mainWall, std::vector<Sh
 
 void Firecracker::ReStart() {
   CollectItemManager::GetFirecracker().Register(this);
-  waitCount = collectCount = 0;
+  collectCount = 0;
 }
 
 void Firecracker::UpdateOrder(const CollectItem& mainWall) {
