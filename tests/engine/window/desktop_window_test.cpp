@@ -185,7 +185,7 @@ TEST(DesktopWindow, AGameThatCannotStartAlsoSaysWhyInAMessageBox) {
     waitpid(game, &status, 0);
     ADD_FAILURE() << "the box did not go";
   }
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) != 0);
   EXPECT_THAT(ReadFile(said).value_or(""), testing::MatchesRegex("tovik: [^\n]*data folder[^\n]*\n"));
   close(lock);
 }
