@@ -96,7 +96,7 @@ bool DesktopWindow::Advance() {
   const Time::time_point now = Time::now();
   nextFrame = std::max(nextFrame, now - (kMaxCatchUp - 1) * kStep);
   for (; nextFrame <= now + kEarly; nextFrame += kStep) Loop::Step();
-  if (const bool never = Screen::IsSleepTimeoutNever(); never != static_cast<bool>(!SDL_IsScreenSaverEnabled())) {
+  if (const bool never = Screen::IsSleepTimeoutNever(); never != !SDL_IsScreenSaverEnabled()) {
     never ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
   }
   Renderer::Get().Present();

@@ -115,9 +115,4 @@ class GmTipCell final : public ListCell {
 TOVIK_COMPONENT(GmTool);
 TOVIK_COMPONENT(GmTipCell);
 
-/// Where the console stands among the hall's views.
-namespace Script::Hall::Views {
-using tovik::GmTool;
-}
-
 }  // namespace tovik
