@@ -66,8 +66,10 @@ TEST_F(TaskPageTest, EachStageReadsItsKindsWordWithItsTarget) {
   HallTaskModel::AddTaskCount("CollectStar", 2);
   OpenPage();
   EXPECT_EQ(TextOf("explainText"), "Stars to collect: 1");
+  EXPECT_FALSE(Find("claim")->Get<Image>()->IsGrey());
   TapAndWait("claim");
   EXPECT_EQ(TextOf("explainText"), "Stars to collect: 4");
+  EXPECT_TRUE(Find("claim")->Get<Image>()->IsGrey()) << "a stage short of its target has a grey button";
 }
 
 TEST_F(TaskPageTest, AGiftLeftByTheBackKeyOrByAFillCutShortCanStillBeClaimed) {

@@ -8,6 +8,7 @@
 #include "player/tasks/hall_task_model.h"
 #include "player/tasks/task_look.h"
 #include "player/words/word.h"
+#include "rules/resources/resource_manager.h"
 
 namespace tovik {
 namespace {
@@ -35,8 +36,10 @@ class HallTaskFace final : public Component {
 
     completedObj->SetActive(isFinished);
     btnBgImage->SetActive(!isFinished);
-    btnBgImage->SetGrey(!isReached);
-    btnIconImage->SetGrey(!isReached);
+    for (const Ref<Image> button : {btnBgImage, btnIconImage}) {
+      // A stage that cannot be claimed has its button drawn with the grey material.
+      isReached ? Material().ApplyTo(*button) : ResourceManager::GetUIGrayMaterial().ApplyTo(*button);
+    }
     greenText->SetActive(isReached);
     grayText->SetActive(!isReached);
     for (const Ref<Text> points : {greenText, grayText, finishActiveText})
