@@ -326,6 +326,29 @@ TEST_F(IdleScreensTest, EachStateOfTheBuildingShowsItsOwnPanelAndSaysWhichOnce) 
   }
 }
 
+TEST_F(IdleScreensTest, TheGalleryOpensOnTheBuildingUnderWayAndIsLaidOutAgainWheneverAGroupTurns) {
+  StartOnSite();
+  int layouts = 0;
+  RegisterListener(IDLE_GALLERY_EVENT, &layouts, [&](const std::string& event) { layouts += event == "refresh"; });
+  Run("tap btn_gallery\nuntil IdleGalleryView\nwait 0.3");
+  EXPECT_TRUE(IsShowing("idle_gallery_cell[0]/levelLayout"));
+  EXPECT_FALSE(IsShowing("idle_gallery_cell[1]/levelLayout"));
+  EXPECT_EQ(layouts, 2);
+
+  Run("tap idle_gallery_cell[1]/btn_title\nwait 0.3");
+  EXPECT_TRUE(IsShowing("idle_gallery_cell[1]/levelLayout"));
+  EXPECT_EQ(layouts, 3);
+  const Ref<Node> first = Driver::Find("idle_gallery_cell[0]"), second = Driver::Find("idle_gallery_cell[1]");
+  EXPECT_LE(second->WorldRect().max.y, first->WorldRect().min.y + 1);
+
+  Run("tap idle_gallery_cell[1]/levelLayout/idle_gallery_level_cell[0]");
+  EXPECT_TRUE(Toasts("Bu_tip2"));
+  EXPECT_TRUE(IsShowing("IdleGalleryView"));
+  Run("tap idle_gallery_cell[0]/btn_title\nwait 0.3");
+  EXPECT_FALSE(IsShowing("idle_gallery_cell[0]/levelLayout"));
+  EXPECT_EQ(layouts, 4);
+}
+
 TEST_F(IdleScreensTest, ABoughtSpeedBuffShowsItsTimeInPlaceOfTheOfferUntilItEnds) {
   StartOnSite();
   Model().AddDiamond(20);

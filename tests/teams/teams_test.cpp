@@ -161,6 +161,24 @@ TEST_F(TeamsTest, TheLeaderKicksAMemberFromTheList) {
   EXPECT_EQ(User().Game().GetInt("team", "member_number"), 1);
 }
 
+TEST_F(TeamsTest, AFounderPicksABadgeAndTheConfirmWindowDeletesTheLineItWasOpenedForAndThenLeaves) {
+  OpenTeamPage();
+  Run("tap createTab\ntap browse\nuntil HallTeamSelectBadgeWindow\ntap HallTeamSelectBadgeWindow/Crown");
+  Run("gone HallTeamSelectBadgeWindow\ntap teamName\ntype Leavers\ntap canCreateBtn\nuntil HallTeamMyTeamView");
+  const int teamId = User().Game().GetInt("team", "id");
+  EXPECT_EQ(Server().Received("team_create").at(0).GetString("badge"), "Crown");
+
+  Run("tap chatInput\ntype Goodbye\ntap send\nuntil ownChat");
+  Run("tap ownChat\ntap report/action\nuntil HallTeamDelmsgWindow\ntap yes\ngone HallTeamDelmsgWindow\ngone ownChat");
+  ASSERT_EQ(Server().Received("chat_del_team_message").size(), 1u);
+  EXPECT_GT(Server().Received("chat_del_team_message")[0].GetInt("message_ids"), 0);
+
+  Run("tap infoBtn\ntap HallTeamInfoLeaveWindow/leave\nuntil HallTeamDelmsgWindow\ntap yes\ngone HallTeamDelmsgWindow");
+  ASSERT_EQ(Server().Received("team_exit").size(), 1u);
+  EXPECT_EQ(Server().Received("team_exit")[0].GetInt("team_id"), teamId);
+  EXPECT_FALSE(User().Game().Find("team"));
+}
+
 TEST_F(TeamsTest, AnAccountThatAGuestLinksTakesTheGuestsPlaceInTheTeam) {
   OpenTeamPage();
   Run("tap createTab\ntap teamName\ntype Linkers\ntap canCreateBtn\nuntil HallTeamMyTeamView");

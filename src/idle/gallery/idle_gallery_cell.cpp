@@ -3,14 +3,18 @@
 #include "ads/analytics/bi_client_log.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "framework/framework.h"
 #include "idle/gallery/idle_gallery_level_cell.h"
 #include "idle/model/idle_data_model.h"
+#include "idle/model/idle_notices.h"
 #include "idle/packs/asset_loader.h"
 
 namespace tovik {
 namespace {
 
-constexpr float kTurnSeconds = 0.03f;
+constexpr float kTurnSeconds = 0.03f, kSettleSeconds = 0.01f;
+
+void AskForLayout() { SendNotification(IDLE_GALLERY_EVENT, std::string(IdleGalleryLevelCell::kRefreshEvent)); }
 
 }  // namespace
 
@@ -46,6 +50,7 @@ void IdleGalleryCell::Expand() {
 void IdleGalleryCell::Fold() {
   state = kFolded;
   levelLayout->SetActive(false);
+  AskForLayout();
   Turn(img_arrowup);
   BIClientLog::IDLE_MAP_BTN("close", "");
 }
@@ -58,6 +63,7 @@ void IdleGalleryCell::Turn(Ref<Node> arrow) {
     img_arrowup->SetActive(state == kUnfolded);
     img_arrowdown->SetActive(state == kFolded);
     levelLayout->SetActive(state == kUnfolded);
+    if (state == kUnfolded) Timer::RegisterOnComplete(kSettleSeconds, this, AskForLayout);
   });
 }
 

@@ -13,6 +13,8 @@ class IdleGalleryLevelCell final : public Component {
  public:
   /// The body of IDLE_GALLERY_EVENT when a building has been chosen.
   static constexpr std::string_view kExitEvent = "exit";
+  /// The body of IDLE_GALLERY_EVENT when a group has folded or unfolded, and the list is to be laid out again.
+  static constexpr std::string_view kRefreshEvent = "refresh";
 
   void SetData(const IdleLevelConfig& level);
 

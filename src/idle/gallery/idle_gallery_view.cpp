@@ -1,4 +1,5 @@
 #include "ads/analytics/bi_client_log.h"
+#include "engine/ui/layout.h"
 #include "framework/framework.h"
 #include "idle/gallery/idle_gallery_cell.h"
 #include "idle/gallery/idle_gallery_level_cell.h"
@@ -30,6 +31,7 @@ class IdleGalleryView final : public BaseWindow {
     BaseWindow::OnEnable();
     Listen(IDLE_GALLERY_EVENT, [this](const std::string& event) {
       if (event == IdleGalleryLevelCell::kExitEvent) onClose();
+      if (event == IdleGalleryLevelCell::kRefreshEvent) After(kLayoutSeconds, [this] { Layout::Force(content); });
     });
   }
 
@@ -59,6 +61,9 @@ class IdleGalleryView final : public BaseWindow {
 
   // The gallery's own close, for a cell that leaves for the site; not the window's OnClose hook.
   void onClose() { Close(); }  // NOLINT(bugprone-virtual-near-miss)
+
+  /// A group's row settles before the list is laid out again.
+  static constexpr float kLayoutSeconds = 0.04f;
 
   Ref<Node> content, scroll;
   std::vector<IdleLevelGroup> AllLevelData;

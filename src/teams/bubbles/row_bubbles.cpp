@@ -70,7 +70,10 @@ class HallOneUserBtn final : public RowBubble {
 
   void OnShow(const Args& args) override {
     RowBubble::OnShow(args);
-    if (!touchMask->Get<Button>()) touchMask->Add<Button>()->onClick.Add(this, [this] { Close(); });
+    if (!button) {
+      button = touchMask->Add<Button>();
+      button->onClick.Add(this, [this] { Close(); });
+    }
     state = args[1].Text();
     for (const Ref<Node> action : content) {
       action->SetActive(action->name == state);
@@ -82,6 +85,8 @@ class HallOneUserBtn final : public RowBubble {
   void OnClickKickBtn() { GiveWayTo("HallTeamKickMemberWindow", data); }
 
   std::vector<Ref<Node>> content;
+  /// On the touch mask, so that a tap beside the bubble closes it.
+  Ref<Button> button;
   /// The action offered.
   std::string state;
 };

@@ -15,22 +15,23 @@ class HallTeamSelectBadgeWindow final : public BaseWindow {
   void Bind(Binder& bind) override {
     BaseWindow::Bind(bind);
     bind("scroll", scroll);
+    bind("content", layout);
   }
 
   void OnShow(const Args&) override {
+    scroll->SetOffset({});
     enabled = false;
     loadTeamBadge();
   }
 
   void loadTeamBadge() {
-    scroll->Content()->DestroyChildren();
-    for (const std::string_view name : TeamBadge::Choices()) {
-      const Ref<Button> element = Instantiate<Button>("team_badge_choice", scroll->Content());
-      element->node->name = name;
-      TeamBadge::Show(element->node->Find("badge")->Get<Image>(), name);
-      element->onClick.Add(this, [this, name] { OnClickBadgeBtn(name); });
+    layout->DestroyChildren();
+    for (const std::string_view name : badges) {
+      const Ref<Button> button = Instantiate<Button>(element, layout);
+      button->node->name = name;
+      TeamBadge::Show(button->node->Find("badge")->Get<Image>(), name);
+      button->onClick.Add(this, [this, name] { OnClickBadgeBtn(name); });
     }
-    scroll->SetOffset({});
     enabled = true;
   }
 
@@ -40,7 +41,12 @@ class HallTeamSelectBadgeWindow final : public BaseWindow {
     Close();
   }
 
+  /// The template of one badge's button, and the grid that holds them.
+  static constexpr std::string_view element = "team_badge_choice";
+  Ref<Node> layout;
   Ref<ScrollView> scroll;
+  /// In the order shown.
+  const std::span<const std::string_view> badges = TeamBadge::Choices();
   /// The badges answer taps once all are there.
   bool enabled = false;
 };

@@ -19,16 +19,22 @@ class HallTeamDelmsgWindow final : public BaseWindow {
   void Bind(Binder& bind) override {
     BaseWindow::Bind(bind);
     bind("question", content);
+    bind("yes", btnNormal);
     bind("btnGray", btnGray);
     bind("OnClickYesBtn", &HallTeamDelmsgWindow::OnClickYesBtn);
     bind("OnClickCloseBtn", &HallTeamDelmsgWindow::OnClickCloseBtn);
   }
 
   void OnShow(const Args& args) override {
-    isLeaving = args.Get<std::string>(0) == "leaveTeam";
-    params = isLeaving ? TeamHelper::OwnTeamParams() : Json::Object({{"message_ids", args.Get<int>(1)}});
-    content->SetText(Word::GetWord(isLeaving ? "DeleteMsg_stn1" : "DeleteMsg_stn"));
     btnGray->SetActive(false);
+    if (args.Get<std::string>(0) == "leaveTeam") {
+      state = kLeaveTeam;
+      teamId = TeamHelper::OwnTeam().GetInt("id");
+    } else {
+      state = kDeleteMessage;
+      messageId = args.Get<int>(1);
+    }
+    content->SetText(Word::GetWord(state == kLeaveTeam ? "DeleteMsg_stn1" : "DeleteMsg_stn"));
     Listen(NOTICE_CONNECTON_CLOSE, &ViewComponent::HideLoading);
     Listen(NOTICE_TEAM_LEAVE, &BaseWindow::Close);
     Listen(NOTICE_TEAM_RELOAD_MESSAGE, &BaseWindow::Close);
@@ -42,19 +48,26 @@ class HallTeamDelmsgWindow final : public BaseWindow {
   void OnClickYesBtn() {
     ShowLoading(true);
     btnGray->SetActive(true);
-    TeamHelper::RequestLatest(isLeaving ? "team_exit" : "chat_del_team_message", params,
-                              {this, [this](const Json&) { Close(); }});
+    const auto onReply = [this](const Json&) { Close(); };
+    if (state == kDeleteMessage) {
+      TeamHelper::RequestLatest("chat_del_team_message", Json::Object({{"message_ids", messageId}}), {this, onReply});
+    } else {
+      TeamHelper::RequestLatest("team_exit", Json::Object({{"team_id", teamId}}), {this, onReply});
+    }
   }
 
   void OnClickCloseBtn() {
-    if (isLeaving) PopupWindow("HallTeamInfoLeaveWindow");
+    if (state == kLeaveTeam) PopupWindow("HallTeamInfoLeaveWindow");
     Close();
   }
 
+  static constexpr int kLeaveTeam = 0, kDeleteMessage = 1;
+
   Ref<Text> content;
-  Ref<Node> btnGray;
-  Json params;
-  bool isLeaving = false;
+  /// The grey button stands over the usual one while the request runs.
+  Ref<Node> btnNormal, btnGray;
+  int state = kLeaveTeam;
+  int teamId = 0, messageId = 0;
 };
 
 TOVIK_WINDOW(HallTeamDelmsgWindow);

@@ -34,14 +34,14 @@ class HallTeamEditWindow final : public BaseWindow {
     title->Show(team);
     teamDescription->SetText(team.GetString("summary"));
     isOpen = team.GetString("join_type") != TeamHelper::JoinType(false);
-    requiredLevelNum = team.GetInt("level_limit");
-    curlevel = UserInfoModel::Instance().currentLevel();
+    _requiredLevelNum = team.GetInt("level_limit");
+    _curlevel = UserInfoModel::Instance().currentLevel();
     ShowRules();
   }
 
   void ShowRules() {
     teamType->SetText(Word::GetWord(isOpen ? "TeamEdit_type_open" : "TeamEdit_type_clo"));
-    teamRequiredLevel->SetText(requiredLevelNum);
+    teamRequiredLevel->SetText(_requiredLevelNum);
   }
 
   void OnClickChangeTeamType() {
@@ -52,17 +52,17 @@ class HallTeamEditWindow final : public BaseWindow {
   /// The cap follows the level the player had when the window opened.
   int HighestRequiredLevel() const {
     using TeamHelper::kLevelStep;
-    const int level = curlevel;
+    const int level = _curlevel;
     return level > kLevelStep && level % kLevelStep == 0 ? level : level - level % kLevelStep + kLevelStep;
   }
 
   void OnClickChangeRequiredLevel(const std::string& sign) {
     if (sign == "-") {
-      requiredLevelNum = std::max(requiredLevelNum - TeamHelper::kLevelStep, 0);
+      _requiredLevelNum = std::max(_requiredLevelNum - TeamHelper::kLevelStep, 0);
     } else if (sign != "+") {
       return;
-    } else if (requiredLevelNum < HighestRequiredLevel()) {
-      requiredLevelNum += TeamHelper::kLevelStep;
+    } else if (_requiredLevelNum < HighestRequiredLevel()) {
+      _requiredLevelNum += TeamHelper::kLevelStep;
     }
     ShowRules();
   }
@@ -71,7 +71,7 @@ class HallTeamEditWindow final : public BaseWindow {
     const std::string& summary = teamDescription->GetText();
     if (FilterSensitiveWords::IsContainSensitiveWords(summary)) return TeamHelper::ShowTip("Enter_name_invild");
     const Json rules = Json::Object(
-        {{"summary", summary}, {"join_type", TeamHelper::JoinType(isOpen)}, {"level_limit", requiredLevelNum}});
+        {{"summary", summary}, {"join_type", TeamHelper::JoinType(isOpen)}, {"level_limit", _requiredLevelNum}});
     const auto onReply = [this, rules](const Json& reply) {
       if (const Json team = TeamHelper::OwnTeam(); team && reply.GetInt("code") == 0) {
         team.Merge(rules);
@@ -90,8 +90,8 @@ class HallTeamEditWindow final : public BaseWindow {
   Ref<TeamTitle> title;
   Ref<InputField> teamDescription;
   Ref<Text> teamType, teamRequiredLevel;
-  int requiredLevelNum = 0;
-  int curlevel = 0;
+  int _requiredLevelNum = 0;
+  int _curlevel = 0;
   bool isOpen = true;
 };
 
