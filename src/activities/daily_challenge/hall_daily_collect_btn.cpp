@@ -209,6 +209,7 @@ class HallDailyCollectBtn final : public ViewComponent {
     if (task.GetInt("guide") == 1 || data.GetInt("status") != 1 || collectType == 0 || !node->IsActiveInHierarchy()) {
       return HallFacade::DoNextTask(true);
     }
+    LiftCanvas(node);
     PopupWindow("HallGuideWindow", {std::string("dailyCollect"), node});
     task.Set("guide", 1);
     SaveDocument(true);

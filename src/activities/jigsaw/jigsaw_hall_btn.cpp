@@ -1,7 +1,6 @@
 #include "activities/jigsaw/jigsaw_hall_btn.h"
 
 #include "ads/analytics/bi_client_log.h"
-#include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 #include "framework/constants/activity_codes.h"
 #include "framework/constants/notices/activities.h"
@@ -21,7 +20,6 @@ namespace {
 constexpr int64_t kDayMs = 86400000;
 constexpr int kCycleStartEvent = 202491115, kCycleEndEvent = 202491118, kTapEvent = 202491122;
 constexpr float kSparkleSeconds = 1;
-constexpr int kGuideSortingOrder = 1;
 constexpr char kIdleClip[] = "UIeffect_jigsaw_icon_01", kGainClip[] = "UIeffect_jigsaw_icon_02",
                kFullClip[] = "UIeffect_jigsaw_icon_03";
 
@@ -152,7 +150,7 @@ void JigsawHallBtn::TryShowGuide() {
   isGuide = true;
   _jigsawModel->SetHasGuide(true);
   // Over the guide's dark mask; the puzzle window that the tap opens releases the queue.
-  node->GetOrAdd<Canvas>()->SetSortingOrder(kGuideSortingOrder);
+  LiftCanvas(node);
   PopupWindow("HallGuideWindow", {std::string(KvConst::ActivityKey::jigsawActivity), node});
 }
 

@@ -97,6 +97,7 @@ class MonthActivityBtn final : public ViewComponent {
 
   void TryShowGuide() {
     if (!node->IsActiveInHierarchy() || Data().GetInt("hasGuideBtn") == 1) return HallFacade::DoNextTask(true);
+    LiftCanvas(node);
     PopupWindow("HallGuideWindow", {std::string("monthActivityBtn"), node});
     Data().Set("hasGuideBtn", 1);
     User().Save();

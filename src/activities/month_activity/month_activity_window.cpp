@@ -150,6 +150,7 @@ class MonthActivityWindow final : public QueuedWindow {
     }
     UpdateUI(keyCount, false);
     if (today == 1 && Data().GetInt("hasGuideWindow") == 0 && !cells.empty()) {
+      LiftCanvas(cells[0]->node);
       PopupWindow("HallGuideWindow", {std::string("monthActivityWindow"), cells[0]->node});
       BIClientLog::MONTH_ACTIVITY_GUIDE_SHOW("Window", Data().GetString("sn"));
       Data().Set("hasGuideWindow", 1);

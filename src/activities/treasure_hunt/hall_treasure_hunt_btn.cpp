@@ -185,6 +185,7 @@ class HallTreasureHuntBtn final : public ViewComponent {
     aniEffect->SetEnabled(true);
     enableLoopAni = false;
     aniEffect->Play("UIeffect_treasuremap_stangby", this, [this] { enableLoopAni = true; });
+    LiftCanvas(node);
     PopupWindow("HallGuideWindow", {std::string("Hunt"), node});
   }
 

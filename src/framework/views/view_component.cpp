@@ -1,6 +1,7 @@
 #include "framework/views/view_component.h"
 
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/control_feedback.h"
 #include "engine/ui/toggle.h"
 #include "framework/facade/unity_facade.h"
@@ -34,6 +35,11 @@ void ViewComponent::OnSetUp() {
 }
 
 void ViewComponent::RemoveAllLister() { RemoveListener(this); }
+
+void ViewComponent::LiftCanvas(Ref<Node> target, std::optional<int> order) {
+  if (order) return target->GetOrAdd<Canvas>()->SetSortingOrder(order);
+  if (const Ref<Canvas> lifted = target->Get<Canvas>()) lifted->SetSortingOrder({});
+}
 
 void ViewComponent::OnDestroy() { RemoveListener(this); }
 

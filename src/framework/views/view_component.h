@@ -30,6 +30,10 @@ class ViewComponent : public Component {
     RegisterListener(name, this, std::move(action));
   }
 
+  /// Gives `target` a drawing layer of its own over the page, as a guide's pointer wants it (none: back in its page).
+  static void LiftCanvas(Ref<Node> target, std::optional<int> order = kGuideOrder);
+  static constexpr int kGuideOrder = 1;
+
   /// Shows the spinner at a world position, or in the view's middle. Only the first call decides whether it blocks
   /// taps.
   void ShowLoading(bool maskFlag = true, std::optional<Vec3> position = {});

@@ -1,17 +1,10 @@
 #include "tournaments/chests/chest_btn_base.h"
 
 #include "ads/analytics/bi_client_log.h"
-#include "engine/ui/canvas.h"
 #include "framework/constants/notices/guide.h"
 #include "framework/framework.h"
 
 namespace tovik {
-namespace {
-
-constexpr int kGuideSortingOrder = 1;
-
-}  // namespace
-
 void ChestBtnBase::Bind(Binder& bind) {
   ViewComponent::Bind(bind);
   bind("nodeAnim", nodeAnim);
@@ -33,14 +26,13 @@ void ChestBtnBase::PlayReadyLoop(ReadyLoop how) {
 }
 
 void ChestBtnBase::ShowGuide(std::string_view key) {
-  // Over the guide's dark mask.
-  node->GetOrAdd<Canvas>()->SetSortingOrder(kGuideSortingOrder);
+  LiftCanvas(node);
   PopupWindow("HallGuideWindow", {std::string(key), node});
 }
 
 void ChestBtnBase::NoteTap(std::string_view biName) {
   BIClientLog::HALL_BTN_CLICK(biName);
-  if (const Ref<Canvas> raised = node->Get<Canvas>()) raised->SetSortingOrder({});
+  LiftCanvas(node, {});
   SendNotification(NOTICE_GUIDE_FINISH);
 }
 

@@ -71,6 +71,7 @@ class HallTeamChestBtn final : public ViewComponent {
     Stored().Set("guide", 1);
     model().Save(true);
     // The window that the guided tap opens hands the queue on.
+    LiftCanvas(node);
     PopupWindow("HallGuideWindow", {std::string("teamChest"), node});
   }
 
