@@ -342,6 +342,16 @@ TEST_F(TeamsTest, TheBannerComesBackOnlyOnceTheWaitForItsNumberOfRefusalsHasPass
   EXPECT_EQ(TeamHelper::InviteGuide().GetInt("state"), 0);
 }
 
+TEST_F(TeamsTest, TheRecommendationWindowAppearsOnlyOnceTheServerHasNamedItsTeam) {
+  Start(10);
+  DismissPopups();
+  Server().faults.Add("team_recommand", {.delay = 2});
+  Run("popup HallTeamInviteWindow\nwait 1");
+  EXPECT_FALSE(IsShowing("HallTeamInviteWindow"));
+  Run("until HallTeamInviteWindow 5");
+  EXPECT_FALSE(TextOf("HallTeamInviteWindow/teamName").empty());
+}
+
 TEST_F(TeamsTest, ThePageIsLockedBelowTheTeamLevelOfflineWithoutItAndOtherwiseLoadsThePlayersTeam) {
   Start(5);
   const int teamLevel = TeamHelper::InviteGuide().GetInt("level");

@@ -27,11 +27,16 @@ class HallTeamInviteWindow final : public QueuedWindow {
 
   void OnShow(const Args&) override {
     invitation->ShowReward();
+    // Nothing shows until the server has answered.
+    SetActive(false);
     Listen(ProtocolConfig::NoticeOf("team_recommand"), &HallTeamInviteWindow::SetShowData);
     Request("team_recommand");
   }
 
-  void SetShowData(const Json& reply) { invitation->SetTeam(reply); }
+  void SetShowData(const Json& reply) {
+    invitation->SetTeam(reply);
+    SetActive(true);
+  }
 
   void OnClose() override {
     UserInfoModel& user = UserInfoModel::Instance();
