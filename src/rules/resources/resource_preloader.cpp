@@ -145,10 +145,6 @@ void ResourcePreloader::PreloadCommonSounds(std::span<const std::string> res, bo
   for (const std::string& name : res) AndroidAudioPlayer::loadSound(name);
 }
 
-void ResourcePreloader::PreloadCommonSounds(Sounds list) {
-  PreloadCommonSounds(Tables::Get().sounds.at(static_cast<int>(list)));
-}
-
 Material ResourcePreloader::GetUIGrayMaterial() {
   if (!uiGrayMaterial) uiGrayMaterial = Material::TryLoad(kGrayMaterial);
   return uiGrayMaterial;

@@ -25,9 +25,6 @@ class ResourcePreloader {
   /// At start-up, after the protocol table has been read: loads the grey material.
   static void Init() { GetUIGrayMaterial(); }
 
-  /// The lists of `PreloadCommonSounds`.
-  enum class Sounds { Common, Game, Hall };
-
   /// The templates and sprites of the kinds of item that the current level uses.
   static void PreloadLevelRes();
   /// The sounds of those kinds, one load for each kind that asks for a sound.
@@ -41,7 +38,6 @@ class ResourcePreloader {
   static void PreloadBorderSprites();
   /// Loads sounds for good: `Release` does not unload them. `needRelease` changes nothing.
   static void PreloadCommonSounds(std::span<const std::string> res, bool needRelease = false);
-  static void PreloadCommonSounds(Sounds list);
 
   /// The grey look for an interface element that cannot be used; loaded on first use and kept.
   static Material GetUIGrayMaterial();
