@@ -2,10 +2,12 @@
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/screen.h"
+#include "framework/constants/notices/board.h"
 #include "framework/constants/notices/play.h"
 #include "level_screens/level_scene/move_counter.h"
 #include "level_screens/win/win_sequence.h"
 #include "rules/board/fall_manager.h"
+#include "rules/board/level_manager.h"
 #include "tests/support/level_test.h"
 
 namespace tovik {
@@ -95,6 +97,23 @@ TEST_F(Turn, TheLastMoveIsJudgedOnlyOnceTheLastHoldOnItHasGoneThoughNothingFalls
   reserved.Release();
   EXPECT_TRUE(Loop::RunUntil([] { return Game().isFinish; }, 2));
   EXPECT_FALSE(Game().Topic<WinSequence>().HasWon());
+}
+
+TEST_F(Turn, InputIsFreedOnlyByTheFallManagerAndNeverPastAHold) {
+  Start("| r r g g\n| g g r r\n| r g r g");
+  NoShuffles();
+  Settle();
+  MoveHold mine = FallManager::HoldInput("in the test");
+  EXPECT_TRUE(Game().IsSwallowing());
+  LevelManager::ShuffleAllCubes(true);
+  EXPECT_TRUE(LevelManager::IsInShuffle());
+  Loop::Run(2);
+  EXPECT_FALSE(LevelManager::IsInShuffle());
+  EXPECT_TRUE(Game().IsSwallowing()) << "the end of a shuffle frees input only when no other hold keeps it";
+  SendNotification(NOTICE_CHANGE_SWALLOW, false);
+  EXPECT_TRUE(Game().IsSwallowing()) << "the notice tells, it does not set";
+  FallManager::FreeInput(mine);
+  EXPECT_FALSE(Game().IsSwallowing());
 }
 
 TEST_F(Turn, TheLastFiveMovesAreAnnouncedAndShownInRedUntilMoreAreGranted) {

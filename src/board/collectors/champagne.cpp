@@ -171,7 +171,7 @@ void Champagne::UseFinished() {
   if (collectCount < Capacity || std::exchange(isLaunched, true)) return;
   Keep(FallManager::CollectUseItem(slot, "blaster"));
   Keep(FallManager::StopFall("blaster"));
-  SendNotification(NOTICE_CHANGE_SWALLOW, true);
+  Keep(FallManager::HoldInput("blaster"));
   Later(kLeadInTime, [this] {
     ShowLaunch();
     SendNotification(NOTICE_SCENE_SHAKE, Const::ShakeType::Blaster);
@@ -208,7 +208,10 @@ void Champagne::OnRemoved() {
   const SharedHolds held = Share(MoveHolds());
   held->Add(FallManager::CollectUseItem(slot, "blaster"));
   if (!IsAvailable()) held->Add(CollectItemManager::AddCollecting(slot));
-  if (isLaunched) held->Add(FallManager::StopFall("blaster"));
+  if (isLaunched) {
+    held->Add(FallManager::StopFall("blaster"));
+    held->Add(FallManager::HoldInput("blaster"));
+  }
   const Slots line = FiringLine();
   float lastHit = 0;
   for (size_t i = 0; i < line.size(); ++i) {

@@ -79,17 +79,19 @@ void Firecracker::OnCollectItemFinish() {
 
 void Firecracker::UseFinished() {
   isFinish = true;
-  SendNotification(NOTICE_CHANGE_SWALLOW, true);
+  MoveHolds blast;
+  blast.Add(FallManager::HoldInput("firecracker"));
+  blast.Add(FallManager::StopFall("firecracker"));
   spark->SetLayerDeep(RenderLayer::Hinder);
   PlaySound("item_wall_explode");
   ani->Play("effect_wall_prepare");
   Later(kSparkOutTime, [this] { spark->SetActive(false); });
   // The stop lets go with the explosion, or with the step's end should the firecracker have gone before.
-  Later(kExplodeTime, [this, stopped = Share(FallManager::StopFall("firecracker"))] { Explode(*stopped); });
+  Later(kExplodeTime, [this, blast = Share(std::move(blast))] { Explode(*blast); });
   Later(kLeaveTime, [this] { Remove(); });
 }
 
-void Firecracker::Explode(MoveHold& stopped) {
+void Firecracker::Explode(MoveHolds& blast) {
   dudur->SetActive(true);
   body->SetActive(false);
   for (const ShapeLease& wall : walls) {
@@ -98,7 +100,7 @@ void Firecracker::Explode(MoveHold& stopped) {
   // The rest after the blast decides the level, even if nothing falls.
   FallManager::HoldUntilRest(HoldKind::Collect, "firecracker", nullptr);
   collecting.Release();
-  FallManager::StartFall(stopped);
+  FallManager::StartFall(blast);
 }
 
 void Firecracker::OnWallRemoved() {

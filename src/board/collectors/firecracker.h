@@ -28,7 +28,7 @@ class Firecracker final : public CollectItem {
   /// Draws it in front of the walls of its group.
   void UpdateOrder(const CollectItem& mainWall);
   void UseFinished();
-  void Explode(MoveHold& stopped);
+  void Explode(MoveHolds& blast);
 
   std::vector<ShapeLease> walls;
   Ref<Animator> ani;

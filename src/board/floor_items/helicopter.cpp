@@ -103,7 +103,6 @@ class Helicopter final : public FloorItem<AwakeItem> {
 
   /// The release does not depend on the saucer, which may be collected before it.
   void BlockInputWhileClimbing() {
-    SendNotification(NOTICE_CHANGE_SWALLOW, true);
     isGoingUp = true;
     LevelManager::After(kClimbTime, [input = Share(FallManager::HoldInput("helicopter")), self = ShapeLease(this)] {
       if (self) self.Get().As<Helicopter>()->isGoingUp = false;

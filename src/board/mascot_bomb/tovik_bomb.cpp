@@ -45,7 +45,6 @@ void TovikBomb::Dudur(Ref<Slot> centre, MoveHold& aimed) const {
   for (const Ref<Slot> cell : GetDudurSlots(centre)) {
     if (!cell->IsUsing()) LevelManager::TryUseShape(cell, {HitKind::PROP, Const::ITEM_BOMB, centre});
   }
-  SendNotification(NOTICE_CHANGE_SWALLOW, false);
   LevelManager::After(kNoticeDelay, [] { SendNotification(NOTICE_TOVIK_BOMB_DUDUR); });
   report(BIClientLog::TOVIK_SKILL_DUDUR_LATER);
 }

@@ -2,6 +2,7 @@
 
 #include "board/boosters/combo_item.h"
 #include "player/document/user_info_model.h"
+#include "rules/board/fall_manager.h"
 #include "rules/board/level_manager.h"
 #include "rules/level/level.h"
 #include "rules/resources/shape_factory.h"
@@ -84,7 +85,7 @@ void BoosterPlacer::Drop(Ref<Slot> cell, Ref<Shape> booster) {
 }
 
 void BoosterPlacer::ReleaseBoard() {
-  Game().SetSwallow(false);
+  FallManager::ReleaseInput();
   Game().enableForShuffle = Game().enableForGroup = true;
 }
 

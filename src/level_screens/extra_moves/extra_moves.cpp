@@ -76,7 +76,7 @@ void ExtraMoves::AddBooster(int resurgentCount) {
   std::vector<int> boosters = Continues::Boosters(resurgentCount - 1);
   TakeWheelBoosters(boosters);
   if (!boosters.empty()) {
-    Game().SetSwallow(true);
+    FallManager::BlockMove("extra boosters");
     Game().enableForShuffle = false;
   }
   for (size_t i = 0; i < boosters.size(); ++i) {

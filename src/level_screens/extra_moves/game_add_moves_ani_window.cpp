@@ -6,6 +6,7 @@
 #include "level_screens/extra_moves/continues.h"
 #include "level_screens/facade/game_facade.h"
 #include "level_screens/level_scene/move_counter.h"
+#include "rules/board/fall_manager.h"
 
 namespace tovik {
 namespace {
@@ -52,7 +53,7 @@ void GameAddMovesAniWindow::OnShow(const Args& args) {
   flyer->SetScale(appearScale);
   flyer->SetPosition(startTrans->Position());
   image->SetActive(true);
-  SendNotification(NOTICE_CHANGE_SWALLOW, true);
+  input = FallManager::HoldInput("extra moves");
 
   flight = tween::Sequence()
                .Append(tween::Scale(flyer, startScale, delay))
@@ -70,7 +71,7 @@ void GameAddMovesAniWindow::Fly() {
 void GameAddMovesAniWindow::Arrive() {
   if (!GameFacade::InstanceScene) return;
   CountUp();
-  SendNotification(NOTICE_CHANGE_SWALLOW, false);
+  FallManager::FreeInput(input);
   HandOver();
   SendNotification(NOTICE_TRY_AGAIN);
   image->SetActive(false);

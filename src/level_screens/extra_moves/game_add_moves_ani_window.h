@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/framework.h"
+#include "rules/board/move_hold.h"
 
 namespace tovik {
 
@@ -33,6 +34,8 @@ class GameAddMovesAniWindow final : public BaseWindow {
   bool canRevert = true, isOffer = false, needAddFailNum = false, needAddSpinBooster = false;
   Tween flight;
   Timer closing;
+  /// Taps wait while the moves fly to the counter.
+  MoveHold input;
 };
 
 }  // namespace tovik

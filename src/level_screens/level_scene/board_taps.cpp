@@ -77,7 +77,7 @@ void BoardTaps::OnTouchEnd(Ref<Slot> slot) {
   GameLevelScene& game = Game();
   CollectionManager& goals = *CollectionManager::Instance();
   PerLevel<JellyGrowth>().CanSpawn = true;
-  if (game.moveCount < 1 || goals.CheckSuccess()) return game.SetSwallow(true);
+  if (game.moveCount < 1 || goals.CheckSuccess()) return FallManager::BlockMove("no moves");
   if (!slot || slot->IsEmpty()) return;
 
   const Slots group = LevelManager::GetGroupBySlot(slot);
@@ -107,7 +107,7 @@ void BoardTaps::MakeMove(Ref<Slot> slot, const Slots& group) {
   const bool makesWork = slot->IsNormalItem() || slot->shape->groupType != Const::GROUP_TYPE::NONE;
   game.Topic<EndOfTurn>().SetResolving(makesWork);
   if (!makesWork) return ClearCubes(group);
-  game.SetSwallow(true);
+  FallManager::BlockMove("move");
   if (!slot->IsNormalItem()) return MergeCubes(slot, group);
   if (group.empty()) {
     BoosterReports::Triggered(*slot, slot->shape->typeBit, "use");

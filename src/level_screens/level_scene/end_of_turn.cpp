@@ -51,7 +51,7 @@ void EndOfTurn::OnLateUpdate() {
 void EndOfTurn::Enter(TurnPhase next) {
   GameLevelScene& game = Game();
   LevelPlay& play = game;
-  if (next == TurnPhase::Ending && !play.MayFreeInput()) return game.SetSwallow(true);
+  if (next == TurnPhase::Ending && !play.MayFreeInput()) return FallManager::BlockMove("ending");
   const bool wasPlaying = play.phase == TurnPhase::Playing || play.phase == TurnPhase::Resolving;
   if (next == TurnPhase::Resolving && !wasPlaying) return;
   play.phase = next;
@@ -59,7 +59,7 @@ void EndOfTurn::Enter(TurnPhase next) {
     case TurnPhase::Starting:
       decisionOwed = false;
       game.isFinish = false;
-      game.SetSwallow(true);
+      FallManager::BlockMove("starting");
       break;
     case TurnPhase::Playing:
       if (wasPlaying) break;
@@ -69,16 +69,16 @@ void EndOfTurn::Enter(TurnPhase next) {
     case TurnPhase::Resolving:
       break;
     case TurnPhase::Ending:
-      game.SetSwallow(true);
+      FallManager::BlockMove("ending");
       break;
     case TurnPhase::Won:
     case TurnPhase::Lost:
       game.isFinish = true;
-      game.SetSwallow(true);
+      FallManager::BlockMove("over");
       break;
     case TurnPhase::Recorded:
       FallManager::StopRunning();
-      game.SetSwallow(false);
+      FallManager::ReleaseInput();
       break;
   }
 }
@@ -125,7 +125,7 @@ void EndOfTurn::OnBoardAtRest() {
   LevelManager::UpdateGroups();
   game.enableForGroup = game.enableForShuffle = true;
   SetResolving(false);
-  if (FallManager::GetCanSwallow() && !LevelManager::IsInShuffle()) game.SetSwallow(false);
+  if (FallManager::GetCanSwallow()) FallManager::ReleaseInput();
 }
 
 void EndOfTurn::OnGoalComplete() {

@@ -65,7 +65,6 @@ void GameLevelScene::Init(const Args& args) {
   lvVersion = level->Version();
   CreateViews();
 
-  Listen(NOTICE_CHANGE_SWALLOW, &GameLevelScene::SetSwallow);
   Listen(NOTICE_STAET_ANI_FINISH, &GameLevelScene::OnStartAniFinish);
   Listen(NOTICE_GUIDE_START, &GameLevelScene::NewHandGuideAddBooster);
   for (const Ref<LevelTopic> topic : Topics()) topic->OnSceneInit();

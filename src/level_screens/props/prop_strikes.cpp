@@ -71,9 +71,11 @@ void PropStrikes::Use(LevelProp::Index prop, Ref<Slot> slot) {
   useEnd = After(seconds, [this] { UseEnd(); });
 }
 
+void PropStrikes::UseStart() { FallManager::BlockMove("prop"); }
+
 void PropStrikes::UseEnd() {
   // A move made meanwhile, a running shuffle, the tutorial and the level's end each release input themselves.
-  if (!Game().GetIsBusy() && !LevelManager::IsInShuffle() && FallManager::GetCanSwallow()) Game().SetSwallow(false);
+  if (!Game().GetIsBusy() && FallManager::GetCanSwallow()) FallManager::ReleaseInput();
   // No fall follows a prop that has met the last goal without emptying a cell that can be refilled.
   After(0, [this] { Game().Topic<EndOfTurn>().DecideLate(); });
 }

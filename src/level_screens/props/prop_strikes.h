@@ -23,7 +23,7 @@ class PropStrikes final : public LevelTopic {
 
   /// Keeps everything from falling between these two times.
   void HoldBoard(float from, float until);
-  void UseStart() { Game().SetSwallow(true); }
+  void UseStart();
   void UseEnd();
 
   Timer useEnd;

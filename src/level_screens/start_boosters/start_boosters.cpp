@@ -12,6 +12,7 @@
 #include "player/hall_facade/hall_facade.h"
 #include "player/props/prop_helper.h"
 #include "player/running/game_running_data.h"
+#include "rules/board/fall_manager.h"
 #include "rules/board/level_manager.h"
 #include "rules/resources/shape_factory.h"
 
@@ -187,7 +188,7 @@ void StartBoosters::TryRelease() {
 
 void StartBoosters::OnUpdate() {
   if (holds == 0 && !placing) return;
-  Game().SetSwallow(true);
+  FallManager::BlockMove("start boosters");
   Game().enableForGroup = false;
 }
 

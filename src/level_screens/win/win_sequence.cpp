@@ -101,7 +101,7 @@ void WinSequence::OnFallFinish() {
 
 void WinSequence::ShowTapToSkip() {
   GameLevelScene& game = Game();
-  game.SetSwallow(true);
+  FallManager::BlockMove("bonus");
   LevelManager::isWin = true;
   LevelReports::ExitDifficulty(game);
 

@@ -37,6 +37,8 @@ struct State {
   /// The live holds of the kinds that count as touched.
   int touched = 0;
 
+  /// As input was last set; its notice tells each change.
+  bool inputBlocked = false;
   /// Something has fallen, or the items have been woken, since the board last came to rest.
   bool owesFallFinish = false;
   /// The last touched thing has gone, and the items that act once in a move have not been told.
@@ -78,13 +80,33 @@ void KeepFor(float seconds, MoveHold hold) {
 /// The phase of the turn allows input; without a level there is none to allow.
 bool PhaseFreesInput() { return !LevelPlay::running || LevelPlay::running->MayFreeInput(); }
 
-/// A shuffle releases input itself; a tap before that would strand a gliding cube.
-void ReleaseInput() {
-  if (!LevelManager::IsInShuffle() && PhaseFreesInput()) SendNotification(NOTICE_CHANGE_SWALLOW, false);
+/// Whatever the holds say, the phase of the turn blocks input while the level ends and is over, and leaves it to the
+/// windows once the win is recorded.
+std::optional<bool> PhaseBlocksInput() {
+  if (!LevelPlay::running) return std::nullopt;
+  switch (LevelPlay::running->Phase()) {
+    case TurnPhase::Ending:
+    case TurnPhase::Won:
+    case TurnPhase::Lost:
+      return true;
+    case TurnPhase::Recorded:
+      return false;
+    case TurnPhase::Starting:
+    case TurnPhase::Playing:
+    case TurnPhase::Resolving:
+      break;
+  }
+  return std::nullopt;
 }
 
 /// The hold that `SetCanSwallow(false)` takes. Outside `State`, so that a new level's state need not let go of it.
 MoveHold& SwitchedOff() {
+  static MoveHold& hold = *new MoveHold;
+  return hold;
+}
+
+/// The hold of the move that a tap or a step of the level has set going, until the move's next release point.
+MoveHold& MoveBlock() {
   static MoveHold& hold = *new MoveHold;
   return hold;
 }
@@ -295,6 +317,24 @@ void FallManager::StopRunning() { state.stoppedForGood = true; }
 
 void FallManager::StartRunning() { state.stoppedForGood = false; }
 
+void FallManager::ApplyInput(bool tell) {
+  const bool blocked = PhaseBlocksInput().value_or(IsHeld(HoldKind::Input));
+  if (LevelPlay::running) LevelPlay::running->SetSwallow(blocked);
+  if (tell || std::exchange(state.inputBlocked, blocked) != blocked) SendNotification(NOTICE_CHANGE_SWALLOW, blocked);
+  state.inputBlocked = blocked;
+}
+
+void FallManager::BlockMove(std::string_view reason) {
+  if (!MoveBlock()) MoveBlock() = Hold(HoldKind::Input, reason);
+  ApplyInput();
+}
+
+void FallManager::ReleaseInput() {
+  if (PhaseBlocksInput().value_or(false)) return;
+  MoveBlock().Release();
+  if (!IsHeld(HoldKind::Input)) ApplyInput(true);
+}
+
 void FallManager::StartFall(MoveHold& stop) {
   stop.Release();
   if (GetCanSwallow() && !TovikSkillCollect::IsBombInAir()) ReleaseInput();
@@ -321,22 +361,24 @@ bool FallManager::IsBusy() { return !CanFall() || IsUsingItem() || !state.fallin
 bool FallManager::IsUsingItem() { return state.Held(HoldKind::InUse) > 0; }
 
 MoveHold FallManager::HoldInput(std::string_view reason) {
-  if (LevelPlay::running) LevelPlay::running->SetSwallow(true);
-  return Hold(HoldKind::Input, reason);
+  MoveHold hold = Hold(HoldKind::Input, reason);
+  ApplyInput();
+  return hold;
 }
 
 void FallManager::FreeInput(MoveHold& input) {
-  if (LevelManager::IsGameFinsh()) return;
   input.Release();
-  if (state.Held(HoldKind::Input) == 0) ReleaseInput();
+  if (!LevelManager::IsGameFinsh() && OthersHoldInput() == 0) ReleaseInput();
 }
+
+int FallManager::OthersHoldInput() { return state.Held(HoldKind::Input) - static_cast<bool>(MoveBlock()); }
 
 void FallManager::SetCanSwallow(bool value) {
   if (value) return FreeInput(SwitchedOff());
   if (!SwitchedOff()) SwitchedOff() = HoldInput("switched off");
 }
 
-bool FallManager::GetCanSwallow() { return state.Held(HoldKind::Input) == 0 && PhaseFreesInput(); }
+bool FallManager::GetCanSwallow() { return OthersHoldInput() == 0 && PhaseFreesInput(); }
 
 MoveHold FallManager::CollectUseItem(Ref<Slot> cell, std::string_view reason) {
   return Hold(HoldKind::InUse, reason, cell);

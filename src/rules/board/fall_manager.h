@@ -56,15 +56,23 @@ class FallManager final : public Component {
   static bool IsBusy();
   static bool IsUsingItem();
 
-  /// Blocks input now and keeps it blocked through `StartFall` and the end of the fall while the hold is kept. Letting
-  /// go of it alone frees nothing at once: `FreeInput` does, or the next `StartFall` or rest of the board.
+  /// Input to the board has this one owner: it is blocked while an input hold is kept or the phase of the turn blocks
+  /// it, and free otherwise. The level scene's blocker follows it, and "NOTICE_CHANGE_SWALLOW" tells each change and
+  /// each release. A release point (`ReleaseInput`, `FreeInput`, `StartFall`, the board's rest) sets it again; letting
+  /// go of a hold alone frees nothing at once.
+  ///
+  /// Blocks input now and keeps it blocked through `StartFall` and the end of the fall while the hold is kept.
   static MoveHold HoldInput(std::string_view reason);
-  /// Lets go of the caller's own input hold, if it still has one, and releases input unless another hold keeps it or
-  /// the level is ending or over. Once the level is won or out of moves it does nothing, and input stays blocked.
+  /// Blocks input for the move that a tap or a step of the level has set going, until the move's next release point.
+  static void BlockMove(std::string_view reason);
+  /// A release point: the move's block goes, and input is freed unless another hold keeps it or the phase blocks it.
+  static void ReleaseInput();
+  /// Lets go of the caller's own input hold, if it still has one, and is a release point unless the level is won or
+  /// out of moves, when input stays blocked.
   static void FreeInput(MoveHold& input);
   /// The same with one hold of the level's own: false takes it, true frees input as `FreeInput` does.
   static void SetCanSwallow(bool state);
-  /// Input may be released: no input hold is kept, and the phase of the turn allows it.
+  /// Input may be released: no input hold but the move's own block is kept, and the phase of the turn allows it.
   static bool GetCanSwallow();
 
   /// Nothing falls, and the move goes on, while a cell is in use.
@@ -116,6 +124,10 @@ class FallManager final : public Component {
  private:
   friend class MoveHold;
   static void Release(uint64_t id);
+  /// Sets the blocker of the level scene as the holds and the phase say; tells it when it changes, or with `tell`.
+  static void ApplyInput(bool tell = false);
+  /// The input holds besides the move's own block.
+  static int OthersHoldInput();
   /// The board is at rest: the holds that lasted until then go, and unless a touched thing is still held, the notices
   /// of the fall's end are sent.
   static void FinishFall();

@@ -21,7 +21,8 @@ void LevelManager::Clear() {
   ForgetGroups();
   currentTouchSlot = nullptr;
   lockedSlots.clear();
-  isFinish = isWin = isInShuffle = canShuffle = false;
+  isFinish = isWin = canShuffle = false;
+  isInShuffle.Release();
 }
 
 Level& LevelManager::CurrentLevel() { return LevelLoader::level; }

@@ -78,7 +78,7 @@ class LevelManager {
   static void ShuffleAllCubes(bool isDo);
   /// Asked after falls and props. It never shuffles: the shuffle comes from the scene's own check and from the dice.
   static void ShuffleCubes();
-  static bool IsInShuffle() { return isInShuffle; }
+  static bool IsInShuffle() { return static_cast<bool>(isInShuffle); }
   /// In place, from the end.
   template <class List>
   static void RandomShuffleList(List& list) {
@@ -141,7 +141,8 @@ class LevelManager {
   static void ForgetGroups();
 
   static inline std::vector<Slots> groups;
-  static inline bool isInShuffle = false;
+  /// While the cubes glide: taps wait, since one would strand a gliding cube.
+  static inline MoveHold isInShuffle;
   /// The last search found no group of cubes that could be tapped.
   static inline bool canShuffle = false;
 };

@@ -66,9 +66,8 @@ void LevelManager::ShuffleAllCubes(bool isDo) {
   const Slots site = FindPairSite(cells);
   if (site.empty()) return;
 
-  isInShuffle = true;
+  isInShuffle = FallManager::HoldInput("shuffle");
   ShapeMusicManager::PlayEffect("booster_dice");
-  SendNotification(NOTICE_CHANGE_SWALLOW, true);
 
   for (const Ref<Slot> cell : site) {
     const auto last = std::ranges::find(items.rbegin(), items.rend(), pairColor, &ShuffleItem::groupIdx);
@@ -84,10 +83,7 @@ void LevelManager::ShuffleAllCubes(bool isDo) {
   }
   for (size_t i = 0; i < moved; ++i) Glide(cells[i], items[i].shape);
 
-  After(kShuffleTime, [] {
-    isInShuffle = false;
-    SendNotification(NOTICE_CHANGE_SWALLOW, false);
-  });
+  After(kShuffleTime, [] { FallManager::FreeInput(isInShuffle); });
 }
 
 void LevelManager::ShuffleCubes() {

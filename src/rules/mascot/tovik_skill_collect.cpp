@@ -160,7 +160,7 @@ void TovikSkillCollect::PlaySkillAni() {
   isThrow = FallManager::Hold(HoldKind::Meter, "mascot bomb");
 
   SendNotification(NOTICE_PLAY_TOVIK_SKILL_THROW_ANI);
-  SendNotification(NOTICE_CHANGE_SWALLOW, true);
+  throwInput = FallManager::HoldInput("mascot bomb");
   After(kThrowDelay, [this] { IsLevelOver() ? PostponeThrow() : MoveToTarget(); });
 }
 
@@ -169,7 +169,7 @@ void TovikSkillCollect::PostponeThrow() {
   isThrow.Release();
   isReady = canRelease = true;
   HoldWhileDue();
-  SendNotification(NOTICE_CHANGE_SWALLOW, false);
+  FallManager::FreeInput(throwInput);
 }
 
 void TovikSkillCollect::MoveToTarget() {
@@ -178,7 +178,7 @@ void TovikSkillCollect::MoveToTarget() {
   const Ref<Slot> target = targets.Pick();
   if (!target) {
     ResetState();
-    SendNotification(NOTICE_CHANGE_SWALLOW, false);
+    FallManager::FreeInput(throwInput);
     return SendNotification(NOTICE_TOVIK_BOMB_DUDUR);
   }
 
@@ -191,6 +191,7 @@ void TovikSkillCollect::MoveToTarget() {
     ResetState();
     target->isChoose = false;
     bomb->Dudur(target, *aimed);
+    FallManager::FreeInput(throwInput);
     Pools::Recycle(bomb->node);
   });
 }

@@ -73,6 +73,8 @@ class TovikSkillCollect final : public Component {
   MoveHold isThrow;
   /// Full, and about to throw without being asked.
   MoveHold due;
+  /// Taps wait from the wind-up until the bomb has gone off.
+  MoveHold throwInput;
   bool needShowWindow = false;
   /// The throw needs no advertisement.
   bool canRelease = false;
