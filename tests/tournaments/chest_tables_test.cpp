@@ -61,7 +61,7 @@ TEST_F(ChestTables, OddTablesStillRoll) {
   EXPECT_EQ(IdsOfRoll(STAR_CHEST).front(), KvConst::PROP_ID::COIN);
 }
 
-TEST_F(ChestTables, AVersionIsStoredOnlyWithSoundTablesAndAskedForOnceInARun) {
+TEST_F(ChestTables, AVersionIsKeptWhenAskedSoUnsoundTablesWaitForTheNextOne) {
   const auto offer = [](int version, const char* weight) {
     const std::string tables =
         R"({"STAR_CHEST": [{"99999": [{"id": 5, "count": 1, "weight": )" + std::string(weight) + "}]}]}";
@@ -72,8 +72,11 @@ TEST_F(ChestTables, AVersionIsStoredOnlyWithSoundTablesAndAskedForOnceInARun) {
   Revisit();
   DismissPopups();
   EXPECT_EQ(Server().Received("level_chest_rule").size(), 1u);
-  EXPECT_EQ(Store::GetString(ChestHelper::keyVersion), "");
+  EXPECT_EQ(Store::GetString(ChestHelper::keyVersion), "1");
   EXPECT_EQ(IdsOfRoll(STAR_CHEST).size(), 3u);
+  Revisit();
+  DismissPopups();
+  EXPECT_EQ(Server().Received("level_chest_rule").size(), 1u);
 
   offer(2, "1");
   Revisit();

@@ -153,7 +153,7 @@ TEST_F(TicketMatchTest, ATierThatIsTooDearSaysSoWhenTapped) {
   }
 }
 
-TEST_F(TicketMatchTest, TheCashOutFollowsTheBalanceAndTheTable) {
+TEST_F(TicketMatchTest, TheCashOutFollowsTheBalanceAndKeepsItsTiersThroughAnEmptyTable) {
   StartWithButton();
   const auto refresh = [&] {
     TicketMatchModel::RequestMatchData();
@@ -164,9 +164,11 @@ TEST_F(TicketMatchTest, TheCashOutFollowsTheBalanceAndTheTable) {
   Mine().Set("tickets", 100'000);
   refresh();
   Run("until emailNode 0\ngone btnGrayNode 0");
+  const std::string tier = TextOf("selectTicketsTex");
   Figures().Set("exchange_config", Json::Array());
   refresh();
-  Run("gone offer 0");
+  Run("until offer 0\ngone btnGrayNode 0");
+  EXPECT_EQ(TextOf("selectTicketsTex"), tier);
 }
 
 TEST_F(TicketMatchTest, ARecycledRecordShowsOnlyItsOwnStatus) {

@@ -17,8 +17,6 @@ constexpr int kLastBound = 99999;
 constexpr int kFullInbox = 20;
 constexpr int kMaxSeconds = 30 * 86400;
 
-std::optional<std::string> requestedVersion;
-
 Json Seed() { return ResourceManager::LoadConfig("Configs/ChestConfig"); }
 
 bool IsBand(const Json& band) {
@@ -49,17 +47,18 @@ void StoreTables(const Json& reply) {
   const std::string text = reply.GetString("rule");
   if (!IsDocument(Json::TryParse(text))) return;
   Store::SetString(ChestHelper::keyData, text);
-  Store::SetString(ChestHelper::keyVersion, *requestedVersion);
   Store::Flush();
 }
 
 }  // namespace
 
 Json ChestHelper::GetConfig() {
-  if (const Json stored = Json::TryParse(Store::GetString(keyData)); IsDocument(stored)) return stored;
+  const std::string text = Store::GetString(keyData);
+  if (const Json stored = Json::TryParse(text); IsDocument(stored)) return stored;
   const Json seed = Seed();
   Store::SetString(keyData, seed.Dump());
-  Store::Delete(keyVersion);
+  // Damaged tables are asked for again at the next announcement, whatever its version.
+  if (!text.empty()) Store::Delete(keyVersion);
   return seed.Clone();
 }
 
@@ -111,8 +110,10 @@ std::vector<PropInfo> ChestHelper::GetServiceChestReward(const Json& config) {
 }
 
 void ChestHelper::CheckChestConfigVersion(std::string_view version) {
-  if (version == Store::GetString(keyVersion) || version == requestedVersion) return;
-  requestedVersion = version;
+  // The version is kept before asking, so a lost or unsound reply leaves the old tables in use until
+  // the server announces another version.
+  if (version == Store::GetString(keyVersion)) return;
+  Store::SetString(keyVersion, std::string(version));
   Request("level_chest_rule", {}, {kNoOwner, StoreTables});
 }
 

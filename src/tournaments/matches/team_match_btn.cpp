@@ -4,6 +4,7 @@
 #include "framework/constants/notices/hall.h"
 #include "framework/constants/notices/levels.h"
 #include "framework/framework.h"
+#include "player/activity_info/activity_info_model.h"
 #include "player/widgets/count_down_timer.h"
 #include "player/words/word.h"
 #include "tournaments/matches/match_entry.h"
@@ -28,26 +29,28 @@ class HallTeamMatchBtn final : public ViewComponent {
     SetShowData();
   }
 
+  Json Entry() const { return dataModel ? dataModel->GetData(KvConst::ActivityKey::teamMatch) : Json(); }
+
   void SetShowData() {
-    const Json entry = MatchEntry::Get(KvConst::ActivityKey::teamMatch);
+    dataModel = &ActivityInfoModel::Instance();
+    const Json entry = Entry();
     SetActive(!!entry);
     if (!entry) return countDown->Stop();
     MatchRankWindow::ShowTimeLeft(countDown, entry.GetLong("end_time"),
                                   entry.GetInt("status") == MatchEntry::kPrizeWaits);
   }
 
-  void AutoShowWindow() {
-    MatchEntry::ShowAutoWindow(MatchEntry::Get(KvConst::ActivityKey::teamMatch), "HallTeamMatchStartWindow",
-                               "HallTeamMatchRankWindow");
-  }
+  void AutoShowWindow() { MatchEntry::ShowAutoWindow(Entry(), "HallTeamMatchStartWindow", "HallTeamMatchRankWindow"); }
 
   void OnCLick() {
     BIClientLog::HALL_BTN_CLICK("HallTeamMatchBtn");
-    const Json entry = MatchEntry::Get(KvConst::ActivityKey::teamMatch);
+    const Json entry = Entry();
     if (!entry) return;
     PopupWindow(entry.GetInt("status") == MatchEntry::kOpen ? "HallTeamMatchStartWindow" : "HallTeamMatchRankWindow");
   }
 
+  /// The activity list that the button reads its match from, kept at each refresh.
+  const ActivityInfoModel* dataModel = nullptr;
   Ref<CountDownTimer> countDown;
 };
 TOVIK_COMPONENT(HallTeamMatchBtn);

@@ -78,14 +78,15 @@ void MedalMatchScrollView::Bind(Binder& bind) {
 
 void MedalMatchScrollView::OnCreate() {
   scroll = node->Get<ScrollView>();
+  _rectTransform = scroll->Content();
   cell->SetActive(false);
 }
 
 float MedalMatchScrollView::RowY(int itemIndex) const {
   const float afterUp = upCount > 0 ? kZoneGap : 0;
-  if (itemIndex < upCount) return kFirstRowY - kItemSize * itemIndex;
-  if (itemIndex < upCount + holdCount) return kFirstRowY - afterUp - kItemSize * itemIndex;
-  return kFirstRowY - afterUp - kZoneHeader - kItemSize * itemIndex;
+  if (itemIndex < upCount) return kFirstRowY - _itemSize * itemIndex;
+  if (itemIndex < upCount + holdCount) return kFirstRowY - afterUp - _itemSize * itemIndex;
+  return kFirstRowY - afterUp - kZoneHeader - _itemSize * itemIndex;
 }
 
 void MedalMatchScrollView::Setup(const Json& data, int selfindex) {
@@ -102,26 +103,26 @@ void MedalMatchScrollView::Setup(const Json& data, int selfindex) {
   }
 
   int first = selfindex - 6;
-  if (kShowCount >= _totalCount || first < 0) {
+  if (_showCount >= _totalCount || first < 0) {
     first = 0;
-  } else if (_totalCount - selfindex + 6 < kShowCount) {
-    first = _totalCount - kShowCount;
+  } else if (_totalCount - selfindex + 6 < _showCount) {
+    first = _totalCount - _showCount;
   }
   for (const Ref<MedalMatchCell> view : _showList) view->SetActive(false);
-  for (int k = 0; k < kShowCount && k < _totalCount; ++k) {
-    if (k >= std::ssize(_showList)) _showList.push_back(cell->Clone(scroll->Content())->Get<MedalMatchCell>());
+  for (int k = 0; k < _showCount && k < _totalCount; ++k) {
+    if (k >= std::ssize(_showList)) _showList.push_back(cell->Clone(_rectTransform)->Get<MedalMatchCell>());
     _showList[k]->SetActive(true);
     _showList[k]->Reload(first + k, cellDataDic[first + k], *this);
   }
 
-  const float holdTop = upCount > 0 ? RowY(upCount) + kItemSize / 2 : kFirstRowY + kItemSize / 2;
+  const float holdTop = upCount > 0 ? RowY(upCount) + _itemSize / 2.0f : kFirstRowY + _itemSize / 2.0f;
   ShowArea(0, upCount, -kTopMargin, kZoneHeader);
   ShowArea(1, holdCount, holdTop, 0);
-  ShowArea(2, downCount, holdTop - kItemSize * holdCount, kZoneHeader);
+  ShowArea(2, downCount, holdTop - _itemSize * holdCount, kZoneHeader);
 
-  const float lastBottom = _totalCount > 0 ? -RowY(_totalCount - 1) + kItemSize / 2 : 0;
-  scroll->Content()->SetHeight(std::max(lastBottom + kBottomMargin, kItemSize * _totalCount + 70));
-  const float self = kItemSize * std::max(selfindex - 1, 0);
+  const float lastBottom = _totalCount > 0 ? -RowY(_totalCount - 1) + _itemSize / 2.0f : 0;
+  _rectTransform->SetHeight(std::max<float>(lastBottom + kBottomMargin, _itemSize * _totalCount + 70));
+  const float self = _itemSize * std::max(selfindex - 1, 0);
   scroll->SetOffset({0, scroll->Viewport()->Size().y < self ? self : 0});
   lastIndex = TopIndex();
 }
@@ -129,12 +130,12 @@ void MedalMatchScrollView::Setup(const Json& data, int selfindex) {
 void MedalMatchScrollView::ShowArea(int zone, int count, float top, float extra) {
   const Ref<Node> area = areaList.at(zone);
   area->SetActive(count > 0);
-  area->SetHeight(kItemSize * count + extra);
+  area->SetHeight(_itemSize * count + extra);
   area->SetAnchoredPosition({0, top});
 }
 
 int MedalMatchScrollView::TopIndex() const {
-  const int top = static_cast<int>(scroll->Offset().y / kItemSize);
+  const int top = static_cast<int>(scroll->Offset().y / _itemSize);
   return std::max(std::min(top, _totalCount - 1), 0);
 }
 
@@ -171,7 +172,7 @@ void MedalMatchScrollView::ChangeMinItemToMax(int top) {
 
 void MedalMatchScrollView::ChangeMaxItemToMin(int top) {
   const int lowest = LowestShown(), highest = HighestShown();
-  if (lowest == 0 || top + kShowCount - 2 >= _totalCount) return;
+  if (lowest == 0 || top + _showCount - 2 >= _totalCount) return;
   const auto view = std::ranges::find_if(_showList, Showing(highest));
   if (view != _showList.end()) (*view)->Reload(lowest - 1, cellDataDic[lowest - 1], *this);
 }

@@ -29,8 +29,9 @@ class MedalMatchCell final : public Component {
 /// moves them from one end to the other while the list scrolls, and starts near the player's own row.
 class MedalMatchScrollView final : public Component {
  public:
-  static constexpr int kShowCount = 15;
-  static constexpr float kItemSize = 110;
+  /// Row views kept, and the height of a row.
+  static constexpr int _showCount = 15;
+  static constexpr int _itemSize = 110;
 
   /// `data` holds the arrays "up", "hold" and "down"; `selfindex` is the player's rank, from 1.
   void Setup(const Json& data, int selfindex);
@@ -60,6 +61,8 @@ class MedalMatchScrollView final : public Component {
   std::vector<Ref<Node>> areaList;
   Ref<Node> cell;
   Ref<ScrollView> scroll;
+  /// The list's content, which holds the rows and the zone backgrounds.
+  Ref<Node> _rectTransform;
 };
 
 }  // namespace tovik

@@ -85,8 +85,8 @@ void TicketMatchExchangeWindow::UpdateUI() {
       qqq.push_back(row.GetString("qqq"));
     }
   }
-  // A table that the server has emptied offers nothing, whatever it offered before.
-  offer->SetActive(table.IsArray() && table.Size() > 0);
+  // The tiers last until a table with rows replaces them; before the first there is nothing to offer.
+  offer->SetActive(!tickets.empty());
   btnText->SetText(Word::Format("Ticket_btn6", TierAmount()));
   selectQqqText->SetText("$" + TierAmount());
   ShowNumber(selectTicketsTex, TierTickets());
