@@ -88,9 +88,9 @@ enum class ShowFormat {
   hms,
   /// "90:00".
   ms,
-  /// Every unit that is not 0, with minutes counted upward: "1d1h2m1s".
+  /// Every unit that is not 0: "1d1h1m1s".
   dh_m,
-  /// The first of those that is not 0: "02h".
+  /// The largest unit only, a part minute counted as a whole one: "02h", and 59 min 30 s gives "01h".
   d_h_m,
 };
 
@@ -102,9 +102,9 @@ std::string GetNumberAlpha(std::string_view source);
 
 /// The position among `names` of the text in `node`, or the number that it spells; 0 for anything else.
 int GetEnumIndex(const Json& node, std::initializer_list<std::string_view> names, bool ignoreCase);
-template <class E>
-E GetEnum(const Json& node, std::initializer_list<std::string_view> names, bool ignoreCase = false) {
-  return static_cast<E>(GetEnumIndex(node, names, ignoreCase));
+template <class TEnum>
+TEnum GetEnum(const Json& node, std::initializer_list<std::string_view> names, bool ignoreCase = false) {
+  return static_cast<TEnum>(GetEnumIndex(node, names, ignoreCase));
 }
 
 // Lists.

@@ -23,20 +23,14 @@ std::string HoursMinutesSeconds(int64_t total, int digits, bool withUnits) {
   return (hours >= 1 ? h + ":" : "") + m + ":" + s;
 }
 
-/// Days, hours of the day, minutes counted upward and seconds, each where it applies.
-std::string Units(int64_t millisec, int digits, bool largestOnly) {
-  const int64_t seconds = millisec / 1000;
-  const auto minutesUp = static_cast<int64_t>(std::ceil(static_cast<float>(seconds) / 60.f)) % 60;
-  const std::pair<bool, std::string> units[] = {
-      {millisec >= kDay * 1000, Padded(millisec / (kDay * 1000), digits) + "d"},
-      {millisec / (kHour * 1000) % 24 >= 1, Padded(millisec / (kHour * 1000) % 24, digits) + "h"},
-      {millisec >= kMinute * 1000 && minutesUp >= 1, Padded(minutesUp, digits) + "m"},
-      {seconds % 60 >= 1, Padded(seconds % 60, digits) + "s"},
-  };
+/// Days, hours of the day, minutes and seconds, each where it is not 0.
+std::string Units(int64_t total, int digits, bool largestOnly) {
+  const std::pair<int64_t, char> units[] = {
+      {total / kDay, 'd'}, {total / kHour % 24, 'h'}, {total / kMinute % 60, 'm'}, {total % 60, 's'}};
   std::string text;
-  for (const auto& [applies, piece] : units) {
-    if (!applies) continue;
-    text += piece;
+  for (const auto& [count, unit] : units) {
+    if (count < 1) continue;
+    text += Padded(count, digits) + unit;
     if (largestOnly) break;
   }
   return text;
@@ -89,16 +83,19 @@ std::string FormatDateTime(const LocalDateTime& time, std::string_view pattern) 
 }
 
 std::string ParseTime(ShowFormat format, int showLength, int64_t millisec, bool isFormat) {
-  const int64_t total = millisec / 1000;
+  int64_t total = millisec / 1000;
   switch (format) {
     case ShowFormat::hms:
       return HoursMinutesSeconds(total, showLength, isFormat);
     case ShowFormat::ms:
       return (total >= kMinute ? Padded(total / kMinute, showLength) + ":" : "") + Padded(total % 60, showLength);
     case ShowFormat::dh_m:
-      return Units(millisec, showLength, false);
+      // The seconds are shown, so the minutes are the whole ones that have passed.
+      return Units(total, showLength, false);
     default:
-      return Units(millisec, showLength, true);
+      // Only the largest unit is shown: a part minute counts as a whole one, and 59 min 30 s carries into "01h".
+      if (total > kMinute && total < kHour) total = (total + kMinute - 1) / kMinute * kMinute;
+      return Units(total, showLength, true);
   }
 }
 
