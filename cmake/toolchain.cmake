@@ -8,6 +8,7 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
 set(TOVIK_ENGINE_FLAGS -O2 CACHE STRING "Optimisation of the engine and the bake tool")
 set(TOVIK_GAME_FLAGS -O2 CACHE STRING "Optimisation of the game, the server and the tools")
 option(TOVIK_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+option(TOVIK_DEBUG_BUILD "A developer's build, which also records the warnings meant for developers" OFF)
 
 # Designated initialisers leave fields at their defaults on purpose. Contracted floating point would let a seed play
 # differently on another machine. The standard library's stable_sort trips over one of its own deprecations.
@@ -18,6 +19,10 @@ add_compile_options(-g1 -Wall -Wextra $<$<CXX_COMPILER_ID:Clang>:-Werror> -Wover
 add_compile_definitions(_GLIBCXX_ASSERTIONS)
 add_link_options(-fuse-ld=mold)
 include_directories(${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR})
+
+if(TOVIK_DEBUG_BUILD)
+  add_compile_definitions(TOVIK_DEBUG_BUILD)
+endif()
 
 if(TOVIK_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)

@@ -11,6 +11,7 @@ void InstallHooks() {
   Hooks().skinLocation = ChooseSkinLocation;
   Hooks().request = NetworkManager::Request;
   Hooks().releaseResources = ResourceManager::Release;
+  Hooks().unloadUnusedAssets = ResourceManager::UnLoadUnusedAssets;
 }
 
 }  // namespace tovik

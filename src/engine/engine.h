@@ -19,3 +19,11 @@
 #include "engine/scene/scene.h"
 #include "engine/templates/binder.h"
 #include "engine/templates/template.h"
+
+namespace tovik {
+
+/// Lets go of what nothing refers to any more: the paintings of texts that are gone, and the device's copies of
+/// pictures that were dropped. What is still shown is kept.
+void UnloadUnusedAssets();
+
+}  // namespace tovik

@@ -36,12 +36,29 @@ TEST(SingletonTest, AComponentIsFoundOrMadeOnceAndNoneAfterTheQuit) {
   first->Add<Solo>();
   second->Add<Solo>();
   EXPECT_EQ(Solo::Instance(), first->Get<Solo>());
-  EXPECT_THAT(Errors::Take(), ElementsAre("[Singleton] Solo should never be more than 1 in scene!"));
+  // Warnings meant for developers are recorded only in a developer's build.
+  const auto warned = [](std::string text) { return kDebugBuild ? std::vector{text} : std::vector<std::string>(); };
+  EXPECT_EQ(Errors::Take(), warned("[Singleton] Solo should never be more than 1 in scene!"));
 
   Loop::Quit();
   first->Destroy();
   EXPECT_FALSE(Solo::Instance());
-  EXPECT_THAT(Errors::Take(), ElementsAre(testing::HasSubstr("Solo already destroyed on application quit.")));
+  EXPECT_EQ(
+      Errors::Take(),
+      warned("[Singleton] tovik::Solo already destroyed on application quit. Won't create again - returning null."));
+}
+
+TEST(SingletonTest, APlainInstanceIsMadeOnceAndOnlyItsMakingIsLogged) {
+  struct Made {
+    int value = 7;
+  };
+  struct Quiet {};
+  DevLog::Clear();
+  Made& first = Singleton<Made>::Instance();
+  first.value = 8;
+  EXPECT_EQ(&Singleton<Made>::Instance(), &first);
+  EXPECT_EQ(&SingletonBase<Quiet>::Instance(), &SingletonBase<Quiet>::Instance());
+  EXPECT_THAT(DevLog::Lines(), ElementsAre(testing::EndsWith("Made：创建了单例对象")));
 }
 
 TEST(ModelsTest, AMissingModelReadsAsEmptyAndAReplacedOneStopsListening) {
@@ -97,10 +114,14 @@ TEST(GlobalFuncTest, WritesDurations) {
       {ShowFormat::hms, 2, 5400, false, "01:30:00"},
       {ShowFormat::hms, 2, 65, false, "01:05"},
       {ShowFormat::ms, 2, 5400, false, "90:00"},
-      {ShowFormat::dh_m, 1, 90061, false, "1d1h2m1s"},
-      {ShowFormat::dh_m, 1, 3570, false, "30s"},
+      {ShowFormat::dh_m, 1, 90061, false, "1d1h1m1s"},
+      {ShowFormat::dh_m, 1, 3570, false, "59m30s"},
+      {ShowFormat::dh_m, 1, 5430, false, "1h30m30s"},
+      {ShowFormat::dh_m, 1, 3599.5, false, "59m59s"},
       {ShowFormat::dh_m, 1, 0.5, false, ""},
-      {ShowFormat::d_h_m, 2, 3570, false, "30s"},
+      {ShowFormat::d_h_m, 2, 3570, false, "01h"},
+      {ShowFormat::d_h_m, 2, 3599, false, "01h"},
+      {ShowFormat::d_h_m, 2, 90, false, "02m"},
       {ShowFormat::d_h_m, 2, 61, false, "02m"},
       {ShowFormat::d_h_m, 2, 5400, false, "01h"},
       {ShowFormat::dh_m, 1, 1800, false, "30m"},

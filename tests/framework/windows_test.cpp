@@ -1,5 +1,7 @@
 #include "engine/audio/audio.h"
 #include "engine/input/input.h"
+#include "engine/render/bitmap.h"
+#include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
@@ -7,6 +9,7 @@
 #include "framework/facade/hooks.h"
 #include "framework/screen/camera_helper.h"
 #include "framework/screen/camera_sizer.h"
+#include "framework/screen/hole_mask_alpha.h"
 #include "tests/support/window_test.h"
 
 namespace tovik {
@@ -217,8 +220,10 @@ TEST_F(WindowsTest, NothingOfTheOldSceneSurvivesASwitch) {
 
 TEST_F(WindowsTest, AWindowAskedForWhileTheSceneIsLeftIsDroppedWithoutAnError) {
   UnityFacade::RunToEmptyScene();
+  DevLog::Clear();
   EXPECT_FALSE(PopupWindow<OtherProbeWindow>());
   EXPECT_THAT(Errors::All(), testing::IsEmpty());
+  EXPECT_THAT(DevLog::Lines(), testing::ElementsAre("CreateWindow Error!!::No UICanvas OtherProbeWindow"));
   Loop::Run(0.1);
   EXPECT_FALSE(PopupWindow<OtherProbeWindow>());
   EXPECT_EQ(Errors::Take().size(), 1u) << "with the old scene gone, it is a fault again";
@@ -306,6 +311,38 @@ TEST_F(WindowsTest, TheCameraAndLayoutFollowTheShapeOfTheView) {
   PopupWindow<ProbeWindow>();
   PopupWindow<ProbeWindow>();
   EXPECT_FLOAT_EQ(Find("panel")->Scale().x, 0.8f);
+
+  // Every shipped dialog frame shrinks so on a tablet, and only there.
+  for (const auto& [pixels, scale] : {std::pair(Vec2(1920, 1080), 0.8f), std::pair(Vec2(900, 1600), 1.f)}) {
+    Screen::SetWindowSize(pixels);
+    ViewHelper::Clear();
+    Loop::Step();
+    ViewHelper::UICanvas = canvas;
+    Template::Define("other_probe_window", R"(<OtherProbeWindow><Dialog size="600 400"/></OtherProbeWindow>)");
+    PopupWindow("OtherProbeWindow");
+    EXPECT_FLOAT_EQ(Find("dialog")->Scale().x, scale) << pixels.x;
+  }
+}
+
+TEST_F(WindowsTest, AHoleMaskLetsTouchesThroughOnlyWhereItsPictureIsClear) {
+  const Ref<Node> cover = Template::FromText(R"(<Image name="cover" size="400 200" blocks="true"
+                                                     component="HoleMaskAlpha">
+                                                  <Image name="under" stretch="both" blocks="true"/>
+                                                </Image>)")
+                              .Instantiate(canvas);
+  // Clear on the left, solid on the right.
+  Bitmap picture(2, 1);
+  picture.Pixel(1, 0)[3] = 255;
+  cover->Get<Image>()->SetSprite(Sprite::FromBitmap(std::move(picture)));
+  Loop::Step();
+  const Rect area = cover->WorldRect();
+  const auto at = [&](float across) {
+    return HitTest(Camera::WorldToScreen(Vec3(area.min.x + across * area.Size().x, area.Center().y, 0)));
+  };
+  EXPECT_EQ(at(0.2f), Find("under"));
+  EXPECT_FALSE(at(0.8f));
+  cover->Get<HoleMaskAlpha>()->SetEnabled(false);
+  EXPECT_EQ(at(0.8f), Find("under")) << "a mask that is off keeps nothing away";
 }
 
 }  // namespace

@@ -47,12 +47,26 @@ struct Timer::State {
   }
 };
 
-struct Timer::Queue {
-  static std::vector<std::shared_ptr<State>>& All() {
-    static auto& timers = *new std::vector<std::shared_ptr<State>>;
-    return timers;
+Timer::TimerManager& Timer::TimerManager::Instance() {
+  static auto& manager = *new TimerManager;
+  return manager;
+}
+
+void Timer::TimerManager::Pass() {
+  if (!_timersToAdd.empty()) {
+    _timers.insert(_timers.end(), _timersToAdd.begin(), _timersToAdd.end());
+    _timersToAdd.clear();
   }
-};
+  // Indexed: a callback may register a timer, which lands in `_timersToAdd` and leaves this list alone.
+  for (size_t i = 0; i < _timers.size(); ++i) {
+    if (State& timer = *_timers[i]; !timer.IsDone()) timer.Tick();
+  }
+  std::erase_if(_timers, [](const auto& timer) {
+    const bool done = timer->IsDone();
+    if (done) timer->Release();
+    return done;
+  });
+}
 
 Timer Timer::Register(TimerOptions options) {
   Timer timer;
@@ -61,7 +75,7 @@ Timer Timer::Register(TimerOptions options) {
   const Hold hold(options.owner);
   timer.state = std::make_shared<State>(State{std::move(options), hold});
   timer.state->startTime = timer.state->Now();
-  Queue::All().push_back(timer.state);
+  TimerManager::Instance()._timersToAdd.push_back(timer.state);
   return timer;
 }
 
@@ -70,22 +84,16 @@ Timer Timer::RegisterOnComplete(float duration, Owner owner, Action onComplete) 
 }
 
 void Timer::CancelAllRegisteredTimers() {
-  for (const auto& timer : Queue::All()) {
-    if (timer->options.canCancelByAll && !timer->IsDone()) timer->elapsedAtCancel = timer->Elapsed();
+  TimerManager& manager = TimerManager::Instance();
+  // Cancelled ones leave the lists at the end of the next pass: this may be called from a timer's own callback.
+  for (const auto* list : {&manager._timers, &manager._timersToAdd}) {
+    for (const auto& timer : *list) {
+      if (timer->options.canCancelByAll && !timer->IsDone()) timer->elapsedAtCancel = timer->Elapsed();
+    }
   }
 }
 
-void Timer::TickAll() {
-  auto& timers = Queue::All();
-  for (size_t i = 0, count = timers.size(); i < count; ++i) {
-    if (State& timer = *timers[i]; !timer.IsDone()) timer.Tick();
-  }
-  std::erase_if(timers, [](const auto& timer) {
-    const bool done = timer->IsDone();
-    if (done) timer->Release();
-    return done;
-  });
-}
+void Timer::TickAll() { TimerManager::Instance().Pass(); }
 
 void Timer::Cancel() const {
   if (!IsDone()) state->elapsedAtCancel = state->Elapsed();

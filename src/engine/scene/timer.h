@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "engine/core/callback.h"
 
@@ -35,7 +36,7 @@ class Timer {
   static Timer RegisterOnComplete(float duration, Owner owner, Action onComplete);
   /// Cancels every timer that allows it.
   static void CancelAllRegisteredTimers();
-  /// The pass over all timers. For the loop.
+  /// The manager's pass over all timers. For the loop.
   static void TickAll();
 
   void Cancel() const;
@@ -53,8 +54,23 @@ class Timer {
 
  private:
   struct State;
-  struct Queue;
 
+ public:
+  /// The one manager of the run, ticked by the frame loop itself, so that no scene switch can take it away.
+  class TimerManager {
+   public:
+    static TimerManager& Instance();
+    /// Once a frame: takes in the timers registered since the last pass, ticks each in order, then lets go of those
+    /// that are done. A timer registered during the pass waits for the next one.
+    void Pass();
+
+    /// Those that the passes tick, in order of registration.
+    std::vector<std::shared_ptr<State>> _timers;
+    /// Registered since the last pass.
+    std::vector<std::shared_ptr<State>> _timersToAdd;
+  };
+
+ private:
   std::shared_ptr<State> state;
 };
 

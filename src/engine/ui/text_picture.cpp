@@ -2,8 +2,10 @@
 
 #include <deque>
 
+#include "engine/engine.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
+#include "engine/render/texture.h"
 
 namespace tovik {
 namespace {
@@ -42,6 +44,11 @@ const Painting& Paint(DrawList& list, const std::shared_ptr<const TextLayout>& l
 bool IsAbout(float a, float b) { return std::abs(a - b) <= 0.002f * b; }
 
 }  // namespace
+
+void UnloadUnusedAssets() {
+  std::erase_if(RecentPaintings(), [](const Painting& painting) { return painting.layout.expired(); });
+  Texture::FreeDropped();
+}
 
 void TextPicture::Draw(DrawList& list, const std::shared_ptr<const TextLayout>& layout, Color color, Affine transform) {
   const float across = transform.xAxis.Xy().Length(), up = transform.yAxis.Xy().Length();

@@ -18,6 +18,8 @@ struct FrameworkHooks {
       [](std::string_view, const Json&, const Callback<const Json&>&) {};
   /// Lets go of what the old scene had loaded.
   Action releaseResources = [] {};
+  /// Lets go of what nothing refers to any more.
+  Action unloadUnusedAssets = [] {};
 };
 
 FrameworkHooks& Hooks();

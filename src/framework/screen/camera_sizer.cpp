@@ -19,11 +19,15 @@ void CameraSizer::Bind(Binder& bind) {
   bind("desiredWidth", desiredWidth);
   bind("heightOfBottomPanel", heightOfBottomPanel);
   bind("heightOfTopPanel", heightOfTopPanel);
-  bind.Optional("scaledBackground", background);
+  bind.Optional("scaledBackground", CurrentBackgroundSpriteRenderer);
   bind("backgroundScaleToFitWidth", backgroundScaleToFitWidth);
+  bind("shouldUseTopOffsetForIphoneX", ShouldUseTopOffsetForIphoneX);
+  bind("shouldUseBottomOffsetForIphoneX", ShouldUseBottomOffsetForIphoneX);
+  bind("changeBackgroundPosition", ChangeBackgroundPosition);
 }
 
 void CameraSizer::OnCreate() {
+  CurrentMainCamera = node;
   Fit();
   Screen::OnResize().Add(this, [this] { Fit(); });
 }
@@ -38,13 +42,14 @@ void CameraSizer::Fit() {
   Camera::SetHalfHeight(size);
   CameraHelper::SetHeightOfCenterPanel(CameraHelper::Height() -
                                        (heightOfBottomPanel + heightOfTopPanel) * currentScale);
-  if (background) ScaleBackgroundSprite();
+  if (CurrentBackgroundSpriteRenderer) ScaleBackgroundSprite();
 }
 
 void CameraSizer::ScaleBackgroundSprite() {
   const float span = backgroundScaleToFitWidth ? CameraHelper::Width() : CameraHelper::Height();
-  background->SetScale(span * kBackgroundPixelsPerUnit / CameraHelper::BaseWidth);
-  if (backgroundScaleToFitWidth && CameraHelper::IsLongerThan16x9()) background->SetLocalY(kLongScreenBackgroundY);
+  CurrentBackgroundSpriteRenderer->SetScale(span * kBackgroundPixelsPerUnit / CameraHelper::BaseWidth);
+  if (backgroundScaleToFitWidth && CameraHelper::IsLongerThan16x9())
+    CurrentBackgroundSpriteRenderer->SetLocalY(kLongScreenBackgroundY);
 }
 
 }  // namespace tovik

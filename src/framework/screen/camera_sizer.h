@@ -17,11 +17,20 @@ class CameraSizer final : public Component {
   void Fit();
   void ScaleBackgroundSprite();
 
+  /// How far a tall phone's notch and rounded bottom reach into the view, in world units; nothing moves for them yet.
+  static constexpr float IphoneXOffsetTop = 1.6f, IphoneXOffsetDown = 1.0f;
+
   float desiredWidth = 9.625f, heightOfBottomPanel = 1.5f, heightOfTopPanel = 1.5f;
+  /// The node of the view's camera.
+  Ref<Node> CurrentMainCamera;
   /// Optional; a picture of the design width at 100 pixels a world unit.
-  Ref<Node> background;
-  bool backgroundScaleToFitWidth = false;
+  Ref<Node> CurrentBackgroundSpriteRenderer;
+  /// Kept from the template for tall phones; nothing reads them yet.
+  bool ShouldUseTopOffsetForIphoneX = false, ShouldUseBottomOffsetForIphoneX = false;
   float currentScale = 1;
+  bool backgroundScaleToFitWidth = false;
+  /// Kept from the template; the background's place changes only with `backgroundScaleToFitWidth`.
+  bool ChangeBackgroundPosition = false;
 };
 
 }  // namespace tovik

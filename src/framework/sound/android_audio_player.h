@@ -12,6 +12,10 @@ class AndroidAudioPlayer {
   static int loadSound(std::string_view soundName);
   static void unloadSound(std::string_view soundFile);
   static void stopSound(std::string_view soundFile);
+  /// Loads again every sound that the pool has given a number.
+  static void loadAllSounds();
+  /// Frees every sound of the pool ("unloadAll").
+  static void clear();
 };
 
 }  // namespace tovik

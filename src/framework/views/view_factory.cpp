@@ -1,5 +1,6 @@
 #include "framework/views/view_factory.h"
 
+#include "engine/core/log.h"
 #include "framework/facade/hooks.h"
 #include "framework/facade/unity_facade.h"
 
@@ -80,8 +81,15 @@ Ref<BaseWindow> ViewFactory::LoadUI(std::string_view className) {
 }
 
 Ref<BaseWindow> ViewFactory::CreateWindow(std::string_view className, const Args& args) {
-  if (!ViewHelper::UICanvas && !isLeavingScene && HasWindowClass(className)) {
-    Errors::Record(fmt::format("CreateWindow Error!!::No UICanvas {}", className));
+  if (!ViewHelper::UICanvas && HasWindowClass(className)) {
+    const std::string line = fmt::format("CreateWindow Error!!::No UICanvas {}", className);
+    // While a scene is being left its late replies and notices may still ask for a window. That is expected, so it
+    // goes to the log, not to the faults.
+    if (isLeavingScene) {
+      DevLog::Write(line);
+    } else {
+      Errors::Record(line);
+    }
     return nullptr;
   }
   const Ref<BaseWindow> window = LoadUI(className);
@@ -97,8 +105,13 @@ Ref<BaseWindow> ViewFactory::CreateWindow(std::string_view className, const Args
   return window;
 }
 
+Ref<BaseWindow> ViewFactory::FindWindow(std::string_view className) {
+  return className.empty() ? nullptr : GetWindow(className);
+}
+
 void ViewFactory::LoadScene(std::string_view className, std::function<void(Ref<ViewComponent>)> onLoaded) {
   const auto handOver = [name = std::string(className), onLoaded = std::move(onLoaded)] {
+    Hooks().unloadUnusedAssets();
     if (onLoaded) onLoaded(FindInScene(name));
   };
   Guarded(className, [&] { Scene::Load(std::string(Require(Scenes(), className).file), {kNoOwner, handOver}); });
@@ -110,6 +123,7 @@ void ViewFactory::RunToEmptyScene(Action onLoaded) {
   isLeavingScene = true;
   const auto loaded = [onLoaded = std::move(onLoaded)] {
     isLeavingScene = false;
+    Hooks().unloadUnusedAssets();
     if (onLoaded) onLoaded();
   };
   Scene::Load("", {kNoOwner, loaded});

@@ -16,6 +16,8 @@ class ViewFactory {
   static Ref<BaseWindow> LoadUI(std::string_view className);
   /// The shown window; none, and a recorded error, when anything fails.
   static Ref<BaseWindow> CreateWindow(std::string_view className, const Args& args);
+  /// The registered window of the class, showing or hidden, without making one; else none.
+  static Ref<BaseWindow> FindWindow(std::string_view className);
 
   static void LoadScene(std::string_view className, std::function<void(Ref<ViewComponent>)> onLoaded);
   /// Ends the timers, tweens and windows of this scene now, and the scene itself in the next frame.

@@ -3,13 +3,14 @@
 #include <string_view>
 #include <vector>
 
+#include "framework/facade/singleton.h"
 #include "framework/views/base_window.h"
 
 namespace tovik {
 
 /// The registry of the windows that exist, by class name, and the canvas they are put under. Each scene sets the
 /// canvas; each scene switch empties both.
-class ViewHelper {
+class ViewHelper : public SingletonBase<ViewHelper> {
  public:
   static inline Ref<Node> UICanvas;
   /// The canvas of a level's tutorial; none outside a level.

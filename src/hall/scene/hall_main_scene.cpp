@@ -11,6 +11,7 @@
 #include "hall/top_bar/hall_top_view.h"
 #include "player/hall_facade/hall_facade.h"
 #include "player/layers/ab_strategy_model.h"
+#include "rules/resources/resource_manager.h"
 #include "shell/bridge/platform_helper.h"
 
 namespace tovik {
@@ -63,38 +64,45 @@ void HallMainScene::CheckNotificationAuth() {
 
 Routine HallMainScene::LoadHallNeedPrefab(Callback<> onReady) {
   using KvConst::PageType;
-  co_await Wait::NextFrame();
-  HallTopView = AddBar("hall_top", 1).As<tovik::HallTopView>();
-  co_await Wait::NextFrame();
-  HallBottomView = AddBar("hall_bottom", 2).As<tovik::HallBottomView>();
-  co_await Wait::NextFrame();
-  HallLeaderBoardView = AddPage(PageType::leaderboard, "page_leaderboard", "page_leaderboard");
-  co_await Wait::NextFrame();
-  HallTeamView = AddPage(PageType::team, "team/page_team", "page_team");
-  co_await Wait::NextFrame();
-  HallHomeView = AddPage(PageType::main, "hall_home", "hall_home").As<tovik::HallHomeView>();
-  co_await Wait::NextFrame();
-  HallshopView = AddPage(PageType::shop, "page_shop", "");
-  co_await Wait::NextFrame();
-  HallTaskView = AddPage(PageType::live, "page_task", "page_lives");
-  co_await Wait::NextFrame();
-  if (const Ref<Node> ground = Instantiate(PathOf("hall_common_bg", "hall_common_bg"), node)) {
-    ground->SetAsFirstSibling();
-  }
+  // Each template is loaded on its own frame and put in place once it has come.
+  auto load = ResourceManager::LoadAsy<Template>(PathOf("hall_top", "hall_top"));
+  while (!load.isDone()) co_await Wait::NextFrame();
+  HallTopView = AddBar(load.Asset(), 1).As<tovik::HallTopView>();
+  load = ResourceManager::LoadAsy<Template>(PathOf("hall_bottom", "hall_bottom"));
+  while (!load.isDone()) co_await Wait::NextFrame();
+  HallBottomView = AddBar(load.Asset(), 2).As<tovik::HallBottomView>();
+  load = ResourceManager::LoadAsy<Template>(PathOf("page_leaderboard", "page_leaderboard"));
+  while (!load.isDone()) co_await Wait::NextFrame();
+  HallLeaderBoardView = AddPage(PageType::leaderboard, load.Asset());
+  load = ResourceManager::LoadAsy<Template>(PathOf("team/page_team", "page_team"));
+  while (!load.isDone()) co_await Wait::NextFrame();
+  HallTeamView = AddPage(PageType::team, load.Asset());
+  load = ResourceManager::LoadAsy<Template>(PathOf("hall_home", "hall_home"));
+  while (!load.isDone()) co_await Wait::NextFrame();
+  HallHomeView = AddPage(PageType::main, load.Asset()).As<tovik::HallHomeView>();
+  load = ResourceManager::LoadAsy<Template>(PathOf("page_shop", ""));
+  while (!load.isDone()) co_await Wait::NextFrame();
+  HallshopView = AddPage(PageType::shop, load.Asset());
+  load = ResourceManager::LoadAsy<Template>(PathOf("page_task", "page_lives"));
+  while (!load.isDone()) co_await Wait::NextFrame();
+  HallTaskView = AddPage(PageType::live, load.Asset());
+  load = ResourceManager::LoadAsy<Template>(PathOf("hall_common_bg", "hall_common_bg"));
+  while (!load.isDone()) co_await Wait::NextFrame();
+  if (load.Asset()) load.Asset().Instantiate(node)->SetAsFirstSibling();
   PagetView->Init();
   co_await Wait::NextFrame();
   onReady();
 }
 
-Ref<ViewComponent> HallMainScene::AddBar(std::string_view name, int siblingIndex) {
-  const Ref<Node> bar = Instantiate(PathOf(name, name), RootTransParent);
+Ref<ViewComponent> HallMainScene::AddBar(const Template& found, int siblingIndex) {
+  const Ref<Node> bar = found ? found.Instantiate(RootTransParent) : Ref<Node>();
   if (bar) bar->SetSiblingIndex(siblingIndex);
   return Initialized(bar);
 }
 
-Ref<ViewComponent> HallMainScene::AddPage(KvConst::PageType page, std::string_view name, std::string_view skinKey) {
+Ref<ViewComponent> HallMainScene::AddPage(KvConst::PageType page, const Template& found) {
   const Ref<Node> holder = ViewTransParent->Child(static_cast<int>(page));
-  return Initialized(Template::TryLoad(PathOf(name, skinKey)).Instantiate(holder));
+  return Initialized(found ? found.Instantiate(holder) : Ref<Node>());
 }
 
 }  // namespace tovik

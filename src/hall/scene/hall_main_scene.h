@@ -40,8 +40,8 @@ class HallMainScene final : public ViewComponent {
 
  private:
   void Bind(Binder& bind) override;
-  Ref<ViewComponent> AddBar(std::string_view name, int siblingIndex);
-  Ref<ViewComponent> AddPage(KvConst::PageType page, std::string_view name, std::string_view skinKey);
+  Ref<ViewComponent> AddBar(const Template& found, int siblingIndex);
+  Ref<ViewComponent> AddPage(KvConst::PageType page, const Template& found);
 };
 
 }  // namespace tovik

@@ -165,7 +165,11 @@ void ResourcePreloader::ReleaseSprite() {
   spritePool.clear();
 }
 
-void ResourcePreloader::UnLoadUnusedAssets() { Sprite::UnloadUnused(); }
+void ResourcePreloader::UnLoadUnusedAssets() {
+  Sprite::UnloadUnused();
+  // Also the paintings of texts that are gone, and the device's copies of dropped pictures.
+  tovik::UnloadUnusedAssets();
+}
 
 void ResourcePreloader::PreloadBorderSprites() {
   if (borderSprites) return;

@@ -135,12 +135,16 @@ TEST(Timer, FollowsItsClockAndItsCancelFlag) {
     options.onComplete = [name] { calls.push_back(fmt::format("{} {}", name, Clock::Frame())); };
     Timer::Register(options);
   };
+  const Timer::TimerManager& manager = Timer::TimerManager::Instance();
+  const size_t pending = manager._timersToAdd.size();
   start("cancelled", {});
   start("game", {.canCancelByAll = false});
   start("real", {.usesRealTime = true, .canCancelByAll = false});
+  EXPECT_EQ(manager._timersToAdd.size(), pending + 3) << "the manager's next pass takes them in";
   Timer::CancelAllRegisteredTimers();
   Clock::SetTimeScale(0);
   Loop::Run(1);
+  EXPECT_TRUE(manager._timersToAdd.empty());
   Clock::SetTimeScale(2);
   Loop::Run(1);
   EXPECT_THAT(calls, ElementsAre("real 6", "game 63"));
