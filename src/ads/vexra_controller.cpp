@@ -25,14 +25,15 @@ VexraController::VexraController()
         SDKInterface::loadNativeFeedAd(frame.x, frame.y, frame.width, frame.height, false);
       }) {}
 
-void VexraController::RegisterNativeEvents() {
+void VexraController::RegisterNativeEvents(const void* owner) {
   using Type = UnitySDKEventType;
   using Self = VexraController;
   if (std::exchange(isRegistered, true)) return;
 
-  const auto on = [this]<class... Parameter>(const char* name, void (Self::*handler)(Parameter...)) {
+  const void* target = owner ? owner : this;
+  const auto on = [this, target]<class... Parameter>(const char* name, void (Self::*handler)(Parameter...)) {
     UnitySDKNotificationCenter::defaultCenter().addEventLisener(
-        name, this, [this, handler]([[maybe_unused]] const UnitySDKNotification& event) {
+        name, target, [this, handler]([[maybe_unused]] const UnitySDKNotification& event) {
           (this->*handler)(static_cast<Parameter>(event)...);
         });
   };

@@ -16,7 +16,7 @@ struct UnitySDKNotification;
 /// The game's one way to the native advertising service. It keeps each kind loaded, answers a request to play at once,
 /// and tells the outcome later with the NOTICE_VEXRA_… notices. Ask a gate first (`AdGates`); for a rewarded video use
 /// `RewardedAd`.
-class VexraController final : public AdGates, public Singleton<VexraController> {
+class VexraController final : public AdGates, public SingletonBase<VexraController> {
  public:
   enum class VexraInitState { None, Initing, Init_success, Init_fail };
   using VexraLoadState = AdLoader::State;
@@ -31,7 +31,8 @@ class VexraController final : public AdGates, public Singleton<VexraController> 
   VexraController();
 
   /// Listens to the service's events; must come before `SDKInterface::init`. A second call does nothing.
-  void RegisterNativeEvents();
+  /// The handlers of the 24 native advertising events, registered for `owner` (none: the controller itself).
+  void RegisterNativeEvents(const void* owner = nullptr);
   /// Decides what is worth loading and asks for whatever of it is missing.
   void LoadAd();
   /// The player has moved to another layer, whose advertisements may differ.

@@ -50,6 +50,7 @@ TEST_F(RedEnvelopeTest, MarkedWinsFillTheBalanceUntilOneWithdrawalGoesOut) {
 
   // Past the early levels the server draws the amounts, and keeps the balance itself.
   Model().ConfigList().Set("level_max", 20);
+  Model().SetLocalRedPaperData();
   Mine().Set("balance", 19);
   WinEnvelopeLevel(28);
   EXPECT_EQ(TextOf("RedPaperHwOpenWindow/amountTotalText"), "Balance: $20.20");
@@ -74,6 +75,7 @@ TEST_F(RedEnvelopeTest, EachWindowWithdrawsAtItsOwnTarget) {
   Start(13);
   // The server names 20; this player's settings still say 10.
   Model().ConfigList().Set("level_max", 20).Set("amount_max", 10);
+  Model().SetLocalRedPaperData();
   Mine().Set("balance", 14);
   WinEnvelopeLevel(28);
   EXPECT_EQ(TextOf("RedPaperHwOpenWindow/amountTargetText"), "Withdraw from $20");

@@ -19,6 +19,21 @@ class HallTaskModelTest : public PlayerTest {
 
   static HallTaskModel& Tasks() { return HallTaskModel::Instance(); }
   static void Configure(std::string_view section) { Tasks().SetServerData(Json::Parse(section)); }
+  /// What the task page does to claim a reached stage.
+  static void Claim(const std::string& type) {
+    if (!Tasks().CheckIsSuccess(type)) return;
+    const int target = Tasks().GetTaskMaxCount(type);
+    Tasks().SetCurrentActive(Tasks().CurrentActive() + ToInteger(Tasks().GetTaskMaxActive(type)).value_or(0));
+    const Json current = Tasks().CurrentTask().Clone();
+    const Json entry = current[type];
+    if (const int next = entry.GetInt("progress") + 1; next < entry.GetInt("max_time")) {
+      entry.Set("progress", next).Set("count", Tasks().GetTaskCount(type) - target);
+      HallTaskModel::AddTaskCount(type, -target);
+    } else {
+      entry.Set("progress", HallTaskModel::kFinished);
+    }
+    Tasks().SetCurrentTask(current);
+  }
 };
 
 TEST_F(HallTaskModelTest, CountsOnlyAboveTheStartLevelOrOnceThePageWasOpen) {
@@ -32,28 +47,36 @@ TEST_F(HallTaskModelTest, CountsOnlyAboveTheStartLevelOrOnceThePageWasOpen) {
   SetLevel(2);
   EXPECT_EQ(HallTaskModel::AddTaskCount("CollectStar", 1), 2);
   SetLevel(1);
-  Tasks().SetOpen();
+  Tasks().SetOpen(true);
   EXPECT_EQ(HallTaskModel::AddTaskCount("CollectStar", 1), 3);
   EXPECT_EQ(HallTaskModel::AddTaskCount("SendHeart", 1), 0);
+  Tasks().SetOpen(false);
+  EXPECT_EQ(HallTaskModel::AddTaskCount("CollectStar", 1), 0) << "the page can be closed again";
 }
 
 TEST_F(HallTaskModelTest, AClaimCarriesTheSurplusOnAndTheNextDayStartsAnew) {
   PropHelper::ChangePropCount(KvConst::PROP_ID::COIN, -500);
   EXPECT_EQ(HallTaskModel::AddTaskCount("UseCoin", 1), 500) << "a reached stage takes no more";
-  Tasks().ClaimStage("UseCoin");
-  Tasks().ClaimStage("UseCoin");
+  Claim("UseCoin");
+  Claim("UseCoin");
   EXPECT_EQ(Tasks().GetTaskCount("UseCoin"), 400);
   EXPECT_EQ(Tasks().GetTaskMaxCount("UseCoin"), 1000);
   EXPECT_EQ(Tasks().CurrentActive(), 70);
+  EXPECT_EQ(Tasks().GetTaskMaxActive("UseCoin"), "5");
+  EXPECT_EQ(Tasks().GetTaskMaxActive("SendHeart"), "0");
 
   HallTaskModel::AddTaskCount("EnterGame", 1);
-  Tasks().ClaimStage("EnterGame");
+  Claim("EnterGame");
   Tasks().SetGiftState(0, Gift::Claimed);
   HallTaskModel::AddTaskCount("UseCoin", 600);
   Loop::Step();
   RestartModels();
   EXPECT_EQ(Tasks().CurrentActive(), 100);
+  Tasks().CollectCount().Remove("EnterGame");
   EXPECT_EQ(HallTaskModel::AddTaskCount("EnterGame", 1), HallTaskModel::kFinished);
+  EXPECT_EQ(Tasks().GetTaskCount("EnterGame"), 0);
+  EXPECT_TRUE(Tasks().CollectCount().Has("EnterGame")) << "a finished kind still gets its count";
+  EXPECT_EQ(Tasks().GetTaskMaxActive("EnterGame"), "60");
   EXPECT_EQ(Tasks().CurrentTaskList(), (std::vector<std::string>{"UseCoin", "CollectStar", "EnterGame"}));
 
   SendNotification(NOTICE_TODAY_TIME_CHANGE);

@@ -174,6 +174,9 @@ TEST_F(PlayerFeeds, AnEventKeepsTheClientsNotesForItsRoundOnly) {
   EXPECT_TRUE(Events().GetData("league"));
   EventList(R"({"type": "league", "sn": "2"})");
   EXPECT_FALSE(Events().GetData("league").Has("seen"));
+  EventList(R"({"sn": "9"})");
+  EXPECT_EQ(Events().GetData(""), Json::Parse(R"({"sn": "9"})"));
+  EXPECT_FALSE(Events().GetData("league"));
 }
 
 TEST_F(PlayerFeeds, ADailyRewardCanBeDrawnOnce) {
@@ -186,6 +189,12 @@ TEST_F(PlayerFeeds, ADailyRewardCanBeDrawnOnce) {
   Events().CompareServerDataSn("daily_reward", "sn");
   Events().RemoveData("daily_reward");
   EXPECT_FALSE(offer());
+
+  // A new round without prizes may be drawn, but has nothing to show.
+  Events().RemoveData("daily_reward");
+  for (int i = 0; i < 2; ++i) EventList(R"({"type": "daily_reward", "sn": "2", "sn2": "tue", "status": 1})");
+  EXPECT_TRUE(Events().GetBool("daily_reward", "canDraw"));
+  EXPECT_FALSE(Events().GetData("daily_reward").Has("reward"));
 }
 
 TEST_F(PlayerFeeds, WinsCountForTheHuntAndTheChallenge) {

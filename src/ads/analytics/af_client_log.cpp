@@ -8,7 +8,13 @@
 namespace tovik {
 namespace {
 
-constexpr int kMilestonesFromTheTop[] = {100, 75, 50, 35, 20, 15};
+struct Milestone {
+  int level;
+  const char* name;
+};
+
+constexpr Milestone kMilestonesFromTheTop[] = {{100, "af_level_100"}, {75, "af_level_75"}, {50, "af_level_50"},
+                                               {35, "af_level_35"},   {20, "af_level_20"}, {15, "af_level_15"}};
 
 void Track(std::string_view name, const char* key, int value) {
   Attribution::TrackEvent(name, Json::Object({{key, std::to_string(value)}}));
@@ -34,8 +40,8 @@ void AFClientLog::AF_REGISTRATION(int uid) {
 
 void AFClientLog::AF_LEVEL_ACHIEVED(int level) {
   Track("af_level", "af_curlevel", level);
-  for (const int milestone : kMilestonesFromTheTop) {
-    if (level >= milestone) return Track("af_level_" + std::to_string(milestone), "af_curlevel", level);
+  for (const auto& [from, name] : kMilestonesFromTheTop) {
+    if (level >= from) return Track(name, "af_curlevel", level);
   }
 }
 

@@ -13,4 +13,8 @@ class AFClientLog {
   static void AF_LEVEL_ACHIEVED(int level);
 };
 
+namespace Script::BI {
+using ::tovik::AFClientLog;
+}  // namespace Script::BI
+
 }  // namespace tovik

@@ -46,4 +46,9 @@ class BIClientLog : public ShellBIEvents, public HallBIEvents, public LevelBIEve
   static inline Json TempDict = Json::Object();
 };
 
+/// The analytics classes also go by the names of their package.
+namespace Script::BI {
+using ::tovik::BIClientLog;
+}  // namespace Script::BI
+
 }  // namespace tovik

@@ -165,7 +165,7 @@ void DailyAdRewardWindow::OnClickAdPlusClaimBtn(bool isPlus) {
     LogClaim("normal_claim_btn");
     return Leave();
   }
-  for (const PropInfo& prop : gift.props) PropHelper::LogGain(prop, "daily_ad");
+  for (const PropInfo& prop : gift.props) PropHelper::LogGain(prop, "daily_ad", "daily_ad_");
   isAdPlus = true;
   LogClick("adPlus_btn");
   CheckCanShowAd();
@@ -208,7 +208,7 @@ void DailyAdRewardWindow::OnPlayAdFail() {
 bool DailyAdRewardWindow::Pay(int multiple) {
   if (std::exchange(isGranted, true)) return false;
   for (PropInfo prop : _props) {
-    PropHelper::LogGain(prop, "daily_ad");
+    PropHelper::LogGain(prop, "daily_ad", "daily_ad_");
     prop.count *= multiple;
     PropHelper::ChangePropCount(prop);
   }

@@ -89,8 +89,8 @@ void HallTaskCell::Reload(RecyclingList&, int, Json entry) {
 void HallTaskCell::ReadStage() {
   _activeCurrent = _hallTaskModel->GetTaskCount(_type);
   _activeMax = _hallTaskModel->GetTaskMaxCount(_type);
-  _activeInt = _hallTaskModel->GetTaskMaxActive(_type);
-  _active = std::to_string(_activeInt);
+  _active = _hallTaskModel->GetTaskMaxActive(_type);
+  _activeInt = ToInteger(_active).value_or(0);
   _isFinish = _hallTaskModel->GetTaskIsFinish(_type);
   _isSuccess = !_isFinish && _activeCurrent >= _activeMax;
 }
@@ -120,7 +120,7 @@ void HallTaskCell::OnClickBtn() {
     LogTaskPress("task_lock");
     return;
   }
-  tasks.ClaimStage(_type);
+  ClaimStage(tasks);
   SendNotification(NOTICE_TASK_ADD_ACTIVE, nowObj->LightningPosition());
   ReadStage();
   if (_isFinish) {
@@ -129,6 +129,26 @@ void HallTaskCell::OnClickBtn() {
     SlideToNextStage();
   }
   SendNotification(NOTICE_TASK_CHANGE);
+}
+
+void HallTaskCell::ClaimStage(HallTaskModel& tasks) {
+  constexpr int kClaimEvent = 202491126;
+  tasks.SetCurrentActive(tasks.CurrentActive() + _activeInt);
+  BIClientLog::BI_COMMON(kClaimEvent, {_type, _active, tasks.CurrentActive()});
+
+  const Json current = tasks.CurrentTask();
+  const Json entry = current[_type];
+  if (const int next = entry.GetInt("progress") + 1; next < entry.GetInt("max_time")) {
+    // What was counted beyond the target goes on to the next stage.
+    entry.Set("progress", next).Set("count", _activeCurrent - _activeMax);
+    _activeCurrent -= _activeMax;
+    HallTaskModel::AddTaskCount(_type, -_activeMax);
+    _active = tasks.GetTaskMaxActive(_type);
+    _activeInt = ToInteger(_active).value_or(0);
+  } else {
+    entry.Set("progress", HallTaskModel::kFinished);
+  }
+  tasks.SetCurrentTask(current);
 }
 
 void HallTaskCell::SlideToNextStage() {

@@ -20,6 +20,9 @@ class HallTaskCell final : public ListCell {
  private:
   void Bind(Binder& bind) override;
   void OnClickBtn();
+  /// Adds the reached stage's points to the bar and goes on to the next stage, which inherits the surplus, or
+  /// finishes the kind.
+  void ClaimStage(HallTaskModel& tasks);
   void SlideToNextStage();
   void ShowStage();
   /// A finished task is drawn first, and a claimable one last.

@@ -59,7 +59,7 @@ void HallTaskView::Init(const Args&) {
     return;
   }
 
-  tasks.SetOpen();
+  tasks.SetOpen(true);
   Listen(NOTICE_DRAG_TO_PAGE, [this](KvConst::PageType page) { UpdateUI(static_cast<int>(page)); });
   Listen(NOTICE_TASK_ADD_ACTIVE, [this](Vec3 from) { giftBar->FlyLightning(from); });
   Listen(NOTICE_TASK_UPDATE_GIFT, [this] { giftBar->OpenGiftFinish(); });
@@ -85,6 +85,7 @@ void HallTaskView::ChangeDay(const Json&) {
 void HallTaskView::UpdateUI(std::optional<int> page) {
   if (page && *page != static_cast<int>(KvConst::PageType::live)) return;
   giftBar->ShowPoints();
+  hallTaskModel->SortTaskList();
   ScrollView->Setup(Json::ArrayOf(hallTaskModel->CurrentTaskList()));
 }
 

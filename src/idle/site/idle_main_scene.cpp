@@ -80,21 +80,25 @@ void IdleMainScene::LoadCurrentSceneAndLevel() {
       },
       [this](const std::string&) { GiveUp(); });
 
-  const auto report = [id = level->levelid, scene = level->scene](const char* state) {
-    BIClientLog::IDLE_DOWNLOAD(state, id, scene);
+  const auto prepare = [this, id = level->levelid, scene = level->scene](const Pack& pack) {
+    LoadLevelSuccess(pack, id, scene);
   };
-  const auto prepare = [this, report](const Pack& pack) {
-    const auto [low, high] = site->InitLevel(pack);
-    cameraController->SetFocusHeight(low, high);
-    _levelReady = true;
-    InitComplete();
-    report("success");
-  };
-  LoadPack(level->bundleurl, Pack::Kind::Building, prepare, [this, report](const std::string&) {
-    report("fail");
-    GiveUp();
-  });
+  LoadPack(level->bundleurl, Pack::Kind::Building, prepare,
+           [this, id = level->levelid, scene = level->scene](const std::string&) { LoadLevelFailed(id, scene); });
   BIClientLog::IDLE_LOADING(level->levelid);
+}
+
+void IdleMainScene::LoadLevelSuccess(const Pack& pack, int levelId, int sceneId) {
+  const auto [low, high] = site->InitLevel(pack);
+  cameraController->SetFocusHeight(low, high);
+  _levelReady = true;
+  InitComplete();
+  BIClientLog::IDLE_DOWNLOAD("success", levelId, sceneId);
+}
+
+void IdleMainScene::LoadLevelFailed(int levelId, int sceneId) {
+  BIClientLog::IDLE_DOWNLOAD("fail", levelId, sceneId);
+  GiveUp();
 }
 
 void IdleMainScene::LoadPack(std::string_view url, Pack::Kind kind, std::function<void(const Pack&)> prepare,

@@ -42,6 +42,9 @@ class IdleMainScene final : public ViewComponent {
   void LoadPack(std::string_view url, Pack::Kind kind, std::function<void(const Pack&)> prepare,
                 std::function<void(std::string)> failed);
   void InitComplete();
+  /// The building's pack has come: the site and the camera are set up from it.
+  void LoadLevelSuccess(const Pack& pack, int levelId, int sceneId);
+  void LoadLevelFailed(int levelId, int sceneId);
   void GiveUp();
   void OnGameFinish();
 

@@ -50,14 +50,16 @@ void GameSuccessAdWindow::StartShowContent() {
 }
 
 void GameSuccessAdWindow::LoadFeedAd() {
-  Listen(NOTICE_VEXRA_INFOAD_SUCCESS, &GameSuccessAdWindow::OnFeedAdShown);
-  Listen(NOTICE_VEXRA_INFOAD_FAIL, [] { BIClientLog::PLAY_InfoAD_Fail(kName); });
+  Listen(NOTICE_VEXRA_INFOAD_SUCCESS, &GameSuccessAdWindow::OnPlayInfoAdSuccess);
+  Listen(NOTICE_VEXRA_INFOAD_FAIL, &GameSuccessAdWindow::OnPlayInfoAdFail);
   const Rect inWorld = adFrame->WorldRect();
   const Rect frame{Camera::WorldToViewport(inWorld.min), Camera::WorldToViewport(inWorld.max)};
   VexraController::Instance().LoadNativeFeedAd(frame.Center().x, frame.Center().y, frame.Size().x, frame.Size().y);
 }
 
-void GameSuccessAdWindow::OnFeedAdShown() {
+void GameSuccessAdWindow::OnPlayInfoAdFail() { BIClientLog::PLAY_InfoAD_Fail(kName); }
+
+void GameSuccessAdWindow::OnPlayInfoAdSuccess() {
   using namespace KvConst::ADInfo;
   tovikImage->SetActive(false);
   GetModel<AdsConfigModel>().AddIncentiveUseTime(KvConst::isInSideLevel ? SideLevelSuccessWindowInfo

@@ -22,7 +22,9 @@ class GameSuccessAdWindow final : public GameSuccessWindow {
   void StartShowContent() override;
 
   void LoadFeedAd();
-  void OnFeedAdShown();
+  /// The feed advertisement is shown: it counts toward the day's showings.
+  void OnPlayInfoAdSuccess();
+  void OnPlayInfoAdFail();
   void StartCountdown();
 
   Ref<Node> adFrame, tovikImage, closeBtn, continueBtn, countdown;

@@ -72,8 +72,8 @@ void ActivityInfoModel::Parse(const Json& eventList) {
   if (!eventList.IsArray()) return;
   std::set<std::string> running;
   for (const Json& entry : eventList.Items()) {
+    // An entry without a type is kept under the empty one, as the server sent it.
     const std::string type = entry.GetString("type");
-    if (type.empty()) continue;
     running.insert(type);
     MergeEntry(type, entry.Clone());
   }
@@ -98,8 +98,13 @@ void ActivityInfoModel::MergeEntry(const std::string& type, const Json& entry) {
 void ActivityInfoModel::CheckDaily(std::string_view type) const {
   const Json event = GetData(type);
   const Json prize = event.Find("prize_list", 0);
-  if (SeenRecord(type).GetString("sn") != event.GetString("sn2") && prize) {
-    event.Set("canDraw", true).Set("reward", prize.Clone());
+  if (SeenRecord(type).GetString("sn") == event.GetString("sn2")) return;
+  event.Set("canDraw", true);
+  // Without a prize the window is not shown: it needs both.
+  if (prize) {
+    event.Set("reward", prize.Clone());
+  } else {
+    event.Remove("reward");
   }
 }
 

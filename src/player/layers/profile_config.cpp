@@ -18,15 +18,16 @@ namespace {
 /// A difficulty table that the server can replace.
 struct Table {
   const char* model;
-  /// The reply has this name with "_version" and with "_url".
-  const char* replyKey;
+  /// The members of the reply that offer the table.
+  const char *versionKey, *urlKey;
   /// The object that a download must have.
   const char* content;
 };
 
 constexpr Table kTables[] = {
-    {ModelName::kDifficultConfig, "difficult_config", "level_config"},
-    {ModelName::kDayDifficultConfig, "difficult_config_base_day", "levels_config"},
+    {ModelName::kDifficultConfig, "difficult_config_version", "difficult_config_url", "level_config"},
+    {ModelName::kDayDifficultConfig, "difficult_config_base_day_version", "difficult_config_base_day_url",
+     "levels_config"},
 };
 
 constexpr std::string_view kTableFolder = "Pack/DiffConfig";
@@ -34,8 +35,8 @@ constexpr std::string_view kAdVersionKey = "mainADRewardVersion";
 constexpr size_t kMaxTableBytes = size_t{8} << 20;
 
 void Update(const Table& table, const Json& reply) {
-  const Json version = reply.Find(fmt::format("{}_version", table.replyKey));
-  const std::string url = reply.GetString(fmt::format("{}_url", table.replyKey));
+  const Json version = reply.Find(table.versionKey);
+  const std::string url = reply.GetString(table.urlKey);
   if (!version || url.empty() || version.GetString() == GetModelData(table.model).GetString("version")) return;
   const auto install = [&table, version = version.GetString()](const std::string& text) {
     const Json download = Json::TryParse(text);

@@ -31,6 +31,8 @@ constexpr Wheel kWheels[] = {
     {Kind::coin, "KEY_MOVES_CONFIG_COIN", "KEY_MOVES_REWARD_COIN", "Configs/luckySpinMovesCoin"},
 };
 
+const Wheel& WheelOf(Kind kind) { return kind == Kind::coin ? kWheels[1] : kWheels[0]; }
+
 bool IsTableByLevel(const Json& table) {
   return table.IsObject() && std::ranges::all_of(table.Members(), [](const Json::Member& level) {
            return ToInteger(level.key) && level.value.IsObject();
@@ -90,7 +92,7 @@ LuckySpinMovesModel::LuckySpinMovesModel() : StoredModel(kName) {
   Save();
   Listen(NOTICE_GAMESCENE_INIT_FINISH, &LuckySpinMovesModel::OnGameInitFinish);
   Listen(NOTICE_MOVES_LUCKYSPIN_CONFIG_BACK, &LuckySpinMovesModel::OnLayerDataBack);
-  Listen(NOTICE_TODAY_TIME_CHANGE, [this] { ResetCounter("day_has_times"); });
+  Listen(NOTICE_TODAY_TIME_CHANGE, &LuckySpinMovesModel::OnChangeDay);
   Listen(NOTICE_GAME_WIN, [this] { ResetCounter("level_has_times"); });
 }
 
@@ -182,20 +184,37 @@ void LuckySpinMovesModel::ResetCounter(std::string_view counter) {
 
 void LuckySpinMovesModel::OnGameInitFinish() {
   defaultRewardDic.clear();
+  CheckAndUpdateLevelConfig();
+}
+
+void LuckySpinMovesModel::CheckAndUpdateLevelConfig() {
+  // The player's level, not the one being played: a replayed level spins with the tunings of the newest.
   const int level = UserInfoModel::Instance().currentLevel();
-  if (std::exchange(nowLevel, level) == level) return;
-  for (const Wheel& wheel : kWheels) {
-    levelConfigDic[wheel.kind] = SpinLevelConfig::FromJson(LoadStored(wheel.levelsKey).Find("levels_config", level),
-                                                           LoadStored(wheel.rewardsKey).Find(level));
-  }
+  if (level == nowLevel) return;
+  UpdateLevelConfig(Kind::ad, level);
+  UpdateLevelConfig(Kind::coin, level);
+  nowLevel = level;
+}
+
+void LuckySpinMovesModel::UpdateLevelConfig(Kind kind, int level) {
+  const Wheel& wheel = WheelOf(kind);
+  levelConfigDic[kind] = SpinLevelConfig::FromJson(LoadStored(wheel.levelsKey).Find("levels_config", level),
+                                                   LoadStored(wheel.rewardsKey).Find(level));
 }
 
 void LuckySpinMovesModel::OnLayerDataBack(const Json& config) {
   if (!config.IsObject()) return;
   data.Set("common_config", config.Clone());
-  for (const Download* table : {&kLevels, &kRewards}) {
-    for (const Wheel& wheel : kWheels) Update(*this, wheel, *table);
-  }
+  CheckAndDownLevelConfig(Kind::ad);
+  CheckAndDownLevelConfig(Kind::coin);
+  CheckAndDownRewardConfig(Kind::ad);
+  CheckAndDownRewardConfig(Kind::coin);
 }
+
+void LuckySpinMovesModel::CheckAndDownLevelConfig(Kind kind) { Update(*this, WheelOf(kind), kLevels); }
+
+void LuckySpinMovesModel::CheckAndDownRewardConfig(Kind kind) { Update(*this, WheelOf(kind), kRewards); }
+
+void LuckySpinMovesModel::OnChangeDay() { ResetCounter("day_has_times"); }
 
 }  // namespace tovik

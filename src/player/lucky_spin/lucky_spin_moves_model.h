@@ -54,7 +54,15 @@ class LuckySpinMovesModel final : public StoredModel {
   Json Counters(Kind kind) const { return data.Ensure("user_data", NameOf(kind)); }
   void ResetCounter(std::string_view counter);
   void OnGameInitFinish();
+  /// Loads the tunings of the player's level when that level has changed.
+  void CheckAndUpdateLevelConfig();
+  void UpdateLevelConfig(Kind kind, int level);
   void OnLayerDataBack(const Json& config);
+  /// Downloads the server's table of levels, or of guaranteed rewards, when its version is not the stored one.
+  void CheckAndDownLevelConfig(Kind kind);
+  void CheckAndDownRewardConfig(Kind kind);
+  /// A new day: the day's spins begin again.
+  void OnChangeDay();
 
   std::map<Kind, SpinLevelConfig> levelConfigDic = {{Kind::none, {}}, {Kind::ad, {}}, {Kind::coin, {}}};
   /// The level that the tunings are for.

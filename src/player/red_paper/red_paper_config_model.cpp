@@ -39,6 +39,7 @@ RedPaperConfigModel::RedPaperConfigModel() : StoredModel(kName), amountTarget(Us
   if (!GetValue("levelConfig").IsObject())
     data.Set("levelConfig", ResourceManager::LoadConfig("Configs/RedPaperConfig"));
   Save();
+  SetLocalRedPaperData();
 
   Listen(NOTICE_BACK_TO_HALL, &RedPaperConfigModel::RequestRecordData);
   Listen(NOTICE_RED_PAPER_HW_WITHDRAW_SUCCESS, &RedPaperConfigModel::RequestRecordData);
@@ -54,6 +55,13 @@ RedPaperConfigModel::RedPaperConfigModel() : StoredModel(kName), amountTarget(Us
   });
 }
 
+void RedPaperConfigModel::SetLocalRedPaperData() {
+  levelMax = Setting("level_max", 100).GetInt();
+  moneyMax = Setting("money_max", 18).GetFloat();
+  newPlayer = GetBool("config", "new_redenvelope");
+  amountMax = Setting("amount_max", 20).GetFloat();
+}
+
 Json RedPaperConfigModel::Setting(std::string_view key, int fallback) const {
   return ConfigList().Has(key) ? ConfigList()[key] : Json(fallback);
 }
@@ -66,6 +74,8 @@ void RedPaperConfigModel::SetIsEnd(bool isEnd) {
 void RedPaperConfigModel::SetConfigList(const Json& section) {
   if (!section.IsObject()) return;
   data.Set("config", section.Clone());
+  // The server's limits hold from now on, not only from the next start.
+  SetLocalRedPaperData();
   Save();
 }
 

@@ -26,11 +26,15 @@ class RedPaperConfigModel final : public StoredModel {
   /// Takes the "redenvelope_setting" section of the setup reply.
   void SetConfigList(const Json& section);
   /// Up to `LevelMax` the amounts come from the list "redbag_open_list", and their total stays below `MoneyMax`.
-  bool NewPlayer() const { return GetBool("config", "new_redenvelope"); }
-  int LevelMax() const { return Setting("level_max", 100).GetInt(); }
-  float MoneyMax() const { return Setting("money_max", 18).GetFloat(); }
+  /// They are read from `ConfigList` as the model starts and whenever the server replaces it, by
+  /// `SetLocalRedPaperData`.
+  bool NewPlayer() const { return newPlayer; }
+  int LevelMax() const { return levelMax; }
+  float MoneyMax() const { return moneyMax; }
   /// The balance that can be withdrawn.
-  float AmountMax() const { return Setting("amount_max", 20).GetFloat(); }
+  float AmountMax() const { return amountMax; }
+  /// Reads the four limits above from `ConfigList`.
+  void SetLocalRedPaperData();
 
   /// The balance; -1 before the first envelope.
   float AmountTotal() const;
@@ -77,6 +81,9 @@ class RedPaperConfigModel final : public StoredModel {
   float amountThisTime = 0;
   /// Negative until it is known.
   float amountTarget;
+  bool newPlayer = false;
+  int levelMax = 100;
+  float moneyMax = 18, amountMax = 20;
 };
 
 }  // namespace tovik

@@ -15,7 +15,6 @@ namespace {
 
 constexpr int kProgressEvent = 202491124;
 constexpr int kReachedEvent = 202491125;
-constexpr int kClaimEvent = 202491126;
 
 bool IsList(const Json& value, int size) { return value.IsArray() && value.Size() == size; }
 
@@ -49,6 +48,7 @@ void HallTaskModel::Init() {
   if (!IsWellFormed(block.Find(kName))) block.Set(kName, ResourceManager::LoadConfig("Configs/HallTaskConfig"));
   data = block[kName];
   SetData();
+  SortTaskList();
 }
 
 void HallTaskModel::SetData() {
@@ -62,6 +62,7 @@ void HallTaskModel::SetData() {
     current[type].Set("max_time", targets.Size());
   }
   today = GetInt("today");
+  currentTaskList = current.Keys();
   SendNotification(NOTICE_TASK_CHANGE);
 }
 
@@ -73,6 +74,7 @@ int HallTaskModel::AddTaskCount(std::string_view type, int count) {
 int HallTaskModel::Count(std::string_view type, int count) {
   if (UserInfoModel::Instance().currentLevel() <= StartLevel() && !isOpen()) return 0;
   if (!data["task"].Has(type)) return 0;
+  if (!data["collect_count"].Has(type)) data["collect_count"].Set(type, 0);
   if (GetTaskIsFinish(type)) return kFinished;
   if (count > 0 && CheckIsSuccess(type)) return GetTaskCount(type);
 
@@ -89,22 +91,6 @@ int HallTaskModel::Count(std::string_view type, int count) {
   return total;
 }
 
-void HallTaskModel::ClaimStage(std::string_view type) {
-  if (!CheckIsSuccess(type)) return;
-  const int points = GetTaskMaxActive(type);
-  const int target = GetTaskMaxCount(type);
-  SetCurrentActive(CurrentActive() + points);
-  BIClientLog::BI_COMMON(kClaimEvent, {type, points, CurrentActive()});
-
-  const Json entry = CurrentTask()[type];
-  if (const int next = Stage(type) + 1; next < entry.GetInt("max_time")) {
-    entry.Set("progress", next).Set("count", GetTaskCount(type) - target);
-    Count(type, -target);
-  } else {
-    entry.Set("progress", kFinished);
-  }
-}
-
 int HallTaskModel::StageValue(std::string_view table, std::string_view type) const {
   const Json stages = GetValue(table, type);
   return stages.GetInt(GetTaskIsFinish(type) ? stages.Size() - 1 : Stage(type));
@@ -118,19 +104,27 @@ bool HallTaskModel::HasClaimableTask() const {
   return std::ranges::any_of(CurrentTask().Keys(), [this](const std::string& type) { return CheckIsSuccess(type); });
 }
 
-std::vector<std::string> HallTaskModel::CurrentTaskList() const {
-  std::vector<std::string> types = CurrentTask().Keys();
-  SortTaskList(types);
-  return types;
+std::string HallTaskModel::GetTaskMaxActive(std::string_view type) const {
+  const Json points = GetValue("task_active", type);
+  if (!points || (!GetTaskIsFinish(type) && !data["task"].Has(type))) return "0";
+  const Json stage = points.Find(GetTaskIsFinish(type) ? points.Size() - 1 : Stage(type));
+  return stage ? stage.GetString() : "0";
 }
 
-void HallTaskModel::SortTaskList(std::vector<std::string>& types) const {
-  std::ranges::stable_sort(
-      types, {}, [this](const std::string& type) { return std::pair(GetTaskIsFinish(type), !CheckIsSuccess(type)); });
+void HallTaskModel::SetCurrentTask(const Json& tasks) {
+  if (tasks != CurrentTask()) data.Set("current_task", tasks);
+  Save();
 }
 
-void HallTaskModel::SetOpen() {
-  data.Set("isOpen", true);
+void HallTaskModel::SortTaskList() {
+  // As a key, so that two finished kinds, or two reached ones, keep their order.
+  std::ranges::stable_sort(currentTaskList, {}, [this](const std::string& type) {
+    return std::pair(GetTaskIsFinish(type), !CheckIsSuccess(type));
+  });
+}
+
+void HallTaskModel::SetOpen(bool open) {
+  data.Set("isOpen", open);
   Save();
 }
 

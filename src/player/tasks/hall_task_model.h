@@ -27,14 +27,14 @@ class HallTaskModel final : public BaseModel {
   /// Counts an action, unless the stage is reached already. Returns the count, 0 for what is not counted at all, or
   /// `kFinished`.
   static int AddTaskCount(std::string_view type, int count);
-  /// Adds the points of a reached stage and goes on to the next, which inherits the surplus. The claimer tells of the
-  /// change once the points are on their way.
-  void ClaimStage(std::string_view type);
 
   int GetTaskCount(std::string_view type) const { return GetInt("collect_count", type); }
+  /// By kind: the count toward the present stage.
+  Json CollectCount() const { return data["collect_count"]; }
   /// The target and the points of the present stage, or of the last one of a finished kind.
   int GetTaskMaxCount(std::string_view type) const { return StageValue("task", type); }
-  int GetTaskMaxActive(std::string_view type) const { return StageValue("task_active", type); }
+  /// As text; "0" for a kind without points, or one that is neither running nor finished.
+  std::string GetTaskMaxActive(std::string_view type) const;
   /// The stage waits to be claimed.
   bool CheckIsSuccess(std::string_view type) const;
   bool HasClaimableTask() const;
@@ -42,10 +42,12 @@ class HallTaskModel final : public BaseModel {
 
   /// By kind: {"type", "count", "progress", "max_time"}.
   Json CurrentTask() const { return data["current_task"]; }
-  /// The kinds, ordered by `SortTaskList`.
-  std::vector<std::string> CurrentTaskList() const;
-  /// Reached ones first, finished ones last; otherwise as they were.
-  void SortTaskList(std::vector<std::string>& types) const;
+  /// Replaces the whole table, and saves.
+  void SetCurrentTask(const Json& tasks);
+  /// The kinds, in the order of the last `SortTaskList`.
+  const std::vector<std::string>& CurrentTaskList() const { return currentTaskList; }
+  /// Puts reached stages first, then those in progress, then finished kinds; otherwise the order stays.
+  void SortTaskList();
 
   /// Counting starts above this level; 1 when the block does not say.
   int StartLevel() const {
@@ -54,7 +56,7 @@ class HallTaskModel final : public BaseModel {
   }
   /// The page has been shown unlocked.
   bool isOpen() const { return GetBool("isOpen"); }
-  void SetOpen();
+  void SetOpen(bool open);
 
   /// The points that each gift needs.
   std::vector<int> Actives() const { return data.GetInts("actives"); }
@@ -79,6 +81,7 @@ class HallTaskModel final : public BaseModel {
   int StageValue(std::string_view table, std::string_view type) const;
 
   int today = 0;
+  std::vector<std::string> currentTaskList;
   DeferredWrite pendingWrite;
 };
 

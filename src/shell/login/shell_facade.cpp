@@ -79,7 +79,7 @@ void ShellFacade::Init() {
 
 bool ShellFacade::IsInit() { return isInit; }
 
-void ShellFacade::VexraRegister() { VexraController::Instance().RegisterNativeEvents(); }
+void ShellFacade::VexraRegister() { VexraController::Instance().RegisterNativeEvents(&Instance()); }
 
 void ShellFacade::Login(bool needTimer) {
   ServerLogin::Instance().Login();

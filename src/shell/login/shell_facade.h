@@ -16,7 +16,7 @@ class ShellFacade final : public UnityFacade, public Singleton<ShellFacade> {
   /// Makes the models and connects the services, but logs nobody in. A second call does nothing.
   static void Init();
   static bool IsInit();
-  /// Hands the advertising service's answers to the ad controller.
+  /// Lets the advertising controller hear the native layer's advertising events, with this facade as their owner.
   static void VexraRegister();
 
   /// Logs in and binds to the server, in the background. With `needTimer`, gives up waiting after 18 s.

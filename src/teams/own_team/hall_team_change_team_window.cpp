@@ -55,6 +55,11 @@ class HallTeamChangeTeamWindow final : public BaseWindow {
       if (code == kWasRefused) TeamHelper::ShowTip("Tips_treject");
       return;
     }
+    ChangeTeamCome();
+  }
+
+  /// The server has moved the player to the new team.
+  void ChangeTeamCome() {
     SendNotification(NOTICE_TEAM_SWITCH);
     BIClientLog::TEAMINFO_JOIN_SUCCESS("Change", TeamHelper::Identity(newTeamData));
     BIClientLog::SendOperatingLog(KvConst::BIOperatingRoot::JOIN_TEAM);
