@@ -12,12 +12,8 @@ void AndroidAudioPlayer::unloadSound(std::string_view soundFile) { AudioCenter::
 
 void AndroidAudioPlayer::stopSound(std::string_view soundFile) { AudioCenter::stop(soundFile); }
 
-void AndroidAudioPlayer::loadAllSounds() {
-  for (const auto& [name, id] : SoundIds()) Audio::Preload(name);
-}
+void AndroidAudioPlayer::loadAllSounds() { AudioCenter::loadAllSounds(); }
 
-void AndroidAudioPlayer::clear() {
-  for (const auto& [name, id] : std::exchange(SoundIds(), {})) Audio::Unload(name);
-}
+void AndroidAudioPlayer::clear() { AudioCenter::unloadAll(); }
 
 }  // namespace tovik

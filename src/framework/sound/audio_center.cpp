@@ -31,4 +31,12 @@ void AudioCenter::unload(std::string_view soundFile) { Audio::Unload(soundFile);
 
 void AudioCenter::stop(std::string_view soundFile) { Audio::StopEffect(soundFile); }
 
+void AudioCenter::loadAllSounds() {
+  for (const auto& [name, id] : SoundIds()) Audio::Preload(name);
+}
+
+void AudioCenter::unloadAll() {
+  for (const auto& [name, id] : std::exchange(SoundIds(), {})) Audio::Unload(name);
+}
+
 }  // namespace tovik

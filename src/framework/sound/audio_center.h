@@ -13,6 +13,10 @@ class AudioCenter {
   static int load(std::string_view soundName);
   static void unload(std::string_view soundFile);
   static void stop(std::string_view soundFile);
+  /// Loads again every sound that the pool has given a number.
+  static void loadAllSounds();
+  /// Frees every sound of the pool and forgets their numbers.
+  static void unloadAll();
 };
 
 }  // namespace tovik
