@@ -87,7 +87,8 @@ void CollectAnimation::InsertDelays(std::span<CollectAnimation* const> batch) {
   MinX = 1000;
   MaxX = -1000;
   MinYForX.fill(kNoRow);
-  const CollectAnimation *left = nullptr, *right = nullptr;
+  // A flight is always one of its own batch.
+  const CollectAnimation *left = this, *right = this;
   for (const CollectAnimation* member : batch) {
     const int column = member->referenceSlot->X, row = member->referenceSlot->Y;
     if (column < MinX) MinX = column, left = member;
