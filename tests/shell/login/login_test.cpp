@@ -246,7 +246,9 @@ TEST_F(LoginThroughARelay, SaysGoodbyeAsTheGameQuits) {
   ASSERT_TRUE(IsBound());
   Game::Stop();
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  while (!DataFolder::Exists("relay/closes") && std::chrono::steady_clock::now() < deadline) {
+  // The relay may have made the file without having written its line yet.
+  while (ReadFile(Folder() / "closes").value_or("").find('\n') == std::string::npos &&
+         std::chrono::steady_clock::now() < deadline) {
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
   EXPECT_EQ(ReadFile(Folder() / "closes"), "1001\n");
