@@ -41,7 +41,7 @@ TEST_F(TutorialTest, AForcedStepTakesOnlyAPlayableBrightCellAndLeadsOnWhateverIt
     SCOPED_TRACE(fmt::format("trigger {}, row {}", trigger, row));
     Teach(fmt::format("guide tipType=1 highLightSlots=0:{0},1:{0},2:0 nextGuideEvent={1}\nguide tipText=next", row,
                       trigger));
-    Guide::SetData(Json::Object({{"next", "Well done"}}));
+    Guide::Data(Json::Object({{"next", "Well done"}}));
     Tap(0, 1 - row);
     Tap(2, 0);
     EXPECT_EQ(Step(), 0);

@@ -103,7 +103,7 @@ void Shape::Remove() {
 
   OnRemoved();
 
-  if (canRecycle) return Pools::Recycle(node);
+  if (canRecycle) return ShapeFactory::Recycle(bit, node, false);
   node->SetActive(false);
   node->Destroy();
 }

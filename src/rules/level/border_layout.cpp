@@ -24,11 +24,14 @@ constexpr int kJoints[16] = {-1, 9, 2, 1, 6, 3, 10, 12, 8, 11, 5, 13, 7, 14, 15,
 
 }  // namespace
 
+bool _cellExists(const LevelDocument& level, int column, int row) {
+  return column >= 0 && row >= 0 && column < level.width && row < level.boardHeight &&
+         level.At(column, row).id != TiledEditorId::None;
+}
+
 std::vector<BorderStruct> BuildBorder(const LevelDocument& level) {
   const int height = level.boardHeight;
-  const auto exists = [&](int column, int row) {
-    return column < level.width && row < height && level.At(column, row).id != TiledEditorId::None;
-  };
+  const auto exists = [&](int column, int row) { return _cellExists(level, column, row); };
 
   std::vector<BorderStruct> layout(static_cast<size_t>(level.width) * height);
   for (int column = 0; column < level.width; ++column) {

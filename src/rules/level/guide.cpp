@@ -1,27 +1,31 @@
 #include "rules/level/guide.h"
 
 #include "engine/core/files.h"
+#include "engine/core/log.h"
 #include "framework/constants/level_state.h"
 #include "rules/resources/resource_manager.h"
 
 namespace tovik {
 namespace {
 
-Json texts;
+/// The tutorial texts by key.
+Json data;
 
 }  // namespace
 
 void Guide::Init() {
   const std::string& folder = KvConst::ServerLevelDataDir;
-  texts = folder.empty() ? Json() : Json::TryParse(ReadFile(folder + "Guide.json").value_or(""));
-  if (!texts.IsObject()) texts = ResourceManager::LoadConfig("Configs/Guide");
+  const std::optional<std::string> downloaded = folder.empty() ? std::nullopt : ReadFile(folder + "Guide.json");
+  data = downloaded ? Json::TryParse(*downloaded) : Json();
+  if (downloaded && !data.IsObject()) DevLog::Write(" guide json is error:: " + *downloaded);
+  if (!data.IsObject()) data = ResourceManager::LoadConfig("Configs/Guide");
 }
 
 const Json& Guide::Data() {
-  if (!texts) Init();
-  return texts;
+  if (!data) Init();
+  return data;
 }
 
-void Guide::SetData(Json table) { texts = std::move(table); }
+void Guide::Data(Json table) { data = std::move(table); }
 
 }  // namespace tovik

@@ -10,7 +10,8 @@ class Guide {
   /// Takes the downloaded table if there is a sound one, else the shipped.
   static void Init();
   static const Json& Data();
-  static void SetData(Json table);
+  /// Replaces the table, as a newly downloaded one does.
+  static void Data(Json table);
 };
 
 }  // namespace tovik

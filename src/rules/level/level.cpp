@@ -30,30 +30,26 @@ IdReplacements ReadReplacements() {
 void Level::Load(const Json& json) {
   document = LevelDocument::Read(json);
   data = json;
-  borderFlags = BuildBorder(document);
   Build();
+  _buildBorder();
 }
 
 void Level::Reload() {
   if (!data) return;
   Build();
+  _buildBorder();
   currentMoves = document.moveCount;
   SetProduceGoalCount();
 }
 
 void Level::Build() {
-  ids = ReadReplacements();
-  randomIds.clear();
-  idRatio.clear();
-  sum = 0;
-  sRandomIds = {};
-  sIdRatio = {};
-  sSum = {};
+  _ids = ReadReplacements();
+  _construct();
   currentMoves = 0;
   state = Const::LEVEL_STATE::NORMAL;
   isPropState = false;
 
-  BuildGoalList();
+  _buildGoalList();
   // Before the goals' numbers are set: items waiting in a queue do not count against them.
   BuildQueues();
   dropGroups.clear();
@@ -66,7 +62,18 @@ void Level::Build() {
   BuildPreloadList();
 }
 
-void Level::BuildGoalList() {
+void Level::_construct() {
+  randomIds.clear();
+  idRatio.clear();
+  sum = 0;
+  sRandomIds = {};
+  sIdRatio = {};
+  sSum = {};
+}
+
+void Level::_buildBorder() { borderFlags = BuildBorder(document); }
+
+void Level::_buildGoalList() {
   goals.clear();
   for (const auto& [name, count] : document.goals) {
     // A goal that names nothing would show without an icon and could never be met.
@@ -98,13 +105,13 @@ void Level::BuildQueues() {
 void Level::BuildPreloadList() {
   std::vector<int> bits;
   for (const LevelDocument::Cell& cell : document.cells) {
-    const int bit = bits.emplace_back(CellId2Bit(cell.id, Draw::ForPreload));
+    const int bit = bits.emplace_back(_cellId2Bit(cell.id, Draw::ForPreload));
     if (cell.hasBubble) bits.push_back(Const::LOCK_BUBBLE);
     LevelLink::GetLinkIDs(bit, bits);
     if (cell.firstLockProperty != 0) bits.push_back(cell.firstLockProperty);
   }
   for (const LevelDocument::Group& group : document.groups) {
-    for (const int id : group.ids) bits.push_back(CellId2Bit(id, Draw::ForPreload));
+    for (const int id : group.ids) bits.push_back(_cellId2Bit(id, Draw::ForPreload));
   }
 
   cacheItemBitSet.clear();
@@ -114,18 +121,18 @@ void Level::BuildPreloadList() {
 }
 
 void Level::SetProduceGoalCount() {
-  balloonCount = std::ranges::count_if(document.cells, [](const LevelDocument::Cell& cell) {
+  _balloonCount = std::ranges::count_if(document.cells, [](const LevelDocument::Cell& cell) {
     return cell.id == TiledEditorId::Balloon || cell.id == TiledEditorId::Donut;
   });
   for (const LevelGoal& goal : goals) {
-    if (IsBalloonGoal(goal.itemType)) balloonCount = goal.count - balloonCount;
+    if (IsBalloonGoal(goal.itemType)) _balloonCount = goal.count - _balloonCount;
   }
 }
 
 CellData Level::GetCellBit(int column, int row) {
   const LevelDocument::Cell& cell = document.At(column, row);
   const int key = Replaced(cell.id);
-  CellData result{CellId2Bit(key)};
+  CellData result{_cellId2Bit(key)};
   for (LevelGoal& goal : goals) {
     if (goal.needCreateCount > 0 && std::ranges::count(goal.tiledEditorIds, key) > 0) --goal.needCreateCount;
   }
@@ -155,7 +162,7 @@ int Level::GetNextPothonColor(int color) const {
   return cycle[(position % cycle.size() + 1) % cycle.size()];
 }
 
-int Level::GetCollectGoalCount(int goalType) const { return IsBalloonGoal(goalType) ? balloonCount : 0; }
+int Level::GetCollectGoalCount(int goalType) const { return IsBalloonGoal(goalType) ? _balloonCount : 0; }
 
 std::string Level::GetBarrelWeights(int column, int row) const {
   const std::string name = fmt::format("group{}", int64_t{document.At(column, row).id} - TiledEditorId::Group1 + 1);

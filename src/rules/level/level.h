@@ -25,13 +25,13 @@ struct CellData {
 class Level {
  public:
   Level() = default;
-  explicit Level(int levelIndex) : levelIndex(levelIndex) {}
+  explicit Level(int levelIndex) : _levelIndex(levelIndex) {}
 
   /// Throws, with the reason, when the document is refused; the object is then of no use.
   void Load(const Json& json);
   void Reload();
 
-  int GetLevelIndex() const { return levelIndex; }
+  int GetLevelIndex() const { return _levelIndex; }
   int GetWidth() const { return document.width; }
   int GetHeight() const { return document.boardHeight; }
   int GetMoveCount() const { return document.moveCount; }
@@ -49,7 +49,7 @@ class Level {
   int GlimmerMove() const { return document.glimmerMove; }
   const std::vector<std::vector<int>>& GlimmerList() const { return document.glimmerList; }
   /// The goal that a goal string means in this level.
-  LevelGoal MakeGoal(std::string_view goalString, int count = 0) const { return {goalString, count, ids}; }
+  LevelGoal MakeGoal(std::string_view goalString, int count = 0) const { return {goalString, count, _ids}; }
 
   /// The start of a cell. Ask once for each: random cells are drawn and goal items counted.
   CellData GetCellBit(int column, int row);
@@ -104,26 +104,31 @@ class Level {
   enum class Draw { ForBoard, ForPreload };
 
   void Build();
-  void BuildGoalList();
+  /// Empties the draws of favoured colours, refills' and start cells' alike.
+  void _construct();
+  /// Works out the frame around the cells that exist.
+  void _buildBorder();
+  void _buildGoalList();
   void BuildQueues();
   void BuildPreloadList();
   void SetProduceGoalCount();
 
   int Replaced(int id) const;
-  int CellId2Bit(int id, Draw draw = Draw::ForBoard);
-  int GetRandomCellIdByGroupName(int groupNumber, Draw draw);
-  int RandomPickItemInGroup(const LevelDocument::Group& group);
+  int _cellId2Bit(int id, Draw draw = Draw::ForBoard);
+  int _getRandomCellIdByGroupName(int groupNumber, Draw draw);
+  int _randomPickitemInGroup(const LevelDocument::Group& group);
   const LevelDocument::Group* MainDropGroup() const;
   LevelGoal* GoalOf(const LevelDocument::Group& group);
   void CountAsMade(const LevelDocument::Group& group, int id);
 
-  int levelIndex = 0;
+  int _levelIndex = 0;
   LevelDocument document;
-  IdReplacements ids;
+  /// The id replacement map of the player's A/B group.
+  IdReplacements _ids;
   std::vector<LevelGoal> goals;
   std::vector<std::deque<int>> predefinedColumns;
   std::vector<int> cacheItemBitSet;
-  int balloonCount = 0;
+  int _balloonCount = 0;
   int currentMoves = 0;
   Const::LEVEL_STATE state = Const::LEVEL_STATE::NORMAL;
   bool isPropState = false;

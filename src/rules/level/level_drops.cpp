@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <numeric>
 
+#include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "rules/constants/item_tables.h"
 #include "rules/difficulty/diff_manager.h"
@@ -102,23 +103,26 @@ int Level::GetRandomStartGroupId(const Group& group) {
 }
 
 int Level::Replaced(int id) const {
-  const auto found = ids.find(id);
-  return found != ids.end() ? found->second : id;
+  const auto found = _ids.find(id);
+  return found != _ids.end() ? found->second : id;
 }
 
-int Level::CellId2Bit(int id, Draw draw) {
+int Level::_cellId2Bit(int id, Draw draw) {
   // The document has no cycle of groups, but the replacements, which come from elsewhere, could close one.
   constexpr int kMaxDraws = 16;
   for (int draws = 0; draws < kMaxDraws; ++draws) {
     id = Replaced(id);
     const std::optional<int> group = TiledEditorId::GroupOf(id);
-    if (!group) return TiledEditorId::ToBit(id);
-    id = GetRandomCellIdByGroupName(*group, draw);
+    if (!group) {
+      if (!TiledEditorId::IsKnown(id)) DevLog::Write(fmt::format("TiledEditorId not catched: {}", id));
+      return TiledEditorId::ToBit(id);
+    }
+    id = _getRandomCellIdByGroupName(*group, draw);
   }
   throw std::invalid_argument("a group draws from itself");
 }
 
-int Level::GetRandomCellIdByGroupName(int groupNumber, Draw draw) {
+int Level::_getRandomCellIdByGroupName(int groupNumber, Draw draw) {
   const Group* group = document.FindGroup(fmt::format("group{}", groupNumber));
   if (!group) return TiledEditorId::None;
   const int id = GetRandomStartGroupId(*group);
@@ -151,14 +155,14 @@ int Level::CreateCellBit(int column) {
     weights.push_back(feedsColumn && hasItemsLeft ? group.ratio : 0);
   }
   const int chosen = Random().Weighted(weights);
-  return chosen >= 0 ? RandomPickItemInGroup(dropGroups[chosen]) : Const::SHAPE_EMPTY;
+  return chosen >= 0 ? _randomPickitemInGroup(dropGroups[chosen]) : Const::SHAPE_EMPTY;
 }
 
-int Level::RandomPickItemInGroup(const Group& group) {
+int Level::_randomPickitemInGroup(const Group& group) {
   const bool followsDifficulty = group.name == kMainGroup && std::ranges::max(group.ratios) == 0;
   const int id = followsDifficulty ? GetRandomGroupId(group.ids) : PickId(group);
   CountAsMade(group, id);
-  return CellId2Bit(id);
+  return _cellId2Bit(id);
 }
 
 const Group* Level::MainDropGroup() const {
@@ -168,7 +172,7 @@ const Group* Level::MainDropGroup() const {
 
 int Level::GetRandomItemType() {
   const Group* group = MainDropGroup();
-  return group ? CellId2Bit(Random().Pick(group->ids)) : 0;
+  return group ? _cellId2Bit(Random().Pick(group->ids)) : 0;
 }
 
 int Level::GetRandomCubeType() {

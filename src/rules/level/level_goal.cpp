@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/log.h"
 #include "engine/core/strings.h"
 #include "rules/constants/item_tables.h"
 
@@ -79,19 +80,33 @@ const std::map<int, int> kHinderIds = {{7, 65},   {9, 110}, {10, 63},  {12, 121}
                                        {14, 103}, {15, 41}, {16, 104}, {24, 92}};
 
 const GoalKind* FindKind(std::string_view goalString, const IdReplacements& replacements) {
-  const GoalKind* kind = std::ranges::find_if(kGoalKinds, [&](const GoalKind& candidate) {
-    return std::ranges::count(Split(candidate.goalStrings), goalString) > 0;
-  });
-  if (kind == std::end(kGoalKinds)) return nullptr;
-  if (const auto hinder = kHinderIds.find(kind->id);
-      hinder != kHinderIds.end() && replacements.contains(hinder->second)) {
-    kind = std::ranges::find(kGoalKinds, int64_t{kind->id} + replacements.at(hinder->second) - hinder->second,
-                             &GoalKind::id);
+  const auto found = LevelGoal::goalMap.find(goalString);
+  if (found == LevelGoal::goalMap.end()) {
+    DevLog::Write(fmt::format("GoalStr not found:{}", goalString));
+    return nullptr;
   }
+  int64_t goalId = found->second;
+  if (const int hinder = LevelGoal::getHinderIDByGoalID(found->second); replacements.contains(hinder)) {
+    goalId += int64_t{replacements.at(hinder)} - hinder;
+  }
+  const GoalKind* kind = std::ranges::find(kGoalKinds, goalId, &GoalKind::id);
   return kind != std::end(kGoalKinds) && !kind->itemName.empty() ? kind : nullptr;
 }
 
 }  // namespace
+
+const std::map<std::string, int, std::less<>> LevelGoal::goalMap = [] {
+  std::map<std::string, int, std::less<>> ids;
+  for (const GoalKind& kind : kGoalKinds) {
+    for (const std::string_view goalString : Split(kind.goalStrings)) ids.emplace(goalString, kind.id);
+  }
+  return ids;
+}();
+
+int LevelGoal::getHinderIDByGoalID(int goalId) {
+  const auto found = kHinderIds.find(goalId);
+  return found != kHinderIds.end() ? found->second : -1;
+}
 
 LevelGoal::LevelGoal(std::string_view goalString, int count, const IdReplacements& replacements)
     : name(Trim(goalString)), count(count) {

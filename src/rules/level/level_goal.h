@@ -14,6 +14,11 @@ using IdReplacements = std::map<int, int>;
 struct LevelGoal {
   LevelGoal(std::string_view goalString, int count, const IdReplacements& replacements = {});
 
+  /// Goal string to goal id, exactly as level files spell them: "duckgoal" is 15.
+  static const std::map<std::string, int, std::less<>> goalMap;
+  /// The cell id whose replacement in the A/B map gives the goal of that id its second look; -1 for none.
+  static int getHinderIDByGoalID(int goalId);
+
   /// The goal string, such as "duckgoal".
   std::string name;
   int count = 0;

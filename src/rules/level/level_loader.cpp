@@ -38,7 +38,9 @@ std::string_view LastLine(std::string_view text) {
 /// something, or it could never end; the boards of tests and tools need not.
 bool TryLoad(int levelIndex, std::string_view source, const std::function<Json()>& read) {
   bool loaded = false;
-  Guarded(fmt::format("{} level {} is refused", source, levelIndex), [&] {
+  const std::string refused =
+      source == "server's test" ? "load test level error" : fmt::format("{} level {} is refused", source, levelIndex);
+  Guarded(refused, [&] {
     const Json document = read();
     if (!document) return;
     Level candidate(levelIndex);

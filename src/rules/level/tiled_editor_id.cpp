@@ -19,6 +19,8 @@ struct Run {
 
 constexpr Run kRuns[] = {
     {None, -1},
+    {Empty, 0},
+    {Seperator, 0},
     {SolidColor1, 0x100, 6, kColorStep},
     {Duck1, 0x801, 5, 1, true},
     {Frame, 0x20, 1, 0, true},
@@ -81,11 +83,17 @@ std::unordered_map<int, int> BuildTable() {
 
 }  // namespace
 
-int ToBit(int id) {
+const std::unordered_map<int, int>& Table() {
   static const std::unordered_map<int, int> bits = BuildTable();
-  const auto found = bits.find(id);
-  return found != bits.end() ? found->second : 0;
+  return bits;
 }
+
+int ToBit(int id) {
+  const auto found = Table().find(id);
+  return found != Table().end() ? found->second : 0;
+}
+
+bool IsKnown(int id) { return Table().contains(id); }
 
 std::optional<int> GroupOf(int id) {
   if (id != Group1 && id != Group2 && id != Group9) return std::nullopt;

@@ -219,6 +219,8 @@ inline constexpr std::array kBlasterDirections = {1, 2, 7, 4};
 
 /// The item bit that an id stands for; 0 for an id that names nothing, and for those that draw from a group.
 int ToBit(int id);
+/// Whether the id is one that `ToBit` knows, empty cells and the separator among them.
+bool IsKnown(int id);
 /// The number of the group that a random cell draws from.
 std::optional<int> GroupOf(int id);
 bool IsBlaster(int id);

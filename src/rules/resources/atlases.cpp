@@ -1,6 +1,7 @@
 // The atlases of `ResourceManager`, and the look-up of sprites and sounds by name.
 
 #include "engine/audio/audio.h"
+#include "engine/core/log.h"
 #include "rules/resources/resource_manager.h"
 
 namespace tovik {
@@ -86,6 +87,7 @@ std::optional<std::string> ResourceManager::GetAudioClip(std::string_view name) 
 }
 
 void ResourceManager::ReleasAtlas() {
+  DevLog::Write("<color=red>ReleasAtlas</color>");
   atlasSprites.clear();
   for (const auto& [path, atlas] : std::exchange(atlasAsset, {})) atlas->Unload();
 }

@@ -1,5 +1,6 @@
 #include "rules/resources/resource_preloader.h"
 
+#include "engine/core/log.h"
 #include "engine/scene/pools.h"
 #include "framework/facade/unity_facade.h"
 #include "framework/sound/android_audio_player.h"
@@ -161,6 +162,7 @@ void ResourcePreloader::unloadSounds() {
 }
 
 void ResourcePreloader::ReleaseSprite() {
+  DevLog::Write("<color=red>ReleaseSprite</color>");
   borderSprites.reset();
   spritePool.clear();
 }

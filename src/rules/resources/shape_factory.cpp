@@ -1,11 +1,22 @@
 #include "rules/resources/shape_factory.h"
 
+#include <algorithm>
+
 #include "board/core/shape.h"
+#include "engine/core/log.h"
 #include "engine/effects/particle_emitter.h"
 #include "rules/resources/resource_preloader.h"
 
 namespace tovik {
 namespace {
+
+/// The kinds that have an item class of their own; a copy of any other kind is set up as a cube would be, which is
+/// written to the developer's log.
+constexpr int kKindsWithAClass[] = {
+    -1,      0,       0x10,    0x20,    0x30,    0x100,   0x200,   0x300,   0x400,   0x500,   0x600,   0x700,
+    0x800,   0x900,   0xA00,   0xB00,   0xC00,   0x1000,  0x2000,  0x3000,  0x4000,  0x5000,  0x6000,  0x7000,
+    0x8000,  0x9000,  0xA000,  0xB000,  0xC000,  0xD000,  0xE000,  0xF000,  0x10000, 0x20000, 0x30000, 0x40000,
+    0x50000, 0x60000, 0x70000, 0x80000, 0x90000, 0xA0000, 0xB0000, 0xC0000, 0xD0000, 0xE0000, 0xF0000};
 
 /// What the preload of this scene registered under that name; empty when it did not.
 Template Registered(std::string_view name) {
@@ -70,7 +81,11 @@ Ref<Shape> ShapeFactory::GetLockShape(int bit, const CellProperties& properties)
 }
 
 void ShapeFactory::InitShape(Ref<Shape> shape, int bit, const CellProperties& param) {
-  if (shape) shape->Prepare({bit, param});
+  if (!shape) return;
+  if (const int type = Util::ShapeTypeByBit(bit); std::ranges::count(kKindsWithAClass, type) == 0) {
+    DevLog::Write(fmt::format("<color=red>{} not find Const !!!!! </color>", type));
+  }
+  shape->Prepare({bit, param});
 }
 
 Template ShapeFactory::GetPrefab(std::string_view k) { return Registered(k); }

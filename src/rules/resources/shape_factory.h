@@ -37,6 +37,8 @@ class ShapeFactory {
   /// Gives the effect's particles the colour that `Const::SHAPE_COLOR` has for `bit`.
   static void TintEffect(Ref<Node> effect, int bit);
   static void Recycle(Ref<Node> node) { Pools::Recycle(node); }
+  /// The same, as an item gives itself back: its bit and whether it is being removed change nothing.
+  static void Recycle([[maybe_unused]] int key, Ref<Node> node, [[maybe_unused]] bool isRemove) { Recycle(node); }
 
   /// The shipped template of an item or an effect, preloaded or not; empty when there is no such template.
   static Template ItemTemplate(std::string_view name);

@@ -1,5 +1,6 @@
 #include "rules/level/level.h"
 
+#include "engine/core/log.h"
 #include "engine/core/strings.h"
 #include "rules/constants/item_tables.h"
 #include "rules/difficulty/diff_manager.h"
@@ -47,6 +48,7 @@ TEST_F(LevelDataTest, CellsBecomeBitsAndQueuesComeFirst) {
     | y* r+ c2@W 46* 23
     | .  #  A    _  1065)");
   EXPECT_THAT(bits, ElementsAre(0x400, 0x110, -1, 0x220, 0xE303, 0x4031, 0, 0x20, 0x1004000, 0));
+  EXPECT_THAT(DevLog::Lines(), testing::Contains("TiledEditorId not catched: 23"));
   EXPECT_EQ(level.GetCellBit(2, 0).properties.at("direction"), "7");
   EXPECT_TRUE(level.GetCellBit(1, 1).properties.empty());
 
@@ -115,6 +117,9 @@ TEST_F(LevelDataTest, GoalsAreSortedAndSoapBringsItsBubbles) {
   for (const LevelGoal& goal : level.GetGoalList()) names.push_back(goal.itemName);
   EXPECT_THAT(names, ElementsAre("GiantDuck", "Bubble", "Soap", "SolidColor6"));
   EXPECT_EQ(LevelGoal(" crategoal ", 1, {{65, 1065}}).itemName, "Biscuit");
+  EXPECT_EQ(LevelGoal(" duckgoal ", 1).itemName, "Duck");
+  EXPECT_EQ(LevelGoal("Duckgoal", 1).itemType, 0) << "goal strings are matched exactly";
+  EXPECT_THAT(DevLog::Lines(), testing::Contains("GoalStr not found:Duckgoal"));
 }
 
 TEST_F(LevelDataTest, TheFrameFollowsAHole) {

@@ -50,7 +50,7 @@ TEST_F(BackKey, DoesNothingAtTheLoginOrInALesson) {
       | r r
       | b b)"));
   Launch(0);
-  Guide::SetData(Json::Object({{"lesson", "Tap!"}}));
+  Guide::Data(Json::Object({{"lesson", "Tap!"}}));
   Run("back\n tap native_accept\n until new_hand_guide\n wait 1\n back\n wait 0.1");
   EXPECT_FALSE(IsShowing("GameQuitWindow"));
 }
