@@ -33,14 +33,15 @@ void Discard(Ref<LoadingElement>& element) {
 TOVIK_COMPONENT(GameLoadingScene);
 
 GameLoadingScene& GameLoadingScene::Instance() {
-  static Ref<GameLoadingScene> instance;
-  if (!instance) {
-    instance = Instantiate<GameLoadingScene>("prefabs/load_prefabs/game_loading_scene");
-    instance->node->name = "game_loading";
-    Scene::KeepAcrossScenes(instance->node);
+  if (!_instance) {
+    _instance = Instantiate<GameLoadingScene>("prefabs/load_prefabs/game_loading_scene");
+    _instance->node->name = "game_loading";
+    Scene::KeepAcrossScenes(_instance->node);
   }
-  return *instance;
+  return *_instance;
 }
+
+void GameLoadingScene::OnCreate() { _canvasGroup = node->Get<Canvas>(); }
 
 void GameLoadingScene::Bind(Binder& bind) {
   bind("bgNormal", bgNormal);
@@ -50,21 +51,21 @@ void GameLoadingScene::Bind(Binder& bind) {
 
 void GameLoadingScene::Show(const Callback<>& showEnd, const SwitchSceneData& data) {
   ChooseCurtain();
-  switch (status) {
+  switch (_status) {
     case Status::Build:
     case Status::enterring:
       return Serve(showEnd, data);
     case Status::loading:
       if (data.isEnterGame != enterData.isEnterGame)
-        waitForRefresh = {kNoOwner, [=] { Instance().Refresh(showEnd, data); }};
+        _waitForRefresh = {kNoOwner, [=] { Instance().Refresh(showEnd, data); }};
       return;
     case Status::closing:
-      waitForRefresh = {kNoOwner, [=] { Instance().Show(showEnd, data); }};
+      _waitForRefresh = {kNoOwner, [=] { Instance().Show(showEnd, data); }};
       return;
     case Status::none:
       break;
   }
-  status = Status::enterring;
+  _status = Status::enterring;
   isLogin = data.type == LoadingType::login;
   Serve(showEnd, data);
   const bool atOnce = isLogin || data.type == LoadingType::refresh;
@@ -82,14 +83,14 @@ void GameLoadingScene::ReturnFromBuild() {
 }
 
 void GameLoadingScene::ShowBuild(Callback<> showEnd) {
-  const bool isCovering = std::exchange(status, Status::Build) == Status::Build;
+  const bool isCovering = std::exchange(_status, Status::Build) == Status::Build;
   isLogin = false;
   Serve(std::move(showEnd), {false, LoadingType::Build});
   if (!isCovering) DrawCurtain(bgBuild, kCover);
 }
 
 void GameLoadingScene::Refresh(Callback<> showEnd, const SwitchSceneData& data) {
-  status = Status::enterring;
+  _status = Status::enterring;
   Serve(std::move(showEnd), data);
   DrawCurtain(bg, kCovered);
   DoLoading();
@@ -99,15 +100,15 @@ void GameLoadingScene::Serve(Callback<> showEnd, const SwitchSceneData& data) {
   enterData = data;
   showEndCal = std::move(showEnd);
   SetActive(true);
-  ShowLoading();
+  _ShowLoading();
 }
 
 void GameLoadingScene::ChooseCurtain() {
-  const Ref<Animator> previous = std::exchange(bg, status == Status::Build ? bgBuild : bgNormal);
+  const Ref<Animator> previous = std::exchange(bg, _status == Status::Build ? bgBuild : bgNormal);
   bgNormal->SetActive(bg == bgNormal);
   bgBuild->SetActive(bg == bgBuild);
   // One that takes over from the other while the screen is up takes over covering it.
-  if (bg != previous && previous && status != Status::none) bg->Play(kCovered);
+  if (bg != previous && previous && _status != Status::none) bg->Play(kCovered);
 }
 
 void GameLoadingScene::DrawCurtain(Ref<Animator> curtain, std::string_view clip) {
@@ -117,56 +118,60 @@ void GameLoadingScene::DrawCurtain(Ref<Animator> curtain, std::string_view clip)
   bg->Play(clip);
 }
 
-void GameLoadingScene::ShowLoading() {
+void GameLoadingScene::_ShowLoading() {
   const bool isOrdinary = IsOrdinary(enterData.type);
-  Discard(currentShow);
-  currentShow = isOrdinary && nextShow
-                    ? std::exchange(nextShow, nullptr)
-                    : LoadingElement::Create(enterData.isEnterGame, enterData.type, PlayerLevel(), elements);
-  if (!currentShow) return;
-  currentShow->SetActive(true);
-  if (isOrdinary && enterData.isEnterGame && PlayerLevel() != 1) {
-    currentShow->PlayOwnClip();
+  if (enterData.isEnterGame) level = PlayerLevel();
+  Discard(currnetShow);
+  // A login or a refresh leads somewhere that the prepared picture did not foresee.
+  if (enterData.type == LoadingType::login || enterData.type == LoadingType::refresh) Discard(nextShow);
+  currnetShow = isOrdinary && nextShow ? std::exchange(nextShow, nullptr)
+                                       : LoadingElement::Create(enterData.isEnterGame, enterData.type, level, elements);
+  if (!currnetShow) return;
+  currnetShow->SetActive(true);
+  if (isOrdinary && enterData.isEnterGame && level != 1) {
+    currnetShow->PlayOwnClip();
   } else if (isOrdinary || enterData.type == LoadingType::Build) {
-    currentShow->PopIn();
+    currnetShow->PopIn();
   }
 }
 
-void GameLoadingScene::PreLoad() {
+void GameLoadingScene::_PreLoad() {
   Discard(nextShow);
   if (PlayerLevel() < kFirstLevelToPrepare) return;
-  nextShow = LoadingElement::Create(!enterData.isEnterGame, LoadingType::defaultType, PlayerLevel(), elements);
+  const bool isEnterGame = !enterData.isEnterGame;
+  if (isEnterGame) level = PlayerLevel();
+  nextShow = LoadingElement::Create(isEnterGame, LoadingType::defaultType, level, elements);
 }
 
 void GameLoadingScene::DoLoading() {
-  if (status != Status::enterring && status != Status::Build) return;
-  status = Status::loading;
-  PreLoad();
+  if (_status != Status::enterring && _status != Status::Build) return;
+  _status = Status::loading;
+  _PreLoad();
   showEndCal();
 }
 
 void GameLoadingScene::Close() {
   // The switch was abandoned, or another has taken its place.
-  if (status != Status::loading) return;
-  status = Status::closing;
-  if (waitForRefresh) return std::exchange(waitForRefresh, nullptr)();
+  if (_status != Status::loading) return;
+  _status = Status::closing;
+  if (_waitForRefresh) return std::exchange(_waitForRefresh, nullptr)();
   if (isLogin || enterData.type == LoadingType::refresh) return CloseAniEvent();
   bg->Play(kUncover);
-  if (currentShow) currentShow->Leave();
+  if (currnetShow) currnetShow->Leave();
 }
 
 void GameLoadingScene::CloseAniEvent() {
   ForceHide();
   SendNotification(NOTICE_LOADING_FINISH);
-  if (!waitForRefresh) return;
+  if (!_waitForRefresh) return;
   Timer::Register({.duration = kQueuedRequestDelay,
                    .owner = this,
-                   .onComplete = [this] { std::exchange(waitForRefresh, nullptr)(); },
+                   .onComplete = [this] { std::exchange(_waitForRefresh, nullptr)(); },
                    .canCancelByAll = false});
 }
 
 void GameLoadingScene::ForceHide() {
-  status = Status::none;
+  _status = Status::none;
   SetActive(false);
 }
 

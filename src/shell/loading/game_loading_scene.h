@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/engine.h"
+#include "engine/ui/canvas.h"
 #include "player/running/switch_scene_data.h"
 #include "shell/loading/loading_element.h"
 
@@ -37,7 +38,7 @@ class GameLoadingScene final : public Component {
   void Close();
   /// Abandons the switch and vanishes.
   void ForceHide();
-  Status GetStatus() const { return status; }
+  Status GetStatus() const { return _status; }
 
   /// The curtain has covered the screen; it has uncovered it.
   void DoLoading();
@@ -61,19 +62,28 @@ class GameLoadingScene final : public Component {
   void ChooseCurtain();
   /// Shows that curtain alone, playing that clip.
   void DrawCurtain(Ref<Animator> curtain, std::string_view clip);
-  void ShowLoading();
-  void PreLoad();
+  /// Chooses the picture for `enterData` and brings it in.
+  void _ShowLoading();
+  /// Makes the picture of the next switch ready, hidden, once the player is past the first levels.
+  void _PreLoad();
 
+  void OnCreate() override;
+
+  static inline Ref<GameLoadingScene> _instance;
   /// `bg` is whichever of the two is in use.
   Ref<Animator> bgNormal, bgBuild, bg;
   Ref<Node> elements;
+  /// The overlay's own canvas, which draws it above everything.
+  Ref<Canvas> _canvasGroup;
   /// The picture in front of the curtain, and a hidden one made ready for the next switch.
-  Ref<LoadingElement> currentShow, nextShow;
+  Ref<LoadingElement> currnetShow, nextShow;
 
-  Status status = Status::none;
+  Status _status = Status::none;
   SwitchSceneData enterData;
-  Callback<> showEndCal, waitForRefresh;
+  Callback<> showEndCal, _waitForRefresh;
   bool isLogin = false;
+  /// The player's level when the picture for entering a level was last chosen.
+  int level = 0;
 };
 
 }  // namespace tovik

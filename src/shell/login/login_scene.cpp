@@ -29,6 +29,8 @@ class LoginScene final : public ViewComponent {
     bind("btn", btn);
     bind("agreeToggle", agreeToggle);
     bind("tip", tip);
+    bind("trans", trans);
+    bind.Optional("_anti_addictionObj", _anti_addictionObj);
     bind("lable1", lable1);
     bind("lable2", lable2);
     bind("lable3", lable3);
@@ -39,9 +41,12 @@ class LoginScene final : public ViewComponent {
 
   void OnCreate() override {
     ChangeWord();
-    tipPosition = tip->node->LocalPosition();
-    // The game writes no log, and runs at the loop's fixed 60 steps a second.
+    transPos = trans->LocalPosition();
+    // Nothing writes the log out from here on. The loop always steps 60 times a second, so there is no rate to set.
+    DevLog::SetEcho(false);
     Screen::SetSleepTimeoutNever(true);
+    m_obbDownloader = ExpansionFile::Get();
+    if (_anti_addictionObj && _anti_addictionObj->IsActiveSelf()) _anti_addictionObj->SetActive(false);
   }
 
   /// The native dialog speaks for the terms, so the scene's own form keeps no words of its own.
@@ -59,9 +64,10 @@ class LoginScene final : public ViewComponent {
 
   /// Logs in once the store's content is there; without a downloader or storage there is no way on.
   void StartDownObb() {
-    if (ExpansionFile::Path().empty()) return;
-    if (ExpansionFile::IsPresent()) return StartLogin();
-    ExpansionFile::Fetch();
+    if (!m_obbDownloader) return DevLog::Write("LoginScene: no expansion file downloader");
+    if (m_obbDownloader->Path().empty()) return DevLog::Write("LoginScene: no storage for the expansion file");
+    if (m_obbDownloader->IsPresent()) return StartLogin();
+    m_obbDownloader->Fetch();
     StopRoutines();
     iswaitingobb = false;
     StartRoutine(WaitStart());
@@ -69,7 +75,7 @@ class LoginScene final : public ViewComponent {
 
   Routine WaitStart() {
     iswaitingobb = true;
-    while (!ExpansionFile::IsPresent()) co_await Wait::EndOfFrame();
+    while (!m_obbDownloader->IsPresent()) co_await _waitForEndOfFrame;
     iswaitingobb = false;
     StartLogin();
   }
@@ -126,27 +132,34 @@ class LoginScene final : public ViewComponent {
 
   void ShowTip() {
     constexpr float kRise = 120;
-    tipAction.Kill();
-    tip->node->SetLocalPosition(tipPosition);
+    action.Kill();
+    trans->SetLocalPosition(transPos);
     tip->node->SetScale(0);
     tip->SetAlpha(1);
-    tipAction = tween::Sequence()
-                    .Append(tween::Scale(tip->node, 1, 0.1f))
-                    .Append(tween::LocalMoveY(tip->node, tipPosition.y + kRise, 1).SetEase(Ease::OutSine))
-                    .AppendInterval(1)
-                    .Append(tween::Fade(tip, 0, 0.2f));
+    action = tween::Sequence()
+                 .Append(tween::Scale(tip->node, 1, 0.1f))
+                 .Append(tween::LocalMoveY(trans, transPos.y + kRise, 1).SetEase(Ease::OutSine))
+                 .AppendInterval(1)
+                 .Append(tween::Fade(tip, 0, 0.2f));
   }
 
   void OnUserBtnClick(int isPrivacy) { WebPage::Open(isPrivacy != 0 ? "privacy_url" : "terms_url"); }
 
+  const ExpansionFile* m_obbDownloader = nullptr;
+  /// Belongs to the play-time rules, where a scene has one.
+  Ref<Node> _anti_addictionObj;
   Ref<Node> connecting, btn;
   Ref<Toggle> agreeToggle;
   Ref<Text> tip, lable1, btnName;
   Ref<Node> lable2, lable3;
-  Vec3 tipPosition;
-  Tween tipAction;
+  /// The hint's carrier, and where it starts.
+  Ref<Node> trans;
+  Vec3 transPos;
+  /// The hint's animation.
+  Tween action;
   /// While the store's content is being fetched.
   bool iswaitingobb = false;
+  const Wait _waitForEndOfFrame = Wait::EndOfFrame();
   bool hasStarted = false;
 };
 

@@ -51,6 +51,7 @@ void StartNativeServices() {
 void LoadGameData() {
   HallFacade::Init();
   ChargeHelper::Init();
+  ResourceManager::Init();
   Util_DownloadZip::Init();
   Word::Init();
   Guide::Init();
@@ -68,7 +69,6 @@ void ShellFacade::Init() {
   AccountSwitch::Instance().Init();
   ListenForDeviceReports();
   ProtocolConfig::Protocols();
-  ResourceManager::Init();
   InputManager::Instance();
   TCP::Instance();
   Instance().Listen(NOTICE_APP_QUIT, OnAppQuit);
