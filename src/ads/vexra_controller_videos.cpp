@@ -75,10 +75,9 @@ void VexraController::OnRewardLoadFail() {
 }
 
 void VexraController::OnRewardCompleted() {
-  // Only a video that the game asked for can earn anything.
-  if (video != Video::Playing) return;
-  video = Video::Completed;
   BIClientLog::PLAY_REWARD_AD_SUCCESS(_curWindow, InLevelFlag(), PlayState::LevelName(), PlayState::LevelVersion());
+  // Only a video that the game asked for can earn anything; the service's word is recorded and counted all the same.
+  if (video == Video::Playing) video = Video::Completed;
   reward.LoadIfIdle();
   reward.CountView();
 }

@@ -124,6 +124,8 @@ TEST_F(Ads, StrayCompletionsPayNothing) {
   answer({"vexra_reward_closed"});
   EXPECT_EQ(paid, 0);
   EXPECT_EQ(outcomes, "skip ");
+  // What the service reports is recorded, asked for or not.
+  EXPECT_EQ(AnalyticsSink::Find(202490023).size(), 2u);
 }
 
 struct FailingService {

@@ -28,6 +28,40 @@ const Names kLaterCounts[] = {
     {MainBannerMoves, SideBannerMoves},
     {RedpaperBannerHW}};
 
+/// Every placement that is counted from the first launch, in the order of the stored document.
+const Names kSeedCounts = {SideStartWindow_Past,
+                           SideAddMovesWindow,
+                           SideLevelLastFive,
+                           SideLevelFirstMove,
+                           SideLevelSurpriseBox,
+                           SideLittlePlane,
+                           MainStartWindow,
+                           MainSuccessWindow,
+                           MainFailWindow,
+                           MainAddMovesWindow,
+                           MainSurpriseBox,
+                           MainLivesWindow,
+                           MainDailyGift,
+                           MainChestDouble,
+                           MainDailyDouble,
+                           MainLastFive,
+                           MainFirstMove,
+                           MainTovikSkill,
+                           MainLittlePlane,
+                           MainSuccessWindowInfo,
+                           SideLevelSuccessWindowInfo,
+                           RedBagWindowInfo,
+                           OpenScreen,
+                           MainBannerStart,
+                           MainBannerFail,
+                           MainBannerSuccess,
+                           SideBannerStart,
+                           SideBannerFail,
+                           SideBannerSuccess,
+                           MainBannerMoves,
+                           SideBannerMoves,
+                           RedpaperBannerHW};
+
 constexpr int kOpenLevel = 10, kDailyCap = 10, kSurpriseBoxCap = 5, kFirstMoveHoldSeconds = 2;
 
 /// Both do nothing without an object.
@@ -106,12 +140,8 @@ Json Shipped() { return ResourceManager::LoadConfig("Configs/ADRewardConfig"); }
 Json Seed() {
   const Json counts = Json::Object();
   const Json document = Json::Object({{"ad_sn", ""}, {"hasPlayTimes", counts}, {"todayTime", 0}});
+  SetAll(counts, kSeedCounts);
   AddRewards(document);
-  SetAll(counts, {SideStartWindow_Past, SideAddMovesWindow});
-  for (const Names group : {kResetAtLaunch, kDoubling, kFirstMove}) {
-    SetAll(counts, group);
-  }
-  AddLaterCounts(counts);
   SetDayCounts(document, kMainDoubling);
   SetDayCounts(document, {MainFirstMove});
   AddSurpriseBox(document);

@@ -73,17 +73,17 @@ void InsertAdConfigModel::GetServeConfig(const Json& result) {
 }
 
 void InsertAdConfigModel::SetData() {
-  successConfig = GetValue("SuccessInsert");
-  failConfig = GetValue("FailInsert");
+  _successConfig = GetValue("SuccessInsert");
+  _failConfig = GetValue("FailInsert");
 }
 
 int InsertAdConfigModel::InsertStartLevel(std::string_view placement) const {
-  const Json& ruleSet = IsAfterWin(placement) ? successConfig : failConfig;
+  const Json& ruleSet = IsAfterWin(placement) ? _successConfig : _failConfig;
   return ruleSet ? ruleSet.GetInt("start_level") : kStartLevelWithoutRules;
 }
 
 bool InsertAdConfigModel::CanPlayShowInsertAd(std::string_view placement) {
-  adConfig = IsAfterWin(placement) ? successConfig : failConfig;
+  adConfig = IsAfterWin(placement) ? _successConfig : _failConfig;
   maxTimes = GetValue(CountersKey(placement));
   // Only the first rule's excluded levels count.
   if (adConfig.GetBool("LevelFirst")) {

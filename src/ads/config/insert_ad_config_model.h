@@ -27,7 +27,7 @@ class InsertAdConfigModel final : public StoredModel {
 
   int InsertSpaceSecondByReward() const { return GetInt("InsertSpaceSecondByReward"); }
   /// Whether it plays as the player leaves the success window, rather than before that opens.
-  bool InsertPlayAfterSuccess() const { return successConfig.GetBool("InsertPlayAfterSuccess"); }
+  bool InsertPlayAfterSuccess() const { return _successConfig.GetBool("InsertPlayAfterSuccess"); }
   int InsertStartLevel(std::string_view placement) const;
 
   /// Remembers which rule allowed it, for `AfterPlayProcessData`.
@@ -49,7 +49,8 @@ class InsertAdConfigModel final : public StoredModel {
   /// The rule that a check last found due: by levels or by time.
   static constexpr int kByLevel = 2, kByTime = 1;
 
-  Json successConfig, failConfig;
+  /// The rule sets after a win and after a loss, as of the last `SetData`; null before it.
+  Json _successConfig, _failConfig;
   int num = 0;
   /// The rule set and the counters of the check in progress.
   Json adConfig, maxTimes;

@@ -26,9 +26,9 @@ class ADDailyCoinWindow final : public BaseWindow {
   }
 
   void OnShow(const Args& args) override {
-    callback = args[0].TryGet<CallbackData>();
+    _callback = args[0].TryGet<CallbackData>();
     // The shop passes on its opener's, which may be none.
-    if (callback && !callback->Fail) callback.reset();
+    if (_callback && !_callback->Fail) _callback.reset();
     coinCount = std::to_string(DailyCoins::Amount());
     coinText->SetText("+" + coinCount);
     BIClientLog::REWARD_AD_BUTTON_SHOW(kBIName);
@@ -36,7 +36,7 @@ class ADDailyCoinWindow final : public BaseWindow {
 
   void OnClickClaimBtn() {
     const auto pay = [this] {
-      DailyCoins::Pay(callback);
+      DailyCoins::Pay(_callback);
       Close();
     };
     RewardedAd{.window = kBIName,
@@ -48,14 +48,14 @@ class ADDailyCoinWindow final : public BaseWindow {
   }
 
   void OnClickCloseBtn() {
-    if (callback) callback->Fail();
+    if (_callback) _callback->Fail();
     BIClientLog::REWARD_NOAD_BUTTON_CLICK(kBIName, "close");
     Close();
   }
 
+  std::optional<CallbackData> _callback;
   std::string coinCount;
   Ref<Text> coinText;
-  std::optional<CallbackData> callback;
 };
 
 TOVIK_WINDOW(ADDailyCoinWindow);

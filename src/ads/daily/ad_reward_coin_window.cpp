@@ -30,7 +30,7 @@ class ADRewardCoinWindow final : public BaseWindow {
   void OnShow(const Args& args) override {
     // The first title offers the coins; this window says they have come.
     for (size_t i = 0; i < titleObjs.size(); ++i) titleObjs[i]->SetActive(i == 1);
-    callback = args[0].TryGet<CallbackData>();
+    _callback = args[0].TryGet<CallbackData>();
     coinCount = std::to_string(DailyCoins::Amount());
     coinText->SetText("+" + coinCount);
     BIClientLog::REWARD_WINDOW_SHOW("ad_dailycoin_reward");
@@ -43,19 +43,19 @@ class ADRewardCoinWindow final : public BaseWindow {
 
   void OnClose() override {
     using KvConst::PROP_ID::COIN;
-    if (callback) {
-      callback->Fail();
+    if (_callback) {
+      _callback->Fail();
       SendNotification(NOTICE_CHANGE_COIN);
     } else {
       SendNotification(NOTICE_PROPS_CHANGE, PropChanges{{COIN, {{.propId = COIN, .count = DailyCoins::Amount()}}}});
     }
   }
 
-  std::vector<Ref<Node>> titleObjs;
-  Ref<Node> con, coin;
+  std::optional<CallbackData> _callback;
   std::string coinCount;
   Ref<Text> coinText;
-  std::optional<CallbackData> callback;
+  std::vector<Ref<Node>> titleObjs;
+  Ref<Node> con, coin;
 };
 
 TOVIK_WINDOW(ADRewardCoinWindow);

@@ -63,6 +63,8 @@ class DailyAdRewardWindow final : public QueuedWindow {
   Json dailyAdConfig;
   LayerConfigModel* layerModel = nullptr;
   std::vector<PropInfo>& _props = gift.props;
+  /// The props are this claim's fixed list, so that claiming them moves on to the next.
+  bool& haveTimes = gift.haveTimes;
   Kind kind = Kind::Normal;
   std::string btnType;
   int plus = 1, todayTimes = 0;
@@ -212,7 +214,7 @@ bool DailyAdRewardWindow::Pay(int multiple) {
     prop.count *= multiple;
     PropHelper::ChangePropCount(prop);
   }
-  if (gift.haveTimes) Count(Counters(), "times");
+  if (haveTimes) Count(Counters(), "times");
   return true;
 }
 
