@@ -74,6 +74,11 @@ TEST_F(PlayerDocument, AnOldSkinGroupGainsTheDefaultFolderAndIsSavedAtOnce) {
   const Json stored = Json::Parse(Store::GetString("ABStrategy"));
   EXPECT_EQ(stored, Json::Parse(R"({"sn": "4", "can_request": false, "ViewSkin": "Skin1/"})"));
   EXPECT_EQ(ABStrategyModel::Instance().GetSkinStr("hall_top"), "Skin1/");
+
+  ABStrategyModel::Instance().Clear();
+  RestartModels();
+  EXPECT_EQ(Json::Parse(Store::GetString("ABStrategy")), Json::Parse(R"({"ViewSkin": "Skin1/", "can_request": true})"))
+      << "a cleared group is not seeded again, only completed";
 }
 
 TEST_F(PlayerDocument, DamagedDocumentsAreKeptAndReplacedByTheirSeeds) {
@@ -146,6 +151,9 @@ TEST_F(PlayerDocument, AWinIsRecordedReportedAndSaved) {
   EXPECT_EQ(User().Server()["levels"]["6"]["number_of_play"], 2);
   EXPECT_EQ(User().Server()["hallBoxData"]["starCount"], 21) << "a full chest takes no more";
   EXPECT_EQ(User().Server()["medalMatch"]["goldCount"], 1) << "only the first try earns a medal";
+  User().Server()["medalMatch"].Remove("playTimes");
+  EXPECT_EQ(User().AddPlayTimesPerLevel(true), 0);
+  EXPECT_FALSE(User().Server()["medalMatch"].Has("playTimes")) << "plays are counted only where a count is kept";
 }
 
 TEST_F(PlayerDocument, ASideLevelIsOnlyReported) {

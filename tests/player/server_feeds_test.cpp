@@ -59,6 +59,7 @@ TEST_F(PlayerFeeds, ARuleAppliesAtOnceAndSurvivesARestart) {
   RestartModels();
   EXPECT_EQ(KvConst::HeartData::MaxHeart, 5);
   EXPECT_EQ(Layer().data["sn"]["Max_life"], "L1");
+  EXPECT_EQ(Layer().GetLayerSN("Max_life"), "L1");
   EXPECT_EQ(Layer().data["Maxlifebox"], 10) << "only the first rule that fits applies";
 }
 
@@ -284,6 +285,8 @@ TEST_F(PlayerFeeds, TheAvatarCatalogueFollowsTheServerAndStaysInItsFolder) {
   offer("40", 1);
   EXPECT_FALSE(avatars.data["photo"].Has("/../stolen"));
   EXPECT_EQ(avatars.data["canLockData"]["p40"], true);
+  EXPECT_EQ(avatars.data["photo"]["40"].Keys(),
+            (std::vector<std::string>{"mark", "url", "from", "sn", "download", "path"}));
   EXPECT_NE(avatars.SetSprites(40, false), fallback);
   offer("40", -1);
   EXPECT_FALSE(DataFolder::Exists("photo40"));

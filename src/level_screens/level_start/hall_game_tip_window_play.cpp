@@ -141,7 +141,7 @@ void HallGameTipWindow::OnClickAdsBtn() {
 }
 
 void HallGameTipWindow::ShowAdReward() {
-  HallFacade::enterData = GetEventData(LoadingType::defaultType);
+  HallFacade::SaveEnterData(GetEventData(LoadingType::defaultType));
   PopupWindow("ADRewardStartGameWindow", GlobalFunc::GetAdReward(MainStartWindow));
   Close();
 }

@@ -69,11 +69,12 @@ void UserInfoModel::TryAddGoldMedalCount() {
 }
 
 int UserInfoModel::AddPlayTimesPerLevel(bool isAdd) {
-  const Json match = Server()["medalMatch"];
-  const int plays = isAdd ? match.GetInt("playTimes") + 1 : 0;
-  match.Set("playTimes", plays);
+  // A server copy without the count leaves it missing rather than starting one.
+  const Json match = Server().Find("medalMatch");
+  if (!match.Has("playTimes")) return 0;
+  match.Set("playTimes", isAdd ? match.GetInt("playTimes") + 1 : 0);
   Save();
-  return plays;
+  return match.GetInt("playTimes");
 }
 
 void UserInfoModel::ResetMedalMatchData(std::string_view sn) {

@@ -31,7 +31,7 @@ void PrepareFirstLevel() {
 
 }  // namespace
 
-HallFacade::HallFacade() {
+HallFacade::HallFacade() : UnityFacade(std::string(kFacadeKey)) {
   SDKInterface::sendBiLog(kFacadeCreatedEvent);
   taskQueue();
 }

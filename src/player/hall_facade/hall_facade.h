@@ -18,6 +18,8 @@ class TaskQueue;
 /// Builds the models, leads into and out of the hall, and owns the hall's popup queue.
 class HallFacade final : public UnityFacade, public Singleton<HallFacade> {
  public:
+  static constexpr std::string_view kFacadeKey = "Hall";
+
   HallFacade();
 
   /// Once, at start-up.
@@ -70,6 +72,7 @@ class HallFacade final : public UnityFacade, public Singleton<HallFacade> {
   static void ClearTodoTask();
   static bool HasTodoTask();
 
+  static void SaveEnterData(const SwitchSceneData& request) { enterData = request; }
   static void SetBeforeData(std::map<int, int> grants) { beforeData = std::move(grants); }
 
   /// The hall's popups, for as long as the game runs.

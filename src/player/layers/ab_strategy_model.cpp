@@ -24,6 +24,11 @@ std::string ABStrategyModel::GetSkinStr(std::string_view key) const {
   return skin.empty() ? KvConst::kDefaultSkin : skin;
 }
 
+void ABStrategyModel::Clear() {
+  data = Json::Object();
+  Save();
+}
+
 int ABStrategyModel::ItemLevel(std::string_view key, int fallback) const {
   const Json level = GetValue("item_level", key);
   return level ? level.GetInt() : fallback;

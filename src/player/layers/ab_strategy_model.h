@@ -25,6 +25,13 @@ class ABStrategyModel final : public StoredModel {
   std::string GetSkinStr(std::string_view key) const;
   /// A value of "item_level", such as "hammer_start", or the fallback when the group sets none.
   int ItemLevel(std::string_view key, int fallback) const;
+
+  /// Drops one setting; the caller saves.
+  void RemoveData(std::string_view key) const { data.Remove(key); }
+  /// Copies every entry of `source` into `target`, replacing those of the same name; the caller saves.
+  static void ChangeObjectValue(const Json& source, const Json& target) { target.Merge(source.Clone()); }
+  /// Forgets every setting, and saves that.
+  void Clear();
 };
 
 }  // namespace tovik

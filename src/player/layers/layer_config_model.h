@@ -45,6 +45,8 @@ class LayerConfigModel final : public StoredModel {
   /// Asks for one of `KvConst::ProfileRuleKeys`.
   static void RequestProfileRule(std::string_view group);
   void SetLayerSN(std::string_view layerKey, std::string_view layerSN);
+  /// The layer whose rules of that group were last applied; empty before any.
+  std::string GetLayerSN(std::string_view layerKey) const { return GetString("sn", layerKey); }
 
   int StarChestGoal() const { return GetInt("local_chest_config", "starchest_goal"); }
   int LevelChestGoal() const { return GetInt("local_chest_config", "levelchest_goal"); }

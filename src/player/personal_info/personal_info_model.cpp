@@ -96,9 +96,12 @@ void PersonalInfoModel::MergeEntry(const std::string& key, const Json& offered, 
   }
 
   if (!known.IsObject()) {
-    const Json entry = Json::Object({{"mark", offered.GetInt("mark")}, {"download", offered.GetBool("download")}});
-    for (const char* field : {"url", "from", "sn", "path"}) entry.Set(field, offered.GetString(field));
-    catalogue.Set(key, entry);
+    catalogue.Set(key, Json::Object({{"mark", offered.GetInt("mark")},
+                                     {"url", offered.GetString("url")},
+                                     {"from", offered.GetString("from")},
+                                     {"sn", offered.GetString("sn")},
+                                     {"download", offered.GetBool("download")},
+                                     {"path", offered.GetString("path")}}));
     const Json confirmed = data["newCanLockData"];
     const std::string lock = LockKey(key, isFrame);
     if (confirmed.Size() > 0 && !confirmed.Has(lock)) data["canLockData"].Set(lock, true);

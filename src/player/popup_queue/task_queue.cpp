@@ -7,17 +7,15 @@ bool TaskQueue::DoNext(bool force) {
     askedWhileHeld = true;
     return true;
   }
-  if (busy && !force) return true;
-  while (!tasks.empty()) {
-    const Callback<> task = std::move(tasks.front());
-    tasks.pop_front();
-    if (!task) {
-      busy = false;
-      return true;
-    }
-    busy = true;
+  if (currentTask && !force) return true;
+  while (!taskQueue.empty()) {
+    currentTask = std::move(taskQueue.front());
+    taskQueue.pop_front();
+    if (!currentTask) return true;
+    // A copy, since a task that forces the next one replaces the current task while it runs.
+    const Callback<> task = currentTask;
     if (Guarded("queued task", task)) {
-      busy = false;
+      currentTask = {};
       return true;
     }
     // The next task runs at once. A failed last task stays the current one, so that only a forced call goes on.
@@ -35,8 +33,8 @@ Callback<bool> TaskQueue::Hold() {
 }
 
 void TaskQueue::ClearTodoTask() {
-  tasks.clear();
-  busy = false;
+  taskQueue.clear();
+  currentTask = {};
   holds = 0;
   askedWhileHeld = false;
   ++clearings;

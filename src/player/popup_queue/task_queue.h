@@ -10,7 +10,7 @@ namespace tovik {
 /// The queue is busy only while a task's own code runs.
 class TaskQueue {
  public:
-  void AddTask(Callback<> task) { tasks.push_back(std::move(task)); }
+  void AddTask(Callback<> task) { taskQueue.push_back(std::move(task)); }
   /// Runs the next task; from inside a task only when forced. An empty task ends the call, and the next waits for the
   /// next call. One that throws is passed over; if it was the last, the queue stays busy until a forced call or a
   /// clearing. While the queue is held, it only notes that it was asked. False when it found no task to take.
@@ -22,12 +22,13 @@ class TaskQueue {
   /// Also lets go of every hold.
   void ClearTodoTask();
 
-  bool IsEmpty() const { return tasks.empty(); }
-  bool IsBusy() const { return busy; }
+  bool IsEmpty() const { return taskQueue.empty(); }
+  bool IsBusy() const { return static_cast<bool>(currentTask); }
 
  private:
-  std::deque<Callback<>> tasks;
-  bool busy = false;
+  std::deque<Callback<>> taskQueue;
+  /// The task whose code is running; it stays set after a last task that failed.
+  Callback<> currentTask;
   int holds = 0;
   bool askedWhileHeld = false;
   /// Counts the clearings, after which older holds count no more.

@@ -3,17 +3,12 @@
 #include "framework/framework.h"
 
 namespace tovik {
-namespace {
 
-/// A banner is up.
-bool isRunning = false;
-
-TaskQueue& Banners() {
+TaskQueue& TopTipWindowTaskHelper::taskQueue() {
+  // Never freed: a banner closed while the game ends still asks it for the next.
   static TaskQueue& banners = *new TaskQueue;
   return banners;
 }
-
-}  // namespace
 
 void TopTipWindowTaskHelper::AddBanner(std::string_view kind, const Arg& value) {
   const auto show = [args = Args{kind, value}] {
@@ -24,25 +19,25 @@ void TopTipWindowTaskHelper::AddBanner(std::string_view kind, const Arg& value) 
 }
 
 void TopTipWindowTaskHelper::AddTask(Callback<> task) {
-  Banners().AddTask(std::move(task));
+  taskQueue().AddTask(std::move(task));
   if (!isRunning) DoNext(false);
 }
 
 void TopTipWindowTaskHelper::DoNext(bool force) {
-  if (Banners().IsBusy() && !force) {
+  if (taskQueue().IsBusy() && !force) {
     isRunning = false;
     return;
   }
   isRunning = true;
   // Also after a failed last banner, which leaves the queue waiting for a forced call.
-  if (!Banners().DoNext(true)) isRunning = false;
+  if (!taskQueue().DoNext(true)) isRunning = false;
 }
 
 void TopTipWindowTaskHelper::ClearAllTask() {
-  Banners().ClearTodoTask();
+  taskQueue().ClearTodoTask();
   isRunning = false;
 }
 
-bool TopTipWindowTaskHelper::IsEmpty() { return Banners().IsEmpty(); }
+bool TopTipWindowTaskHelper::IsEmpty() { return taskQueue().IsEmpty(); }
 
 }  // namespace tovik

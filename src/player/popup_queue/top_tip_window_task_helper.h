@@ -14,6 +14,11 @@ class TopTipWindowTaskHelper {
   static void DoNext(bool force);
   static void ClearAllTask();
   static bool IsEmpty();
+
+  /// The banners waiting, and the one whose task runs.
+  static TaskQueue& taskQueue();
+  /// From the taking of a banner until a later `DoNext` finds none to take, or one still running.
+  static inline bool isRunning = false;
 };
 
 }  // namespace tovik

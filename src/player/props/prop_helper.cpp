@@ -71,9 +71,9 @@ void AddFreeItem(int propId, int seconds, int count) {
 
 /// Spends one of the batch that runs out first.
 void UseFreeItem(int propId) {
-  const int64_t expiry = PropHelper::GetRecentFreeItemEndTime(propId);
   const Json batches = BatchesOf(propId);
   if (batches.Size() == 0) return;
+  const int64_t expiry = PropHelper::GetRecentFreeItemEndTime(propId);
   if (!batches.Has(expiry)) {
     Errors::Record(fmt::format("UseFreeItem: no timed booster {} left to spend (end {})", propId, expiry));
     return;
