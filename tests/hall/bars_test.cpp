@@ -65,16 +65,36 @@ TEST_F(HallBarsTest, AWindowThatOpensDuringAFlightCoversIt) {
   PropHelper::ChangePropCount(COIN, 40);
   PropHelper::ChangePropCount(HEART_TIME, 600);
   driver.Run("wait 0.3\ntap settings\nuntil HallSettingsWindow\nwait 0.5");
+  const std::string windowName = Driver::Find("HallSettingsWindow")->name;
   const std::vector<std::string> drawn = DrawnFromTheBack();
-  const auto window = std::ranges::find(drawn, Driver::Find("HallSettingsWindow")->name);
+  const auto window = std::ranges::find(drawn, windowName);
   ASSERT_NE(window, drawn.end());
-  // The lives counter that the unlimited lives fly to stays under it as well.
-  for (const char* flight : {"flying_icon", "flying_label", "heartTimeMark", "hall_top"}) {
+  for (const char* flight : {"flying_icon", "flying_label", "heartTimeMark"}) {
     EXPECT_NE(std::ranges::find(drawn, flight), drawn.end()) << flight;
     EXPECT_EQ(std::find(window, drawn.end(), flight), drawn.end()) << flight;
   }
   // The unlimited lives fly from the middle too, and their rays would hide the amount.
   EXPECT_LT(std::ranges::find(drawn, "heartTimeMark"), std::ranges::find(drawn, "flying_label"));
+
+  // The lives counter that they fly to stands out until it has dipped, but leaves the touches to the window.
+  const auto livesOverWindow = [&] {
+    const std::vector<std::string> now = DrawnFromTheBack();
+    return std::find(std::ranges::find(now, windowName), now.end(), "hall_top") != now.end();
+  };
+  const Ref<Node> lives = Driver::Find("HallTopView/content/lives");
+  const auto livesTouchable = [&] {
+    DrawOrder order;
+    order.Collect(DrawOrder::Include::Touchable);
+    for (size_t i = 0; i < order.Count(); ++i) {
+      if (order[i].takesInput && order[i].drawable->node->IsInside(lives)) return true;
+    }
+    return false;
+  };
+  EXPECT_TRUE(livesOverWindow());
+  EXPECT_FALSE(livesTouchable());
+  driver.Run("wait 2");
+  EXPECT_FALSE(livesOverWindow());
+  EXPECT_TRUE(livesTouchable());
 }
 
 TEST_F(HallBarsTest, TheBalanceEndsExactWhateverHappensDuringAFlight) {

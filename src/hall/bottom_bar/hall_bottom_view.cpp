@@ -31,6 +31,8 @@ using KvConst::PageType;
 using namespace KvConst::PROP_ID;
 
 constexpr int kTasksTabEvent = 202491129;
+/// Over the hall's bars and the mark that flies to the counter.
+constexpr int kRaisedLivesOrder = 10;
 
 void LogTab(PageType page) {
   switch (page) {
@@ -172,7 +174,7 @@ void HallBottomView::GainHeart(PropChanges changes) {
 /// Granted lives go to the inbox behind the plus button. A count of 0 or less shows lives that leave the inbox.
 void HallBottomView::StartGetHeartAni(int count, Vec3 from, Ref<Node> to) {
   const auto land = [this, count](int) {
-    if (count <= 0) return SendNotification(NOTICE_GET_HEART_ANI);
+    if (count <= 0) return SendNotification(NOTICE_GET_HEART_ANI, -count);
     ContentAction();
   };
   const CounterFlight flight{.sprite = "icon_heart",
@@ -196,9 +198,15 @@ void HallBottomView::ContentAction() {
   contentSequence = Bump(heartEndTrans);
 }
 
-/// The mark is drawn over the lives counter and lands on it. Neither is lifted over the windows: one that is open, or
-/// that opens meanwhile, covers both, as it covers every flight.
+/// The lives counter stands out while the mark flies to it, until its dip ends. Raised, it is drawn over a window
+/// too, so it takes no touches meanwhile: the window stays the only thing that can be tapped.
 void HallBottomView::StartGetHeartTimeAni() {
+  // A second grant during the flight keeps the one listener.
+  RemoveListener(NOTICE_GET_HEART_ANI_END, this);
+  Listen(NOTICE_GET_HEART_ANI_END, &HallBottomView::RestTopHeart);
+  const Ref<Canvas> lives = HallFacade::instanceScene->HallTopView->_heartCanvas;
+  lives->SetSortingOrder(kRaisedLivesOrder);
+  lives->SetTakesInput(false);
   tween::Kill(heartTimeCanvas);
   heartTimeCanvas->SetActive(true);
   heartTimeCanvas->SetPosition({});
@@ -216,6 +224,13 @@ void HallBottomView::StartGetHeartTimeAni() {
         heartTimeCanvas->SetActive(false);
         SendNotification(NOTICE_GET_HEART_ANI);
       });
+}
+
+void HallBottomView::RestTopHeart() {
+  const Ref<Canvas> lives = HallFacade::instanceScene->HallTopView->_heartCanvas;
+  lives->SetSortingOrder({});
+  lives->SetTakesInput(true);
+  RemoveListener(NOTICE_GET_HEART_ANI_END, this);
 }
 
 }  // namespace tovik

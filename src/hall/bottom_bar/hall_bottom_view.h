@@ -40,6 +40,8 @@ class HallBottomView final : public ViewComponent {
   Tween GainHeartLabelAction(int count, Vec3 from) const;
   void ContentAction();
   void StartGetHeartTimeAni();
+  /// Lets the lives counter down again once it has dipped for the unlimited lives.
+  void RestTopHeart();
 
   Ref<PageView> hallPageView;
   Ref<Text> teamNotificationCountLabel, teamNotificationCountRedLabel;

@@ -20,7 +20,9 @@ TOVIK_NOTICE(NOTICE_GIFT_LIFE_CHANGE);
 TOVIK_NOTICE_AS(NOTICE_GET_GOLD_POS_CALLBACK, "NOTICE_GET_GOLD_POS", GainCoinData);
 /// Where the next life that flies to the counter starts; the counter itself if none.
 TOVIK_NOTICE(NOTICE_GET_HEART_POS, std::optional<Vec3>);
-TOVIK_NOTICE(NOTICE_GET_HEART_ANI);
+/// A heart reached the lives counter: from the inbox, with the number of lives that its flight moves; none for the
+/// unlimited lives.
+TOVIK_NOTICE(NOTICE_GET_HEART_ANI, std::optional<int>);
 TOVIK_NOTICE(NOTICE_GET_HEART_ANI_END);
 TOVIK_NOTICE(NOTICE_CHANGE_LEVEL_MODEL);
 TOVIK_NOTICE(NOTICE_MASTER_DATA_UPDATE);
