@@ -98,8 +98,10 @@ void HallBuyPropWindow::GiveBoosters() {
 }
 
 void HallBuyPropWindow::ReportPurchase(int coinsBefore) const {
-  if (const Ref<CollectionManager> goals = CollectionManager::Instance()) {
-    BIClientLog::LEVEL_BUY_BOOSTER_INLEVEL_SUCCESS(goals->GetRemainGoal(), price, coinsBefore, propId);
+  if (GameRunningData::Instance().isGaming) {
+    const Ref<CollectionManager> goals = CollectionManager::Instance();
+    BIClientLog::LEVEL_BUY_BOOSTER_INLEVEL_SUCCESS(goals ? goals->GetRemainGoal() : std::map<int, int>(), price,
+                                                   coinsBefore, propId);
   } else {
     BIClientLog::LEVEL_BUY_BOOSTER_OUTLEVEL_SUCCESS(price, coinsBefore, propId);
   }

@@ -56,15 +56,13 @@ void HallGameTipWindow::ShowButtons() {
   adBtn->SetActive(offersSideAd);
   mainAdBtn->SetActive(offersMainAd);
   if (offersSideAd) BIClientLog::REWARD_AD_BUTTON_SHOW(SideBIName());
-  if (offersMainAd) {
-    BIClientLog::REWARD_AD_BUTTON_SHOW(MainBIName());
-    mainAdBtn->SetAdBtnAni(MainStartWindow);
-  }
+  if (offersMainAd) BIClientLog::REWARD_AD_BUTTON_SHOW(MainBIName());
+  mainAdBtn->SetAdBtnAni(MainStartWindow);
 }
 
 SwitchSceneData HallGameTipWindow::GetEventData(LoadingType loading) const {
   SwitchSceneData request(true, loading);
-  request.listSelectBooster = RecoverData();
+  if (AreBoostersUnlocked()) request.listSelectBooster = RecoverData();
   return request;
 }
 
