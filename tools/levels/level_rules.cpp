@@ -79,7 +79,7 @@ class Inspector {
     Expect(main && main->useForDrop && main->columns.empty() && colors.size() >= 2 &&
                std::ranges::all_of(colors, isCube) && std::ranges::max(main->ratios) == 0,
            "group1 must drop 2 to 6 colours, evenly, into every column");
-    for (const int color : document.potionColors) Expect(HasColor(color), "potions take a colour that never drops");
+    for (const int color : document._potionColorData) Expect(HasColor(color), "potions take a colour that never drops");
 
     for (const Group& group : document.groups) {
       std::set<std::string> goalStrings;

@@ -156,7 +156,7 @@ std::string Level::Version() const {
 }
 
 int Level::GetNextPothonColor(int color) const {
-  const std::vector<int>& cycle = document.potionColors;
+  const std::vector<int>& cycle = document._potionColorData;
   if (cycle.empty()) return color;
   const size_t position = std::ranges::find(cycle, color) - cycle.begin();
   return cycle[(position % cycle.size() + 1) % cycle.size()];

@@ -46,7 +46,7 @@ class Level {
   /// The distinct item bits whose resources the level needs.
   const std::vector<int>& GetCacheItemIDSet() const { return cacheItemBitSet; }
   /// After how many moves the hint glimmer shows; -1 for never.
-  int GlimmerMove() const { return document.glimmerMove; }
+  int GlimmerMove() const { return document._glimmerMove; }
   const std::vector<std::vector<int>>& GlimmerList() const { return document.glimmerList; }
   /// The goal that a goal string means in this level.
   LevelGoal MakeGoal(std::string_view goalString, int count = 0) const { return {goalString, count, _ids}; }

@@ -114,7 +114,7 @@ void CheckPotions(const LevelDocument& level) {
   const bool hasPotions =
       std::ranges::any_of(level.cells, isPotion, &LevelDocument::Cell::id) ||
       std::ranges::any_of(level.groups, [&](const auto& group) { return std::ranges::any_of(group.ids, isPotion); });
-  Require(!hasPotions || !level.potionColors.empty(), "there are potions but no potion colours");
+  Require(!hasPotions || !level._potionColorData.empty(), "there are potions but no potion colours");
 }
 
 void CheckGuide(const Json& steps, int lastSlot) {
@@ -144,7 +144,7 @@ LevelDocument LevelDocument::Read(const Json& json) {
     level.goals.push_back({goal.GetString("Name"), Number(goal, "Count", 0, kMaxNumber)});
   for (const Json& group : List(json, "GroupList")) level.groups.push_back(ReadGroup(group));
   for (const Json& color : List(json, "PotionColorData"))
-    level.potionColors.push_back(InRange(color.AsLong(), 0, kLastColor, "a potion colour"));
+    level._potionColorData.push_back(InRange(color.AsLong(), 0, kLastColor, "a potion colour"));
   for (const Json& cell : List(json, "CellList")) level.cells.push_back(ReadCell(cell));
   Require(std::ssize(level.cells) == std::ptrdiff_t{level.width} * level.rows,
           "CellList does not hold Width times Height cells");
@@ -164,7 +164,7 @@ LevelDocument LevelDocument::Read(const Json& json) {
   const int lastSlot = level.width * level.boardHeight - 1;
   CheckGuide(json.Find("Guide"), lastSlot);
   if (const Json glimmer = json.Find("Glimmer")) {
-    level.glimmerMove = glimmer.GetInt("move");
+    level._glimmerMove = glimmer.GetInt("move");
     for (const Json& slots : glimmer.Find("GlimmerList").Items()) {
       for (const int slot : level.glimmerList.emplace_back(slots.GetInts()))
         InRange(slot, 0, lastSlot, "a glimmer cell");

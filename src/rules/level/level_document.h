@@ -54,9 +54,9 @@ struct LevelDocument {
   /// Top row first.
   std::vector<Cell> cells;
   std::vector<Group> groups;
-  std::vector<int> potionColors;
+  std::vector<int> _potionColorData;
   /// -1 without a glimmer.
-  int glimmerMove = -1;
+  int _glimmerMove = -1;
   std::vector<std::vector<int>> glimmerList;
 };
 

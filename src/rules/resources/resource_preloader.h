@@ -27,7 +27,8 @@ class ResourcePreloader {
 
   /// The templates and sprites of the kinds of item that the current level uses.
   static void PreloadLevelRes();
-  /// The sounds of those kinds, one load for each kind that asks for a sound.
+  /// The sounds of those kinds, one load for each name of each kind's row: a sound that two kinds share is loaded
+  /// twice, and unloaded once by `Release`.
   static void PreloadLevelSounds();
   /// `PreloadResources`, `PreLoadLevelDiffTip`, `PreLoadSolidResources` and `PreLoadBombResources`, each under its
   /// folder.

@@ -50,7 +50,7 @@ Ref<Node> SpawnEffect(std::string_view name, float life, Ref<Node> parent, Callb
   const Template source = Registered(name);
   if (!source) return {};
   const Ref<Node> effect = Pools::Spawn(source, parent);
-  if (effect && life >= 0) {
+  if (effect && life != ShapeFactory::kUntilRecycled) {
     Timer::RegisterOnComplete(life, kNoOwner, [use = Lease(effect), onFinish = std::move(onFinish)] {
       if (use) onFinish();
       Pools::Recycle(use.Get());
