@@ -2,6 +2,7 @@
 
 #include "engine/core/assets.h"
 #include "engine/core/files.h"
+#include "engine/core/log.h"
 #include "framework/constants/level_state.h"
 #include "framework/constants/notices/levels.h"
 #include "framework/framework.h"
@@ -89,7 +90,11 @@ std::optional<std::string> LevelLoader::GetServerLevelData(int levelIndex, bool 
 }
 
 std::optional<std::string> LevelLoader::GetJiaMiLevelData(int levelIndex, bool isSideLevel) {
-  return Deciphered(Assets::Read("Skin1/LevelJiaMi/" + FileName(levelIndex, isSideLevel)).value_or(""));
+  const std::string path = "Skin1/LevelJiaMi/" + FileName(levelIndex, isSideLevel);
+  const std::optional<std::string> text = Assets::Read(path);
+  // Past the last level this is the normal answer, so it is only the developer's line.
+  if (!text) DevLog::Write("Resources Load Error::" + path);
+  return Deciphered(text.value_or(""));
 }
 
 Json LevelLoader::ShippedLevelData(int levelIndex, bool isSideLevel) {
