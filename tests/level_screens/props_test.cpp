@@ -1,6 +1,7 @@
 #include "framework/constants/notices/board.h"
 #include "framework/constants/prop_codes.h"
 #include "framework/framework.h"
+#include "framework/screen/camera_helper.h"
 #include "level_screens/props/level_props.h"
 #include "player/layers/ab_strategy_model.h"
 #include "player/props/prop_helper.h"
@@ -50,6 +51,17 @@ TEST_F(PropsTest, EachHitsItsCellsOnTimeForOnePropAndNoMove) {
     EXPECT_EQ(PropHelper::GetPropCount(prop.id), owned - 1);
     EXPECT_EQ(Game().MovesUsed(), 0);
   }
+}
+
+TEST_F(PropsTest, TheAnvilsCrashShowsAtTheFootOfTheScreenAndGoes) {
+  Start(kCrates);
+  Use("anvil", 1, 1);
+  Loop::Run(1.45);
+  const Ref<Node> crash = Scene::Find("daojv_tiezhan_baozha");
+  ASSERT_TRUE(crash);
+  EXPECT_FLOAT_EQ(crash->Position().y, CameraHelper::Bottom().y);
+  Loop::Run(2.1);
+  EXPECT_FALSE(crash);
 }
 
 TEST_F(PropsTest, ARefusedCellKeepsTheModeAndCancellingTakesNothing) {

@@ -152,7 +152,14 @@ float PropStrikes::UseAnvil(Ref<Slot> slot) {
   GameSetting::PlayEffect("booster_anvil");
   SendNotification(NOTICE_SCENE_SHAKE, Const::ShakeType::Anvil);
   After(kAnvilCrashAt, [x] {
-    ShapeFactory::CreateEffectAt("daojv_tiezhan_baozha", kCrashLife, {x, CameraHelper::Bottom().y});
+    // A copy of its own rather than one from the scene's pools, which do not hold it.
+    const Ref<Node> crash = Instantiate("Skin1/prefabs/effects/daojv_tiezhan_baozha");
+    if (!crash) return;
+    const Vec3 corner = CameraHelper::Bottom();
+    crash->SetPosition({x, corner.y, corner.z});
+    Timer::RegisterOnComplete(kCrashLife, kNoOwner, [crash] {
+      if (crash) crash->Destroy();
+    });
   });
 
   const int height = LevelManager::gridHeight;
