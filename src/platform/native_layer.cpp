@@ -91,6 +91,9 @@ using TextMethod = std::string (*)(const Json& arguments);
 /// The native layer's own cipher of a text; the stand-in's is the same pair of codecs as its answers.
 const StringMap<TextMethod>& TextMethods() {
   static const StringMap<TextMethod> kMethods = {
+      // A desktop has neither identifier.
+      {"getIMEI", [](const Json&) { return std::string(); }},
+      {"getAndroidId", [](const Json&) { return std::string(); }},
       {"callNicaiEncode", [](const Json& call) { return Base64Encode(UrlEncode(call.GetString(0))); }},
       {"callNicaiDecode",
        [](const Json& call) {
@@ -113,6 +116,7 @@ const StringMap<StringMap<std::string_view>>& StaticFields() {
       {std::string(AndroidSDKClass::kPlayerClass), {{"currentActivity", kActivityClass}}},
       {std::string(kActivityClass), {{"currentFrameworkHelper", kFrameworkHelperClass}}},
       {std::string(kFrameworkHelperClass), {}},
+      {std::string(AndroidSDKClass::kHelperClass), {}},
   };
   return kFields;
 }
@@ -130,8 +134,17 @@ NativeObject NativeObject::GetStatic(std::string_view field) const {
   return found != fields->second.end() ? NativeObject(std::string(found->second)) : NativeObject();
 }
 
+namespace {
+
+/// The framework object and the application's helper both reach the native layer's methods.
+bool HasMethods(std::string_view className) {
+  return className == kFrameworkHelperClass || className == AndroidSDKClass::kHelperClass;
+}
+
+}  // namespace
+
 void NativeObject::CallStatic(std::string_view method, std::initializer_list<Json> arguments) const {
-  if (className != kFrameworkHelperClass) {
+  if (!HasMethods(className)) {
     return Errors::Record(fmt::format("The native class {} has no method {}", className, method));
   }
   NativeLayer::Call(method, arguments);
@@ -139,7 +152,7 @@ void NativeObject::CallStatic(std::string_view method, std::initializer_list<Jso
 
 std::string NativeObject::CallStaticText(std::string_view method, std::initializer_list<Json> arguments) const {
   const auto found = TextMethods().find(method);
-  if (className != kFrameworkHelperClass || found == TextMethods().end()) {
+  if (!HasMethods(className) || found == TextMethods().end()) {
     Errors::Record(fmt::format("The native class {} has no method {}", className, method));
     return {};
   }

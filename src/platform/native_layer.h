@@ -11,9 +11,9 @@
 namespace tovik {
 
 /// An object of the native side as the engine's interop reaches it: a class by name, the static fields of that class,
-/// and its static methods by name. The stand-in has three: the engine's player class, whose static "currentActivity"
-/// is the running activity; the activity, whose class holds the framework object in "currentFrameworkHelper"; and
-/// that object, whose methods are the native layer's.
+/// and its static methods by name. The stand-in has four: the engine's player class, whose static "currentActivity"
+/// is the running activity; the activity, whose class holds the framework object in "currentFrameworkHelper"; that
+/// object, whose methods are the native layer's; and the application's own helper, which reaches the same methods.
 class NativeObject {
  public:
   NativeObject() = default;
@@ -39,6 +39,8 @@ class NativeObject {
 struct AndroidSDKClass {
   /// The engine's player class, which exposes the running activity.
   static constexpr std::string_view kPlayerClass = "tovik.platform.NativePlayer";
+  /// The application's own helper: the privacy terms, the notification permission and the device's identifiers.
+  static constexpr std::string_view kHelperClass = "tovik.platform.AppHelper";
   /// The application's package id, the setting "package_id"; the install attribution is given it.
   static std::string UniqueID();
   /// The install attribution's developer key, the setting "attribution_key": configuration of the build, never logged
