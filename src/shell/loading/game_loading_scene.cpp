@@ -34,7 +34,7 @@ TOVIK_COMPONENT(GameLoadingScene);
 
 GameLoadingScene& GameLoadingScene::Instance() {
   if (!_instance) {
-    _instance = Instantiate<GameLoadingScene>("prefabs/load_prefabs/game_loading_scene");
+    _instance = Instantiate<GameLoadingScene>("SKin1/prefabs/game_loading");
     _instance->node->name = "game_loading";
     Scene::KeepAcrossScenes(_instance->node);
   }
