@@ -120,6 +120,18 @@ TEST_F(Boosters, BombWithRocketScoresTheRocketFirstAndItsBorrowedRocketCountsFor
   EXPECT_EQ(GoalLeft("Bomb"), 2);
 }
 
+TEST_F(Boosters, TwoBombsShakeTheSceneOnceBothHaveBeenScored) {
+  Start("colors o\n| bo bo g b r g b r g");
+  NoShuffles();
+  std::vector<std::string> heard;
+  const Ref<Node> listener = Node::Create("listener");
+  RegisterListener(NOTICE_ADD_SCORE, listener, [&](int points) { heard.push_back(std::to_string(points)); });
+  RegisterListener(NOTICE_SCENE_SHAKE, listener, [&](Const::ShakeType) { heard.emplace_back("shake"); });
+  Move(0, 0);
+  ASSERT_GE(heard.size(), 3u);
+  EXPECT_EQ(std::vector(heard.begin(), heard.begin() + 3), (std::vector<std::string>{"1500", "500", "shake"}));
+}
+
 TEST_F(Boosters, ARocketClearsOutwardsAndNothingFallsUntilItEnds) {
   StartField({{0, 0, "rh"}});
   Tap(0, 0);
@@ -212,6 +224,29 @@ TEST_F(Boosters, OnlyTheBurstOfADiscoBallTakesItsColour) {
   EXPECT_GT(redParticles("effect_discoball_dudur_01"), 0);
   EXPECT_EQ(redParticles("effect_discoball_dudur"), 0);
   EXPECT_EQ(redParticles("effect_disco_light"), 0);
+}
+
+TEST_F(Boosters, ARocketsFlightAndTwoDiscoBallsBlastMoveWithTheBoardOverItsItems) {
+  const struct {
+    std::vector<Placed> items;
+    std::string_view effect;
+    float after;
+  } cases[] = {{{{4, 4, "rh"}}, "effect_rocket_fly_leftright", 0.1f},
+               {{{4, 4, "rv"}, {5, 4, "rv"}}, "effect_rocket_cross_fly", 0.9f},
+               {{{4, 4, "dr"}, {5, 4, "dg"}}, "effect_disco&disco_shiyong", 0.4f}};
+  for (const auto& [items, effect, after] : cases) {
+    SCOPED_TRACE(effect);
+    StartField(items);
+    Tap(4, 4);
+    Loop::Run(after);
+    const std::vector<Ref<Node>> onBoard = Cell(4, 4)->node->Parent()->Children();
+    const auto shown = std::ranges::find_if(
+        onBoard, [&](Ref<Node> child) { return child->name == effect && child->IsActiveInHierarchy(); });
+    ASSERT_NE(shown, onBoard.end());
+    EXPECT_EQ((*shown)->Layer(), RenderLayer::Item);
+    EXPECT_NEAR(Distance((*shown)->Position(), Cell(4, 4)->Position()), 0, 1.01f);
+    Settle();
+  }
 }
 
 TEST_F(Boosters, ABombThatAMergeHitReachesStaysAndHoldsNothing) {

@@ -64,6 +64,8 @@ void Bomb::Mix(Ref<ComboItem> partner, Ref<Slot> target) {
   if (partner->typeBit != Const::ITEM_BOMB) return UseRocketBands(partner, target);
   UseBigBomb(target);
   Absorb(partner);
+  // Once both bombs have left the board and been scored.
+  SendNotification(NOTICE_SCENE_SHAKE, Const::ShakeType::BigBomb);
 }
 
 void Bomb::UseBigBomb(Ref<Slot> target) {
@@ -76,7 +78,6 @@ void Bomb::UseBigBomb(Ref<Slot> target) {
   Schedule(Const::BOMB_CONFIG::DOUBLE_BOMB_TIME,
            [target, radius = pow, blow = BlowFor({})] { StrikeSquare(target, radius, blow); });
   Schedule(Const::BOMB_CONFIG::DOUBLE_BOMB_TIME + kAfterBlow, [held] { FallManager::StartFall(*held); });
-  SendNotification(NOTICE_SCENE_SHAKE, Const::ShakeType::BigBomb);
   Absorb(this);
 }
 

@@ -7,6 +7,8 @@ namespace {
 
 constexpr float kWindUp = 2.28f, kRingInterval = 0.018f;
 constexpr int kReach = 8, kRingCount = 25;
+/// Over the board's other effects.
+constexpr int kBlastSiblingIndex = 300;
 
 /// The ring of a cell, by the larger and then the smaller of its two distances from the centre.
 // clang-format off
@@ -50,7 +52,7 @@ void Disco::Double(Ref<Slot> target) {
     if (cell->IsBall()) cell->SetUsing(own);
   }
   PlaySound("combo_disco_disco");
-  ShowEffect("effect_disco&disco_shiyong", 4.31f, target->Position());
+  ShowBoardEffect("effect_disco&disco_shiyong", 4.31f, target->Position(), kBlastSiblingIndex);
 
   for (int number = 1; const auto& ring : steps()) {
     Slots cells;

@@ -10,6 +10,8 @@ namespace {
 
 constexpr float kHoldMoveTime = 0.8f;
 constexpr float kCrossPause = 0.5f;
+/// In front of the board's other objects while it flies.
+constexpr int kFlyingSiblingIndex = 200;
 
 struct Launch {
   std::string_view effect, sound;
@@ -61,14 +63,18 @@ void Rocket::Fire(const Hit& hit) {
   const Ref<Slot> cell = slot;
   const SharedHolds held = TakeMoveHolds();
   held->Add(cell->RejectsFallInside("rocket"));
+  node->SetSiblingIndex(kFlyingSiblingIndex);
   if (hit.kind != HitKind::PROP) FallManager::HoldMove(kHoldMoveTime, "rocket");
-  ShowEffect(launch.effect, 1.5f);
-  Schedule(launch.delay, [&launch, cell, blow = BlowFor(hit), held] {
-    PlaySound(launch.sound);
-    Dudur(LevelManager::GetSlotInTree(cell, launch.rays), blow, [held] { FallManager::StartFall(*held); });
-  });
-  if (direction != Direction::Cross) BoosterReports::Used(Const::PropType::UseRocket);
+  ShowBoardEffect(launch.effect, 1.5f, node->Position(), kFlyingSiblingIndex);
+  const std::vector<Slots> lines = LevelManager::GetSlotInTree(cell, launch.rays);
+  const bool isCross = direction == Direction::Cross;
+  const Hit blow = BlowFor(hit);
   Remove();
+  Schedule(launch.delay, [&launch, lines, blow, held] {
+    PlaySound(launch.sound);
+    Dudur(lines, blow, [held] { FallManager::StartFall(*held); });
+  });
+  if (!isCross) BoosterReports::Used(Const::PropType::UseRocket);
 }
 
 void Rocket::Dudur(const std::vector<Slots>& lines, const Hit& blow, Action onEnd) {

@@ -24,6 +24,8 @@ class PlaceShape final : public Shape {
   bool Use(const Hit& hit) override;
   void Destroy() override;
   void Shake() override;
+  /// It has no picture of its own: the owner's covers its cell.
+  void InitWithBit(int) override { res.clear(); }
 
  private:
   void Init(const ShapeSetup& setup) override;

@@ -6,6 +6,7 @@
 #include "rules/board/fall_manager.h"
 #include "rules/board/level_manager.h"
 #include "rules/board/shape_music_manager.h"
+#include "rules/constants/collect_ani_config.h"
 #include "rules/goals/collection_manager.h"
 #include "rules/resources/shape_factory.h"
 
@@ -29,11 +30,10 @@ void Shape::Bind(Binder& bind) {
 void Shape::Prepare(const ShapeSetup& setup) {
   bit = setup.bit;
   typeBit = Util::ShapeTypeByBit(bit);
-  slot = nullptr;
-  score = thick = moveCount = lastFrameCount = 0;
+  Reset();
+  score = thick = moveCount = 0;
   order = Const::ZORDER::SHAPE;
-  groupType = Const::GROUP_TYPE::NONE;
-  isDock = isHinder = onFloorCanCollect = isUsing = isFalling = filledNewly = isMix = isSpecial = false;
+  isDock = isHinder = onFloorCanCollect = isFalling = isSpecial = false;
   canRecycle = canAddBubble = CUProp = CUPropLockPierce = true;
   tovikSkillPriority = tovikSkillPrioritySelf = 0;
   tovikSkillWeight = 10;
@@ -42,14 +42,27 @@ void Shape::Prepare(const ShapeSetup& setup) {
 
   if (!sorting) sorting = node->GetOrAdd<SortingGroup>();
   node->SetLayer({});
-  SetOpacity(1);
-  RestPose();
-  CloseGlimmer();
   entryEdge.reset();
   if (entryMask) entryMask->SetEnabled(false);
   if (sprite && !std::exchange(templatePictureKept, true)) templatePicture = sprite->GetSprite();
   Init(setup);
   if (typeBit > 0) InitWithBit(typeBit);
+}
+
+void Shape::Reset() {
+  if (root) tween::Kill(root);
+  RestPose();
+  node->SetRotation(0);
+  node->SetScale(1);
+  SetOpacity(1);
+  isUsing = isMix = filledNewly = false;
+  slot = nullptr;
+  fallTargets.clear();
+  state = FallState::Completed;
+  fallSpeed = Const::CollectAniConfig::FALL_DOWN_CONFIG::SPEED;
+  lastFrameCount = 0;
+  groupType = Const::GROUP_TYPE::NONE;
+  CloseGlimmer();
 }
 
 void Shape::InitWithBit(int itemBit) {

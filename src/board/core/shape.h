@@ -41,6 +41,10 @@ class Shape : public Component {
 
   /// Puts every field of the base back to its default, then calls `Init`. For the factory.
   void Prepare(const ShapeSetup& setup);
+  /// Upright, unscaled, opaque, at rest, unclaimed and in no cell, as the pool first gave it out; set-up begins so.
+  void Reset();
+  /// The same, for any bit.
+  void Reset(int) { Reset(); }
   /// Once the item stands in its first cell, if it is part of the starting board or was dropped by the refill.
   virtual void StartInit() {}
   /// When the level's start animation is over, for the items of the starting board in cell order.

@@ -90,7 +90,7 @@ class Slot final : public Component {
   MoveHold RejectsFallInside(std::string_view reason);
   /// Lets go of such a hold before it is destroyed; a second time does nothing.
   static void AcceptsFallInside(MoveHold& hold) { hold.Release(); }
-  bool CanFallIn() const { return fallBlocks == 0; }
+  bool CanFallIn() const { return _canItemsFallInside == 0; }
 
   /// Sets `copies` off one by one, holding the move open, and keeping `input`, until the last; or stops doing so.
   void SetUpdateState(bool run, std::vector<ShapeLease> copies = {}, MoveHold input = {});
@@ -113,7 +113,7 @@ class Slot final : public Component {
   void FireNextCopy();
 
   /// The holds that keep items out, counted by the fall manager.
-  int fallBlocks = 0;
+  int _canItemsFallInside = 0;
   /// The move goes on while copies are set off, and input may stay blocked.
   MoveHold copying, copyInput;
   std::deque<ShapeLease> removeShapes;

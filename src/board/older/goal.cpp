@@ -10,15 +10,15 @@ void Goal::SetItemType(int goalType) {
 }
 
 void Goal::SetCount(int value) {
-  count = value;
+  _count = value;
   UpdateUI();
 }
 
 void Goal::UpdateUI() {
   if (okSpr->IsActiveSelf()) return;
-  numLabel->SetText(std::to_string(count));
-  numLabel->SetActive(count > 0);
-  okSpr->SetActive(count <= 0);
+  numLabel->SetText(std::to_string(_count));
+  numLabel->SetActive(_count > 0);
+  okSpr->SetActive(_count <= 0);
 }
 
 void Goal::Reset() {

@@ -9,11 +9,11 @@ namespace tovik::Script::GamePlay::Items {
 /// A goal's icon with its count, which gives way to a tick for good when it reaches 0.
 class Goal final : public ViewComponent {
  public:
-  int Count() const { return count; }
+  int Count() const { return _count; }
   void SetItemType(int goalType);
   void SetCount(int value);
   /// Lowers the count, without showing it.
-  void AddCount(int collected) { count -= collected; }
+  void AddCount(int collected) { _count -= collected; }
   void UpdateUI();
   void PlayGoalCollectHit() {}
   void Reset();
@@ -24,7 +24,7 @@ class Goal final : public ViewComponent {
   int useData = 0;
 
  private:
-  int count = 0;
+  int _count = 0;
   int _itemType = 0;
 };
 

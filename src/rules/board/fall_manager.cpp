@@ -196,7 +196,7 @@ void FallManager::Init(float fallStartY) {
 
 void FallManager::Clear() {
   for (const HoldEntry& hold : state.holds) {
-    if (hold.kind == HoldKind::Cell && hold.cell) --hold.cell->fallBlocks;
+    if (hold.kind == HoldKind::Cell && hold.cell) --hold.cell->_canItemsFallInside;
   }
   state = {};
 }
@@ -216,7 +216,7 @@ void FallManager::OnDestroy() {
 
 MoveHold FallManager::Hold(HoldKind kind, std::string_view reason, Ref<Slot> cell) {
   Count(state.holds.emplace_back(HoldEntry{.id = ++lastHoldId, .kind = kind, .reason = reason, .cell = cell}), 1);
-  if (kind == HoldKind::Cell && cell) ++cell->fallBlocks;
+  if (kind == HoldKind::Cell && cell) ++cell->_canItemsFallInside;
   return MoveHold(lastHoldId);
 }
 
@@ -225,7 +225,7 @@ void FallManager::Release(uint64_t id) {
   if (found == state.holds.end()) return;
   const HoldEntry hold = *found;
   state.holds.erase(found);
-  if (hold.kind == HoldKind::Cell && hold.cell) --hold.cell->fallBlocks;
+  if (hold.kind == HoldKind::Cell && hold.cell) --hold.cell->_canItemsFallInside;
   LetGo(hold);
 }
 
