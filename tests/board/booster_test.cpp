@@ -226,15 +226,17 @@ TEST_F(Boosters, OnlyTheBurstOfADiscoBallTakesItsColour) {
   EXPECT_EQ(redParticles("effect_disco_light"), 0);
 }
 
-TEST_F(Boosters, ARocketsFlightAndTwoDiscoBallsBlastMoveWithTheBoardOverItsItems) {
+TEST_F(Boosters, BlastsAndBreaksMoveWithTheBoardAndBlastsAreDrawnOverItsItems) {
   const struct {
     std::vector<Placed> items;
     std::string_view effect;
     float after;
-  } cases[] = {{{{4, 4, "rh"}}, "effect_rocket_fly_leftright", 0.1f},
-               {{{4, 4, "rv"}, {5, 4, "rv"}}, "effect_rocket_cross_fly", 0.9f},
-               {{{4, 4, "dr"}, {5, 4, "dg"}}, "effect_disco&disco_shiyong", 0.4f}};
-  for (const auto& [items, effect, after] : cases) {
+    RenderLayer layer;
+  } cases[] = {{{{4, 4, "rh"}}, "effect_rocket_fly_leftright", 0.1f, RenderLayer::Item},
+               {{{4, 4, "rv"}, {5, 4, "rv"}}, "effect_rocket_cross_fly", 0.9f, RenderLayer::Item},
+               {{{4, 4, "dr"}, {5, 4, "dg"}}, "effect_disco&disco_shiyong", 0.4f, RenderLayer::Item},
+               {{{4, 4, "y"}, {5, 4, "y"}}, "effectBreak", 0.1f, RenderLayer::Chip}};
+  for (const auto& [items, effect, after, layer] : cases) {
     SCOPED_TRACE(effect);
     StartField(items);
     Tap(4, 4);
@@ -243,7 +245,7 @@ TEST_F(Boosters, ARocketsFlightAndTwoDiscoBallsBlastMoveWithTheBoardOverItsItems
     const auto shown = std::ranges::find_if(
         onBoard, [&](Ref<Node> child) { return child->name == effect && child->IsActiveInHierarchy(); });
     ASSERT_NE(shown, onBoard.end());
-    EXPECT_EQ((*shown)->Layer(), RenderLayer::Item);
+    EXPECT_EQ((*shown)->Layer(), layer);
     EXPECT_NEAR(Distance((*shown)->Position(), Cell(4, 4)->Position()), 0, 1.01f);
     Settle();
   }

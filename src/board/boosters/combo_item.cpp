@@ -90,15 +90,6 @@ SharedHolds ComboItem::TakeMoveHolds() {
 
 void ComboItem::Schedule(float seconds, Action action) { Util::DelayFuc(std::move(action), seconds); }
 
-Ref<Node> ComboItem::ShowBoardEffect(std::string_view name, float life, Vec3 at, int siblingIndex) const {
-  const Ref<Node> effect = ShapeFactory::CreateEffectUnder(name, life, node->Parent());
-  if (!effect) return effect;
-  effect->SetPosition(at);
-  effect->SetSiblingIndex(siblingIndex);
-  effect->SetLayer(RenderLayer::Item);
-  return effect;
-}
-
 void ComboItem::PlaySoundAt(float seconds, std::string_view name) {
   Schedule(seconds, [name = std::string(name)] { PlaySound(name); });
 }

@@ -55,9 +55,6 @@ class ComboItem : public Shape {
   /// Runs `action` later whatever becomes of the booster, so it must capture values only.
   static void Schedule(float seconds, Action action);
   static void PlaySoundAt(float seconds, std::string_view name);
-  /// An effect among the board's objects at `at`, in the item layer at that place among its siblings: a blast that
-  /// crosses the board moves with it and is drawn over its items.
-  Ref<Node> ShowBoardEffect(std::string_view name, float life, Vec3 at, int siblingIndex) const;
 
  private:
   int exScore = 0;

@@ -52,7 +52,7 @@ void Disco::Double(Ref<Slot> target) {
     if (cell->IsBall()) cell->SetUsing(own);
   }
   PlaySound("combo_disco_disco");
-  ShowBoardEffect("effect_disco&disco_shiyong", 4.31f, target->Position(), kBlastSiblingIndex);
+  ShowBoardEffect("effect_disco&disco_shiyong", 4.31f, target->Position(), kBlastSiblingIndex, RenderLayer::Item);
 
   for (int number = 1; const auto& ring : steps()) {
     Slots cells;

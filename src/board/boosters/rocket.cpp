@@ -65,7 +65,7 @@ void Rocket::Fire(const Hit& hit) {
   held->Add(cell->RejectsFallInside("rocket"));
   node->SetSiblingIndex(kFlyingSiblingIndex);
   if (hit.kind != HitKind::PROP) FallManager::HoldMove(kHoldMoveTime, "rocket");
-  ShowBoardEffect(launch.effect, 1.5f, node->Position(), kFlyingSiblingIndex);
+  ShowBoardEffect(launch.effect, 1.5f, node->Position(), kFlyingSiblingIndex, RenderLayer::Item);
   const std::vector<Slots> lines = LevelManager::GetSlotInTree(cell, launch.rays);
   const bool isCross = direction == Direction::Cross;
   const Hit blow = BlowFor(hit);

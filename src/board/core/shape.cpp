@@ -160,6 +160,16 @@ Ref<Node> Shape::ShowEffect(std::string_view name, float life, std::optional<Vec
   return ShapeFactory::CreateEffectAt(name, life, at.value_or(node->Position()));
 }
 
+Ref<Node> Shape::ShowBoardEffect(std::string_view name, float life, Vec3 at, int siblingIndex,
+                                 std::optional<RenderLayer> layer) const {
+  const Ref<Node> effect = ShapeFactory::CreateEffectUnder(name, life, node->Parent());
+  if (!effect) return effect;
+  effect->SetPosition(at);
+  effect->SetSiblingIndex(siblingIndex);
+  if (layer) effect->SetLayer(*layer);
+  return effect;
+}
+
 void Shape::PlayFeedback(std::string_view sound, std::string_view effect) const {
   PlaySound(sound);
   // From the picture, which is above its cell during a fall.

@@ -207,6 +207,10 @@ class Shape : public Component {
   static void PlaySound(std::string_view name);
   /// An effect at the item's position (or `at`, in the world) that stays when the item goes.
   Ref<Node> ShowEffect(std::string_view name, float life, std::optional<Vec3> at = {}) const;
+  /// The same among the board's objects, so that it moves with the board, at that place among them and in `layer`
+  /// when one is given.
+  Ref<Node> ShowBoardEffect(std::string_view name, float life, Vec3 at, int siblingIndex,
+                            std::optional<RenderLayer> layer = {}) const;
   /// How long the effect of a hit or a removal is kept.
   static constexpr float kDebrisTime = 2;
   /// The sound of a hit or a removal, and its effect (unless that is empty) in the middle of what the item covers.

@@ -34,9 +34,8 @@ void Cube::Destroy() {
 
 void Cube::OnUseFinish() {
   if (!Const::SHAPE_COLOR.contains(bit)) return;
-  const Ref<Node> effect = ShowEffect("effectBreak", 2);
+  const Ref<Node> effect = ShowBoardEffect("effectBreak", 2, node->Position(), kBreakSiblingIndex);
   effect->Get<CubeBreakCtrl>()->ChangePartColor(bit);
-  effect->SetSiblingIndex(kBreakSiblingIndex);
   Collect(true);
 }
 
