@@ -3,6 +3,7 @@
 #include "framework/facade/hooks.h"
 #include "rules/resources/resource_manager.h"
 #include "shell/network/network_manager.h"
+#include "shell/network/protocol_config.h"
 #include "shell/setup/skin_location.h"
 
 namespace tovik {
@@ -10,6 +11,7 @@ namespace tovik {
 void InstallHooks() {
   Hooks().skinLocation = ChooseSkinLocation;
   Hooks().request = NetworkManager::Request;
+  Hooks().protocols = ProtocolConfig::Protocols;
   Hooks().releaseResources = ResourceManager::Release;
   Hooks().unloadUnusedAssets = ResourceManager::UnLoadUnusedAssets;
 }

@@ -140,6 +140,21 @@ TEST_F(BusTest, TheBusIsTheCentreNamedAfterItAndNoOther) {
   EXPECT_EQ(heard, "a");
 }
 
+TEST_F(BusTest, EveryFacadeReachesTheOneBusAndRegistry) {
+  struct Facade final : UnityFacade {};
+  Facade facade;
+  UnityFacade::RegisterListener(
+      kPing, [this] { heard += 'f'; }, OwnerOf('f'));
+  Add('a');
+  facade.SendNotification(kPing, {}, "any type text");
+  EXPECT_EQ(heard, "fa");
+  heard.clear();
+  UnityFacade::RemoveListener(OwnerOf('f'));
+  EXPECT_EQ(Send(), "a");
+  EXPECT_FALSE(UnityFacade::GetModelData("no_such_model"));
+  EXPECT_EQ(UnityFacade::GetModel<BaseModel>("no_such_model"), nullptr);
+}
+
 TEST_F(BusTest, AnOwnerLeavesEveryNameWhileAnotherThreadAddsNames) {
   NotificationCenter& centre = NotificationCenter::GetInstance("BusTest threads");
   constexpr int kNames = 4000;

@@ -3,6 +3,8 @@
 #include <optional>
 
 #include "engine/core/clock.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/timer_manager.h"
 
 namespace tovik {
 namespace {
@@ -15,26 +17,32 @@ constexpr double kSlack = 1e-5;
 struct Timer::State {
   TimerOptions options;
   Hold hold;
-  double startTime = 0;
-  bool completed = false;
-  std::optional<float> elapsedAtCancel;
+  /// When the present period began, on the timer's clock.
+  double _startTime = 0;
+  bool isCompleted = false;
+  /// The elapsed time when the timer was cancelled.
+  std::optional<float> _timeElapsedBeforeCancel;
+  /// An owner was named and was alive at the registration, so its destruction ends the timer.
+  bool _hasAutoDestroyOwner = false;
 
   double Now() const { return options.usesRealTime ? Clock::RealTime() : Clock::Time(); }
-  bool IsDue() const { return Now() + kSlack >= startTime + options.duration; }
-  bool IsDone() const { return completed || elapsedAtCancel || (options.endsWithOwner && options.owner.IsGone()); }
+  bool IsDue() const { return Now() + kSlack >= _startTime + options.duration; }
+  bool IsDone() const {
+    return isCompleted || _timeElapsedBeforeCancel || (_hasAutoDestroyOwner && options.owner.IsGone());
+  }
 
   float Elapsed() const {
-    if (completed || IsDue()) return options.duration;
-    return elapsedAtCancel.value_or(static_cast<float>(Now() - startTime));
+    if (isCompleted || IsDue()) return options.duration;
+    return _timeElapsedBeforeCancel.value_or(static_cast<float>(Now() - _startTime));
   }
 
   void Tick() {
     if (options.onUpdate) Guarded("timer update", [&] { options.onUpdate(Elapsed()); });
     if (!IsDue()) return;
     if (options.isLooped) {
-      startTime = Now();
+      _startTime = Now();
     } else {
-      completed = true;
+      isCompleted = true;
     }
     if (options.onComplete) Guarded("timer", options.onComplete);
   }
@@ -47,9 +55,17 @@ struct Timer::State {
   }
 };
 
+Ref<Timer::TimerManager> Timer::_manager;
+
 Timer::TimerManager& Timer::TimerManager::Instance() {
-  static auto& manager = *new TimerManager;
-  return manager;
+  if (!_manager) _manager = Scene::FindComponent<TimerManager>(Search::Active);
+  if (!_manager) {
+    const Ref<Node> host = Node::Create(std::string(kNodeName));
+    host->SetLocalPosition(kPlace);
+    Scene::KeepAcrossScenes(host);
+    _manager = host->Add<TimerManager>();
+  }
+  return *_manager;
 }
 
 void Timer::TimerManager::Pass() {
@@ -71,10 +87,11 @@ void Timer::TimerManager::Pass() {
 Timer Timer::Register(TimerOptions options) {
   Timer timer;
   // An owner that is gone already, even from memory, counts as none: the timer runs to its end.
-  options.endsWithOwner = options.endsWithOwner && options.owner;
+  const bool endsWithOwner = options.endsWithOwner && options.owner;
   const Hold hold(options.owner);
-  timer.state = std::make_shared<State>(State{std::move(options), hold});
-  timer.state->startTime = timer.state->Now();
+  timer.state = std::make_shared<State>(State{.options = std::move(options), .hold = hold});
+  timer.state->_hasAutoDestroyOwner = endsWithOwner;
+  timer.state->_startTime = timer.state->Now();
   TimerManager::Instance()._timersToAdd.push_back(timer.state);
   return timer;
 }
@@ -84,24 +101,27 @@ Timer Timer::RegisterOnComplete(float duration, Owner owner, Action onComplete) 
 }
 
 void Timer::CancelAllRegisteredTimers() {
-  TimerManager& manager = TimerManager::Instance();
+  if (!_manager) return;
+  TimerManager& manager = *_manager;
   // Cancelled ones leave the lists at the end of the next pass: this may be called from a timer's own callback.
   for (const auto* list : {&manager._timers, &manager._timersToAdd}) {
     for (const auto& timer : *list) {
-      if (timer->options.canCancelByAll && !timer->IsDone()) timer->elapsedAtCancel = timer->Elapsed();
+      if (timer->options.canCancelByAll && !timer->IsDone()) timer->_timeElapsedBeforeCancel = timer->Elapsed();
     }
   }
 }
 
-void Timer::TickAll() { TimerManager::Instance().Pass(); }
+void Timer::TickAll() {
+  if (_manager) _manager->Pass();
+}
 
 void Timer::Cancel() const {
-  if (!IsDone()) state->elapsedAtCancel = state->Elapsed();
+  if (!IsDone()) state->_timeElapsedBeforeCancel = state->Elapsed();
 }
 
 bool Timer::IsDone() const { return !state || state->IsDone(); }
-bool Timer::IsCompleted() const { return state && state->completed; }
-bool Timer::IsCancelled() const { return state && state->elapsedAtCancel; }
+bool Timer::IsCompleted() const { return state && state->isCompleted; }
+bool Timer::IsCancelled() const { return state && state->_timeElapsedBeforeCancel; }
 float Timer::Duration() const { return state ? state->options.duration : 0; }
 bool Timer::UsesRealTime() const { return state && state->options.usesRealTime; }
 bool Timer::IsLooped() const { return state && state->options.isLooped; }

@@ -56,21 +56,13 @@ class Timer {
   struct State;
 
  public:
-  /// The one manager of the run, ticked by the frame loop itself, so that no scene switch can take it away.
-  class TimerManager {
-   public:
-    static TimerManager& Instance();
-    /// Once a frame: takes in the timers registered since the last pass, ticks each in order, then lets go of those
-    /// that are done. A timer registered during the pass waits for the next one.
-    void Pass();
-
-    /// Those that the passes tick, in order of registration.
-    std::vector<std::shared_ptr<State>> _timers;
-    /// Registered since the last pass.
-    std::vector<std::shared_ptr<State>> _timersToAdd;
-  };
+  /// The component that ticks every timer, once a frame (see timer_manager.h).
+  class TimerManager;
 
  private:
+  /// The manager in use; none before the first registration and once its node is gone.
+  static Ref<TimerManager> _manager;
+
   std::shared_ptr<State> state;
 };
 

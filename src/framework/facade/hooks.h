@@ -16,6 +16,11 @@ struct FrameworkHooks {
   /// `onReply` may be empty.
   std::function<void(std::string_view key, const Json& params, Callback<const Json&> onReply)> request =
       [](std::string_view, const Json&, const Callback<const Json&>&) {};
+  /// The table of what can be said to the server, by protocol key.
+  std::function<const Json&()> protocols = []() -> const Json& {
+    static const Json none = Json();
+    return none;
+  };
   /// Lets go of what the old scene had loaded.
   Action releaseResources = [] {};
   /// Lets go of what nothing refers to any more.

@@ -60,7 +60,6 @@ class MonoSingleton : public Component {
 
   /// Makes the instance on a node of this name, at this place, unless there is one already.
   static Ref<T> Instance(std::string hostName, Vec3 position) {
-    static Ref<T> instance;
     [[maybe_unused]] static const bool watchesQuit = (Loop::OnQuit().Add(kNoOwner, [] { isQuitting = true; }), true);
     if (isQuitting) {
       if constexpr (kDebugBuild) {
@@ -70,17 +69,18 @@ class MonoSingleton : public Component {
       }
       return {};
     }
-    if (instance) return instance;
+    const std::scoped_lock lock(_lock);
+    if (_instance) return _instance;
     const std::vector<Ref<T>> found = Scene::Root()->GetAllInChildren<T>(Search::Active);
     if (found.size() > 1 && kDebugBuild) {
       Errors::Record(fmt::format("[Singleton] {} should never be more than 1 in scene!", ShortTypeName(typeid(T))));
     }
-    if (!found.empty()) return instance = found.front();
+    if (!found.empty()) return _instance = found.front();
     const Ref<Node> host =
         Node::Create(hostName.empty() ? fmt::format("(singleton) {}", FullTypeName(typeid(T))) : hostName);
     host->SetPosition(position);
     if (isGolbal) Scene::KeepAcrossScenes(host);
-    return instance = host->Add<T>();
+    return _instance = host->Add<T>();
   }
 
   static bool ApplicationIsQuitting() { return isQuitting; }
@@ -92,6 +92,9 @@ class MonoSingleton : public Component {
   static inline bool isGolbal = true;
 
  private:
+  /// None until asked for, and again once its component is destroyed.
+  static inline Ref<T> _instance;
+  static inline std::recursive_mutex _lock;
   static inline bool isQuitting = false;
 };
 

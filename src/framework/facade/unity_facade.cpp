@@ -29,6 +29,8 @@ FrameworkHooks& Hooks() {
   return hooks;
 }
 
+const Json& UnityFacade::Protocols() { return Hooks().protocols(); }
+
 void Request(std::string_view key, const Json& params) { Request(key, params, nullptr); }
 
 void Request(std::string_view key, const Json& params, Callback<const Json&> onReply) {

@@ -43,9 +43,48 @@ Ref<T> PopupWindow(const Args& args = {}) {
 /// Shows a line of plain text that fades by itself.
 void ShowToast(std::string_view text);
 
-/// The base of the four facades, which start the scenes.
+/// The base of the four facades, which start the scenes. Whichever facade is used, its operations reach the one bus,
+/// model registry, server and window factory that the functions above reach.
 class UnityFacade : public NoticeListener {
  public:
+  /// The table of what can be said to the server, by protocol key.
+  static const Json& Protocols();
+
+  template <class Self, class Function>
+  static void RegisterListener(std::string_view name, Function action, const Self& owner, bool isOnce = false) {
+    tovik::RegisterListener(name, owner, std::move(action), isOnce);
+  }
+  static void RemoveListener(std::string_view name, const NoticeAction& action, NoticeOwner owner) {
+    tovik::RemoveListener(name, action, owner);
+  }
+  static void RemoveListener(NoticeOwner owner) { tovik::RemoveListener(owner); }
+  /// `type` is not used.
+  virtual void SendNotification(std::string_view name, const Args& body = {},
+                                [[maybe_unused]] std::string_view type = "") {
+    tovik::SendNotification(name, body);
+  }
+
+  static BaseModel* GetModel(std::string_view modelName) { return tovik::GetModel(modelName); }
+  template <class T>
+  static T* GetModel(std::string_view modelName) {
+    return tovik::GetModel<T>(modelName);
+  }
+  static Json GetModelData(std::string_view modelName) { return tovik::GetModelData(modelName); }
+
+  static void Request(std::string_view key, const Json& params = {}) { tovik::Request(key, params); }
+  /// The owner keeps nothing alive that the callback does not: the callback runs even if the owner has gone.
+  template <class Self, class Function>
+  static void Request(std::string_view key, const Json& params, Function onReply, const Self& owner) {
+    tovik::Request(key, params, owner, std::move(onReply));
+  }
+
+  static Ref<BaseWindow> PopupWindow(std::string_view className, const Args& args = {}) {
+    return tovik::PopupWindow(className, args);
+  }
+  template <class T>
+  static Ref<T> PopupWindow(const Args& args = {}) {
+    return tovik::PopupWindow<T>(args);
+  }
   /// Makes the window without showing it.
   static Ref<BaseWindow> PreLoadWindw(std::string_view className) { return ViewFactory::LoadUI(className); }
   template <class T>

@@ -43,12 +43,16 @@ bool ModelManager::Declare(std::string_view name, Factory factory) {
   return true;
 }
 
-BaseModel* GetModel(std::string_view modelName) { return ModelManager::RetrieveProxy01(modelName); }
+BaseModel* GetModel(std::string_view modelName) { return ModelManager::GetModel(modelName); }
 
 BaseModel* ModelManager::RetrieveProxy01(std::string_view modelName) {
   const auto found = Models().baseModelMap.find(modelName);
   return found != Models().baseModelMap.end() ? found->second : nullptr;
 }
+
+BaseModel* ModelManager::GetModel(std::string_view modelName) { return RetrieveProxy01(modelName); }
+
+Json ModelManager::GetModelData(std::string_view modelName) { return tovik::GetModelData(modelName); }
 
 Json GetModelData(std::string_view modelName) {
   const BaseModel* model = GetModel(modelName);

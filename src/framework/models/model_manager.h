@@ -6,13 +6,15 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "framework/facade/singleton.h"
 #include "framework/models/base_model.h"
 #include "framework/models/model_names.h"
 
 namespace tovik {
 
-/// The registry of the models. A model is never freed, so a stored callback may capture it.
-class ModelManager {
+/// The registry of the models. A model is never freed, so a stored callback may capture it. Its operations need no
+/// instance; `Instance()` gives one for callers that ask the registry as an object.
+class ModelManager : public Singleton<ModelManager> {
  public:
   using Factory = std::unique_ptr<BaseModel> (*)();
 
@@ -24,11 +26,16 @@ class ModelManager {
   /// See `TOVIK_MODEL`.
   static bool Declare(std::string_view name, Factory factory);
 
+  /// The free functions below, as the registry's own.
+  static BaseModel* GetModel(std::string_view modelName);
+  template <class T>
+  static T* GetModel(std::string_view modelName);
+  static Json GetModelData(std::string_view modelName);
+
  private:
-  /// The registry itself: `Register` stores through the first, the free `GetModel` looks up through the second.
+  /// The registry itself: `Register` stores through the first, `GetModel` looks up through the second.
   static void RegisterProxy01(std::unique_ptr<BaseModel> model);
   static BaseModel* RetrieveProxy01(std::string_view modelName);
-  friend BaseModel* GetModel(std::string_view modelName);
 };
 
 /// Null when no model has that name.
@@ -41,6 +48,11 @@ T* GetModel(std::string_view modelName) {
 }
 /// The live tree, or none; the way to read another feature's model without its header.
 Json GetModelData(std::string_view modelName);
+
+template <class T>
+T* ModelManager::GetModel(std::string_view modelName) {
+  return tovik::GetModel<T>(modelName);
+}
 
 /// The model of that class, which must have been made.
 template <class T>

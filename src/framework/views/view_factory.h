@@ -10,7 +10,7 @@
 namespace tovik {
 
 /// Makes windows and scenes from their templates, by class name. An unknown name is a recorded error.
-class ViewFactory {
+class ViewFactory : public Singleton<ViewFactory> {
  public:
   /// The registered window, or a new hidden one under the canvas.
   static Ref<BaseWindow> LoadUI(std::string_view className);

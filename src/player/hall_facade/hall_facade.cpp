@@ -104,7 +104,7 @@ void HallFacade::AddNoticeTask(std::string notice, Args body) {
 
 void HallFacade::SendOrSkip(std::string_view notice, const Args& body) {
   if (EventManager::Instance().HasListener(notice)) {
-    SendNotification(notice, body);
+    Instance().SendNotification(notice, body);
   } else {
     DoNextTask(true);
   }

@@ -147,7 +147,7 @@ void ShellFacade::DownIconCal(const Sprite& icon) {
   if (icon) ResourceManager::ThirdIconSprite = icon;
 }
 
-void ShellFacade::OnOpenScreenAdPlaySuccess() { GetModel<AdsConfigModel>().AddOpenScreenUseTime(); }
+void ShellFacade::OnOpenScreenAdPlaySuccess() { tovik::GetModel<AdsConfigModel>().AddOpenScreenUseTime(); }
 
 bool ShellFacade::isLogined() { return ServerLogin::Instance().isLogined; }
 

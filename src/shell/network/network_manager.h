@@ -10,7 +10,7 @@ namespace tovik {
 
 /// Turns protocol keys into frames for the socket, and frames from the socket into notices. Features call it through
 /// the framework's `Request`.
-class NetworkManager {
+class NetworkManager : public Singleton<NetworkManager> {
  public:
   /// Nothing happens for an unknown key. Requests carry no ids, so the callbacks that wait for one notice get its
   /// replies in the order in which they were asked for, one each. Each waits without a time limit, and gets the result

@@ -4,11 +4,12 @@
 #include <string_view>
 
 #include "engine/core/json.h"
+#include "framework/facade/singleton.h"
 
 namespace tovik {
 
 /// The shipped table of what can be said to the server: protocol key -> {"cmd", "params", "notice"}.
-class ProtocolConfig {
+class ProtocolConfig : public Singleton<ProtocolConfig> {
  public:
   /// A row's notice is this followed by its key; several screens listen for such names directly.
   static constexpr std::string_view kNoticePrefix = "Notice_";

@@ -1,4 +1,5 @@
 #include "engine/engine.h"
+#include "engine/scene/timer_manager.h"
 
 namespace tovik {
 namespace {
@@ -104,6 +105,8 @@ TEST(Lifetime, APooledNodeIsReusedAndItsOldLeaseEnds) {
 TEST(Lifetime, ASceneChangeLeavesOnlyWhatWasKept) {
   const Ref<Node> kept = Node::Create("kept");
   Scene::KeepAcrossScenes(kept);
+  // Kept too: the timers' manager, which the first timer makes.
+  Timer::TimerManager::Instance();
   const size_t before = Object::CountInMemory();
 
   const Ref<Probe> probe = MakeProbe();
@@ -165,6 +168,28 @@ TEST(Timer, AnOwnerGoneBeforeItsTimerCountsAsNone) {
   later->Destroy();
   Loop::Run(1);
   EXPECT_THAT(calls, ElementsAre("freed", "kept"));
+}
+
+TEST(Timer, TheManagerOutlivesSceneChangesAndTakesItsTimersWhenItGoes) {
+  const auto note = [](std::string what) { return [what] { calls.push_back(what); }; };
+  Timer::RegisterOnComplete(0.1f, kNoOwner, note("first"));
+  const Ref<Node> host = Scene::Find(Timer::TimerManager::kNodeName);
+  ASSERT_TRUE(host);
+  EXPECT_EQ(host->Parent(), Scene::Root());
+  EXPECT_EQ(host->LocalPosition(), Timer::TimerManager::kPlace);
+  Scene::Load("");
+  Loop::Run(0.5);
+  EXPECT_THAT(calls, ElementsAre("first"));
+  EXPECT_EQ(Scene::Find(Timer::TimerManager::kNodeName), host);
+
+  Timer::RegisterOnComplete(0.1f, kNoOwner, note("lost"));
+  host->Destroy();
+  Loop::Step();
+  Timer::RegisterOnComplete(0.1f, kNoOwner, note("second"));
+  EXPECT_FALSE(host);
+  EXPECT_TRUE(Scene::Find(Timer::TimerManager::kNodeName)) << "made again";
+  Loop::Run(0.5);
+  EXPECT_THAT(calls, ElementsAre("first", "second"));
 }
 
 TEST(Timer, ALoopMadeOneShotEndsWithItsPeriod) {

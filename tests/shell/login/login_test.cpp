@@ -58,6 +58,7 @@ TEST_F(Login, TheObjectsThatLiveForTheRunHaveTheirNamesAndPlaces) {
     Vec3 position;
   } kept[] = {{"InputManager", {9999999, 9999999, 9999999}},
               {"tcpManager", {9999999, 9999999, 9999999}},
+              {"TimerManager", {9999999, 9999999, 9999999}},
               {"AppEventListener", {}},
               {"androidSDKInterface", {}}};
   for (const auto& object : kept) {
