@@ -99,12 +99,16 @@ TEST_F(PlayerFeeds, ARuleThatCannotBeRightChangesNothing) {
 
 TEST_F(PlayerFeeds, NewChestGoalsWaitAndAreAnnouncedOnlyForAnEmptyChest) {
   const NoticeCount changes(NOTICE_USER_INFO_CHANGE);
-  for (const auto& [stars, goal, notices] : {std::tuple{3, 25, 0}, {0, 0, 0}, {0, 20, 0}, {0, 25, 1}}) {
+  std::string layerWhenAnnounced;
+  RegisterListener(NOTICE_USER_INFO_CHANGE, this,
+                   [&] { layerWhenAnnounced = Layer().GetLayerSN("open_chest_config"); });
+  for (const auto& [stars, goal, notices] : {std::tuple{0, 25, 1}, {3, 25, 1}, {0, 0, 1}, {0, 20, 1}}) {
     User().Server()["hallBoxData"].Set("starCount", stars);
     Rule(fmt::format(R"({{"starchest_goal": {}}})", goal), "open_chest_config");
     EXPECT_EQ(changes.count, notices);
     EXPECT_EQ(Layer().StarChestGoal(), 20);
   }
+  EXPECT_EQ(layerWhenAnnounced, "L1") << "the layer is recorded before the new goal is announced";
 }
 
 TEST_F(PlayerFeeds, TheDailyAdvertisementIsCappedUntilTheNextDay) {

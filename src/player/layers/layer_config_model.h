@@ -76,10 +76,10 @@ class LayerConfigModel final : public StoredModel {
 
  private:
   void GetServeConfig(const Json& reply);
-  /// Returns the key under which the layer's serial is to be recorded, if any.
-  const char* ApplyRule(const Json& rule, std::string_view group);
+  /// Returns the key under which the layer's serial is to be recorded, if any; the chest goals record it themselves.
+  const char* ApplyRule(const Json& rule, std::string_view group, std::string_view layerSN);
   void ApplyMaxLife() const;
-  void ApplyChestGoals(const Json& rule);
+  void ApplyChestGoals(const Json& rule, std::string_view layerSN);
   void HandelNewPackageData(const Json& packData);
 
   bool _rateIsGetRequest = false;

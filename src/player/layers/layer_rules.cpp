@@ -73,11 +73,11 @@ void LayerConfigModel::GetServeConfig(const Json& reply) {
   const std::vector<Json::Member> layers = reply.Find("rule_config").Members();
   if (layers.empty() || !layers.front().value.IsObject()) return;
   const auto& [layerSN, rule] = layers.front();
-  if (const char* group = ApplyRule(rule, reply.GetString("group"))) SetLayerSN(group, layerSN);
+  if (const char* group = ApplyRule(rule, reply.GetString("group"), layerSN)) SetLayerSN(group, layerSN);
   Save();
 }
 
-const char* LayerConfigModel::ApplyRule(const Json& rule, std::string_view group) {
+const char* LayerConfigModel::ApplyRule(const Json& rule, std::string_view group, std::string_view layerSN) {
   // Rules are told apart by their members, and only the first that fits applies.
   for (const PlainRule& plain : kPlainRules) {
     if (!rule.Has(plain.field)) continue;
@@ -123,16 +123,16 @@ const char* LayerConfigModel::ApplyRule(const Json& rule, std::string_view group
     SetDailyAdRewardConfig(rule);
     return Group::DailyAdReward;
   }
-  if (group != Group::OpenChestConfig) return nullptr;
-  ApplyChestGoals(rule);
-  return Group::OpenChestConfig;
+  if (group == Group::OpenChestConfig) ApplyChestGoals(rule, layerSN);
+  return nullptr;
 }
 
-void LayerConfigModel::ApplyChestGoals(const Json& rule) {
+void LayerConfigModel::ApplyChestGoals(const Json& rule, std::string_view layerSN) {
   // They stay pending until the present chest has been opened; 0 stands for no change.
   const int starGoal = std::max(rule.GetInt(Group::starchest_goal), 0);
   data.Set(Group::starchest_goal, starGoal)
       .Set(Group::levelchest_goal, std::max(rule.GetInt(Group::levelchest_goal), 0));
+  SetLayerSN(Group::OpenChestConfig, layerSN);
   const bool chestIsEmpty = UserInfoModel::Instance().GetInt("server", "hallBoxData", "starCount") == 0;
   if (starGoal != 0 && starGoal != StarChestGoal() && chestIsEmpty) SendNotification(NOTICE_USER_INFO_CHANGE);
 }

@@ -35,7 +35,7 @@ void MasterMatchModel::Init() {
 void MasterMatchModel::InitData() {
   const MasterMatchStatus before = status;
   ChangeStatus();
-  isLevelModelChanged = isLevelModelChanged || status != before;
+  isLevelModelChanged = status != before;
 }
 
 void MasterMatchModel::Save() {
