@@ -100,7 +100,7 @@ void GameLoadingScene::Serve(Callback<> showEnd, const SwitchSceneData& data) {
   enterData = data;
   showEndCal = std::move(showEnd);
   SetActive(true);
-  _ShowLoading();
+  ShowLoading();
 }
 
 void GameLoadingScene::ChooseCurtain() {
@@ -118,7 +118,7 @@ void GameLoadingScene::DrawCurtain(Ref<Animator> curtain, std::string_view clip)
   bg->Play(clip);
 }
 
-void GameLoadingScene::_ShowLoading() {
+void GameLoadingScene::ShowLoading() {
   const bool isOrdinary = IsOrdinary(enterData.type);
   if (enterData.isEnterGame) level = PlayerLevel();
   Discard(currnetShow);
@@ -135,7 +135,7 @@ void GameLoadingScene::_ShowLoading() {
   }
 }
 
-void GameLoadingScene::_PreLoad() {
+void GameLoadingScene::PreLoad() {
   Discard(nextShow);
   if (PlayerLevel() < kFirstLevelToPrepare) return;
   const bool isEnterGame = !enterData.isEnterGame;
@@ -146,7 +146,7 @@ void GameLoadingScene::_PreLoad() {
 void GameLoadingScene::DoLoading() {
   if (_status != Status::enterring && _status != Status::Build) return;
   _status = Status::loading;
-  _PreLoad();
+  PreLoad();
   showEndCal();
 }
 

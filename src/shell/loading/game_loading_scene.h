@@ -63,9 +63,9 @@ class GameLoadingScene final : public Component {
   /// Shows that curtain alone, playing that clip.
   void DrawCurtain(Ref<Animator> curtain, std::string_view clip);
   /// Chooses the picture for `enterData` and brings it in.
-  void _ShowLoading();
+  void ShowLoading();
   /// Makes the picture of the next switch ready, hidden, once the player is past the first levels.
-  void _PreLoad();
+  void PreLoad();
 
   void OnCreate() override;
 
