@@ -52,7 +52,7 @@ void PileItem::SetSlot(Ref<Slot> cell, bool updateSortingOrder) {
 }
 
 void PileItem::FillPlace() {
-  cornerSlots = LevelManager::GetCornerSlots(slot->index);
+  cornerSlots = LevelManager::GetCornerSlots(index);
   for (const Ref<Slot> corner : cornerSlots) {
     const int placeId = corner->X == slot->X ? 0 : corner->Y == slot->Y ? 1 : 2;
     cornerShapes.emplace_back(PlaceShape::Create(this, corner, placeId));

@@ -131,6 +131,7 @@ void Shape::OnDestroy() {
 
 void Shape::SetSlot(Ref<Slot> cell, bool updateSortingOrder) {
   slot = cell;
+  index = cell->index;
   node->SetLocalPosition(cell->node->LocalPosition());
   if (updateSortingOrder) UpdateSortingOrder();
 }

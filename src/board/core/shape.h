@@ -53,6 +53,8 @@ class Shape : public Component {
   int bit = 0;
   int typeBit = 0;
   Ref<Slot> slot;
+  /// That of its cell, once it has one.
+  int index = 0;
   /// Credited whenever `Use` returns true.
   int score = 0;
   /// Layers, for the kinds that have them.

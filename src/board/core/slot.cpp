@@ -122,7 +122,7 @@ void Slot::SetUpdateState(bool run, std::vector<ShapeLease> copies, MoveHold inp
   copyInput = std::move(input);
   const bool bombs =
       std::ranges::any_of(copies, [](const ShapeLease& copy) { return copy && copy->typeBit == Const::ITEM_BOMB; });
-  copyInterval = bombs ? kBombCopyInterval : kRocketCopyInterval;
+  dTime = bombs ? kBombCopyInterval : kRocketCopyInterval;
   // Taken before the hold it replaces lets go, so that the move never seems over in between.
   copying = FallManager::CollectTouchedCube(Touched::Item, "copies", this);
   nextCopy = After(kFirstCopyDelay, [this, copies = std::move(copies)]() mutable {
@@ -143,7 +143,7 @@ void Slot::FireNextCopy() {
     if (const ShapeLease& next = removeShapes.front(); next && !next->isUsing) copy = next.Get();
   }
   const bool mustWait = copy && copy->isFalling;
-  nextCopy = After(mustWait ? kFallingCopyRetry : copyInterval, [this] { FireNextCopy(); });
+  nextCopy = After(mustWait ? kFallingCopyRetry : dTime, [this] { FireNextCopy(); });
   if (mustWait) {
     removeShapes.emplace_back(copy);
   } else if (copy) {

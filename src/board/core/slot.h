@@ -117,7 +117,7 @@ class Slot final : public Component {
   /// The move goes on while copies are set off, and input may stay blocked.
   MoveHold copying, copyInput;
   std::deque<ShapeLease> removeShapes;
-  float copyInterval = 0;
+  float dTime = 0;
   Timer nextCopy;
 };
 

@@ -35,6 +35,7 @@ class Frame final : public Shape {
   void AddThick(int) override {}
 
   void OnRemoved() override {
+    isDock = false;
     slot->isCovered = false;
     PlayFeedback("item_frame", "effect_longzi");
     Collect(false);

@@ -153,6 +153,7 @@ void ItemWall::SetAllChildLayer(RenderLayer layer) {
 
 void ItemWall::OnRemoved() {
   ShowEffect("effect_wall_dudur", 2);
+  isDock = false;
   slot->isCovered = false;
   if (underShape) underShape->SetActive(true);
   if (firecracker) firecracker.Get().As<Firecracker>()->OnWallRemoved();
