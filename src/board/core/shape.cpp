@@ -167,7 +167,7 @@ Ref<Node> Shape::ShowBoardEffect(std::string_view name, float life, Vec3 at, int
   if (!effect) return effect;
   effect->SetPosition(at);
   effect->SetSiblingIndex(siblingIndex);
-  if (layer) effect->SetLayer(*layer);
+  if (layer) effect->SetLayer(layer);
   return effect;
 }
 
