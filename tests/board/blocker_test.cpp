@@ -136,7 +136,7 @@ TEST_F(Blockers, AStoneTakesEveryHitAndItsFormationGoesUpInWaves) {
   for (const int left : {3, 2}) {
     Loop::Run(0.05);
     EXPECT_EQ(Count(Const::ITEM_STONE), left);
-    EXPECT_FALSE(Game().isFinish) << "the last move is judged only after the last wave";
+    EXPECT_FALSE(Game().IsFinish()) << "the last move is judged only after the last wave";
     Loop::Run(0.25);
   }
   Settle();

@@ -67,14 +67,14 @@ TEST_F(Collectors, AGoalMetWhileTheFuseBurnsWinsThoughNothingFalls) {
   Tap(0, 0);
   SecondsUntil([] { return !FallManager::CanFall(); });
   Strike(4, 0, {HitKind::PROP});
-  EXPECT_NEAR(SecondsUntil([] { return Game().isFinish; }), 1.75, 0.2);
+  EXPECT_NEAR(SecondsUntil([] { return Game().IsFinish(); }), 1.75, 0.2);
 }
 
 TEST_F(Collectors, TheLastMoveWaitsForTheFuseAndIsWonOrLostAfterIt) {
   for (const int ducks : {1, 2}) {
     Start(fmt::format("moves 1\ngoals duck={}\ndefine W wall r 2\ncolors p\n| # # du@W\n| r r _", ducks));
     Tap(0, 0);
-    ASSERT_TRUE(Loop::RunUntil([] { return Game().isFinish; }, 10));
+    ASSERT_TRUE(Loop::RunUntil([] { return Game().IsFinish(); }, 10));
     EXPECT_EQ(GoalLeft("Duck"), ducks - 1);
     EXPECT_EQ(Game().Topic<WinSequence>().HasWon(), ducks == 1);
   }

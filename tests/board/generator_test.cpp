@@ -111,7 +111,7 @@ TEST_F(Generators, TheLastMoveWaitsForPlanesAndIsWonOrLostAfterThem) {
     NoShuffles();
     Move(1, 0);
     Tap(4, 0);
-    ASSERT_TRUE(Loop::RunUntil([] { return Game().isFinish; }, 10));
+    ASSERT_TRUE(Loop::RunUntil([] { return Game().IsFinish(); }, 10));
     EXPECT_EQ(GoalLeft("Crate"), crates - 1);
     EXPECT_EQ(Game().Topic<WinSequence>().HasWon(), crates == 1);
   }

@@ -96,11 +96,11 @@ TEST_F(Locks, TheLastSoapsBubblesMustBePoppedBeforeTheLevelIsWon) {
   EXPECT_EQ(GoalLeft("Bubble"), 9);
   Settle();
   EXPECT_EQ(Count(Const::LOCK_BUBBLE), 9);
-  ASSERT_FALSE(Game().isFinish);
+  ASSERT_FALSE(Game().IsFinish());
 
   Move(0, 0);
   EXPECT_EQ(GoalLeft("Bubble"), 0);
-  EXPECT_TRUE(Game().isFinish);
+  EXPECT_TRUE(Game().IsFinish());
 }
 
 TEST_F(Locks, SoapSkipsHolesLocksGeneratorsAndCellsThatAwaitABubble) {

@@ -89,9 +89,9 @@ TEST_F(MixedItems, RandomPlayNeverFreezesTheBoardOrBreaksALargeItemApart) {
     // In a side level the mascot throws by itself.
     KvConst::isInSideLevel = seed % 3 != 0;
     Start(level, 12);
-    for (int round = 0; round < 5 && !Game().isFinish; ++round) {
+    for (int round = 0; round < 5 && !Game().IsFinish(); ++round) {
       ASSERT_NO_THROW(PlayRandomly(5, rng.Next(), seed % 2 == 0));
-      if (!Game().isFinish) ExpectSoundBoard();
+      if (!Game().IsFinish()) ExpectSoundBoard();
     }
     const WinSequence& win = Game().Topic<WinSequence>();
     EXPECT_TRUE(!win.HasWon() || Loop::RunUntil([&] { return win.isOpenSuccWin; }, 90)) << "the bonus never ends";

@@ -12,6 +12,7 @@
 #include "level_screens/facade/game_facade.h"
 #include "level_screens/info_view/game_info_view.h"
 #include "level_screens/info_view/score_panel.h"
+#include "level_screens/level_scene/end_of_turn.h"
 #include "platform/native_script.h"
 #include "player/lives/heart_helper.h"
 #include "player/running/game_running_data.h"
@@ -157,7 +158,7 @@ TEST_F(TopPanelTest, StarsLightAsTheRingPassesThemAndTheFinalScoreFreezesIt) {
   EXPECT_TRUE(Heard("ui_gameplay_star2"));
 
   LevelManager::AddScore(500);
-  LevelManager::isFinish = true;
+  Game().Topic<EndOfTurn>().Enter(TurnPhase::Skipped);
   Game().Topic<ScorePanel>().UpdateProgress(500, true);
   EXPECT_EQ(Game().starCount, 3);
   EXPECT_FALSE(Heard("ui_gameplay_star3"));

@@ -6,6 +6,7 @@
 #include "level_screens/level_scene/move_counter.h"
 #include "platform/analytics_sink.h"
 #include "player/activity_info/month_activity_helper.h"
+#include "player/layers/ab_strategy_model.h"
 #include "player/lucky_spin/lucky_spin_moves_model.h"
 #include "rules/board/fall_manager.h"
 #include "rules/goals/collect_animation.h"
@@ -14,6 +15,8 @@
 
 namespace tovik {
 namespace {
+
+constexpr int kDifficultyExit = 202492026;
 
 class Fail : public EndingTest {
  protected:
@@ -67,6 +70,7 @@ TEST_F(Fail, EachContinueCostsMoreAndBringsMoreBoosters) {
 TEST_F(Fail, FromTheLastMoveInputStaysBlockedWhateverLetsGoUntilAContinueReopensPlay) {
   Boot(12, Link::Offline);
   SetCoins(2000);
+  ABStrategyModel::Instance().Data().Set("level", Json::Object({{"0012", "skin2/"}}));
   Play("moves 1\ngoals redcube=50");
   BoardDriver::TapCell(0, 0);
   EXPECT_EQ(Game().Phase(), TurnPhase::Ending);
@@ -77,13 +81,16 @@ TEST_F(Fail, FromTheLastMoveInputStaysBlockedWhateverLetsGoUntilAContinueReopens
   EXPECT_TRUE(Game().IsSwallowing());
   driver.Until("GameNoMovesWindow");
   EXPECT_EQ(Game().Phase(), TurnPhase::Lost);
-  EXPECT_TRUE(Game().isFinish);
+  EXPECT_TRUE(Game().IsFinish());
+  const std::vector<Json> exits = AnalyticsSink::Find(kDifficultyExit);
+  ASSERT_EQ(exits.size(), 1u);
+  EXPECT_EQ(exits[0].GetString("isWin"), "False");
 
   Press("PlayOnBtn", 2);
   driver.Run("back");
   AwaitMoves();
   EXPECT_EQ(Game().Phase(), TurnPhase::Playing);
-  EXPECT_FALSE(Game().isFinish || Game().IsSwallowing());
+  EXPECT_FALSE(Game().IsFinish() || Game().IsSwallowing());
 }
 
 TEST_F(Fail, APurchaseThatIsTooSmallReturnsToTheOffer) {

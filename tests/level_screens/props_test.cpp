@@ -106,7 +106,7 @@ TEST_F(PropsTest, APropWinsTheLevelEvenIfNothingFallsAfterIt) {
            | #  r)");
   Cell(0, 2)->isDock = true;
   Use("glove", 0, 2);
-  EXPECT_TRUE(Loop::RunUntil([] { return Game().isFinish; }, 4));
+  EXPECT_TRUE(Loop::RunUntil([] { return Game().IsFinish(); }, 4));
 }
 
 TEST_F(PropsTest, AMixedBoardAlwaysComesToRestAfterAProp) {

@@ -43,7 +43,7 @@ TEST_F(TesterToolsTest, NothingShowsOrWorksForOtherPlayers) {
   driver.Run("gone debug_button 0");
   Scene::Find("debug_node", Search::All)->SetActive(true);
   driver.Run("tap debug_node/win");
-  EXPECT_FALSE(Game().isFinish);
+  EXPECT_FALSE(Game().IsFinish());
 }
 
 TEST_F(TesterToolsTest, NonsenseIsIgnoredAndNumbersCount) {

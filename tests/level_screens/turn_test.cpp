@@ -83,7 +83,7 @@ TEST_F(Turn, TheLastMoveWinsIfItMeetsTheGoalsAndElseLoses) {
   for (const bool wins : {true, false}) {
     Start(fmt::format("moves 1\ngoals redcube={}\n| r r g g", wins ? 2 : 3));
     Move(0, 0);
-    EXPECT_TRUE(Game().isFinish);
+    EXPECT_TRUE(Game().IsFinish());
     EXPECT_EQ(Loop::RunUntil([] { return Game().Topic<WinSequence>().HasWon(); }, 2), wins);
   }
 }
@@ -93,9 +93,9 @@ TEST_F(Turn, TheLastMoveIsJudgedOnlyOnceTheLastHoldOnItHasGoneThoughNothingFalls
   MoveHold reserved = Cell(2, 1)->RejectsFallInside("in the test");
   Tap(0, 0);
   Loop::Run(3);
-  EXPECT_FALSE(Game().isFinish) << FallManager::Unfinished();
+  EXPECT_FALSE(Game().IsFinish()) << FallManager::Unfinished();
   reserved.Release();
-  EXPECT_TRUE(Loop::RunUntil([] { return Game().isFinish; }, 2));
+  EXPECT_TRUE(Loop::RunUntil([] { return Game().IsFinish(); }, 2));
   EXPECT_FALSE(Game().Topic<WinSequence>().HasWon());
 }
 

@@ -7,6 +7,7 @@
 #include "platform/analytics_sink.h"
 #include "player/activity_info/month_activity_helper.h"
 #include "player/jigsaw/jigsaw_model.h"
+#include "player/layers/ab_strategy_model.h"
 #include "player/lives/heart_helper.h"
 #include "rules/resources/resource_manager.h"
 #include "tests/level_screens/ending_test.h"
@@ -15,7 +16,7 @@
 namespace tovik {
 namespace {
 
-constexpr int kInterstitialPlayed = 202490056;
+constexpr int kInterstitialPlayed = 202490056, kDifficultyExit = 202492026;
 
 class Win : public EndingTest {
  protected:
@@ -69,6 +70,30 @@ TEST_F(Win, EachMoveIsCreditedOnceHoweverTheBonusEnds) {
       EXPECT_EQ(Result().star, 3);
     }
   }
+}
+
+TEST_F(Win, TheOfferStartsTheBonusPhaseAndASkipRefusesEveryHitEvenOnceRecorded) {
+  Boot(12, Link::Offline);
+  ABStrategyModel::Instance().Data().Set("level", Json::Object({{"0012", "skin2/"}}));
+  WinWith(8);
+  Loop::Run(1.2);
+  EXPECT_EQ(Game().Phase(), TurnPhase::Won);
+  EXPECT_FALSE(LevelManager::IsWin());
+  EXPECT_TRUE(AnalyticsSink::Find(kDifficultyExit).empty());
+  Loop::Run(0.2);
+  EXPECT_EQ(Game().Phase(), TurnPhase::Bonus);
+  EXPECT_TRUE(LevelManager::IsWin() && !LevelManager::IsFinish());
+  const std::vector<Json> exits = AnalyticsSink::Find(kDifficultyExit);
+  ASSERT_EQ(exits.size(), 1u);
+  EXPECT_EQ(exits[0].GetString("isWin"), "True");
+
+  driver.Tap(Vec2(360, 640));
+  driver.Until("continueBtn");
+  EXPECT_EQ(Game().Phase(), TurnPhase::Skipped);
+  EXPECT_TRUE(LevelManager::IsWin() && LevelManager::IsFinish() && Game().IsFinish());
+  const auto filled = std::ranges::find_if(LevelManager::slots, [](Ref<Slot> cell) { return !cell->IsEmpty(); });
+  ASSERT_NE(filled, LevelManager::slots.end());
+  EXPECT_FALSE(LevelManager::TryUseShape(*filled, {.kind = HitKind::ITEM, .bySlot = *filled}));
 }
 
 TEST_F(Win, OnlyLevelsThreeToFortyNineCanBeSkipped) {

@@ -42,16 +42,16 @@ void LevelTest::PlayRandomly(int moves, uint64_t seed, bool impatient) {
     Tap(cell->X, cell->Y);
   };
   Settle();
-  for (int move = 0; move < moves && !Game().isFinish && !HasFailure(); ++move) {
+  for (int move = 0; move < moves && !Game().IsFinish() && !HasFailure(); ++move) {
     const Slots cells = BoardDriver::TappableCells();
     if (cells.empty()) return;
     tapAny(cells);
-    for (int taps = impatient ? player.Int(8) : 0; taps > 0 && !Game().isFinish; --taps) {
+    for (int taps = impatient ? player.Int(8) : 0; taps > 0 && !Game().IsFinish(); --taps) {
       Loop::Run(player.Float(0, 0.5f));
       tapAny(LevelManager::slots);
     }
     Settle();
-    if (!Game().isFinish) ExpectItemsInPlace();
+    if (!Game().IsFinish()) ExpectItemsInPlace();
   }
 }
 

@@ -105,7 +105,7 @@ constexpr std::string_view kFalls = "falls";
 /// What `Unsettled` says, cheaply enough for every frame; empty at rest.
 std::string_view Unrest() {
   const GameLevelScene& scene = BoardDriver::Scene();
-  if (scene.isFinish) return "";
+  if (scene.IsFinish()) return "";
   if (!FallManager::IsFinished()) return kFalls;
   if (LevelManager::IsInShuffle()) return "a shuffle runs";
   return scene.IsSwallowing() ? "input is blocked" : "";

@@ -46,7 +46,7 @@ bool BuiltInPlayer::PlayToEnd() {
   const GameLevelScene& scene = BoardDriver::Scene();
   for (int idleTaps = 0;;) {
     BoardDriver::Settle();
-    if (scene.isFinish) return CollectionManager::Instance()->CheckSuccess();
+    if (scene.IsFinish()) return CollectionManager::Instance()->CheckSuccess();
     if (++idleTaps > kMaxIdleTaps) {
       const Ref<Node> cover = HitTest(Screen::Size() / 2);
       throw std::runtime_error(
@@ -63,7 +63,7 @@ void BuiltInPlayer::MakeMove() {
   if (scene.moveCount <= 0) return Loop::Run(1);
   const Slots cells = BoardDriver::TappableCells();
   if (cells.empty()) {
-    if (Loop::RunUntil([&] { return scene.isFinish || !BoardDriver::TappableCells().empty(); }, kShuffleSeconds))
+    if (Loop::RunUntil([&] { return scene.IsFinish() || !BoardDriver::TappableCells().empty(); }, kShuffleSeconds))
       return;
     throw std::runtime_error("there is nothing to tap\n" + BoardDriver::Describe());
   }

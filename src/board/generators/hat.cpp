@@ -16,7 +16,7 @@ class Hat final : public Generator {
 
   bool Use(const Hit& hit) override {
     const bool counts = hit.IsNeighbor() || hit.kind == HitKind::ITEM || (hit.kind == HitKind::PROP && CUProp);
-    if (!counts || LevelManager::isWin || !TakePiece()) return false;
+    if (!counts || LevelManager::IsWin() || !TakePiece()) return false;
     Perform("effect_fishtank");
     PlaySound("item_magichat");
     ShowEffect("effect_limao", 1, GetPosition() + kBrim);

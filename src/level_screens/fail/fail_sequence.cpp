@@ -51,7 +51,7 @@ void FailSequence::OnGameStart() {
 
 void FailSequence::OnGameFail() {
   GameLevelScene& game = Game();
-  if (game.isFinish || decision.IsPending()) return;
+  if (game.IsFinish() || decision.IsPending()) return;
   if (game.isRobotPlaying) {
     game.Topic<EndOfTurn>().Enter(TurnPhase::Lost);
     return RobotHelper::OnGameFinish();
@@ -77,7 +77,7 @@ void FailSequence::AskAboutSale() {
 
 void FailSequence::Decide() {
   GameLevelScene& game = Game();
-  if (game.IsBeingLeft() || game.isFinish) return;
+  if (game.IsBeingLeft() || game.IsFinish()) return;
   game.Topic<EndOfTurn>().Enter(TurnPhase::Lost);
   if (KvConst::isInSideLevel) BIClientLog::SIDELEVEL_FAIL_WINDOW_SHOW();
   const bool hasBundle = OpenOffer();

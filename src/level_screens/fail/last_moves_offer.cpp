@@ -11,7 +11,7 @@ namespace tovik {
 TOVIK_COMPONENT(LastMovesOffer);
 
 void LastMovesOffer::OnFallFinish() {
-  if (!Game().isFinish) OnCheckLastFiveMovesShow();
+  if (!Game().IsFinish()) OnCheckLastFiveMovesShow();
 }
 
 void LastMovesOffer::OnCheckLastFiveMovesShow() {

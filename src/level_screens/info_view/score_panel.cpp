@@ -74,7 +74,7 @@ void ScorePanel::UpdateProgressAction(float value) {
     scoreStarStatus[star] = true;
     game.infoView->scoreStarAni.at(star)->SetActive(true);
     ++game.starCount;
-    if (!LevelManager::isFinish) GameSetting::PlayEffect(fmt::format("ui_gameplay_star{}", star + 1));
+    if (!LevelManager::IsFinish()) GameSetting::PlayEffect(fmt::format("ui_gameplay_star{}", star + 1));
   }
 }
 

@@ -49,32 +49,33 @@ void EndOfTurn::OnLateUpdate() {
 }
 
 void EndOfTurn::Enter(TurnPhase next) {
-  GameLevelScene& game = Game();
-  LevelPlay& play = game;
+  LevelPlay& play = Game();
   if (next == TurnPhase::Ending && !play.MayFreeInput()) return FallManager::BlockMove("ending");
   const bool wasPlaying = play.phase == TurnPhase::Playing || play.phase == TurnPhase::Resolving;
   if (next == TurnPhase::Resolving && !wasPlaying) return;
-  play.phase = next;
+  // A skipped bonus stays skipped once the win is recorded, so that its hits stay refused.
+  if (next != TurnPhase::Recorded || play.phase != TurnPhase::Skipped) play.phase = next;
   switch (next) {
     case TurnPhase::Starting:
       decisionOwed = false;
-      game.isFinish = false;
       FallManager::BlockMove("starting");
       break;
     case TurnPhase::Playing:
       if (wasPlaying) break;
-      game.isFinish = false;
       FallManager::SetCanSwallow(true);
       break;
     case TurnPhase::Resolving:
+    case TurnPhase::Skipped:
       break;
     case TurnPhase::Ending:
       FallManager::BlockMove("ending");
       break;
     case TurnPhase::Won:
     case TurnPhase::Lost:
-      game.isFinish = true;
       FallManager::BlockMove("over");
+      break;
+    case TurnPhase::Bonus:
+      FallManager::BlockMove("bonus");
       break;
     case TurnPhase::Recorded:
       FallManager::StopRunning();
@@ -92,7 +93,7 @@ void EndOfTurn::SetResolving(bool resolving) {
 
 bool EndOfTurn::Decide() {
   GameLevelScene& game = Game();
-  if (game.isFinish) return false;
+  if (game.IsFinish()) return false;
   // Whatever could still change the outcome holds the move open; the decision is taken when the last hold goes.
   decisionOwed = !FallManager::IsFinished();
   if (decisionOwed) return false;
@@ -111,7 +112,7 @@ void EndOfTurn::OnBoardAtRest() {
   GameLevelScene& game = Game();
   for (const Ref<LevelTopic> topic : game.Topics()) topic->OnFallFinish();
   // The mascot and the collectors send notices of their own when they are done.
-  if (game.isFinish || CollectItemManager::IsCollecting()) return;
+  if (game.IsFinish() || CollectItemManager::IsCollecting()) return;
   if (TovikSkillCollect::IsPending()) {
     // No further rest need follow, and a prop gives input back only when the last tap is over.
     if (game.moveCount > 0) SetResolving(false);
@@ -129,7 +130,7 @@ void EndOfTurn::OnBoardAtRest() {
 }
 
 void EndOfTurn::OnGoalComplete() {
-  if (Game().isFinish || CollectItemManager::IsCollecting()) return;
+  if (Game().IsFinish() || CollectItemManager::IsCollecting()) return;
   Enter(TurnPhase::Ending);
   Decide();
 }
@@ -140,7 +141,7 @@ namespace {
 
 /// What keeps every late decision waiting: the level is over, or something still moves or collects.
 bool IsLateDecisionHeld(const GameLevelScene& game) {
-  return game.isFinish || CollectItemManager::IsCollecting() || FallManager::IsBusy() || !Goals().CheckAniIsFinish();
+  return game.IsFinish() || CollectItemManager::IsCollecting() || FallManager::IsBusy() || !Goals().CheckAniIsFinish();
 }
 
 bool IsThrowComing() { return TovikSkillCollect::IsReady() && TovikSkillCollect::CanRelease(); }

@@ -11,9 +11,10 @@ class EndOfTurn final : public LevelTopic {
  public:
   /// A goal piece is flying or a collector is about to act.
   static bool CheckHasFlyObject();
-  /// The one way from phase to phase. It sets `isFinish` as the phase asks, and blocks or frees input: blocked from
-  /// `Ending` on, and freed when play begins or begins again. `Ending` follows only `Starting`, `Playing` or
-  /// `Resolving`; `Resolving` only `Playing`, and going back from it to `Playing` leaves input as it is.
+  /// The one way from phase to phase. It blocks or frees input as the phase asks: blocked from `Ending` on, and freed
+  /// when play begins or begins again. `Ending` follows only `Starting`, `Playing` or `Resolving`; `Resolving` only
+  /// `Playing`, and going back from it to `Playing` leaves input as it is. `Recorded` after `Skipped` records the win
+  /// and leaves the phase at `Skipped`.
   void Enter(TurnPhase next);
   /// A tap has set work going that the board must finish, or has ended with none: play goes to `Resolving` or back to
   /// `Playing`. In any other phase nothing changes.

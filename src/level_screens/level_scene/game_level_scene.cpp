@@ -100,7 +100,7 @@ void GameLevelScene::GameStart(std::optional<SwitchSceneData> data) {
   if (data) enterData = std::move(*data);
   SetBoosterThresholds(currentLevel);
   Topic<EndOfTurn>().Enter(TurnPhase::Starting);
-  enableForShuffle = LevelManager::isWin = false;
+  enableForShuffle = false;
   currentScore = 0;
   starCount = resurgentCount = 0;
   LevelManager::isGuide = true;

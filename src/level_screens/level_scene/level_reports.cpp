@@ -20,7 +20,7 @@ void LevelReports::ExitDifficulty(const GameLevelScene& game) {
                                     user.GetString("difficultyData", "scoreOnce"),
                                     user.GetString("difficultyData", "score"), game.level->GetCurrentMoves(),
                                     CollectionManager::Instance()->GetRemainGoalCount(),
-                                    game.enterData.listSelectBooster.size(), LevelManager::isWin);
+                                    game.enterData.listSelectBooster.size(), LevelManager::IsWin());
 }
 
 int64_t LevelReports::InfiniteLivesSeconds() {

@@ -182,7 +182,7 @@ void StartBoosters::EndPlacingAfter(float seconds) {
 
 void StartBoosters::TryRelease() {
   const GameLevelScene& game = Game();
-  if (holds > 0 || placing || game.isFinish || game.moveCount < 1 || LevelManager::IsGameFinsh()) return;
+  if (holds > 0 || placing || game.IsFinish() || game.moveCount < 1 || LevelManager::IsGameFinsh()) return;
   game.Topic<BoosterPlacer>().ReleaseBoard();
 }
 

@@ -4,6 +4,7 @@
 #include "board/boosters/rocket.h"
 #include "framework/constants/notices/board.h"
 #include "level_screens/info_view/score_panel.h"
+#include "level_screens/level_scene/end_of_turn.h"
 #include "level_screens/level_scene/move_counter.h"
 #include "rules/board/level_manager.h"
 #include "rules/resources/shape_factory.h"
@@ -104,7 +105,7 @@ void BonusEnding::PlaceBomb(Ref<Slot> cell) {
   --finalMove;
   removedShapes.push_back(bomb);
 
-  if (!LevelManager::isFinish) GameSetting::PlayEffect("remaining_place");
+  if (!LevelManager::IsFinish()) GameSetting::PlayEffect("remaining_place");
   ShapeFactory::CreateEffectAt("effect_hj_cs", 1, cell->Position());
 }
 
@@ -151,7 +152,7 @@ void BonusEnding::CalScoreWhenForceEndAni() {
   for (int move = 0; move < finalMove; ++move) {
     points += Const::SCORE_CONFIG.at(Const::ITEM_ROCKET) + PointsPerCube() * RocketReach(Random().Int(2) == 1);
   }
-  LevelManager::isFinish = true;
+  Game().Topic<EndOfTurn>().Enter(TurnPhase::Skipped);
   Game().Topic<ScorePanel>().UpdateProgress(static_cast<float>(points), true);
 }
 

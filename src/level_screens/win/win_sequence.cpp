@@ -20,7 +20,6 @@
 #include "player/master_match/master_match_model.h"
 #include "player/medal_match/medal_match_config_model.h"
 #include "player/popup_queue/top_tip_window_task_helper.h"
-#include "rules/board/fall_manager.h"
 #include "rules/board/level_manager.h"
 #include "rules/daily_collect/daily_collect_manager.h"
 #include "rules/difficulty/difficulty_score_helper.h"
@@ -50,7 +49,7 @@ void WinSequence::OnGameStart() {
 
 void WinSequence::OnGameWin() {
   GameLevelScene& game = Game();
-  if (game.isFinish) return;
+  if (game.IsFinish()) return;
   game.Topic<EndOfTurn>().Enter(TurnPhase::Won);
   hasWon = true;
   if (game.isRobotPlaying) return RobotHelper::OnGameFinish();
@@ -94,15 +93,14 @@ void WinSequence::StartEnding() {
 }
 
 void WinSequence::OnFallFinish() {
-  if (!LevelManager::isWin || isOpenSuccWin) return;
+  if (!LevelManager::IsWin() || isOpenSuccWin) return;
   StopEndingAni();
   TryPopSuccessWindow(false);
 }
 
 void WinSequence::ShowTapToSkip() {
   GameLevelScene& game = Game();
-  FallManager::BlockMove("bonus");
-  LevelManager::isWin = true;
+  game.Topic<EndOfTurn>().Enter(TurnPhase::Bonus);
   LevelReports::ExitDifficulty(game);
 
   const int index = game.level->GetLevelIndex();
@@ -117,7 +115,7 @@ void WinSequence::ShowTapToSkip() {
 
 void WinSequence::OnClickSwallowTouchBtn() {
   GameLevelScene& game = Game();
-  if (!LevelManager::isWin || UserInfoModel::Instance().currentLevel() < kFirstSkippableLevel) return;
+  if (!LevelManager::IsWin() || UserInfoModel::Instance().currentLevel() < kFirstSkippableLevel) return;
   tip->SetActive(false);
   StopEndingAni();
   game.Topic<BonusEnding>().CalScoreWhenForceEndAni();

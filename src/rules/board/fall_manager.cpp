@@ -87,8 +87,10 @@ std::optional<bool> PhaseBlocksInput() {
   switch (LevelPlay::running->Phase()) {
     case TurnPhase::Ending:
     case TurnPhase::Won:
+    case TurnPhase::Bonus:
     case TurnPhase::Lost:
       return true;
+    case TurnPhase::Skipped:
     case TurnPhase::Recorded:
       return false;
     case TurnPhase::Starting:

@@ -3,6 +3,7 @@
 #include "board/core/per_level.h"
 #include "framework/constants/notices/board.h"
 #include "rules/board/fall_manager.h"
+#include "rules/board/level_play.h"
 #include "rules/goals/collection_manager.h"
 #include "rules/level/level_loader.h"
 
@@ -21,8 +22,16 @@ void LevelManager::Clear() {
   ForgetGroups();
   currentTouchSlot = nullptr;
   lockedSlots.clear();
-  isFinish = isWin = canShuffle = false;
+  canShuffle = false;
   isInShuffle.Release();
+}
+
+bool LevelManager::IsFinish() { return LevelPlay::running && LevelPlay::running->Phase() == TurnPhase::Skipped; }
+
+bool LevelManager::IsWin() {
+  if (!LevelPlay::running) return false;
+  const TurnPhase phase = LevelPlay::running->Phase();
+  return phase == TurnPhase::Bonus || phase == TurnPhase::Skipped || phase == TurnPhase::Recorded;
 }
 
 Level& LevelManager::CurrentLevel() { return LevelLoader::level; }
@@ -37,7 +46,7 @@ Timer LevelManager::After(float seconds, Action action) { return FallManager::Fo
 
 bool LevelManager::TryUseShape(Ref<Slot> slot, const Hit& hit) {
   if (!slot) return false;
-  if (slot->IsEmpty() || isFinish) {
+  if (slot->IsEmpty() || IsFinish()) {
     if (slot->lockNode && hit.IsBlast()) slot->lockNode->ShakeWithEmpty();
     return false;
   }

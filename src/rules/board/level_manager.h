@@ -28,10 +28,11 @@ class LevelManager {
   /// Index = row + column × `gridHeight`. Empty outside a level.
   static inline Slots slots;
   static inline int gridWidth = Const::CLOUMN, gridHeight = Const::ROW;
-  /// The player has skipped the end of the win; hits are refused from now on.
-  static inline bool isFinish = false;
-  /// The bonus after the win is running.
-  static inline bool isWin = false;
+  /// The player has skipped the end of the win; hits are refused from now on. A question of the turn's phase.
+  static bool IsFinish();
+  /// The offer to skip the bonus after the win has been made, or the win is recorded: a rest of the board ends the
+  /// bonus, and generators give nothing more. A question of the turn's phase.
+  static bool IsWin();
   /// The level's tutorial is running.
   static inline bool isGuide = false;
 

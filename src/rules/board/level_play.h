@@ -16,8 +16,12 @@ enum class TurnPhase {
   Resolving,
   /// The last move is spent or the goals are met: input stays blocked while the outcome is awaited.
   Ending,
-  /// The level has been won; the blocker is the button that skips the bonus.
+  /// The level has been won, and the bonus that spends the moves left is about to begin.
   Won,
+  /// The bonus runs and may be skipped: the blocker is the button that skips it, and the board's next rest ends it.
+  Bonus,
+  /// The player has skipped the bonus: hits are refused from now on. Recording the win leaves the phase here.
+  Skipped,
   /// The level has been lost; only a continue goes back to playing.
   Lost,
   /// The win is recorded, and the windows over the board take the taps.
@@ -46,11 +50,14 @@ class LevelPlay : public ViewComponent {
   /// A tap is being worked out, or the level is ending or has ended, and the result is not yet recorded.
   bool GetIsBusy() const {
     return phase == TurnPhase::Resolving || phase == TurnPhase::Ending || phase == TurnPhase::Won ||
-           phase == TurnPhase::Lost;
+           phase == TurnPhase::Bonus || phase == TurnPhase::Lost;
+  }
+  /// The level has been won or lost: no end-of-turn decision is taken any more.
+  bool IsFinish() const {
+    return phase == TurnPhase::Won || phase == TurnPhase::Bonus || phase == TurnPhase::Skipped ||
+           phase == TurnPhase::Lost || phase == TurnPhase::Recorded;
   }
 
-  /// The level has been won or lost. Set by `EndOfTurn::Enter`.
-  bool isFinish = false;
   /// The automatic player plays; tutorials and decoration are skipped.
   bool isRobotPlaying = false;
 

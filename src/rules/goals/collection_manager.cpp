@@ -165,7 +165,7 @@ int CollectionManager::FlightsToTheMeter() const {
 
 void CollectionManager::CheckAndPlayTovikSkillCollect(Ref<Shape> shape, int goalType) {
   const Ref<LevelPlay> play = LevelPlay::running;
-  if (!TovikSkillCollect::MatchCollect(goalType) || (play && play->isFinish)) return;
+  if (!TovikSkillCollect::MatchCollect(goalType) || (play && play->IsFinish())) return;
   _dirty = true;
   // The meter's goal is a cube colour, so its pieces fly as cubes do.
   CollectAnimation& flight = TakeFlight<SolidColorCollectStrategy>("SolidColorCollectStrategy", *shape);

@@ -25,7 +25,7 @@ namespace Flight = Const::CollectAniConfig::TOVIK_SKILL_BOMB;
 constexpr float kThrowDelay = 0.46f;
 constexpr std::string_view kAdWindow = "TovikSkillAdWindow";
 
-bool IsLevelOver() { return !LevelPlay::running || LevelPlay::running->isFinish; }
+bool IsLevelOver() { return !LevelPlay::running || LevelPlay::running->IsFinish(); }
 bool AreGoalsCovered() { return CollectionManager::Instance()->CheckSuccess(); }
 bool IsAdOffered() { return VexraController::Instance().CheckCanShowAD(KvConst::ADBtnPos::MainTovikSkill); }
 

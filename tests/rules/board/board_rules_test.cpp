@@ -186,7 +186,7 @@ TEST_F(BoardRules, TheGroupsAndHintsFollowTheBoardFromMoveToMoveAndComeBackWhenC
     for (int row = 0; row < 7; ++row) field += "| . . . . . . .\n";
     Start(field);
     Rng player(3);
-    for (int move = 0; move < 12 && !Game().isFinish; ++move) {
+    for (int move = 0; move < 12 && !Game().IsFinish(); ++move) {
       SCOPED_TRACE(fmt::format("after move {}\n{}", move, Board()));
       const auto searched = LastSearch();
       EXPECT_EQ(searched.first, GroupsOnTheBoard());

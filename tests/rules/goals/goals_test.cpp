@@ -79,12 +79,12 @@ TEST_F(GoalsTest, AllCubesOfATapFlyAndTheLevelIsWonWhenTheLastHasLanded) {
   EXPECT_TRUE(Shown()[0]->IsOk());
   EXPECT_TRUE(Heard("ui_goal_complete"));
   EXPECT_EQ(complete.count, 0);
-  EXPECT_FALSE(Game().isFinish);
+  EXPECT_FALSE(Game().IsFinish());
 
   ASSERT_TRUE(Loop::RunUntil([&] { return landings.count == 4; }, 1));
   EXPECT_EQ(complete.count, 1);
   EXPECT_EQ(GoalLeft("SolidColor2"), 0);
-  EXPECT_TRUE(Loop::RunUntil([] { return Game().isFinish; }, 2));
+  EXPECT_TRUE(Loop::RunUntil([] { return Game().IsFinish(); }, 2));
 }
 
 TEST_F(GoalsTest, AFlightComesFromThePoolOfItsKindAndHoldsTheMoveFromItsItemToItsLanding) {
