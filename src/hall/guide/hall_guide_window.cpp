@@ -64,8 +64,9 @@ void HallGuideWindow::OnShow(const Args& args) {
   Listen(NOTICE_STAR_ALL_REACH, &HallGuideWindow::OnAllStarsLanded);
 
   LowerTarget();
-  key = args.Get<std::string>(0);
-  target = args.GetOr(1, Ref<Node>());
+  data = args.Get<std::string>(0);
+  obj = args.GetOr(1, Ref<Node>());
+  homeMaskNode = HallFacade::instanceScene ? HallFacade::instanceScene->MaskNodeObj : nullptr;
   level = UserInfoModel::Instance().currentLevel();
   if (level == kBoosterLevel) canvas->SetSortingOrder(kBoosterGuideOrder);
   for (const Ref<Node> part : {ringButton, maskBtn, openMilestoneChest, openStarChest, collectStarChest, selectProp,
@@ -75,21 +76,21 @@ void HallGuideWindow::OnShow(const Args& args) {
   for (const Ref<Node> frame : frameAni) frame->SetActive(false);
   Highlight();
 
-  if (key == kBoosterKey) {
+  if (data == kBoosterKey) {
     After(kPauseSeconds, [this] { IntroduceBoosters(); });
-  } else if (std::ranges::count(kChestKeys, key) > 0) {
+  } else if (std::ranges::count(kChestKeys, data) > 0) {
     ShowAtTarget(openMilestoneChest);
-  } else if (key == "Star") {
+  } else if (data == "Star") {
     ShowAtTarget(openStarChest);
-  } else if (key == "monthActivityBtn") {
+  } else if (data == "monthActivityBtn") {
     monthActivityBtn->SetActive(true);
     PlayFrame(MonthButtonFrame, TargetY() - 39, RingBottom() - 30, RingBottom() - 50);
     ShowAtTarget(openMilestoneChest);
-  } else if (key == "monthActivityWindow") {
+  } else if (data == "monthActivityWindow") {
     monthActivityWindow->SetActive(true);
     PlayFrame(MonthWindowFrame, TargetY(), RingBottom() - 15, RingBottom() - 35);
     ShowAtTarget(openMilestoneChest);
-  } else if (key == "jigsaw_activity") {
+  } else if (data == "jigsaw_activity") {
     normalObj->SetActive(true);
     normalArrow->SetLocalPosition(maskNode->LocalPosition() - Vec3(0, kHandBelow, 0));
     normalArrow->SetRotation(180);
@@ -98,7 +99,7 @@ void HallGuideWindow::OnShow(const Args& args) {
     const float above = fitsAbove ? kSpeechAbove : -kSpeechAbove - kHandBelow - kSpeechMargin;
     guideText->SetText(Word::GetWord("Jigsaw_guide1"));
     PlayFrame(TextFrame, TargetY() + above, 0, 0);
-  } else if (key == "jigsaw_window_activity") {
+  } else if (data == "jigsaw_window_activity") {
     normalObj->SetActive(true);
     maskBtn->SetActive(true);
     normalArrow->SetLocalPosition(maskNode->LocalPosition() + Vec3(0, kArrowAbove, 0));
@@ -110,28 +111,28 @@ void HallGuideWindow::OnShow(const Args& args) {
 }
 
 void HallGuideWindow::OnClose() {
-  for (const Ref<Node> arrow : smallArrows) tween::Kill(arrow);
+  tweener.Kill();
   LowerTarget();
   canvas->SetSortingOrder({});
   RemoveAllLister();
   BIClientLog::BI_OUTOFLEVEL_GUIDE_CLOSE(level);
-  if (key == kBoosterKey) HallFacade::DoNextTask(true);
+  if (data == kBoosterKey) HallFacade::DoNextTask(true);
 }
 
 /// The target is lifted over the hall's mask too, which is still up while the queue waits for the tap.
 void HallGuideWindow::Highlight() {
-  maskNode->SetActive(target && key != kBoosterKey);
+  maskNode->SetActive(obj && data != kBoosterKey);
   if (!maskNode->IsActiveSelf()) return;
   Layout::Force(ViewHelper::UICanvas);
-  const Rect area = target->WorldRect();
+  const Rect area = obj->WorldRect();
   const Vec2 size = (node->ToLocal(area.max) - node->ToLocal(area.min)).Xy();
   maskNode->SetPosition(area.Center());
   maskNode->SetSize(size + Vec2(kRingMargin, kRingMargin));
-  target->GetOrAdd<Canvas>()->SetSortingOrder(canvas->SortingOrder() + 1);
+  obj->GetOrAdd<Canvas>()->SetSortingOrder(canvas->SortingOrder() + 1);
 }
 
 void HallGuideWindow::LowerTarget() {
-  if (const Ref<Canvas> raised = target ? target->Get<Canvas>() : nullptr) raised->SetSortingOrder({});
+  if (const Ref<Canvas> raised = obj ? obj->Get<Canvas>() : nullptr) raised->SetSortingOrder({});
 }
 
 void HallGuideWindow::ShowAtTarget(Ref<Node> pointer) {
@@ -152,7 +153,7 @@ void HallGuideWindow::IntroduceBoosters() {
 void HallGuideWindow::OnAllStarsLanded() {
   if (level != kStarLevel) return;
   After(kPauseSeconds, [this] {
-    if (HallFacade::instanceScene) HallFacade::instanceScene->MaskNodeObj->SetActive(false);
+    if (homeMaskNode) homeMaskNode->SetActive(false);
     ringButton->SetActive(true);
     // The small arrow points at the chest instead of the hand.
     openStarChest->SetActive(false);
@@ -167,29 +168,29 @@ void HallGuideWindow::PlayFrame(size_t index, float y, float arrowEnd, float arr
   y = std::clamp(y, -reach, reach);
   frame->SetActive(true);
   frame->SetLocalPosition({-node->Size().x, y, 0});
-  tween::LocalMoveX(frame, 0, kSlideSeconds).SetEase(Ease::OutBack);
+  tween = tween::LocalMoveX(frame, 0, kSlideSeconds).SetEase(Ease::OutBack);
   const Ref<Animator> tovik = tovikAnimation.at(index);
   tovik->Play("Animation_Tovik_Guide_start");
-  tovik->Queue(CosmeticRandom().Int(2) == 0 ? "Animation_Tovik_Guide_01" : "Animation_Tovik_Guide_02");
+  tovik->Queue(aniNam.at(static_cast<size_t>(CosmeticRandom().Int(2))));
   if (index == TextFrame) {
     // The words of this frame are the arrow's, and come in with Tovik.
     guideBubble->SetLocalPosition({kWordsX - node->Size().x, y + kWordsAbove, 0});
     tween::LocalMoveX(guideBubble, kWordsX, kSlideSeconds).SetEase(Ease::OutBack);
   }
 
-  tween::Kill(arrow);
+  tweener.Kill();
   arrow->SetActive(arrowStart != arrowEnd);
   if (!arrow->IsActiveSelf()) return;
   // It points up at the target from below, beside the finger of a hand that points there too.
   const float x = maskNode->IsActiveSelf() ? maskNode->LocalPosition().x : 0;
   arrow->SetLocalPosition({x, arrowStart - y, 0});
   arrow->SetScale({1, -1, 1});
-  tween::Sequence()
-      .SetTarget(arrow)
-      .Append(tween::LocalMoveY(arrow, arrowEnd - y, 0.4f))
-      .AppendInterval(0.2f)
-      .Append(tween::LocalMoveY(arrow, arrowStart - y, 0.5f))
-      .SetLoops(Tween::kForever);
+  tweener = tween::Sequence()
+                .SetTarget(arrow)
+                .Append(tween::LocalMoveY(arrow, arrowEnd - y, 0.4f))
+                .AppendInterval(0.2f)
+                .Append(tween::LocalMoveY(arrow, arrowStart - y, 0.5f))
+                .SetLoops(Tween::kForever);
 }
 
 }  // namespace tovik
