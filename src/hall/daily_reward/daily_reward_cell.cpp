@@ -27,11 +27,11 @@ void DailyRewardCell::Bind(Binder& bind) {
   bind("brownBg", brownBg);
   bind("whiteBg", whiteBg);
   bind("nodeProp", nodeProp);
-  bind("yes_check", yesCheck);
-  bind("redbag_icon", redbagIcon);
-  bind("unknownBox", unknownBox);
-  bind("blue_box", blueBox);
-  bind("days_label", daysLabel);
+  bind("yes_check", yes_check);
+  bind("redbag_icon", redbag_icon);
+  bind("unknownBoxs", unknownBoxs);
+  bind("blue_box", blue_box);
+  bind("days_label", days_label);
 }
 
 void DailyRewardCell::ShowFuture(int day) { SetLook(whiteBg, DayCaption(day)); }
@@ -44,13 +44,13 @@ void DailyRewardCell::ShowClaimed() { SetBackground(brownBg); }
 
 void DailyRewardCell::ShowNext() {
   SetBackground(greenBg);
-  unknownBox->SetActive(false);
-  blueBox->SetActive(true);
+  unknownBoxs->SetActive(false);
+  blue_box->SetActive(true);
 }
 
 void DailyRewardCell::SetBackground(Ref<Node> background) {
   for (const Ref<Node> look : {greenBg, brownBg, whiteBg}) look->SetActive(look == background);
-  blueBox->SetActive(false);
+  blue_box->SetActive(false);
 }
 
 void DailyRewardCell::SetReward(const PropInfo& reward) {
@@ -59,9 +59,9 @@ void DailyRewardCell::SetReward(const PropInfo& reward) {
 
 void DailyRewardCell::SetLook(Ref<Node> background, std::string_view caption) {
   SetBackground(background);
-  unknownBox->SetActive(background == whiteBg);
-  yesCheck->SetActive(background == brownBg);
-  daysLabel->SetText(caption);
+  unknownBoxs->SetActive(background == whiteBg);
+  yes_check->SetActive(background == brownBg);
+  days_label->SetText(caption);
 }
 
 }  // namespace tovik

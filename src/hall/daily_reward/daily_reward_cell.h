@@ -18,15 +18,15 @@ class DailyRewardCell final : public Component {
   /// The day after the one just claimed.
   void ShowNext();
   void SetReward(const PropInfo& reward);
-  void SetEnvelope(bool hasEnvelope) { redbagIcon->SetActive(hasEnvelope); }
+  void SetEnvelope(bool hasEnvelope) { redbag_icon->SetActive(hasEnvelope); }
 
  private:
   void Bind(Binder& bind) override;
   void SetLook(Ref<Node> background, std::string_view caption);
   void SetBackground(Ref<Node> background);
 
-  Ref<Node> greenBg, brownBg, whiteBg, nodeProp, yesCheck, redbagIcon, unknownBox, blueBox;
-  Ref<Text> daysLabel;
+  Ref<Node> nodeProp, greenBg, brownBg, whiteBg, yes_check, redbag_icon, unknownBoxs, blue_box;
+  Ref<Text> days_label;
 };
 
 }  // namespace tovik

@@ -22,9 +22,8 @@ struct Stagger {
 };
 constexpr Stagger kStaggers[] = {{7, 60}, {9, 45}};
 
-std::vector<PropInfo> ReadRewards(const Json& config) {
-  if (!config.IsObject()) throw std::invalid_argument("no config");
-  auto rewards = PropInfo::ListFromJson(config.Find("reward"), KvConst::PROP_FROM::UPDATE_REWARD);
+std::vector<PropInfo> ReadRewards(const Json& list) {
+  auto rewards = PropInfo::ListFromJson(list, KvConst::PROP_FROM::UPDATE_REWARD);
   if (!std::ranges::all_of(rewards, &PropInfo::IsValidReward)) throw std::invalid_argument("bad reward");
   return rewards;
 }
@@ -45,16 +44,22 @@ class HallUpdateRewardWindow final : public QueuedWindow {
   }
 
   void OnShow(const Args&) override {
-    const Json config = UserInfoModel::Instance().GetValue("server", "update_reward_config", "config");
+    _userModel = &UserInfoModel::Instance();
+    const Json config = _userModel->GetValue("server", "update_reward_config", "config");
     try {
-      props = ReadRewards(config);
+      if (!config.IsObject()) throw std::invalid_argument("no config");
+      _rewards = config.Find("reward");
+      _props = ReadRewards(_rewards);
     } catch (const std::invalid_argument& error) {
       return GiveUp(fmt::format("error::{}", error.what()));
     }
-    if (props.empty()) return GiveUp("zero");
+    if (_props.empty()) return GiveUp("zero");
+    _biRewards.clear();
+    for (const PropInfo& prop : _props)
+      _biRewards.emplace_back(fmt::format("{}_{}_{}", prop.propId, prop.count, prop.seconds));
 
     updateText->SetText(config.GetString("word"));
-    const int count = static_cast<int>(props.size());
+    const int count = static_cast<int>(_props.size());
     const auto* stagger = std::ranges::find(kStaggers, count, &Stagger::count);
     const bool isStaggered = stagger != std::end(kStaggers);
     const int columns = count <= kMostInOneRow && !isStaggered ? count : (count + 1) / 2;
@@ -64,22 +69,24 @@ class HallUpdateRewardWindow final : public QueuedWindow {
     layout->SetEnabled(true);
     layout->node->DestroyChildren();
     std::vector<Ref<Node>> slots;
-    for (int i = 0; i < count; ++i) slots.push_back(Instantiate("update_reward_cell", layout->node));
-    propList.clear();
+    for (int i = 0; i < count; ++i) slots.push_back(Instantiate(propObj, layout->node));
+    _propList.clear();
     for (int i = 0; i < count; ++i) {
       const Ref<Node> cell = slots[isStaggered ? i % 2 * columns + i / 2 : i];
       if (isStaggered) Narrow(cell, 2 * stagger->shift - kGap);
-      PropHelper::AddPropToBlockNode(cell->Child(0), props[i]);
-      propList.push_back(cell);
+      PropHelper::AddPropToBlockNode(cell->Child(0), _props[i]);
+      _propList.push_back(cell);
     }
     if (isStaggered) {
       After(0, [this, shift = stagger->shift] {
         Layout::Force(layout->node);
         layout->SetEnabled(false);
-        for (size_t i = 1; i < propList.size(); i += 2) propList[i]->SetLocalX(propList[i]->LocalPosition().x + shift);
+        for (size_t i = 1; i < _propList.size(); i += 2) {
+          _propList[i]->SetLocalX(_propList[i]->LocalPosition().x + shift);
+        }
       });
     }
-    Log(kShownEvent);
+    BIClientLog::BI_COMMON(kShownEvent, _biRewards);
   }
 
   /// So that the cells' pitch is twice the lower row's shift.
@@ -98,27 +105,27 @@ class HallUpdateRewardWindow final : public QueuedWindow {
   }
 
   void OnClickClaimBtn() {
-    if (!IsShow() || props.empty()) return;
-    Log(kClaimEvent);
-    PropHelper::GainAll(props, "update_reward", "update_reward_");
-    UserInfoModel::Instance().SetUpdateRewardStatus(KvConst::UpdateRewardStatus::Received);
-    UserInfoModel::Instance().UpdateRewardToServer();
-    Log(kClaimedEvent);
+    if (!IsShow() || _props.empty()) return;
+    BIClientLog::BI_COMMON(kClaimEvent, _biRewards);
+    PropHelper::GainAll(_props, "update_reward", "update_reward_");
+    _userModel->SetUpdateRewardStatus(KvConst::UpdateRewardStatus::Received);
+    _userModel->UpdateRewardToServer();
+    BIClientLog::BI_COMMON(kClaimedEvent, _biRewards);
     Close();
   }
 
-  void Log(int event) const {
-    std::vector<BIValue> rewards;
-    for (const PropInfo& prop : props)
-      rewards.emplace_back(fmt::format("{}_{}_{}", prop.propId, prop.count, prop.seconds));
-    BIClientLog::BI_COMMON(event, rewards);
-  }
-
   Ref<Text> updateText;
+  /// The template of one gift's cell.
+  static constexpr std::string_view propObj = "update_reward_cell";
   Ref<Layout> layout;
-  std::vector<PropInfo> props;
+  std::vector<PropInfo> _props;
   /// The gifts' cells, in the order of the gifts.
-  std::vector<Ref<Node>> propList;
+  std::vector<Ref<Node>> _propList;
+  /// The gifts as the server wrote them.
+  Json _rewards;
+  UserInfoModel* _userModel = nullptr;
+  /// One text a gift for the records: its prop, count and seconds.
+  std::vector<BIValue> _biRewards;
 };
 
 TOVIK_WINDOW(HallUpdateRewardWindow);
