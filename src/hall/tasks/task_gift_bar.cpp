@@ -175,7 +175,7 @@ void TaskGiftBar::OnClickGiftBtn(int index) {
   if (!HasPointsFor(index)) {
     ShowGiftDetail(index);
     LogTaskPress("gift_lock");
-  } else if (Tasks().GiftState(index) != Gift::Claimed) {
+  } else if (Tasks().GiftState(index) == Gift::Reached) {
     OpenGift(index, "click");
   } else {
     ShowToast(Word::GetWord("Task_tip2"));

@@ -10,9 +10,6 @@ const char* Icon(const std::string& type) {
   return index == KvConst::TaskToImage.end() ? "icon_gift" : kIcons.at(index->second);
 }
 
-std::string Description(const std::string& type, int target) {
-  if (!KvConst::TaskToWord.contains(type)) return Word::GetWord("Task_unknown");
-  return Word::Format(type, target);
-}
+std::string Description(const std::string& type, int target) { return Word::Format(type, target); }
 
 }  // namespace tovik::TaskLook

@@ -3,7 +3,8 @@
 #include <array>
 #include <string>
 
-/// How a kind of daily task is shown. A kind that only the server knows gets a plain icon and text.
+/// How a kind of daily task is shown. A kind that only the server knows gets a plain icon, and its text is the
+/// kind's word, which the word table may lack.
 namespace tovik::TaskLook {
 
 /// The sprites of the kinds of task, by the index that the kind's table gives.
