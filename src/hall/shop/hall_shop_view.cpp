@@ -183,7 +183,7 @@ void HallShopView::OnClickBuyGoldBtn(int index) {
   if (!AccountConnectWindow::RequireConnection()) return;
   BIClientLog::HALL_SHOP_ITEM_BTN_CLICK(index, Coins(), PropHelper::GetUserAllProps());
   const std::string& productId = ShopCells.at(index)->productId;
-  if (ListedProduct(productId)) ChargeHelper::Charge(Json::Object({{"productId", productId}}), this);
+  if (const Json entry = ListedProduct(productId)) ChargeHelper::Charge(entry, this);
 }
 
 void HallShopView::OnChargeConfirm(bool succeeded) {
