@@ -150,8 +150,15 @@ TEST_F(WindowsTest, OnlyANormalWindowIsOnTopAndHidesAnUndockedOne) {
 
 TEST_F(WindowsTest, EachPopupOfAFloatingWindowIsANewOne) {
   const Ref<ProbeWindow> first = Open(R"(windowType="Float")");
-  EXPECT_NE(PopupWindow<ProbeWindow>(), first);
+  const Ref<ProbeWindow> second = PopupWindow<ProbeWindow>();
+  EXPECT_NE(second, first);
   EXPECT_FALSE(GetWindow<ProbeWindow>());
+
+  ViewHelper::AddDict("ProbeWindow", first);
+  ViewHelper::AddDict("ProbeWindow", second);
+  EXPECT_EQ(ViewHelper::GetWindow<ProbeWindow>(), first) << "the first registration stays";
+  ViewHelper::RemoveWindow("ProbeWindow");
+  EXPECT_FALSE(ViewHelper::IsWindowOpen<ProbeWindow>());
 }
 
 TEST_F(WindowsTest, TakesEveryTapAtAnyWindowSizeAndItsButtonsClick) {

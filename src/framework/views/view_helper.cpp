@@ -1,22 +1,23 @@
 #include "framework/views/view_helper.h"
 
 namespace tovik {
-namespace {
 
-std::vector<Ref<BaseWindow>> windows;
-
-}  // namespace
-
-void ViewHelper::AddDict(Ref<BaseWindow> window) {
-  std::erase_if(windows, [](Ref<BaseWindow> known) { return !known; });
-  if (!GetWindow(window->TypeName())) windows.push_back(window);
+void ViewHelper::AddDict(std::string_view windowType, Ref<BaseWindow> window) {
+  if (!GetWindow(windowType)) m_windowDict.insert_or_assign(std::string(windowType), window);
 }
 
-void ViewHelper::RemoveWindow(Ref<BaseWindow> window) { std::erase(windows, window); }
+void ViewHelper::RemoveWindow(std::string_view windowTyoe) {
+  if (const auto found = m_windowDict.find(windowTyoe); found != m_windowDict.end()) m_windowDict.erase(found);
+}
+
+void ViewHelper::RemoveWindow(Ref<BaseWindow> window) {
+  const auto found = m_windowDict.find(window->TypeName());
+  if (found != m_windowDict.end() && found->second == window) m_windowDict.erase(found);
+}
 
 void ViewHelper::Clear() {
   UICanvas = GuideCanvas = nullptr;
-  for (const Ref<BaseWindow> window : std::exchange(windows, {})) {
+  for (const auto& [name, window] : std::exchange(m_windowDict, {})) {
     if (window) window->node->Destroy();
   }
 }
@@ -28,16 +29,16 @@ std::vector<Ref<BaseWindow>> ViewHelper::OpenWindows() {
   return open;
 }
 
-Ref<BaseWindow> GetWindow(std::string_view className) {
-  if (className.empty()) throw std::invalid_argument("GetWindow windowType is null");
-  for (const Ref<BaseWindow> window : windows) {
-    if (window && !window->node->IsDoomed() && window->TypeName() == className) return window;
-  }
-  return {};
+Ref<BaseWindow> ViewHelper::GetWindow(std::string_view windowType) {
+  if (windowType.empty()) throw std::invalid_argument("GetWindow windowType is null");
+  const auto found = m_windowDict.find(windowType);
+  if (found == m_windowDict.end()) return {};
+  const Ref<BaseWindow> window = found->second;
+  return window && !window->node->IsDoomed() ? window : nullptr;
 }
 
-bool IsWindowOpen(std::string_view className) {
-  const Ref<BaseWindow> window = GetWindow(className);
+bool ViewHelper::IsWindowOpen(std::string_view windowType) {
+  const Ref<BaseWindow> window = GetWindow(windowType);
   return window && window->IsEnabled() && window->node->IsActiveInHierarchy();
 }
 
