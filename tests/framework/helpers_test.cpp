@@ -242,9 +242,11 @@ TEST(WordFilterTest, FindsListedWordsAnywhereAndSkipsEmptyLines) {
   FilterSensitiveWords::Init();
   EXPECT_TRUE(FilterSensitiveWords::IsContainSensitiveWords("TeamBastards"));
 
-  FilterSensitiveWords::Load("turnip\r\n\r\n坏蛋\n");
-  for (const char* text : {"xturnips", "大坏蛋"}) EXPECT_TRUE(FilterSensitiveWords::IsContainSensitiveWords(text));
-  for (const char* text : {"", "turni", "Turnip", "a\rb"})
+  // A listed word keeps its blanks, so that one can be listed only where a word starts.
+  FilterSensitiveWords::Load("turnip\r\n\r\n坏蛋\n ass\n");
+  for (const char* text : {"xturnips", "大坏蛋", "an ass"})
+    EXPECT_TRUE(FilterSensitiveWords::IsContainSensitiveWords(text));
+  for (const char* text : {"", "turni", "Turnip", "a\rb", "class"})
     EXPECT_FALSE(FilterSensitiveWords::IsContainSensitiveWords(text));
 
   EXPECT_TRUE(InputRegex::ChkBadChar("a--b"));

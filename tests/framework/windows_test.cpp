@@ -10,6 +10,7 @@
 #include "framework/screen/camera_helper.h"
 #include "framework/screen/camera_sizer.h"
 #include "framework/screen/hole_mask_alpha.h"
+#include "framework/screen/image_flow_light.h"
 #include "tests/support/window_test.h"
 
 namespace tovik {
@@ -308,12 +309,12 @@ TEST_F(WindowsTest, TheCameraAndLayoutFollowTheShapeOfTheView) {
 
   // The board and panels decide the height of a tablet-shaped view, its width that of a long one.
   Screen::SetWindowSize({900, 1950});
-  EXPECT_NEAR(sizer->CurrentScale(), 0.605, 1e-3);
+  EXPECT_NEAR(sizer->CurrentScale, 0.605, 1e-3);
   EXPECT_NEAR(CameraHelper::OrtographicSize(), 10.427, 1e-3);
   EXPECT_NEAR(CameraHelper::HeightOfCenterPanel(), 2 * 10.427 - 3 * 0.605, 1e-2);
   Screen::SetWindowSize({1920, 1080});
   EXPECT_FLOAT_EQ(CameraHelper::OrtographicSize(), 8.5625f);
-  EXPECT_NEAR(sizer->CurrentScale(), 1.334, 1e-3);
+  EXPECT_NEAR(sizer->CurrentScale, 1.334, 1e-3);
   EXPECT_NEAR(CameraHelper::HeightOfCenterPanel(), 17.125 - 3 * 1.334, 1e-2);
   PopupWindow<ProbeWindow>();
   PopupWindow<ProbeWindow>();
@@ -350,6 +351,31 @@ TEST_F(WindowsTest, AHoleMaskLetsTouchesThroughOnlyWhereItsPictureIsClear) {
   EXPECT_FALSE(at(0.8f));
   cover->Get<HoleMaskAlpha>()->SetEnabled(false);
   EXPECT_EQ(at(0.8f), Find("under")) << "a mask that is off keeps nothing away";
+}
+
+TEST_F(WindowsTest, AFlowLightFeedsItsMaterialEachFrameUntilItIsDisabled) {
+  const Ref<Node> shining =
+      Template::FromText(R"(<Image name="shining" size="200 100" component="ImageFlowLight" length="0.9" skewRadio="-1"
+                                speed="2"/>)")
+          .Instantiate(canvas);
+  const Ref<ImageFlowLight> light = shining->Get<ImageFlowLight>();
+  Loop::Run(0.5);
+  const FlowLightMaterial* material = light->Material();
+  ASSERT_TRUE(material);
+  EXPECT_EQ(material->properties.size(), 12u);
+  EXPECT_NEAR(material->GetFloat("_MoveTime"), 0.5f, 0.02f);
+  EXPECT_FLOAT_EQ(material->GetFloat("_Lengthlitandlar"), 0.5f);
+  EXPECT_FLOAT_EQ(material->GetFloat("_SkewRadio"), 0);
+  EXPECT_FLOAT_EQ(material->GetFloat("_Power"), 0.55f);
+  EXPECT_EQ(material->GetColor("_FlowlightColor"), Color(1, 0.92f, 0.016f, 1));
+  EXPECT_GT(shining->Get<Image>()->GetShine().period, 0);
+
+  // Once off, the light stays off, also when the image is shown again.
+  shining->SetActive(false);
+  shining->SetActive(true);
+  Loop::Run(0.5);
+  EXPECT_FALSE(light->Material());
+  EXPECT_EQ(shining->Get<Image>()->GetShine().period, 0);
 }
 
 }  // namespace

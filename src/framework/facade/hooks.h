@@ -25,6 +25,11 @@ struct FrameworkHooks {
   Action releaseResources = [] {};
   /// Lets go of what nothing refers to any more.
   Action unloadUnusedAssets = [] {};
+  /// The engine's player class on the native side, and the class of the object that a static field of a native class
+  /// holds (empty for none): the sound pool is made with the running activity found through them.
+  std::string nativePlayerClass;
+  std::function<std::string(std::string_view className, std::string_view field)> nativeStatic =
+      [](std::string_view, std::string_view) { return std::string(); };
 };
 
 FrameworkHooks& Hooks();

@@ -16,11 +16,11 @@ constexpr float kLongScreenBackgroundY = -0.2f;
 TOVIK_COMPONENT(CameraSizer);
 
 void CameraSizer::Bind(Binder& bind) {
-  bind("desiredWidth", desiredWidth);
-  bind("heightOfBottomPanel", heightOfBottomPanel);
-  bind("heightOfTopPanel", heightOfTopPanel);
+  bind("desiredWidth", DesiredWidth);
+  bind("heightOfBottomPanel", HeightOfBottomPanel);
+  bind("heightOfTopPanel", HeightOfTopPanel);
   bind.Optional("scaledBackground", CurrentBackgroundSpriteRenderer);
-  bind("backgroundScaleToFitWidth", backgroundScaleToFitWidth);
+  bind("backgroundScaleToFitWidth", BackgroundScaleToFitWidth);
   bind("shouldUseTopOffsetForIphoneX", ShouldUseTopOffsetForIphoneX);
   bind("shouldUseBottomOffsetForIphoneX", ShouldUseBottomOffsetForIphoneX);
   bind("changeBackgroundPosition", ChangeBackgroundPosition);
@@ -35,20 +35,22 @@ void CameraSizer::OnCreate() {
 void CameraSizer::Fit() {
   const float aspect = CameraHelper::Aspect();
   float size =
-      (desiredWidth + heightOfTopPanel + heightOfBottomPanel + (CameraHelper::IsIpad() ? kTabletExtraHeight : 0)) / 2;
-  currentScale = 2 * size * aspect / desiredWidth;
+      (DesiredWidth + HeightOfTopPanel + HeightOfBottomPanel + (CameraHelper::IsIpad() ? kTabletExtraHeight : 0)) / 2;
+  CurrentScale = 2 * size * aspect / DesiredWidth;
   // Too narrow for the panels' height: the width decides.
-  if (currentScale < 1) size = desiredWidth / (2 * aspect);
+  if (CurrentScale < 1) size = DesiredWidth / (2 * aspect);
   Camera::SetHalfHeight(size);
+  CameraHelper::CurrentCamera = Camera::InUse();
   CameraHelper::SetHeightOfCenterPanel(CameraHelper::Height() -
-                                       (heightOfBottomPanel + heightOfTopPanel) * currentScale);
-  if (CurrentBackgroundSpriteRenderer) ScaleBackgroundSprite();
+                                       (HeightOfBottomPanel + HeightOfTopPanel) * CurrentScale);
+  ScalebackgroundSprite();
 }
 
-void CameraSizer::ScaleBackgroundSprite() {
-  const float span = backgroundScaleToFitWidth ? CameraHelper::Width() : CameraHelper::Height();
+void CameraSizer::ScalebackgroundSprite() {
+  if (!CurrentBackgroundSpriteRenderer) return;
+  const float span = BackgroundScaleToFitWidth ? CameraHelper::Width() : CameraHelper::Height();
   CurrentBackgroundSpriteRenderer->SetScale(span * kBackgroundPixelsPerUnit / CameraHelper::BaseWidth);
-  if (backgroundScaleToFitWidth && CameraHelper::IsLongerThan16x9())
+  if (BackgroundScaleToFitWidth && CameraHelper::IsLongerThan16x9())
     CurrentBackgroundSpriteRenderer->SetLocalY(kLongScreenBackgroundY);
 }
 

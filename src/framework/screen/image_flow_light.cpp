@@ -24,7 +24,7 @@ Color FlowLightMaterial::GetColor(std::string_view name) const {
 
 Shine FlowLightMaterial::ToShine() const {
   const float speed = GetFloat("_MoveSpeed");
-  if (speed <= 0) return {};
+  if (shader != kFlowLight || speed <= 0) return {};
   const Color color = GetColor("_FlowlightColor");
   return {.period = kPeriod / speed,
           .sweepSeconds = kSweepSeconds / speed,
@@ -36,6 +36,7 @@ TOVIK_COMPONENT(ImageFlowLight);
 
 void ImageFlowLight::Bind(Binder& bind) {
   bind.Own(image);
+  bind("shader", shader);
   bind("color", color);
   bind("power", power);
   bind("speed", speed);
@@ -47,6 +48,7 @@ void ImageFlowLight::Bind(Binder& bind) {
 
 void ImageFlowLight::OnCreate() {
   maskableGraphic = image;
+  imageMat = {.shader = shader};
   ClearMaterial();
   endMoveTime = 100000;
   StartLight();

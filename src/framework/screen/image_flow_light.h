@@ -11,6 +11,9 @@ namespace tovik {
 
 /// The named values that draw a flow light. Our shine reads them; any other look could read the same names.
 struct FlowLightMaterial {
+  /// The look that reads the values; only `kFlowLight` draws a shine here.
+  static constexpr std::string_view kFlowLight = "flow_light";
+  std::string shader;
   std::map<std::string, std::variant<float, Color>, std::less<>> properties;
 
   void SetColor(std::string_view name, Color value) { properties.insert_or_assign(std::string(name), value); }
@@ -40,6 +43,8 @@ class ImageFlowLight final : public Component {
   /// Where the sprite lies in the picture that the light is drawn over. Our shine is drawn in the sprite's own
   /// picture, so the whole of it.
   float widthRate = 1, heightRate = 1, xOffsetRate = 0, yOffsetRate = 0;
+  /// The look that the material is made for.
+  std::string shader{FlowLightMaterial::kFlowLight};
   Color color{1, 0.92f, 0.016f, 1};
   float power = 0.55f;
   float speed = 5;

@@ -1,19 +1,36 @@
 #include "framework/sound/android_audio_player.h"
 
-#include "framework/sound/audio_center.h"
+#include "framework/facade/hooks.h"
 
 namespace tovik {
+namespace {
 
-void AndroidAudioPlayer::playSound(std::string_view soundFile, float volume) { AudioCenter::play(soundFile, volume); }
+/// Effects that the pool plays at once.
+constexpr int kMaxStreams = 5;
 
-int AndroidAudioPlayer::loadSound(std::string_view soundName) { return AudioCenter::load(soundName); }
+}  // namespace
 
-void AndroidAudioPlayer::unloadSound(std::string_view soundFile) { AudioCenter::unload(soundFile); }
+AudioCenter& AndroidAudioPlayer::SoundObj() {
+  if (!soundObj) {
+    playerClass = Hooks().nativePlayerClass;
+    currentActivity = Hooks().nativeStatic(playerClass, "currentActivity");
+    soundObj.emplace(kMaxStreams, currentActivity);
+  }
+  return *soundObj;
+}
 
-void AndroidAudioPlayer::stopSound(std::string_view soundFile) { AudioCenter::stop(soundFile); }
+void AndroidAudioPlayer::playSound(std::string_view soundFile, float volume) {
+  SoundObj().playSound(soundFile, volume);
+}
 
-void AndroidAudioPlayer::loadAllSounds() { AudioCenter::loadAllSounds(); }
+int AndroidAudioPlayer::loadSound(std::string_view soundName) { return SoundObj().loadSound(soundName); }
 
-void AndroidAudioPlayer::clear() { AudioCenter::unloadAll(); }
+void AndroidAudioPlayer::loadAllSounds() { SoundObj().loadAllSounds(); }
+
+void AndroidAudioPlayer::unloadSound(std::string_view soundFile) { SoundObj().unloadSound(soundFile); }
+
+void AndroidAudioPlayer::stopSound(std::string_view soundFile) { SoundObj().stopSound(soundFile); }
+
+void AndroidAudioPlayer::clear() { SoundObj().unloadAll(); }
 
 }  // namespace tovik

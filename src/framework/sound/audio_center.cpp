@@ -1,42 +1,32 @@
 #include "framework/sound/audio_center.h"
 
-#include <map>
-#include <string>
+#include <utility>
 
 #include "engine/audio/audio.h"
 
 namespace tovik {
-namespace {
 
-std::map<std::string, int, std::less<>>& SoundIds() {
-  static std::map<std::string, int, std::less<>> ids;
-  return ids;
-}
+void AudioCenter::playSound(std::string_view soundFile, float volume) { Audio::PlayEffect(soundFile, volume); }
 
-}  // namespace
-
-void AudioCenter::play(std::string_view soundFile, float volume) { Audio::PlayEffect(soundFile, volume); }
-
-int AudioCenter::load(std::string_view soundName) {
+int AudioCenter::loadSound(std::string_view soundName) {
   Audio::Preload(soundName);
-  auto& ids = SoundIds();
-  const auto found = ids.find(soundName);
-  if (found != ids.end()) return found->second;
-  const int id = static_cast<int>(ids.size()) + 1;
-  ids.emplace(soundName, id);
+  const auto found = soundIds.find(soundName);
+  if (found != soundIds.end()) return found->second;
+  const int id = static_cast<int>(soundIds.size()) + 1;
+  soundIds.emplace(soundName, id);
   return id;
 }
 
-void AudioCenter::unload(std::string_view soundFile) { Audio::Unload(soundFile); }
-
-void AudioCenter::stop(std::string_view soundFile) { Audio::StopEffect(soundFile); }
-
 void AudioCenter::loadAllSounds() {
-  for (const auto& [name, id] : SoundIds()) Audio::Preload(name);
+  for (const auto& [name, id] : soundIds) Audio::Preload(name);
 }
 
+void AudioCenter::unloadSound(std::string_view soundFile) { Audio::Unload(soundFile); }
+
+void AudioCenter::stopSound(std::string_view soundFile) { Audio::StopEffect(soundFile); }
+
 void AudioCenter::unloadAll() {
-  for (const auto& [name, id] : std::exchange(SoundIds(), {})) Audio::Unload(name);
+  for (const auto& [name, id] : std::exchange(soundIds, {})) Audio::Unload(name);
 }
 
 }  // namespace tovik

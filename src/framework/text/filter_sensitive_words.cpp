@@ -10,7 +10,12 @@ void FilterSensitiveWords::Load(std::string_view list) {
   if (list.empty()) return;
   sensitiveWordsArray.emplace();
   keyDict.clear();
-  for (std::string_view line : Split(list, "\n")) {
+  // Only line feeds part the words, and only carriage returns are trimmed from them: a blank may belong to a word.
+  for (size_t start = 0; start < list.size();) {
+    const size_t end = std::min(list.find('\n', start), list.size());
+    const std::string_view line = list.substr(start, end - start);
+    start = end + 1;
+    if (line.empty()) continue;
     sensitiveWordsArray->emplace_back(line);
     const size_t first = line.find_first_not_of('\r'), last = line.find_last_not_of('\r');
     // A line of nothing but a carriage return holds no word: an empty one would match everywhere and never move on.

@@ -11,8 +11,10 @@
 #include "engine/storage/store.h"
 #include "framework/constants/store_keys.h"
 #include "framework/framework.h"
+#include "framework/sound/android_audio_player.h"
 #include "platform/accounts.h"
 #include "platform/analytics_sink.h"
+#include "platform/native_layer.h"
 #include "shell/loading/game_loading_scene.h"
 #include "shell/login/shell_facade.h"
 #include "shell/network/sdk_base_info.h"
@@ -71,6 +73,13 @@ TEST_F(Login, TheObjectsThatLiveForTheRunHaveTheirNamesAndPlaces) {
   const Ref<Node> loading = Scene::Find("game_loading", Search::All);
   ASSERT_TRUE(loading);
   EXPECT_TRUE(loading->Get<GameLoadingScene>());
+  // The sound pool is made once, for the activity that the engine's player class names.
+  ASSERT_TRUE(AndroidAudioPlayer::soundObj);
+  const std::string activity =
+      NativeObject::FindClass(AndroidSDKClass::kPlayerClass).GetStatic("currentActivity").ClassName();
+  EXPECT_NE(activity, "");
+  EXPECT_EQ(AndroidAudioPlayer::soundObj->Activity(), activity);
+  EXPECT_EQ(AndroidAudioPlayer::soundObj->MaxStreams(), 5);
 }
 
 TEST_F(Login, AFirstStartWaitsForTheGroupUntilTheDeadline) {
