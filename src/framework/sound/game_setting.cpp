@@ -1,12 +1,13 @@
 #include "framework/sound/game_setting.h"
 
-#include "engine/audio/audio.h"
+#include "engine/scene/scene.h"
 #include "engine/storage/store.h"
 #include "framework/constants/kv_const.h"
 #include "framework/constants/skin_codes.h"
 #include "framework/constants/store_keys.h"
 #include "framework/facade/unity_facade.h"
 #include "framework/sound/android_audio_player.h"
+#include "framework/sound/background_music.h"
 
 namespace tovik {
 namespace {
@@ -14,19 +15,18 @@ namespace {
 /// A fading track is cut off at this volume.
 constexpr float kFadeFloor = 0.1f;
 
-/// The track asked for last, with its skin folder.
-std::string track;
-
 float FullVolume() { return GameSetting::isHallBg ? GameSetting::hallVolumeMax : GameSetting::gameVolumeMax; }
 
-void FadeStep(float elapsed) {
-  const float tenths = std::round(elapsed / GameSetting::durationTime * 10) / 10;
-  const float volume = FullVolume() - tenths;
-  Audio::SetMusicVolume(volume > kFadeFloor ? volume : 0);
-  if (volume <= kFadeFloor) Audio::StopMusic();
-}
-
 }  // namespace
+
+BackgroundMusic& GameSetting::Source() {
+  if (!_bgAudioSource) {
+    const Ref<Node> music = Node::Create("background_music");
+    Scene::KeepAcrossScenes(music);
+    _bgAudioSource = music->Add<BackgroundMusic>();
+  }
+  return *_bgAudioSource;
+}
 
 void GameSetting::init() {
   if (std::exchange(isInit, true)) return;
@@ -35,6 +35,7 @@ void GameSetting::init() {
   isMusic = commonSetting.GetInt("isMusic") == 1;
   isEffect = commonSetting.GetInt("isEffect") == 1;
   isChat = commonSetting.GetInt("isChat") == 1;
+  Source();
 }
 
 void GameSetting::save() {
@@ -51,32 +52,46 @@ void GameSetting::SetMusicState(bool state) {
   if (!state) return fadeOutClip();
   // A fade that is still running would stop the track again.
   time.Cancel();
-  Audio::SetMusicVolume(FullVolume());
-  if (!track.empty()) Audio::PlayMusic(track);
+  Source().SetVolume(FullVolume());
+  Source().Play();
 }
 
 void GameSetting::replaceClip(std::string_view clipFile) {
+  BackgroundMusic& source = Source();
   // A fade of the old track must not stop the new one.
   time.Cancel();
-  if (Audio::IsMusicPlaying()) Audio::StopMusic();
+  if (source.IsPlaying()) source.Stop();
   std::string_view kind;
   if (clipFile == KvConst::BACKGROUND_MUSIC || clipFile == KvConst::GAMEPLAY_MUSIC) {
     isHallBg = clipFile == KvConst::BACKGROUND_MUSIC;
     kind = isHallBg ? KvConst::ABStrategyType::HallBackgroundMusic : KvConst::ABStrategyType::LevelBackgroundMusic;
-    Audio::SetMusicVolume(FullVolume());
+    source.SetVolume(FullVolume());
   }
-  track = GetSkinLocation(kind) + std::string(clipFile);
-  if (isMusic) Audio::PlayMusic(track);
+  source.SetClip(GetSkinLocation(kind) + std::string(clipFile));
+  if (isMusic) source.Play();
 }
 
 void GameSetting::fadeOutClip() {
-  if (!Audio::IsMusicPlaying()) return;
+  if (!_bgAudioSource || !_bgAudioSource->IsPlaying()) return;
   time.Cancel();
-  time = Timer::Register({.duration = durationTime, .onComplete = Audio::StopMusic, .onUpdate = FadeStep});
+  const Ref<BackgroundMusic> source = _bgAudioSource;
+  time = Timer::Register({.duration = durationTime,
+                          .onComplete =
+                              [source] {
+                                if (source) source->Stop();
+                              },
+                          .onUpdate =
+                              [source](float elapsed) {
+                                if (!source) return;
+                                const float tenths = std::round(elapsed / durationTime * 10) / 10;
+                                const float volume = FullVolume() - tenths;
+                                source->SetVolume(volume > kFadeFloor ? volume : 0);
+                                if (volume <= kFadeFloor) source->Stop();
+                              }});
 }
 
 void GameSetting::stopMusic() {
-  if (Audio::IsMusicPlaying()) Audio::StopMusic();
+  if (_bgAudioSource && _bgAudioSource->IsPlaying()) _bgAudioSource->Stop();
 }
 
 void GameSetting::PlayEffect(std::string_view clipFile, bool) {

@@ -3,9 +3,12 @@
 #include <string_view>
 
 #include "engine/core/json.h"
+#include "engine/core/object.h"
 #include "engine/scene/timer.h"
 
 namespace tovik {
+
+class BackgroundMusic;
 
 /// The player's three switches, the one music track, and the way to every sound effect.
 class GameSetting {
@@ -18,6 +21,8 @@ class GameSetting {
   static inline bool isChat = true;
   /// Stands in for stored settings that are missing or unreadable.
   static constexpr std::string_view defaultSetting = R"({"timeDiff":0,"isMusic":1,"isEffect":1,"isChat":1})";
+  /// The music, on the node "background_music" that outlives every scene.
+  static inline Ref<BackgroundMusic> _bgAudioSource;
   static inline bool isInit = false;
   static constexpr float hallVolumeMax = 0.3f;
   static constexpr float gameVolumeMax = 0.7f;
@@ -29,7 +34,7 @@ class GameSetting {
   /// The track is the hall's, not a level's.
   static inline bool isHallBg = true;
 
-  /// Reads the stored switches, once.
+  /// Reads the stored switches and makes the music's node, once.
   static void init();
   /// Nothing else stores the switches.
   static void save();
@@ -47,6 +52,10 @@ class GameSetting {
   /// Both do nothing while effects are off. An effect never loops.
   static void PlayEffect(std::string_view clipFile, bool isLoop = false);
   static void StopSound(std::string_view clipFile);
+
+ private:
+  /// The music's source; made here if nothing has made it yet.
+  static BackgroundMusic& Source();
 };
 
 }  // namespace tovik

@@ -62,7 +62,8 @@ TEST_F(Login, TheObjectsThatLiveForTheRunHaveTheirNamesAndPlaces) {
               {"tcpManager", {9999999, 9999999, 9999999}},
               {"TimerManager", {9999999, 9999999, 9999999}},
               {"AppEventListener", {}},
-              {"androidSDKInterface", {}}};
+              {"androidSDKInterface", {}},
+              {"background_music", {}}};
   for (const auto& object : kept) {
     SCOPED_TRACE(object.name);
     const Ref<Node> found = Scene::Find(object.name);
