@@ -1,6 +1,8 @@
 #include "engine/ui/toggle.h"
 #include "framework/constants/notices/hall.h"
 #include "framework/framework.h"
+#include "hall/home/hall_home_view.h"
+#include "player/layers/layer_config_model.h"
 #include "tests/support/hall_test.h"
 
 namespace tovik {
@@ -64,6 +66,26 @@ TEST_F(HallPagesTest, TheTopBarMakesWayForPagesWithAHeader) {
 
   driver.Run("view 960 1280\nwait 0.1");
   EXPECT_NEAR(Hall().ViewTransParent->Child(1)->Position().x, 0, 0.001);
+}
+
+TEST_F(HallPagesTest, TheHomePageKeepsTheProfileReplyAndFetchesTheAdvertisingTable) {
+  const Json reply = Server().config.Edit("replies/profile_config/player");
+  const auto offer = [&](const char* version, std::string table) {
+    reply.Set("global_ad_config_version", version)
+        .Set("global_ad_config_url", Server().config.SetDownload("ads.json", std::move(table)));
+    Revisit();
+    DismissPopups();
+    return GetModelData(ModelName::kAdsConfig).GetString("mainADRewardVersion");
+  };
+  Start(4);
+  EXPECT_EQ(Scene::FindComponent<HallHomeView>()->ProfileConfigData.GetString("difficult_group"), "difficult_level3");
+  EXPECT_EQ(User().userLayer(), "difficult_level3");
+
+  EXPECT_NE(offer("8", "<html>"), "8");
+  EXPECT_THAT(Errors::Take(),
+              testing::ElementsAre(testing::StartsWith("loadADRewardJsonError: loadADRewardJson error:")));
+  EXPECT_EQ(offer("9", R"({"reward": {"default": []}})"), "9");
+  EXPECT_EQ(Scene::FindComponent<HallHomeView>()->ProfileConfigData.GetString("global_ad_config_version"), "9");
 }
 
 }  // namespace

@@ -126,10 +126,22 @@ void HallHomeView::Init(const Args& args) {
             HallFacade::instanceScene->HallTopView->collectTrans};
   controller->Init();
   ShellFacade::SendABStrategy();
-  ProfileConfig::Refresh(this, ProfileConfigData);
+  tovik::ProfileConfig::Refresh(this, [this](const Json& reply) { ProfileConfig(reply); });
   gifts->Init();
   ChangeSprite();
 }
+
+void HallHomeView::ProfileConfig(const Json& reply) {
+  ProfileConfigData = reply;
+  tovik::ProfileConfig::Apply(
+      reply, [](const std::string& url, std::function<void()> onDone) { Down(url, FailPack, std::move(onDone)); });
+}
+
+void HallHomeView::Down(const std::string& url, tovik::ProfileConfig::Failure onFail, std::function<void()> onDone) {
+  tovik::ProfileConfig::Down(url, std::move(onFail), std::move(onDone));
+}
+
+void HallHomeView::FailPack(const std::string& text) { tovik::ProfileConfig::FailPack(text); }
 
 void HallHomeView::OnBackToHall(const GameRunningData* fromLevel) {
   CheckDayChange();

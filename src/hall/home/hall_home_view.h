@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/views/view_component.h"
+#include "player/layers/profile_config.h"
 #include "player/props/prop_info.h"
 
 namespace tovik {
@@ -20,6 +21,14 @@ class HallHomeView final : public ViewComponent {
   /// At the first level of each twenty, shows the chapter's picture; else lets the popup queue go on. No notice asks
   /// for it yet.
   void ShowUnlockWindow(const Args& body);
+
+  /// The reply to "profile_config", asked for each time the hall opens: kept in `ProfileConfigData` and applied, with a
+  /// new advertising reward table fetched by `Down`.
+  void ProfileConfig(const Json& reply);
+  /// Fetches the advertising reward table, telling a failure to `onFail`; it goes on after the hall has gone.
+  static void Down(const std::string& url, tovik::ProfileConfig::Failure onFail, std::function<void()> onDone);
+  /// Records a failed download of that table; the next visit to the hall tries again.
+  static void FailPack(const std::string& text);
 
   /// The server's last word on the player's groups and tables.
   Json ProfileConfigData;

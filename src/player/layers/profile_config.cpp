@@ -50,24 +50,6 @@ void Update(const Table& table, const Json& reply) {
   Util_DownloadZip::DownConfigData(url, {kNoOwner, install});
 }
 
-/// Fetches the advertising reward table into "ads_config"; `onDone` is given the model once the table is in.
-void Down(const std::string& url, std::function<void(const std::string&)> onFail, std::function<void()> onDone) {
-  const auto received = [onFail = std::move(onFail), onDone = std::move(onDone)](const HttpResponse& response) {
-    if (!response.IsSuccess()) return onFail("loadADRewardJson error:" + response.error);
-    const Json body = Json::TryParse(response.body);
-    if (!body.Find("reward").IsObject() && !body.Find("reward").IsArray()) {
-      return onFail("loadADRewardJson error:the table has no \"reward\"");
-    }
-    BaseModel* model = GetModel(ModelName::kAdsConfig);
-    if (!model) return onFail("loadADRewardJson error:there is no advertising model");
-    model->data.Set("mainADRewardConfig", body["reward"]);
-    onDone();
-  };
-  Http::Get({.url = url, .timeout = 30, .maxBytes = kMaxTableBytes}, {kNoOwner, received});
-}
-
-void FailPack(const std::string& text) { Errors::Record("loadADRewardJsonError: " + text); }
-
 /// The table of that version is in place.
 void SuccessfulPack(const std::string& version) {
   BaseModel* model = GetModel(ModelName::kAdsConfig);
@@ -75,12 +57,12 @@ void SuccessfulPack(const std::string& version) {
   SaveStored(ModelName::kAdsConfig, model->data);
 }
 
-void UpdateAdRewards(const Json& reply) {
+void UpdateAdRewards(const Json& reply, const ProfileConfig::AdTableDownload& down) {
   // A reply that names no version leaves the table alone.
   if (!reply.Has("global_ad_config_version")) return;
   const std::string version = reply.GetString("global_ad_config_version");
   if (GetModelData(ModelName::kAdsConfig).GetString(kAdVersionKey) == version) return;
-  Down(reply.GetString("global_ad_config_url"), FailPack, [version] { SuccessfulPack(version); });
+  down(reply.GetString("global_ad_config_url"), [version] { SuccessfulPack(version); });
 }
 
 void PrepareTableFolder() {
@@ -105,15 +87,40 @@ void SetCategory(UserInfoModel& user, const std::string& category, const Json& r
 
 }  // namespace
 
-void ProfileConfig::Refresh(Owner owner, Json& lastReply) {
-  RegisterListener(ProtocolConfig::NoticeOf("profile_config"), owner, [&lastReply](const Json& reply) {
-    lastReply = reply;
-    Apply(reply);
-  });
+void ProfileConfig::Refresh(Owner owner, std::function<void(const Json& reply)> handler) {
+  RegisterListener(ProtocolConfig::NoticeOf("profile_config"), owner, std::move(handler));
   Request("profile_config");
 }
 
+void ProfileConfig::Refresh(Owner owner, Json& lastReply) {
+  Refresh(owner, [&lastReply](const Json& reply) {
+    lastReply = reply;
+    Apply(reply);
+  });
+}
+
 void ProfileConfig::Apply(const Json& reply) {
+  Apply(reply, [](const std::string& url, std::function<void()> onDone) { Down(url, FailPack, std::move(onDone)); });
+}
+
+void ProfileConfig::Down(const std::string& url, Failure onFail, std::function<void()> onDone) {
+  const auto received = [onFail = std::move(onFail), onDone = std::move(onDone)](const HttpResponse& response) {
+    if (!response.IsSuccess()) return onFail("loadADRewardJson error:" + response.error);
+    const Json body = Json::TryParse(response.body);
+    if (!body.Find("reward").IsObject() && !body.Find("reward").IsArray()) {
+      return onFail("loadADRewardJson error:the table has no \"reward\"");
+    }
+    BaseModel* model = GetModel(ModelName::kAdsConfig);
+    if (!model) return onFail("loadADRewardJson error:there is no advertising model");
+    model->data.Set("mainADRewardConfig", body["reward"]);
+    onDone();
+  };
+  Http::Get({.url = url, .timeout = 30, .maxBytes = kMaxTableBytes}, {kNoOwner, received});
+}
+
+void ProfileConfig::FailPack(const std::string& text) { Errors::Record("loadADRewardJsonError: " + text); }
+
+void ProfileConfig::Apply(const Json& reply, const AdTableDownload& down) {
   UserInfoModel& user = UserInfoModel::Instance();
   if (const Json group = reply.Find("ability_group")) user.data.Set("abilityGroup", group.GetString());
   if (const Json layer = reply.Find("difficult_group")) SetLayer(user, layer.GetString());
@@ -122,7 +129,7 @@ void ProfileConfig::Apply(const Json& reply) {
   }
   PrepareTableFolder();
   for (const Table& table : kTables) Update(table, reply);
-  UpdateAdRewards(reply);
+  UpdateAdRewards(reply, down);
   if (const Json version = reply.Find("chest_config_version"))
     ChestHelper::CheckChestConfigVersion(version.GetString());
   if (const Json shop = reply.Find("shop_setting")) {
