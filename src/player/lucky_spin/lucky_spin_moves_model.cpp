@@ -20,18 +20,13 @@ constexpr int kDefaultCoinCost = 100;
 /// Later continues get the guaranteed reward of this one.
 constexpr int kLastRewardedContinue = 5;
 
-/// Where the two tables of a wheel are stored, and the shipped one of its levels.
+/// A wheel and the shipped table of its levels.
 struct Wheel {
   Kind kind;
-  const char *levelsKey, *rewardsKey, *shippedLevels;
+  const char* shippedLevels;
 };
 
-constexpr Wheel kWheels[] = {
-    {Kind::ad, "KEY_MOVES_CONFIG_AD", "KEY_MOVES_REWARD_AD", "Configs/luckySpinMovesAd"},
-    {Kind::coin, "KEY_MOVES_CONFIG_COIN", "KEY_MOVES_REWARD_COIN", "Configs/luckySpinMovesCoin"},
-};
-
-const Wheel& WheelOf(Kind kind) { return kind == Kind::coin ? kWheels[1] : kWheels[0]; }
+constexpr Wheel kWheels[] = {{Kind::ad, "Configs/luckySpinMovesAd"}, {Kind::coin, "Configs/luckySpinMovesCoin"}};
 
 bool IsTableByLevel(const Json& table) {
   return table.IsObject() && std::ranges::all_of(table.Members(), [](const Json::Member& level) {
@@ -41,35 +36,38 @@ bool IsTableByLevel(const Json& table) {
 
 bool IsLevelsTable(const Json& table) { return IsTableByLevel(table.Find("levels_config")); }
 
-/// A table that the server can replace: the members that offer it, and the one that records its version.
+/// A table that the server can replace: the members that offer it, the one that records its version, and where it is
+/// stored.
 struct Download {
   const char *version, *url, *localVersion;
-  const char* Wheel::*storeKey;
+  const std::map<Kind, std::string_view>* storeKeys;
   bool (*hasShape)(const Json&);
 };
 
-constexpr Download kLevels = {"version", "url", "local_version", &Wheel::levelsKey, IsLevelsTable};
-constexpr Download kRewards = {"reward_version", "reward_url", "reward_local_version", &Wheel::rewardsKey,
-                               IsTableByLevel};
+const Download kLevels = {"version", "url", "local_version", &LuckySpinMovesModel::config_key, IsLevelsTable};
+const Download kRewards = {"reward_version", "reward_url", "reward_local_version", &LuckySpinMovesModel::reward_key,
+                           IsTableByLevel};
 
-void Install(LuckySpinMovesModel& model, const Wheel& wheel, const Download& table, std::string_view version,
-             std::string_view text) {
-  Store::SetString(wheel.*table.storeKey, std::string(text));
-  model.data.Ensure("user_data", model.NameOf(wheel.kind)).Set(table.localVersion, version);
-  model.Save();
-}
-
-void Update(LuckySpinMovesModel& model, const Wheel& wheel, const Download& table) {
-  const Json offer = model.GetValue("common_config", model.NameOf(wheel.kind));
+void Update(LuckySpinMovesModel& model, Kind kind, const Download& table) {
+  const Json offer = model.GetValue("common_config", model.NameOf(kind));
   const std::string version = offer.GetString(table.version);
-  if (version == model.GetString("user_data", model.NameOf(wheel.kind), table.localVersion)) return;
+  const std::string storeKey(table.storeKeys->at(kind));
+  if (version == model.GetString("user_data", model.NameOf(kind), table.localVersion)) return;
   if (version.empty()) {
-    // A wheel can do without guaranteed rewards, but not without its levels.
-    if (&table == &kRewards) Install(model, wheel, table, "", "");
+    // A wheel can do without guaranteed rewards, but not without its levels. The document keeps the change until it
+    // is next saved.
+    if (&table != &kRewards) return;
+    model.data.Ensure("user_data", model.NameOf(kind)).Set(table.localVersion, "");
+    Store::SetString(storeKey, "");
+    Store::Flush();
     return;
   }
-  const auto onText = [&model, &wheel, &table, version](const std::string& text) {
-    if (table.hasShape(Json::TryParse(text))) Install(model, wheel, table, version, text);
+  const auto onText = [&model, kind, &table, storeKey, version](const std::string& text) {
+    if (!table.hasShape(Json::TryParse(text))) return;
+    model.data.Ensure("user_data", model.NameOf(kind)).Set(table.localVersion, version);
+    model.Save();
+    Store::SetString(storeKey, text);
+    Store::Flush();
   };
   Util_DownloadZip::DownConfigData(offer.GetString(table.url), {kNoOwner, onText});
 }
@@ -77,6 +75,11 @@ void Update(LuckySpinMovesModel& model, const Wheel& wheel, const Download& tabl
 }  // namespace
 
 TOVIK_MODEL(LuckySpinMovesModel);
+
+const std::map<Kind, std::string_view> LuckySpinMovesModel::config_key = {{Kind::ad, "KEY_MOVES_CONFIG_AD"},
+                                                                          {Kind::coin, "KEY_MOVES_CONFIG_COIN"}};
+const std::map<Kind, std::string_view> LuckySpinMovesModel::reward_key = {{Kind::ad, "KEY_MOVES_REWARD_AD"},
+                                                                          {Kind::coin, "KEY_MOVES_REWARD_COIN"}};
 
 const char* LuckySpinMovesModel::NameOf(Kind kind) {
   constexpr std::array kNames = {"none", "ad", "coin"};
@@ -86,14 +89,17 @@ const char* LuckySpinMovesModel::NameOf(Kind kind) {
 LuckySpinMovesModel::LuckySpinMovesModel() : StoredModel(kName) {
   LoadOrSeed("Configs/luckySpinMoves");
   for (const Wheel& wheel : kWheels) {
-    if (!Store::GetString(wheel.levelsKey).empty()) continue;
-    Store::SetString(wheel.levelsKey, ResourceManager::LoadText(wheel.shippedLevels).value_or(""));
+    const std::string key(config_key.at(wheel.kind));
+    if (Store::GetString(key).empty())
+      Store::SetString(key, ResourceManager::LoadText(wheel.shippedLevels).value_or(""));
   }
   Save();
+  // Made once a run: the tunings are loaded afresh for the first level.
+  SpinLevelConfig::nowLevel = 0;
   Listen(NOTICE_GAMESCENE_INIT_FINISH, &LuckySpinMovesModel::OnGameInitFinish);
   Listen(NOTICE_MOVES_LUCKYSPIN_CONFIG_BACK, &LuckySpinMovesModel::OnLayerDataBack);
   Listen(NOTICE_TODAY_TIME_CHANGE, &LuckySpinMovesModel::OnChangeDay);
-  Listen(NOTICE_GAME_WIN, [this] { ResetCounter("level_has_times"); });
+  Listen(NOTICE_GAME_WIN, &LuckySpinMovesModel::OnGameWin);
 }
 
 bool LuckySpinMovesModel::CheckCanShowBtnByTimes(Kind kind) const {
@@ -178,7 +184,9 @@ void LuckySpinMovesModel::AddUseTimes(Kind kind) {
 }
 
 void LuckySpinMovesModel::ResetCounter(std::string_view counter) {
-  for (const Wheel& wheel : kWheels) Counters(wheel.kind).Set(counter, "0");
+  for (const Json::Member& kind : GetValue("user_data").Members()) {
+    if (kind.value.IsObject()) kind.value.Set(counter, "0");
+  }
   Save();
 }
 
@@ -190,16 +198,15 @@ void LuckySpinMovesModel::OnGameInitFinish() {
 void LuckySpinMovesModel::CheckAndUpdateLevelConfig() {
   // The player's level, not the one being played: a replayed level spins with the tunings of the newest.
   const int level = UserInfoModel::Instance().currentLevel();
-  if (level == nowLevel) return;
+  if (level == SpinLevelConfig::nowLevel) return;
   UpdateLevelConfig(Kind::ad, level);
   UpdateLevelConfig(Kind::coin, level);
-  nowLevel = level;
+  SpinLevelConfig::nowLevel = level;
 }
 
 void LuckySpinMovesModel::UpdateLevelConfig(Kind kind, int level) {
-  const Wheel& wheel = WheelOf(kind);
-  levelConfigDic[kind] = SpinLevelConfig::FromJson(LoadStored(wheel.levelsKey).Find("levels_config", level),
-                                                   LoadStored(wheel.rewardsKey).Find(level));
+  levelConfigDic[kind] = SpinLevelConfig::FromJson(kind, LoadStored(config_key.at(kind)).Find("levels_config", level),
+                                                   LoadStored(reward_key.at(kind)).Find(level));
 }
 
 void LuckySpinMovesModel::OnLayerDataBack(const Json& config) {
@@ -211,10 +218,12 @@ void LuckySpinMovesModel::OnLayerDataBack(const Json& config) {
   CheckAndDownRewardConfig(Kind::coin);
 }
 
-void LuckySpinMovesModel::CheckAndDownLevelConfig(Kind kind) { Update(*this, WheelOf(kind), kLevels); }
+void LuckySpinMovesModel::CheckAndDownLevelConfig(Kind kind) { Update(*this, kind, kLevels); }
 
-void LuckySpinMovesModel::CheckAndDownRewardConfig(Kind kind) { Update(*this, WheelOf(kind), kRewards); }
+void LuckySpinMovesModel::CheckAndDownRewardConfig(Kind kind) { Update(*this, kind, kRewards); }
 
 void LuckySpinMovesModel::OnChangeDay() { ResetCounter("day_has_times"); }
+
+void LuckySpinMovesModel::OnGameWin() { ResetCounter("level_has_times"); }
 
 }  // namespace tovik

@@ -24,6 +24,9 @@ class LuckySpinMovesModel final : public StoredModel {
   /// "none", "ad" or "coin".
   static const char* NameOf(Kind kind);
 
+  /// Where each kind's table of levels, and of guaranteed rewards, is kept in the store.
+  static const std::map<Kind, std::string_view> config_key, reward_key;
+
   LuckySpinMovesModel();
 
   /// The wheel is on, under its caps, and can be filled. The caller also compares its continues with `SpinCount`.
@@ -63,10 +66,11 @@ class LuckySpinMovesModel final : public StoredModel {
   void CheckAndDownRewardConfig(Kind kind);
   /// A new day: the day's spins begin again.
   void OnChangeDay();
+  /// A won level: the spins of a level begin again.
+  void OnGameWin();
 
-  std::map<Kind, SpinLevelConfig> levelConfigDic = {{Kind::none, {}}, {Kind::ad, {}}, {Kind::coin, {}}};
-  /// The level that the tunings are for.
-  int nowLevel = 0;
+  std::map<Kind, SpinLevelConfig> levelConfigDic = {
+      {Kind::none, {}}, {Kind::ad, {.type = Kind::ad}}, {Kind::coin, {.type = Kind::coin}}};
   std::optional<int> spinCount, coinCost;
   std::string rewardLog = "0000";
 };

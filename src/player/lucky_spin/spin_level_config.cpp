@@ -18,8 +18,9 @@ std::vector<int> ParseSteps(const std::string& text) {
 
 }  // namespace
 
-SpinLevelConfig SpinLevelConfig::FromJson(const Json& tuning, const Json& guaranteed) {
-  return {.startTimes = tuning.GetInt("startTimes"),
+SpinLevelConfig SpinLevelConfig::FromJson(KvConst::LuckySpinType type, const Json& tuning, const Json& guaranteed) {
+  return {.type = type,
+          .startTimes = tuning.GetInt("startTimes"),
           .startRate = tuning.GetFloat("startRate"),
           .addRate = tuning.GetFloat("addRate"),
           .maxRate = tuning.GetFloat("maxRate"),
