@@ -77,7 +77,9 @@ TEST_F(HallTaskModelTest, AClaimCarriesTheSurplusOnAndTheNextDayStartsAnew) {
   EXPECT_EQ(Tasks().GetTaskCount("EnterGame"), 0);
   EXPECT_TRUE(Tasks().CollectCount().Has("EnterGame")) << "a finished kind still gets its count";
   EXPECT_EQ(Tasks().GetTaskMaxActive("EnterGame"), "60");
-  EXPECT_EQ(Tasks().CurrentTaskList(), (std::vector<std::string>{"UseCoin", "CollectStar", "EnterGame"}));
+  std::vector<std::string> shown;
+  for (const Json& entry : Tasks().CurrentTaskList()) shown.push_back(entry.GetString("type"));
+  EXPECT_EQ(shown, (std::vector<std::string>{"UseCoin", "CollectStar", "EnterGame"}));
 
   SendNotification(NOTICE_TODAY_TIME_CHANGE);
   EXPECT_EQ(Tasks().CurrentActive(), 0);
@@ -96,6 +98,20 @@ TEST_F(HallTaskModelTest, AMalformedConfigurationChangesNothing) {
     Configure(section);
     EXPECT_EQ(Tasks().Data(), before) << section;
   }
+}
+
+TEST_F(HallTaskModelTest, KindsThatTheServerDropsLeaveAndNewOnesStartAtTheirFirstStage) {
+  Configure(R"({"task": {"EnterGame": [1], "SendHeart": [2, 4]},
+                "task_active": {"EnterGame": [60], "SendHeart": [5, 10]}})");
+  EXPECT_EQ(Tasks().CurrentTask().Keys(), (std::vector<std::string>{"EnterGame", "SendHeart"}));
+  EXPECT_EQ(Tasks().CurrentTask()["SendHeart"], Json::Parse(R"({"type": "SendHeart", "progress": 0, "max_time": 2})"));
+
+  const Json stale = Tasks().CurrentTask().Clone();
+  stale.Set("UseCoin", Json::Parse(R"({"type": "UseCoin", "progress": 1, "max_time": 2})"));
+  Tasks().SetCurrentTask(stale);
+  SendNotification(NOTICE_TODAY_TIME_CHANGE);
+  EXPECT_FALSE(Tasks().CurrentTask().Has("UseCoin"));
+  EXPECT_EQ(Tasks().CurrentTaskList().size(), 2u);
 }
 
 TEST_F(HallTaskModelTest, FollowsThePlayersDocumentWhenItIsReplaced) {

@@ -81,7 +81,7 @@ void HallTaskCell::Reload(RecyclingList&, int, Json entry) {
     _userModel = &UserInfoModel::Instance();
     _hallTaskModel = &HallTaskModel::Instance();
   }
-  _type = entry.AsString();
+  _type = entry.GetString("type");
   slide.Kill();
   ShowStage();
 }

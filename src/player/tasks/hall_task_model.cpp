@@ -53,17 +53,24 @@ void HallTaskModel::Init() {
 
 void HallTaskModel::SetData() {
   const Json current = CurrentTask();
+  // A first table starts every kind from nothing; a kind that the server adds later starts at its first stage.
+  const Json firstEntry =
+      current.Size() == 0 ? Json::Object({{"count", 0}, {"progress", 0}}) : Json::Object({{"progress", 0}});
   for (const std::string& type : current.Keys()) {
     if (!data["task"].Has(type)) current.Remove(type);
   }
   for (const auto& [type, targets] : data["task"].Members()) {
-    if (!current.Find(type).IsObject())
-      current.Set(type, Json::Object({{"type", type}, {"count", 0}, {"progress", 0}}));
+    if (!current.Find(type).IsObject()) current.Set(type, Json::Object({{"type", type}}).Merge(firstEntry));
     current[type].Set("max_time", targets.Size());
   }
   today = GetInt("today");
-  currentTaskList = current.Keys();
+  FillTaskList();
   SendNotification(NOTICE_TASK_CHANGE);
+}
+
+void HallTaskModel::FillTaskList() {
+  currentTaskList.clear();
+  for (const Json::Member& entry : CurrentTask().Members()) currentTaskList.push_back(entry.value);
 }
 
 int HallTaskModel::AddTaskCount(std::string_view type, int count) {
@@ -112,13 +119,17 @@ std::string HallTaskModel::GetTaskMaxActive(std::string_view type) const {
 }
 
 void HallTaskModel::SetCurrentTask(const Json& tasks) {
-  if (tasks != CurrentTask()) data.Set("current_task", tasks);
+  if (!tasks.IsSame(CurrentTask())) {
+    data.Set("current_task", tasks);
+    FillTaskList();
+  }
   Save();
 }
 
 void HallTaskModel::SortTaskList() {
   // As a key, so that two finished kinds, or two reached ones, keep their order.
-  std::ranges::stable_sort(currentTaskList, {}, [this](const std::string& type) {
+  std::ranges::stable_sort(currentTaskList, {}, [this](const Json& entry) {
+    const std::string type = entry.GetString("type");
     return std::pair(GetTaskIsFinish(type), !CheckIsSuccess(type));
   });
 }
@@ -144,7 +155,13 @@ void HallTaskModel::OnTodayTimeChange() {
   SetCurrentActive(0);
   for (const auto& [type, entry] : CurrentTask().Members()) {
     entry.Set("progress", 0);
-    BIClientLog::BI_COMMON(kProgressEvent, {type, 0, GetTaskMaxCount(type)});
+    if (data["task"].Has(type)) {
+      BIClientLog::BI_COMMON(kProgressEvent, {type, 0, GetTaskMaxCount(type)});
+    } else {
+      CurrentTask().Remove(type);
+      // The page shows the list: a kind that has gone leaves it too.
+      FillTaskList();
+    }
   }
   for (const std::string& type : data["collect_count"].Keys()) data["collect_count"].Set(type, 0);
   for (int gift = 0; gift < kGifts; ++gift) SetGiftState(gift, Gift::Locked);

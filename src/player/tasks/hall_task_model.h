@@ -44,8 +44,8 @@ class HallTaskModel final : public BaseModel {
   Json CurrentTask() const { return data["current_task"]; }
   /// Replaces the whole table, and saves.
   void SetCurrentTask(const Json& tasks);
-  /// The kinds, in the order of the last `SortTaskList`.
-  const std::vector<std::string>& CurrentTaskList() const { return currentTaskList; }
+  /// The entries of `CurrentTask`, in the order of the last `SortTaskList`.
+  const std::vector<Json>& CurrentTaskList() const { return currentTaskList; }
   /// Puts reached stages first, then those in progress, then finished kinds; otherwise the order stays.
   void SortTaskList();
 
@@ -76,12 +76,13 @@ class HallTaskModel final : public BaseModel {
  private:
   void Init();
   void SetData();
+  void FillTaskList();
   int Count(std::string_view type, int count);
   int Stage(std::string_view type) const { return GetInt("current_task", type, "progress"); }
   int StageValue(std::string_view table, std::string_view type) const;
 
   int today = 0;
-  std::vector<std::string> currentTaskList;
+  std::vector<Json> currentTaskList;
   DeferredWrite pendingWrite;
 };
 
