@@ -1,6 +1,7 @@
 #include "rules/download/util_download_zip.h"
 
 #include "ads/analytics/bi_client_log.h"
+#include "engine/core/log.h"
 #include "engine/net/http.h"
 #include "engine/net/url.h"
 #include "engine/render/bitmap.h"
@@ -48,9 +49,22 @@ std::shared_ptr<const HttpProgress> FetchUnlessFailedBefore(const std::string& u
                     }});
 }
 
-/// What a picture or file download tells its caller about an answer that is not a success.
-std::string FileFailure(const HttpResponse& response) {
-  return response.status == 0 ? response.error : "file down error:" + response.error;
+/// A picture or a file. A network failure is tried again, which the count of tries refuses while `MaxTryCount` is 1, so
+/// that `onFail` then hears "tryCount Out of range"; any other answer goes to `done`.
+void FetchFile(const std::string& url, const Callback<const std::string&>& onFail,
+               const std::function<void(const HttpResponse&)>& done) {
+  if (Util_DownloadZip::tryCount >= Util_DownloadZip::MaxTryCount) return onFail(std::string(kOutOfTries));
+  const std::optional<Url> address = Url::Parse(url);
+  if (!address || !address->IsWeb()) return onFail("file down error: not a web address");
+  Http::Get({.url = url, .maxBytes = kMaxFileBytes},
+            {Util_DownloadZip::Instance, [url, onFail, done](const HttpResponse& response) {
+               if (!response.IsNetworkError()) return done(response);
+               for (const std::string& what : {response.error, std::to_string(response.status), response.body})
+                 DevLog::Write(fmt::format("{} unPackDownload Error:{}", url, what));
+               DevLog::Write(fmt::format("-----tryCount: {}", Util_DownloadZip::tryCount));
+               ++Util_DownloadZip::tryCount;
+               FetchFile(url, onFail, done);
+             }});
 }
 
 /// A package is looked into only once it has arrived whole; until then the transfer's own reason is the one given.
@@ -65,12 +79,16 @@ void StoreVersion(std::string_view versionKey, const std::string& version) {
   Store::Flush();
 }
 
-void DownloadLevelData(const std::string& url, const std::string& version) {
+void FetchLevelData(const std::string& url, const std::string& version) {
   isFetchingPackage = true;
   Util_DownloadZip::webRequest =
       FetchUnlessFailedBefore(url, kMaxPackageBytes, [version](const HttpResponse& response) {
         isFetchingPackage = false;
-        if (InstallFetched(response)) Util_DownloadZip::DownLevelSucc(version);
+        if (InstallFetched(response)) {
+          Util_DownloadZip::DownLevelSucc(version);
+        } else {
+          Util_DownloadZip::FailPack(response.IsSuccess() ? "the package was not installed" : response.error);
+        }
         const Json next = std::exchange(nextPackage, {});
         if (next.GetString("version") != version)
           Util_DownloadZip::CheckServerLevelData(next, Util_DownloadZip::kLevelVersion);
@@ -78,13 +96,17 @@ void DownloadLevelData(const std::string& url, const std::string& version) {
 }
 
 void DownloadRedPaperTable(const std::string& url, const std::string& version) {
-  const auto install = [version](const std::string& text) {
+  const auto install = [version](const HttpResponse& response) {
+    if (!response.IsSuccess()) return Util_DownloadZip::FailPack("loadADRewardJson error:" + response.error);
     RedPaperConfigModel& model = RedPaperConfigModel::Instance();
-    if (!model.SetLevelConfig(Json::TryParse(text))) return;
+    if (!model.SetLevelConfig(Json::TryParse(response.body))) {
+      return Util_DownloadZip::FailPack("loadADRewardJson error:the table is not JSON");
+    }
     model.SetLevelTimes(UserInfoModel::Instance().currentLevel());
+    DevLog::Write("nuPackSucc: 下载成功");
     Util_DownloadZip::SuccessfulPack(version);
   };
-  Util_DownloadZip::DownConfigData(url, {kNoOwner, install});
+  Http::Get({.url = url, .maxBytes = kMaxFileBytes}, {kNoOwner, install});
 }
 
 }  // namespace
@@ -97,8 +119,12 @@ void Util_DownloadZip::Init() {
     Scene::KeepAcrossScenes(node);
     Instance = node->Add<Util_DownloadZip>();
   }
-  KvConst::ServerLevelDataDir = LevelPackage::Folder().string() + "/";
+  targetDirectory = KvConst::ServerLevelDataDir = LevelPackage::Folder().string() + "/";
 }
+
+void Util_DownloadZip::DownloadLevelData() { FetchLevelData(url, dataServerDownLevelSn); }
+
+void Util_DownloadZip::FailPack(const std::string& text) { DevLog::Write("nuPackFail: " + text); }
 
 void Util_DownloadZip::DownLevelSucc(const std::string& version) {
   BIClientLog::DOWN_LEVEL_SUCCESS(version);
@@ -108,8 +134,11 @@ void Util_DownloadZip::DownLevelSucc(const std::string& version) {
 void Util_DownloadZip::SuccessfulPack(const std::string& version) { StoreVersion(kRedPaperVersion, version); }
 
 void Util_DownloadZip::DownConfigData(const std::string& url, Callback<const std::string&> onText) {
-  const auto deliver = [onText](const HttpResponse& response) {
-    if (response.IsSuccess() && !response.body.empty()) onText(response.body);
+  const auto deliver = [url, onText](const HttpResponse& response) {
+    // The caller is not told of a failure.
+    if (!response.IsSuccess())
+      return DevLog::Write(fmt::format("Download config Json error: url = {},{}", url, response.error));
+    if (!response.body.empty()) onText(response.body);
   };
   Http::Get({.url = url, .maxBytes = kMaxFileBytes}, {kNoOwner, deliver});
 }
@@ -117,8 +146,8 @@ void Util_DownloadZip::DownConfigData(const std::string& url, Callback<const std
 void Util_DownloadZip::DownLoadImage(const std::string& url, int, int, Callback<Sprite> completeCal,
                                      Callback<const std::string&> failedDel, std::string path) {
   if (!IsPlainName(path)) return failedDel("file down error: not a plain file name");
-  FetchUnlessFailedBefore(url, kMaxFileBytes, [completeCal, failedDel, path](const HttpResponse& response) {
-    if (!response.IsSuccess()) return failedDel(FileFailure(response));
+  FetchFile(url, failedDel, [completeCal, failedDel, path](const HttpResponse& response) {
+    if (!response.IsSuccess()) return failedDel("file down error:" + response.error);
     std::optional<Bitmap> picture = Bitmap::Decode(response.body, kMaxPictureSide);
     if (!picture) return failedDel("Util_Zip.ExtractZip error:the body is not a picture");
     if (!path.empty()) {
@@ -132,8 +161,8 @@ void Util_DownloadZip::DownLoadImage(const std::string& url, int, int, Callback<
 void Util_DownloadZip::DownLoadFileTo(const std::string& url, const std::string& file,
                                       Callback<const std::string&> onFail, Callback<> onDone) {
   if (file.empty() || !IsPlainName(file)) return onFail("file down error: not a plain file name");
-  FetchUnlessFailedBefore(url, kMaxFileBytes, [file, onFail, onDone](const HttpResponse& response) {
-    if (!response.IsSuccess()) return onFail(FileFailure(response));
+  FetchFile(url, onFail, [file, onFail, onDone](const HttpResponse& response) {
+    if (!response.IsSuccess()) return onFail("file down error:" + response.error);
     DataFolder::Write(file, response.body);
     onDone();
   });
@@ -155,13 +184,19 @@ int64_t Util_DownloadZip::GetCurrentLength() { return webRequest ? static_cast<i
 void Util_DownloadZip::OnClickPackBtn() { Util_Zip::CreateZip(dir, packDir); }
 
 void Util_DownloadZip::CheckServerLevelData(const Json& offer, std::string_view versionKey) {
-  const std::string version = offer.GetString("version"), url = offer.GetString("url");
-  if (version.empty() || url.empty() || version == Store::GetString(versionKey)) return;
-  if (versionKey == kRedPaperVersion) return DownloadRedPaperTable(url, version);
+  const std::string version = offer.GetString("version");
+  if (version.empty() || version == Store::GetString(versionKey) || !offer.Has("url")) return;
+  url = offer.GetString("url");
+  if (url.empty()) return DevLog::Write("server url is null");
+  if (versionKey == kRedPaperVersion) {
+    dataServerRedPaperSn = version;
+    return DownloadRedPaperTable(url, version);
+  }
   if (isFetchingPackage) {
     nextPackage = offer.Clone();
   } else {
-    DownloadLevelData(url, version);
+    dataServerDownLevelSn = version;
+    DownloadLevelData();
   }
 }
 

@@ -30,6 +30,12 @@ class Util_DownloadZip final : public Component {
   static inline int tryCount = 0;
   /// The archive and the folder of `OnClickPackBtn`.
   static inline std::string dir, packDir;
+  /// The package folder, with a closing "/".
+  static inline std::string targetDirectory;
+  /// The address of the latest offer, the package's or the red-envelope table's.
+  static inline std::string url;
+  /// The versions being fetched: the package's, and the red-envelope table's.
+  static inline std::string dataServerDownLevelSn, dataServerRedPaperSn;
 
   /// Makes the one instance, and the levels that were downloaded earlier known to the loader.
   static void Init();
@@ -59,8 +65,12 @@ class Util_DownloadZip final : public Component {
   /// Downloads what {"version", "url"} names, unless that version is stored under `versionKey`, and stores the version
   /// once it is installed. An offer of levels that comes while another is being fetched waits for that.
   static void CheckServerLevelData(const Json& offer, std::string_view versionKey);
+  /// Fetches and installs the package at `url` as version `dataServerDownLevelSn`.
+  static void DownloadLevelData();
   /// A level package of that version is installed: it is reported and stored as the one in use.
   static void DownLevelSucc(const std::string& version);
+  /// A package or a red-envelope table was not installed; the stored version stays, so the next offer tries again.
+  static void FailPack(const std::string& text);
   /// The red-envelope level table of that version is in use: it is stored as such.
   static void SuccessfulPack(const std::string& version);
 };

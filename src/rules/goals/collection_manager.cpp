@@ -3,6 +3,7 @@
 #include "board/collectors/firecracker.h"
 #include "board/core/per_level.h"
 #include "board/core/shape.h"
+#include "engine/core/log.h"
 #include "framework/constants/notices/board.h"
 #include "framework/constants/notices/skill.h"
 #include "rules/board/fall_manager.h"
@@ -28,23 +29,28 @@ TOVIK_COMPONENT(CollectionManager);
 
 void CollectionManager::Init(const std::vector<LevelGoal>& levelGoals, Ref<GoalRow> row) {
   StopFlights();
-  goals.clear();
+  _goalItems.clear();
   _collectAnimationFlags.clear();
-  HasCollect = collectComplete = stopped = false;
+  HasCollect = _collectComplete = stopped = false;
   CollectAnimation::isNewhand = false;
 
-  row->node->SetWidth(levelGoals.size() == 2 ? kRowWidthForTwo : kRowWidth);
-  row->Show(levelGoals);
+  goalRoot = row;
+  _hasCreateBubbleItem = std::ranges::any_of(levelGoals, [](const LevelGoal& goal) {
+    return std::ranges::find(Const::CreateBubbleItems, goal.itemType) != std::ranges::end(Const::CreateBubbleItems);
+  });
+  goalRoot->node->SetWidth(levelGoals.size() == 2 ? kRowWidthForTwo : kRowWidth);
+  goalRoot->Show(levelGoals);
   // The score panel sizes the places.
-  for (const Ref<GoalItem> item : row->Items()) {
-    goals.push_back({.type = levelGoals[goals.size()].itemType, .item = item});
-    _collectAnimationFlags[goals.back().type] = 0;
+  for (const Ref<GoalItem> item : goalRoot->Items()) {
+    _goalItems.push_back({.type = levelGoals[_goalItems.size()].itemType, .item = item});
+    _collectAnimationFlags[_goalItems.back().type] = 0;
   }
 }
 
 const CollectionManager::Goal* CollectionManager::Find(int goalType) const {
-  const auto found = std::find_if(goals.begin(), goals.end(), [&](const Goal& goal) { return goal.type == goalType; });
-  return found == goals.end() ? nullptr : &*found;
+  const auto found =
+      std::find_if(_goalItems.begin(), _goalItems.end(), [&](const Goal& goal) { return goal.type == goalType; });
+  return found == _goalItems.end() ? nullptr : &*found;
 }
 
 template <class Visit>
@@ -70,7 +76,7 @@ void CollectionManager::OnDestroy() {
   StopFlights();
   _collectAnimationPool.clear();
   for (int batch = 0; batch < kMascotBatch; ++batch) _collects[batch].clear();
-  goals.clear();
+  _goalItems.clear();
   if (instance == this) instance = nullptr;
 }
 
@@ -210,15 +216,16 @@ void CollectionManager::OnGoalHit(Goal& goal) {
   if (goal.type == GoalTypeOf("Jelly")) ++eliminateJellyCount;
   if (goal.type == GoalTypeOf("Bubble")) ++eliminateBubbleCount;
   goal.item->AddToCount(-1);
-  if (GetActiveCollectAnimationsCount(goal.type) == 0 && !collectComplete && CheckGoalIsFull()) {
-    collectComplete = true;
+  if (GetActiveCollectAnimationsCount(goal.type) == 0 && !_collectComplete && CheckGoalIsFull()) {
+    _collectComplete = true;
     SendNotification(NOTICE_GOAL_COMPLETE);
   }
   HasCollect = true;
 }
 
 void CollectionManager::IncreaseGoal(int goalType) {
-  if (const Goal* goal = Find(goalType)) goal->item->AddToCount(1);
+  if (const Goal* goal = Find(goalType)) return goal->item->AddToCount(1);
+  DevLog::Write("goalItem is not in Dictionary!!");
 }
 
 int CollectionManager::GetGoalCount(int goalType) const {
@@ -237,29 +244,31 @@ Vec3 CollectionManager::GetTargetPosition(int goalType) const {
 }
 
 bool CollectionManager::CheckSuccess() const {
-  return std::ranges::all_of(
-      goals, [this](const Goal& goal) { return goal.item->Count() <= GetActiveCollectAnimationsCount(goal.type); });
+  return std::ranges::all_of(_goalItems, [this](const Goal& goal) {
+    return goal.item->Count() <= GetActiveCollectAnimationsCount(goal.type);
+  });
 }
 
 bool CollectionManager::CheckAniIsFinish() const { return !FallManager::IsHeld(HoldKind::Flight); }
 
 bool CollectionManager::CheckGoalIsFull() const {
-  return std::ranges::all_of(goals, [](const Goal& goal) { return goal.item->Count() <= 0; });
+  return std::ranges::all_of(_goalItems, [](const Goal& goal) { return goal.item->Count() <= 0; });
 }
 
 bool CollectionManager::CheckCreateBubbleItemFinish() const {
-  return std::ranges::all_of(Const::CreateBubbleItems, [this](int maker) { return GetGoalCount(maker) <= 0; });
+  return !_hasCreateBubbleItem ||
+         std::ranges::all_of(Const::CreateBubbleItems, [this](int maker) { return GetGoalCount(maker) <= 0; });
 }
 
 std::map<int, int> CollectionManager::GetRemainGoal() const {
   std::map<int, int> remaining;
-  for (const Goal& goal : goals) remaining[goal.type] = goal.item->Count();
+  for (const Goal& goal : _goalItems) remaining[goal.type] = goal.item->Count();
   return remaining;
 }
 
 int CollectionManager::GetRemainGoalCount() const {
   int sum = 0;
-  for (const Goal& goal : goals) sum += goal.item->Count();
+  for (const Goal& goal : _goalItems) sum += goal.item->Count();
   return sum;
 }
 

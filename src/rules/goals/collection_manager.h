@@ -78,7 +78,7 @@ class CollectionManager final : public Component {
   /// Nothing that makes bubbles is left to collect.
   bool CheckCreateBubbleItemFinish() const;
   /// "NOTICE_GOAL_COMPLETE" has been sent.
-  bool GetCollectComplete() const { return collectComplete; }
+  bool GetCollectComplete() const { return _collectComplete; }
 
   /// What is left, by goal type.
   std::map<int, int> GetRemainGoal() const;
@@ -116,7 +116,8 @@ class CollectionManager final : public Component {
 
   static inline Ref<CollectionManager> instance;
 
-  std::vector<Goal> goals;
+  /// The goals of the level in their order, each with the place in the goal row that holds its count.
+  std::vector<Goal> _goalItems;
   /// Flights that started and have not landed, by goal type; a goal that none has started has none.
   std::map<int, int> _collectAnimationFlags;
   /// The flights of this frame, by where they go, until the end-of-frame pass starts them.
@@ -124,7 +125,11 @@ class CollectionManager final : public Component {
   /// Every flight ever made, by kind. A flight is set up anew when it is taken again.
   std::map<std::string, Pool, std::less<>> _collectAnimationPool;
   bool _dirty = false;
-  bool collectComplete = false;
+  bool _collectComplete = false;
+  /// A goal of the level is an item that makes bubbles.
+  bool _hasCreateBubbleItem = false;
+  /// The goal row of the level scene, whose places show the goals.
+  Ref<GoalRow> goalRoot;
   bool stopped = false;
 };
 

@@ -32,6 +32,7 @@ std::string WithoutClone(std::string_view name) {
 }  // namespace
 
 void ResourceManager::PreloadAtlasResByType(std::string_view type, const std::function<void()>& callback) {
+  DevLog::Write(fmt::format("<color=yellow>PreloadAtlasResByType   {}</color>", type));
   std::span<const std::string_view> set;
   if (type == "game") set = GameAtlas;
   if (type == "hall") set = HallAtlas;
@@ -42,7 +43,11 @@ void ResourceManager::PreloadAtlasResByType(std::string_view type, const std::fu
 }
 
 void ResourceManager::PreloadAtlasRes() {
+  SpriteAtlasManager::AddRegistered([](const SpriteAtlas& atlas) {
+    DevLog::Write(fmt::format("<color=yellow>SpriteAtlasManager Registered {}.</color>", atlas.Name()));
+  });
   SpriteAtlasManager::AddRequested([](std::string_view tag, const SpriteAtlasManager::Delivery& deliver) {
+    DevLog::Write(fmt::format("<color=yellow>SpriteAtlasManager Requested {}.</color>", tag));
     const std::string path = std::string(kAtlasFolder) + std::string(tag);
     std::shared_ptr<SpriteAtlas> atlas = LoadedAtlas(path);
     if (!atlas) atlas = AddAtlas(path);

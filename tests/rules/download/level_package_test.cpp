@@ -295,5 +295,26 @@ TEST_F(LevelPackageTest, ANetworkFailureEndsTheTriesForThisRun) {
   EXPECT_TRUE(Server().Received("/files/picture").empty());
 }
 
+TEST_F(LevelPackageTest, AFileOrAPictureThatTheNetworkFailsIsTriedAgainAndThenRefused) {
+  ShellFacade::Init();
+  Run("net off");
+  std::vector<std::string> heard;
+  const Callback<const std::string&> failed{kNoOwner, [&](const std::string& why) { heard.push_back(why); }};
+  const std::function<void()> downloads[] = {
+      [&] { Util_DownloadZip::DownLoadFileTo(Server().config.SetDownload("note", "hello"), "note", failed, {}); },
+      [&] {
+        Util_DownloadZip::DownLoadImage(Server().config.SetDownload("picture", "hello"), 100, 100, {}, failed, "");
+      }};
+  for (const std::function<void()>& download : downloads) {
+    Util_DownloadZip::tryCount = 0;
+    heard.clear();
+    download();
+    Loop::Run(0.1);
+    EXPECT_THAT(heard, testing::ElementsAre("tryCount Out of range"));
+    EXPECT_EQ(Util_DownloadZip::tryCount, 1);
+  }
+  EXPECT_FALSE(DataFolder::Exists("note"));
+}
+
 }  // namespace
 }  // namespace tovik
