@@ -1,6 +1,7 @@
 #include "rules/board/fall_manager.h"
 
 #include "board/core/per_level.h"
+#include "engine/core/log.h"
 #include "framework/constants/notices/board.h"
 #include "framework/constants/notices/guide.h"
 #include "rules/board/level_manager.h"
@@ -24,8 +25,11 @@ struct HoldEntry {
 
 struct State {
   /// The cells that are not holes, and the highest of them in each column.
-  Slots validCells, fillingCells;
-  float fallPointY = 0;
+  Slots _validCells, _fillingCells;
+  /// Where new items enter, and a unit lower: an item entering above one that stands higher enters a unit above it.
+  float _fallPointY = 0, _fallPointY2 = 0;
+  /// The colours of cubes that the refill deals, once asked for.
+  std::optional<std::vector<int>> _fallCubes;
   /// The level is over, and nothing falls until falls are started again.
   bool stoppedForGood = false;
 
@@ -114,30 +118,34 @@ MoveHold& MoveBlock() {
 }
 
 /// The refill's lean towards the colours around a cell: the one below weighs five times either side.
-constexpr float kDownWeight = 5, kSideWeight = 1;
+constexpr float downWeight = 5, leftWeight = 1, rightWeight = 1;
 /// The chance that a new cube repeats a neighbour's colour without the dream difficulty's own.
 constexpr float kDefaultRepeat = 0.25f;
 
 /// 0 unless the cell holds a cube.
 int ColorIn(Ref<Slot> cell) { return cell && cell->IsBall() ? Util::ColorNumberByBit(cell->ShapeBit()) : 0; }
 
-/// The bit of a cube that repeats each neighbour's colour with the probability `repeat`; 0 when there is no choice.
-int BiasedCube(const Slot& cell, float repeat) {
-  std::vector<int> colors = LevelManager::CurrentLevel().GetFallCube();
-  std::erase_if(colors, [](int id) { return !Util::BitIsCube(id * Const::SHAPE); });
+/// The bit of a cube that repeats each neighbour's colour with the probability `currentDiff`; 0 when there is no
+/// choice.
+int BiasedCube(const Slot& cell, float currentDiff) {
+  if (!state._fallCubes) {
+    state._fallCubes = LevelManager::CurrentLevel().GetFallCube();
+    std::erase_if(*state._fallCubes, [](int id) { return !Util::BitIsCube(id * Const::SHAPE); });
+  }
+  const std::vector<int>& colors = *state._fallCubes;
   const float count = static_cast<float>(colors.size());
   if (count < 2) return 0;
 
   Ref<Slot> below = cell.below;
   while (below && below->IsEmpty()) below = below->below;
-  const std::pair<int, float> neighbors[] = {{ColorIn(below), kDownWeight},
-                                             {ColorIn(LevelManager::GetSlot(cell.X - 1, cell.Y)), kSideWeight},
-                                             {ColorIn(LevelManager::GetSlot(cell.X + 1, cell.Y)), kSideWeight}};
+  const std::pair<int, float> neighbors[] = {{ColorIn(below), downWeight},
+                                             {ColorIn(LevelManager::GetSlot(cell.X - 1, cell.Y)), leftWeight},
+                                             {ColorIn(LevelManager::GetSlot(cell.X + 1, cell.Y)), rightWeight}};
   std::vector<float> sums;
   float total = 0;
   for (const int color : colors) {
     for (const auto& [theirs, weight] : neighbors) {
-      total += weight * (theirs == 0 ? 1 / count : theirs == color ? repeat : (1 - repeat) / (count - 1));
+      total += weight * (theirs == 0 ? 1 / count : theirs == color ? currentDiff : (1 - currentDiff) / (count - 1));
     }
     sums.push_back(total);
   }
@@ -151,7 +159,7 @@ constexpr float kHalfCell = 0.5f;
 
 /// Lower cells come first, so a whole stack moves down one cell in one frame.
 void ApplyGravity() {
-  for (const Ref<Slot>& cell : state.validCells) {
+  for (const Ref<Slot>& cell : state._validCells) {
     if (cell->IsEmpty()) continue;
     // The cell below first: on a board at rest it is full, and whether this item is docked need not be asked.
     const Ref<Slot> target = cell->firstBottomExist;
@@ -164,12 +172,12 @@ void ApplyGravity() {
 /// The new items of a column enter as a stack, one unit apart.
 float EntryHeight(const Slot& cell) {
   const Ref<Shape> lower = cell.firstBottomExist ? cell.firstBottomExist->shape : nullptr;
-  if (!lower || !lower->filledNewly) return state.fallPointY;
-  return std::max(state.fallPointY, lower->node->LocalPosition().y + 1);
+  const bool stacks = lower && lower->filledNewly && lower->node->LocalPosition().y > state._fallPointY2;
+  return stacks ? lower->node->LocalPosition().y + 1 : state._fallPointY;
 }
 
 void RefillColumns() {
-  for (const Ref<Slot>& cell : state.fillingCells) {
+  for (const Ref<Slot>& cell : state._fillingCells) {
     if (!cell->IsEmpty() || cell->IsDock() || !cell->CanFallIn()) continue;
     const Ref<Shape> shape = FallManager::CreateCube(-1, cell, cell->X);
     if (!shape) continue;
@@ -188,11 +196,15 @@ void RefillColumns() {
 TOVIK_COMPONENT(FallManager);
 
 void FallManager::Init(float fallStartY) {
-  state = {.fallPointY = fallStartY, .holds = std::move(state.holds), .held = state.held, .touched = state.touched};
+  state = {._fallPointY = fallStartY,
+           ._fallPointY2 = fallStartY - 1,
+           .holds = std::move(state.holds),
+           .held = state.held,
+           .touched = state.touched};
   for (const Ref<Slot> cell : LevelManager::slots) {
     if (cell->IsWall()) continue;
-    state.validCells.push_back(cell);
-    if (cell->isFilling) state.fillingCells.push_back(cell);
+    state._validCells.push_back(cell);
+    if (cell->isFilling) state._fillingCells.push_back(cell);
   }
 }
 
@@ -304,7 +316,9 @@ Ref<Shape> FallManager::CreateCube(int bit, Ref<Slot> slot, int col) {
   if (dream && dream->GetState() && Util::BitIsCube(Util::ShapeTypeByBit(bit))) {
     if (const Ref<Shape> biased = ResetShape(slot->index)) return biased;
   }
-  return ShapeFactory::GetShape(bit);
+  const Ref<Shape> shape = ShapeFactory::GetShape(bit);
+  if (!shape) DevLog::Write(fmt::format("GetShape::No Shape::{}", bit));
+  return shape;
 }
 
 Ref<Shape> FallManager::ResetShape(int slotIndex) {

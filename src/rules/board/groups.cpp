@@ -169,8 +169,8 @@ bool LevelManager::UpdateSlotGroupType() {
     for (const Ref<Slot>& cell : group) cell->shape->SetGroupType(hint);
     hasMove |= !boosters;
   }
-  canShuffle = !hasMove;
-  return canShuffle;
+  _canShuffle = !hasMove;
+  return _canShuffle;
 }
 
 Slots LevelManager::GetGroupBySlot(Ref<Slot> slot) {

@@ -22,8 +22,8 @@ void LevelManager::Clear() {
   ForgetGroups();
   currentTouchSlot = nullptr;
   lockedSlots.clear();
-  canShuffle = false;
-  isInShuffle.Release();
+  _canShuffle = false;
+  _isInShuffle.Release();
 }
 
 bool LevelManager::IsFinish() { return LevelPlay::running && LevelPlay::running->Phase() == TurnPhase::Skipped; }

@@ -79,10 +79,10 @@ class LevelManager {
   static void ShuffleAllCubes(bool isDo);
   /// Asked after falls and props. It never shuffles: the shuffle comes from the scene's own check and from the dice.
   static void ShuffleCubes();
-  static bool IsInShuffle() { return static_cast<bool>(isInShuffle); }
+  static bool IsInShuffle() { return static_cast<bool>(_isInShuffle); }
   /// In place, from the end.
   template <class List>
-  static void RandomShuffleList(List& list) {
+  static void _RandomShuffleList(List& list) {
     for (int k = static_cast<int>(std::size(list)) - 1; k >= 0; --k) std::swap(list[k], list[Random().Int(k + 1)]);
   }
 
@@ -143,9 +143,9 @@ class LevelManager {
 
   static inline std::vector<Slots> groups;
   /// While the cubes glide: taps wait, since one would strand a gliding cube.
-  static inline MoveHold isInShuffle;
+  static inline MoveHold _isInShuffle;
   /// The last search found no group of cubes that could be tapped.
-  static inline bool canShuffle = false;
+  static inline bool _canShuffle = false;
 };
 
 }  // namespace tovik

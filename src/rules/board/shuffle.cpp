@@ -48,7 +48,7 @@ void Glide(Ref<Slot> cell, Ref<Shape> cube) {
 }  // namespace
 
 void LevelManager::ShuffleAllCubes(bool isDo) {
-  if (!isDo || isInShuffle) return;
+  if (!isDo || _isInShuffle) return;
   std::vector<ShuffleItem> items;
   Slots cells;
   for (const Ref<Slot> cell : slots) {
@@ -62,11 +62,11 @@ void LevelManager::ShuffleAllCubes(bool isDo) {
   // Nothing moves now: the scene's next check finds this colour twice.
   if (colors.empty()) return cells[1]->ReplaceShape(items[0].shape->bit);
   const int pairColor = Random().Pick(colors);
-  RandomShuffleList(cells);
+  _RandomShuffleList(cells);
   const Slots site = FindPairSite(cells);
   if (site.empty()) return;
 
-  isInShuffle = FallManager::HoldInput("shuffle");
+  _isInShuffle = FallManager::HoldInput("shuffle");
   ShapeMusicManager::PlayEffect("booster_dice");
 
   for (const Ref<Slot> cell : site) {
@@ -75,7 +75,7 @@ void LevelManager::ShuffleAllCubes(bool isDo) {
     items.erase(std::next(last).base());
   }
   for (const Ref<Slot> cell : site) std::erase(cells, cell);
-  RandomShuffleList(items);
+  _RandomShuffleList(items);
   // No cube lands where it stood, unless a single cell is left.
   const size_t moved = std::min(items.size(), cells.size());
   for (size_t i = 0; cells.size() > 1 && i < moved; ++i) {
@@ -83,11 +83,11 @@ void LevelManager::ShuffleAllCubes(bool isDo) {
   }
   for (size_t i = 0; i < moved; ++i) Glide(cells[i], items[i].shape);
 
-  After(kShuffleTime, [] { FallManager::FreeInput(isInShuffle); });
+  After(kShuffleTime, [] { FallManager::FreeInput(_isInShuffle); });
 }
 
 void LevelManager::ShuffleCubes() {
-  if (canShuffle && !FallManager::IsBusy() && !FallManager::HasTouchedItems()) ShuffleAllCubes(false);
+  if (_canShuffle && !FallManager::IsBusy() && !FallManager::HasTouchedItems()) ShuffleAllCubes(false);
 }
 
 }  // namespace tovik
