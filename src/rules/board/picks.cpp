@@ -1,4 +1,5 @@
 #include "board/core/collect_item.h"
+#include "engine/core/log.h"
 #include "rules/board/level_manager.h"
 #include "rules/level/level.h"
 
@@ -118,6 +119,7 @@ Ref<Slot> LevelManager::GetTovikSlot(std::vector<GoalData>& goalDatas) {
     const int goalType = drawn->type;
     const Slots cells = GetSlotsByGoalType(goalType);
     if (cells.empty()) {
+      DevLog::Write(fmt::format("GetTovikSlot: no cell holds goal {}", goalType));
       goalDatas.erase(drawn);
       continue;
     }

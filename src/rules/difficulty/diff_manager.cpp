@@ -1,5 +1,6 @@
 #include "rules/difficulty/diff_manager.h"
 
+#include "engine/core/log.h"
 #include "framework/constants/notices/play.h"
 #include "framework/framework.h"
 #include "rules/difficulty/difficult_config_model.h"
@@ -54,8 +55,11 @@ void DiffManager::Init() {
 
 Const::DifficultyWeights DiffManager::GetWeights(const Json& weights) {
   Const::DifficultyWeights result{};
-  for (int level = 1; level <= Const::DIFFMAXLEVEL; ++level)
-    result[level - 1] = weights.GetFloat(std::to_string(level));
+  for (int level = 1; level <= Const::DIFFMAXLEVEL; ++level) {
+    const std::string key = std::to_string(level);
+    if (!weights.Has(key)) DevLog::Write("Weights is Error!!!");
+    result[level - 1] = weights.GetFloat(key);
+  }
   return result;
 }
 
@@ -66,7 +70,7 @@ void DiffManager::SetNowCurrentWeight() {
   }
   // Each level's plan is found by its number, as `Init` finds it.
   const Json entry = levelConfig.Find(std::to_string(nowLevel));
-  if (!entry) return;
+  if (!entry) return DevLog::Write("No Level DiffPlan!!");
 
   const std::string plan = entry.GetString("plan");
   const auto weightsFor = [&](std::string_view section, int colors) {

@@ -16,10 +16,11 @@ class FallDiffBoosterScoreManager final : public Component {
   /// At the start of a game.
   void Init();
   /// Whether it applies to this game.
-  bool GetState() const { return isOpen; }
-  float GetCurrentFallDiff() const { return config.GetFloat("diffData", diffCurrent); }
-  int GetCurrentScore() const { return scoreCurrent; }
-  int GetCurrentFallDiffLevel() const { return diffCurrent; }
+  bool GetState() const { return _isOpen; }
+  /// The chance that a new cube repeats a neighbour's colour at the current dream level.
+  float GetCurrentFallDiff() const;
+  int GetCurrentScore() const { return _scoreCurrent; }
+  int GetCurrentFallDiffLevel() const { return _diffCurrent; }
   /// Opens it if it was closed and closes it if it was open, from a score of 0.
   void SetState();
   /// Back to a score and a dream level of 0.
@@ -33,10 +34,24 @@ class FallDiffBoosterScoreManager final : public Component {
 
   static inline Ref<FallDiffBoosterScoreManager> instance;
 
-  Json config;
-  std::string loseTime, playTime;
-  int scoreCurrent = 0, diffCurrent = 0, noChangeStep = 0, maxNoChangeStep = 0;
-  bool isOpen = false, isAddScore = false;
+  /// Sets the current score and dream level, with their texts.
+  void SetCurrent(int score, int diff);
+
+  bool _isOpen = false;
+  /// The player's "difficultyData".
+  Json _levelConfig;
+  std::string _loseTime, _playTime, _plan;
+  /// The score of each kind of booster use; the lowest score of each score band and the moves that start each move
+  /// band; the dream level by move band and score band; the chance of a repeated colour at each dream level.
+  std::vector<int> _scores, _accs, _steps;
+  std::vector<std::vector<int>> _diffs;
+  std::vector<float> _diffData;
+  /// The strongest use of the stretch, and the dream level, each with its text for the analytics.
+  int _scoreCurrent = 0, _diffCurrent = 0;
+  std::string _scoreCurrentStr = "0", _diffCurrentStr = "0";
+  /// A stronger use came since the last fall end.
+  bool _isAddScore = false;
+  int _noChangeStep = 0, _maxNoChangeStep = 0;
 };
 
 }  // namespace tovik
