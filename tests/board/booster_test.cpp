@@ -260,7 +260,7 @@ TEST_F(Boosters, ABombThatAMergeHitReachesStaysAndHoldsNothing) {
 
 TEST_F(Boosters, ADockedBoosterThatRefusesANeighbourHitHoldsNothing) {
   Start("| r r bo g g");
-  Cell(2, 0)->isDock = true;
+  Cell(2, 0)->_isDock = true;
   Move(0, 0);
   EXPECT_EQ(Bit(2, 0), Const::ITEM_BOMB);
 }

@@ -26,6 +26,9 @@ TEST_F(Locks, EachTakesItsOwnKindsOfHitAndSparesOrPassesOn) {
     EXPECT_EQ(!!Cell(0, 0)->lockNode, lockStays);
     EXPECT_EQ(!!Cell(0, 0)->shape, itemStays);
     EXPECT_EQ(score, points);
+    // The codes that the cell keeps say what has gone.
+    if (!lockStays) EXPECT_EQ(Cell(0, 0)->lockBit, -1);
+    if (!itemStays) EXPECT_EQ(Cell(0, 0)->shapeBit, -1);
   }
 }
 

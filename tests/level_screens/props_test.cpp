@@ -104,7 +104,7 @@ TEST_F(PropsTest, APropWinsTheLevelEvenIfNothingFallsAfterIt) {
            | c1 #
            | #  r
            | #  r)");
-  Cell(0, 2)->isDock = true;
+  Cell(0, 2)->_isDock = true;
   Use("glove", 0, 2);
   EXPECT_TRUE(Loop::RunUntil([] { return Game().IsFinish(); }, 4));
 }

@@ -18,7 +18,7 @@ class Jelly final : public AwakeItem {
 
   void Init(const ShapeSetup&) override {
     // Not the wake of the other kinds: the end of a move only lets one jelly of the board grow.
-    isHinder = isDock = true;
+    isHinder = _isDock = true;
     Listen(NOTICE_AWARE_SWITCH_STATE, [this] { Spawn(); });
     canRecycle = false;
     score = 500;

@@ -11,7 +11,7 @@ class Mole final : public ShyItem {
  private:
   void Init(const ShapeSetup& setup) override {
     ShyItem::Init(setup);
-    isDock = true;
+    _isDock = true;
     canRecycle = false;
     PlayIdle(ani, "hidden");
   }

@@ -18,7 +18,7 @@ class Honey final : public LayeredItem {
   static constexpr float kSpillTime = 0.5f;
 
   void OnLayerLost(const Hit&) override {
-    isDock = true;
+    _isDock = true;
     PlayFeedback("item_honey_1", "effect_fengmi_guan");
     sprite->SetSprite("honey2");
     sprite->SetActive(false);

@@ -13,7 +13,7 @@ void LayeredItem::Bind(Binder& bind) {
 void LayeredItem::Init(const ShapeSetup&) {
   thick = kind.layers;
   score = kind.score;
-  isDock = kind.docked;
+  _isDock = kind.docked;
   isHinder = true;
   canRecycle = kind.pooled;
   if (ani) PlayIdle(ani, "idle");

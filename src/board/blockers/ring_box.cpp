@@ -18,7 +18,7 @@ class RingBox final : public LayeredItem {
 
  private:
   void OnLayerLost(const Hit&) override {
-    isDock = false;
+    _isDock = false;
     PlayFeedback("item_ringbox_transform", "effect_ringbox_dudur");
     ani->Play("effect_ringbox_dudur");
   }

@@ -147,7 +147,7 @@ void Merge::MixShape(Ref<Slot> target, Slots group) {
   group.push_back(target);
   for (const Ref<Slot> cell : group) {
     const Ref<Shape> cube = cell->shape;
-    cube->isDock = true;
+    cube->_isDock = true;
     cube->Keep(FallManager::CollectTouchedCube(Touched::Cube, "merging", cell));
   }
   for (const Ref<Slot> cell : group) cell->MixShape(target, group, stopped);

@@ -82,7 +82,7 @@ TOVIK_COMPONENT(Champagne);
 void Champagne::Init(const ShapeSetup& setup) {
   CollectItem::Init(setup);
   bit = typeBit;
-  isDock = isHinder = true;
+  _isDock = isHinder = true;
   canRecycle = canAddBubble = CUProp = false;
   direction = static_cast<Direction>(IntProperty(setup, "direction"));
   Listen(NOTICE_FALL_FINISH_BEFORE, [this] { UseFinished(); });

@@ -18,7 +18,7 @@ Ref<PlaceShape> PlaceShape::Create(Ref<Shape> owner, Ref<Slot> cell, int placeId
 }
 
 void PlaceShape::Init(const ShapeSetup&) {
-  isDock = isHinder = true;
+  _isDock = isHinder = true;
   canAddBubble = false;
   owner = {};
   placeId = -1;

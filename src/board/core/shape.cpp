@@ -22,18 +22,26 @@ void SortTopLeftFirst(std::vector<ShapeLease>& shapes) {
 
 void Shape::Bind(Binder& bind) {
   bind.Optional("shape_root", root);
+  _rootTrans = root;
   bind.Optional("shapeNode", shapeNode);
   bind.Optional("sprite", sprite);
   bind.Optional("maskNode", maskSpr);
+  maskNode = maskSpr ? maskSpr->node : nullptr;
+  _transform = node;
 }
 
 void Shape::Prepare(const ShapeSetup& setup) {
   bit = setup.bit;
   typeBit = Util::ShapeTypeByBit(bit);
   Reset();
-  score = thick = moveCount = 0;
+  score = thick = moveCount = colorBit = 0;
   order = Const::ZORDER::SHAPE;
-  isDock = isHinder = onFloorCanCollect = isFalling = isSpecial = false;
+  _isDock = isHinder = isWall = onFloorCanCollect = isFalling = isSpecial = false;
+  maxSpeed = FallTuning::MSPEED;
+  acce = FallTuning::ACCE;
+  jumpHeight = FallTuning::JUMP;
+  _maxReached = false;
+  resource = &Const::SHAPE_IMAGE;
   canRecycle = canAddBubble = CUProp = CUPropLockPierce = true;
   tovikSkillPriority = tovikSkillPrioritySelf = 0;
   tovikSkillWeight = 10;
@@ -55,19 +63,19 @@ void Shape::Reset() {
   node->SetRotation(0);
   node->SetScale(1);
   SetOpacity(1);
-  isUsing = isMix = filledNewly = false;
+  isUsing = isMix = isReleased = filledNewly = recycled = false;
   slot = nullptr;
   fallTargets.clear();
   state = FallState::Completed;
-  fallSpeed = Const::CollectAniConfig::FALL_DOWN_CONFIG::SPEED;
+  fallSpeed = FallTuning::SPEED;
   lastFrameCount = 0;
   groupType = Const::GROUP_TYPE::NONE;
   CloseGlimmer();
 }
 
 void Shape::InitWithBit(int itemBit) {
-  const auto picture = Const::SHAPE_IMAGE.find(itemBit);
-  res = picture != Const::SHAPE_IMAGE.end() ? picture->second : "";
+  const auto picture = resource->find(itemBit);
+  res = picture != resource->end() ? picture->second : "";
   InitWithFile(res);
 }
 
@@ -79,15 +87,16 @@ void Shape::ShowTemplatePicture() {
   if (sprite) sprite->SetSprite(templatePicture);
 }
 
-bool Shape::IsDock() const { return isDock || (slot && slot->lockNode && slot->lockNode->isDock); }
+bool Shape::IsDock() const { return _isDock || (slot && slot->lockNode && slot->lockNode->_isDock); }
 
 bool Shape::CanBeCapturedByJelly() const {
   return !IsNormalItem() && bit != Const::BALL_JELLY && !IsDock() && !IsWall() && !isHinder;
 }
 
 int Shape::GetGoalType() const {
-  static const int firstColor = GoalTypeOf("SolidColor1");
-  return IsSolidColorItem() ? firstColor + Util::ColorNumberByBit(bit) - 1 : 0;
+  stringBuilder.assign("SolidColor").append(std::to_string(bit >> 8));
+  const auto goal = Const::GOAL_TYPE.find(stringBuilder);
+  return goal != Const::GOAL_TYPE.end() ? goal->second : 0;
 }
 
 Vec2 Shape::GetPosition() const {
@@ -116,6 +125,7 @@ void Shape::Remove() {
 
   OnRemoved();
 
+  isReleased = false;
   if (canRecycle) return ShapeFactory::Recycle(bit, node, false);
   node->SetActive(false);
   node->Destroy();

@@ -11,6 +11,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "framework/bus/event_manager.h"
 #include "rules/board/move_hold.h"
+#include "rules/constants/collect_ani_config.h"
 #include "rules/constants/item_tables.h"
 #include "rules/level/level_document.h"
 
@@ -18,6 +19,7 @@ namespace tovik {
 
 class RectMask;
 class SortingGroup;
+namespace FallTuning = Const::CollectAniConfig::FALL_DOWN_CONFIG;
 
 /// What an item is made from.
 struct ShapeSetup {
@@ -50,56 +52,99 @@ class Shape : public Component {
   /// When the level's start animation is over, for the items of the starting board in cell order.
   virtual void OnPlayStart() {}
 
+  /// It never falls; read through `IsDock`, which also asks the cell's lock.
+  bool _isDock = false;
+  /// The fall has reached `maxSpeed`.
+  bool _maxReached = false;
+  /// The visual root and the item's own node, kept at hand.
+  Ref<Node> _rootTrans, _transform;
+  /// Unused: the item draws with `sprite`.
+  Ref<SpriteRenderer> _sprite;
+  /// The fall's acceleration, in cells a second squared.
+  float acce = FallTuning::ACCE;
   int bit = 0;
-  int typeBit = 0;
-  Ref<Slot> slot;
-  /// That of its cell, once it has one.
-  int index = 0;
-  /// Credited whenever `Use` returns true.
-  int score = 0;
-  /// Layers, for the kinds that have them.
-  int thick = 0;
-  /// The moves left when the item last took a counted hit or last acted.
-  int moveCount = 0;
-  /// The base of the sorting order.
-  int order = 1;
-  /// The hint of the group that the item belongs to; one of `Const::GROUP_TYPE`.
-  int groupType = 0;
-
-  /// It never falls.
-  bool isDock = false;
-  /// Neither a cube nor a booster.
-  bool isHinder = false;
+  bool canAddBubble = true;
   /// It goes back to its pool instead of being destroyed.
   bool canRecycle = true;
-  bool canAddBubble = true;
+  /// The per-frame fall step runs.
+  bool canUpdate = false;
+  /// The colour of a coloured item, in the kind's own form; 0 for none.
+  int colorBit = 0;
+  /// The flag of each colour field, for the state codes of coloured items.
+  static inline const std::map<int, int> colorsBit{{0, 0},
+                                                   {Const::BALL_YELLOW, Util::ColorFlag(1)},
+                                                   {Const::BALL_RED, Util::ColorFlag(2)},
+                                                   {Const::BALL_BLUE, Util::ColorFlag(3)},
+                                                   {Const::BALL_GREEN, Util::ColorFlag(4)},
+                                                   {Const::BALL_PURPLE, Util::ColorFlag(5)},
+                                                   {Const::BALL_ORANGE, Util::ColorFlag(6)}};
   /// A prop may be used on it.
   bool CUProp = true;
   /// As a lock: a prop may reach the item beneath.
   bool CUPropLockPierce = true;
-  /// It is collected when a lock over it breaks on a floor cell.
-  bool onFloorCanCollect = false;
-  /// A running booster has claimed it.
-  bool isUsing = false;
-  bool isFalling = false;
+  /// The waypoint that the fall is approaching, in the board's space.
+  Vec3 curTarget{};
+  /// In cells a second.
+  float fallSpeed = FallTuning::SPEED;
+  /// The waypoints after `curTarget`.
+  std::deque<Vec3> fallTargets;
   /// It was made by the refill and has not landed yet.
   bool filledNewly = false;
+  /// The hint of the group that the item belongs to; one of `Const::GROUP_TYPE`.
+  int groupType = 0;
+  /// That of its cell, once it has one.
+  int index = 0;
+  bool isFalling = false;
+  /// Neither a cube nor a booster.
+  bool isHinder = false;
   /// A booster that was copied or awarded.
   bool isMix = false;
+  /// Cleared whenever the item is set up, reset or removed.
+  bool isReleased = false;
   /// A cube whose removal is announced with `NOTICE_CUBE_BE_USE_SPECIAL`.
   bool isSpecial = false;
+  /// A running booster has claimed it.
+  bool isUsing = false;
+  /// What a hole holds.
+  bool isWall = false;
+  /// How far a squash, and the start of a fall, lift the root.
+  float jumpHeight = FallTuning::JUMP;
   /// The frame number of the last hit that reached it through `LevelManager::TryUseShape`.
   int lastFrameCount = 0;
-
+  /// The template's cover in front of the item, for the tutorial and the hint glimmer, and its picture.
+  Ref<Node> maskNode;
+  Ref<SpriteRenderer> maskSpr;
+  /// The fall's top speed.
+  float maxSpeed = FallTuning::MSPEED;
+  /// The moves left when the item last took a counted hit or last acted.
+  int moveCount = 0;
+  /// It is collected when a lock over it breaks on a floor cell.
+  bool onFloorCanCollect = false;
+  /// The base of the sorting order.
+  int order = 1;
   /// How much the mascot's bomb and the paper plane like this item's goal, and this item among those of its goal.
   int tovikSkillPriority = 0, tovikSkillWeight = 10, tovikSkillPrioritySelf = 0;
-
-  /// What the fall squashes and bounces, and the picture's holder inside it, centred on the cell.
-  Ref<Node> root, shapeNode;
+  /// Cleared whenever the item is set up or reset.
+  bool recycled = false;
+  /// The name of the picture that `InitWithBit` found in `resource`.
+  std::string res;
+  /// The pictures by item bit.
+  const std::map<int, std::string>* resource = &Const::SHAPE_IMAGE;
+  /// What the fall squashes and bounces.
+  Ref<Node> root;
+  /// Credited whenever `Use` returns true.
+  int score = 0;
+  /// The picture's holder inside the root, centred on the cell.
+  Ref<Node> shapeNode;
+  Ref<Slot> slot;
   /// The node "sprite", if the template has one.
   Ref<SpriteRenderer> sprite;
-  /// The name of the picture that `InitWithBit` found in the sprite table.
-  std::string res;
+  FallState state = FallState::Completed;
+  /// Reused by `GetGoalType`.
+  mutable std::string stringBuilder;
+  /// Layers, for the kinds that have them.
+  int thick = 0;
+  int typeBit = 0;
 
   /// Looks up the picture of `itemBit` in the sprite table (`Const::SHAPE_IMAGE`) and shows it with `InitWithFile`.
   /// Set-up calls it with the type bit, after the kind's `Init`.
@@ -112,7 +157,7 @@ class Shape : public Component {
   bool IsOnBoard() const { return onBoard; }
   /// Docked itself, or held by its cell's lock.
   virtual bool IsDock() const;
-  bool IsWall() const { return bit == Const::SHAPE_NULL; }
+  bool IsWall() const { return isWall; }
   /// A booster.
   bool IsNormalItem() const { return Util::BitIsNormalItem(bit); }
   bool IsSolidColorItem() const { return bit >= Const::BALL_YELLOW && bit < Const::BALL_HAT; }
@@ -252,7 +297,6 @@ class Shape : public Component {
   void RestPose();
 
   Ref<SortingGroup> sorting;
-  Ref<SpriteRenderer> maskSpr;
   /// What the cover darkened, with the colour to give back.
   std::vector<std::pair<Ref<Drawable>, Color>> coveredColors;
   /// What the template's sprite showed before the item was first used.
@@ -265,9 +309,6 @@ class Shape : public Component {
   int generation = 0;
   bool onBoard = false, listens = false;
 
-  FallState state = FallState::Completed;
-  std::deque<Vec3> fallTargets;
-  float fallSpeed = 0;
   /// While entering the board; see `EnterBelow`.
   std::optional<float> entryEdge;
   Ref<RectMask> entryMask;

@@ -7,7 +7,7 @@
 namespace tovik {
 namespace {
 
-namespace Tuning = Const::CollectAniConfig::FALL_DOWN_CONFIG;
+namespace Tuning = FallTuning;
 
 /// The visual root stands at the item's foot, so that a squash keeps it on the ground.
 constexpr Vec3 kRootRest{0, -Const::SHAPE_SIZE.y / 2};
@@ -16,15 +16,15 @@ constexpr float kSoftLanding = 12;
 /// Far enough beside and below an entering item to leave its glow and bounce alone.
 constexpr float kEntryReach = 4;
 
-/// How far a squash to this height lifts the root.
-float Lift(float scaleY) { return Tuning::JUMP + (scaleY - 1) * 0.21f * 0.5f; }
+/// How far a squash to this height lifts the root, above the item's own lift.
+float Lift(float jumpHeight, float scaleY) { return jumpHeight + (scaleY - 1) * 0.21f * 0.5f; }
 
 }  // namespace
 
 Tween Shape::Squash(float scaleY, float seconds, Ease ease) {
   return tween::Sequence()
       .Append(tween::Scale(root, {1 / scaleY, scaleY}, seconds).SetEase(ease))
-      .Join(tween::LocalMoveY(root, root->LocalPosition().y + Lift(scaleY), seconds).SetEase(ease));
+      .Join(tween::LocalMoveY(root, root->LocalPosition().y + Lift(jumpHeight, scaleY), seconds).SetEase(ease));
 }
 
 void Shape::RestPose() {
@@ -45,7 +45,8 @@ void Shape::AddFallTarget(Vec3 position) {
   if (state != FallState::Completed) return;
   state = FallState::NotStarted;
   fallSpeed = Tuning::SPEED;
-  SetUpdating(true);
+  _maxReached = false;
+  SetUpdating(canUpdate = true);
 }
 
 void Shape::EnterBelow(float edge) {
@@ -70,6 +71,12 @@ void Shape::OnUpdate() {
       state = FallState::StartFalling;
       break;
     case FallState::StartFalling:
+      if (fallTargets.empty()) {
+        state = FallState::Completed;
+        break;
+      }
+      curTarget = fallTargets.front();
+      fallTargets.pop_front();
       state = FallState::Falling;
       StartFall();
       break;
@@ -78,7 +85,7 @@ void Shape::OnUpdate() {
       break;
     case FallState::Completed:
     case FallState::Destroyed:
-      SetUpdating(false);
+      SetUpdating(canUpdate = false);
       break;
   }
 }
@@ -96,20 +103,27 @@ void Shape::StartFall() {
 }
 
 void Shape::Fall(float seconds) {
-  const float y = node->LocalPosition().y - (fallSpeed + Tuning::ACCE * seconds) * seconds;
-  fallSpeed = Util::MoveTowards(fallSpeed, Tuning::MSPEED, Tuning::ACCE * seconds);
+  const float y = node->LocalPosition().y - (fallSpeed + acce * seconds) * seconds;
+  if (!_maxReached) {
+    fallSpeed = std::min(fallSpeed + acce * seconds, maxSpeed);
+    _maxReached = fallSpeed >= maxSpeed;
+  }
   // A long frame passes several waypoints; stopping at each would let the item sink through the floor.
-  while (fallTargets.size() > 1 && y < fallTargets.front().y) fallTargets.pop_front();
-  if (y >= fallTargets.front().y) {
+  while (!fallTargets.empty() && y < curTarget.y) {
+    curTarget = fallTargets.front();
+    fallTargets.pop_front();
+  }
+  if (y >= curTarget.y) {
     node->SetLocalY(y);
     return ClipEntry(false);
   }
 
-  node->SetLocalPosition(fallTargets.front());
+  node->SetLocalPosition(curTarget);
   ClipEntry(true);
   fallTargets.clear();
   isFalling = filledNewly = false;
   state = FallState::Completed;
+  canUpdate = false;
   FallManager::RemoveOneFall(this);
   EndFall(fallSpeed);
   SendNotification(NOTICE_ONE_FALL_FINISH, Ref<Shape>(this));
@@ -122,12 +136,12 @@ void Shape::FallJump(float crashSpeed) {
   tween::Kill(root);
   root->SetScale(1);
   root->SetRotation(0);
-  const float force = Clamp01((crashSpeed - kSoftLanding) / (Tuning::MSPEED - kSoftLanding));
+  const float force = Clamp01((crashSpeed - kSoftLanding) / (maxSpeed - kSoftLanding));
   const float height = std::max(force * Tuning::HEIGHTRATIO, Tuning::HEIGHTMAX);
-  const float airTime = std::sqrt(2 * height / Tuning::ACCE);
+  const float airTime = std::sqrt(2 * height / acce);
   tween::Sequence()
       .SetTarget(root)
-      .Append(Squash(Tuning::JUMPSCALE - force / Tuning::ACCE, 0.05f, Ease::OutQuad))
+      .Append(Squash(Tuning::JUMPSCALE - force / acce, 0.05f, Ease::OutQuad))
       .Append(Squash(1, 0.03f, Ease::InQuad))
       .Append(tween::LocalMoveY(root, root->LocalPosition().y + height, airTime))
       .Append(tween::LocalMove(root, kRootRest, airTime).SetEase(Ease::InQuad));

@@ -12,30 +12,72 @@ using Slots = std::vector<Ref<Slot>>;
 
 /// One cell of the board. It holds at most one item and one lock, and owns neither. Row 0 is at the bottom.
 class Slot final : public Component {
+  friend class Shape;
+  friend class FallManager;
+
+  /// The holds that keep items out, counted by the fall manager.
+  int _canItemsFallInside = 0;
+
  public:
+  /// Empty, at that place in the grid.
   void Init(int cellIndex, int column, int row);
 
-  int index = 0, X = 0, Y = 0;
-  /// Read these freely; change them only through the functions below.
-  Ref<Shape> shape, lockNode;
-
+  /// Whatever it holds stays, and it is not refilled.
+  bool _isDock = false;
+  /// The copies handed over by `SetUpdateState`, until the queue's first step takes them in.
+  std::vector<ShapeLease> _removeShapes;
+  /// Added on creation; nothing draws with it.
+  Ref<SpriteRenderer> _sp;
   /// The neighbours in the column, holes included.
   Ref<Slot> above, below;
+  /// The item's bit with the lock's as of the last `SetShape`; -1 once emptied. Its lock may have changed since:
+  /// `Bit()` gives the cell as it is.
+  int bit = 0;
+  /// The cell's frame.
+  Ref<Node> border;
+  /// The queue of copies runs.
+  bool canUpdate = false;
+  /// Seconds until the queue's next step.
+  float delay = 0;
+  /// Seconds between two steps of the queue.
+  float dTime = kRocketCopyInterval;
   /// The nearest cell below that is not a hole.
   Ref<Slot> firstBottomExist;
-  /// The lowest and the highest cell of the column that are not holes.
-  bool isFloor = false, isFilling = false;
-
-  /// Whatever it holds stays, and it is not refilled.
-  bool isDock = false;
-  /// A cage or a wall lies over it.
-  bool isCovered = false;
+  int index = 0;
   /// A random pick has taken it; the picker clears this when its effect has landed.
   bool isChoose = false;
+  /// A cage or a wall lies over it.
+  bool isCovered = false;
+  /// The highest cell of the column that is not a hole: new items enter here.
+  bool isFilling = false;
+  /// The queue's next step must first sort the copies and take them in.
+  bool isFirst = true;
+  /// The lowest cell of the column that is not a hole.
+  bool isFloor = false;
+  /// Cleared by `Init`.
+  bool isNewhand = false;
+  /// Unused: `IsWall()` asks the item.
+  bool isWall = false;
+  /// The lock's kind as it was laid; 0 after `Init`, -1 once removed. `LockBit()` gives the lock as it is.
+  int lockBit = 0;
+  /// Read these freely; change them only through the functions below.
+  Ref<Shape> lockNode;
   /// A bubble is on its way here.
   bool lockUsing = false;
+  /// Cleared by `Init`.
+  int moveCount = 0;
+  /// Unused: the node is named for the index.
+  std::string name;
+  /// The column and the row.
+  Vec2 pos{};
+  /// The copies still to be set off.
+  std::deque<ShapeLease> removeShapes;
+  Ref<Shape> shape;
+  /// The item's bit as it was put in; 0 after `Init`, -1 once emptied. `ShapeBit()` gives the item as it is.
+  int shapeBit = 0;
   /// The cell of the booster that claimed the item.
   Ref<Slot> useBy;
+  int X = 0, Y = 0;
 
   /// In the world.
   Vec3 Position() const { return node->Position(); }
@@ -46,7 +88,7 @@ class Slot final : public Component {
   /// The item's bit with the lock's; -1 when empty.
   int Bit() const { return ShapeBit() | LockBit(); }
   bool IsEmpty() const { return !shape; }
-  bool IsDock() const { return isDock || (shape && shape->IsDock()); }
+  bool IsDock() const { return _isDock || (shape && shape->IsDock()); }
   bool IsWall() const { return shape && shape->IsWall(); }
   bool IsHinder() const { return shape && shape->isHinder; }
   bool IsNormalItem() const { return Util::BitIsNormalItem(ShapeBit()); }
@@ -59,7 +101,7 @@ class Slot final : public Component {
   /// Whatever it holds may wobble when tapped.
   bool IsCanShake() const { return true; }
   /// Its item stays and it is not refilled, or that ends.
-  void SetSlotDock(bool docked) { isDock = docked; }
+  void SetSlotDock(bool docked) { _isDock = docked; }
 
   // Items.
   /// Puts `item` (or nothing) here and at the cell's position. The item that was here is not removed.
@@ -106,19 +148,17 @@ class Slot final : public Component {
   Tween GetMixAction(Ref<Slot> targetSlot, Ref<Node> object);
 
  private:
-  friend class Shape;
-  friend class FallManager;
+  static constexpr float kBombCopyInterval = 0.3f, kRocketCopyInterval = 0.5f;
 
+  void OnCreate() override;
+  void OnUpdate() override;
   void Forget(const Shape& removed);
+  /// One step of the queue of copies.
   void FireNextCopy();
 
-  /// The holds that keep items out, counted by the fall manager.
-  int _canItemsFallInside = 0;
   /// The move goes on while copies are set off, and input may stay blocked.
   MoveHold copying, copyInput;
-  std::deque<ShapeLease> removeShapes;
-  float dTime = 0;
-  Timer nextCopy;
+  Timer startCopies;
 };
 
 }  // namespace tovik

@@ -11,7 +11,7 @@ class Wall final : public Shape {
 
  private:
   void Init(const ShapeSetup&) override {
-    isDock = true;
+    isWall = _isDock = true;
     canAddBubble = CUProp = false;
   }
 };

@@ -29,7 +29,7 @@ class GiantDuck final : public FloorItem<PileItem> {
   }
 
  private:
-  static bool HoldsItsItem(Ref<Slot> cell) { return !cell || (cell->lockNode && cell->lockNode->isDock); }
+  static bool HoldsItsItem(Ref<Slot> cell) { return !cell || (cell->lockNode && cell->lockNode->_isDock); }
 
   void Init(const ShapeSetup& setup) override {
     FloorItem::Init(setup);

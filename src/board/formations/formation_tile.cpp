@@ -26,7 +26,7 @@ void FormationTile::Bind(Binder& bind) {
 }
 
 void FormationTile::Init(const ShapeSetup&) {
-  isDock = isHinder = true;
+  _isDock = isHinder = true;
   canRecycle = false;
   score = 500;
   atInnerCorner = {};

@@ -17,7 +17,7 @@ void Generator::Bind(Binder& bind) {
 
 void Generator::Init(const ShapeSetup&) {
   bit = typeBit;
-  isDock = isHinder = true;
+  _isDock = isHinder = true;
   canRecycle = canAddBubble = false;
   tovikSkillPrioritySelf = -1;
   PlayIdle(animator, std::string(animator->CurrentClip()));

@@ -24,7 +24,7 @@ class Frame final : public Shape {
   static constexpr int kLift = 8;
 
   void Init(const ShapeSetup&) override {
-    isDock = isHinder = true;
+    _isDock = isHinder = true;
     canRecycle = false;
     order += kLift;
   }
@@ -35,7 +35,7 @@ class Frame final : public Shape {
   void AddThick(int) override {}
 
   void OnRemoved() override {
-    isDock = false;
+    _isDock = false;
     slot->isCovered = false;
     PlayFeedback("item_frame", "effect_longzi");
     Collect(false);

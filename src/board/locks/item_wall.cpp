@@ -61,7 +61,7 @@ TOVIK_COMPONENT(ItemWall);
 
 void ItemWall::Init(const ShapeSetup& setup) {
   CollectItem::Init(setup);
-  isDock = isHinder = true;
+  _isDock = isHinder = true;
   CUProp = CUPropLockPierce = false;
   ++order;
   wallGroup = TextProperty(setup, "wall");
@@ -153,7 +153,7 @@ void ItemWall::SetAllChildLayer(RenderLayer layer) {
 
 void ItemWall::OnRemoved() {
   ShowEffect("effect_wall_dudur", 2);
-  isDock = false;
+  _isDock = false;
   slot->isCovered = false;
   if (underShape) underShape->SetActive(true);
   if (firecracker) firecracker.Get().As<Firecracker>()->OnWallRemoved();

@@ -11,7 +11,7 @@ void DockedPile::Bind(Binder& bind) {
 
 void DockedPile::Init(const ShapeSetup& setup) {
   PileItem::Init(setup);
-  isDock = true;
+  _isDock = true;
 }
 
 bool DockedPile::AcceptsOncePerSource(const Hit& hit, float seconds) {

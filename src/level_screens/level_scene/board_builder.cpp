@@ -80,6 +80,7 @@ Slots BoardBuilder::CreateSlots(const Level& level) const {
     const Ref<SlotBorder> border = Instantiate<SlotBorder>("prefabs/Items/SlotBorder", borderRoot);
     border->node->SetLocalPosition(position);
     border->SetBorder(level.borderFlags.at(index));
+    cell->border = border->node;
   }
   return cells;
 }

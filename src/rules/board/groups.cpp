@@ -78,7 +78,7 @@ class GroupSearch {
       if (cell.shape) {
         const Shape& shape = *cell.shape;
         cell.key = shape.IsNormalItem() ? kBoosters : shape.IsSolidColorItem() ? shape.bit : kNoGroup;
-        cell.loose = !slot.isDock && !shape.IsDock();
+        cell.loose = !slot._isDock && !shape.IsDock();
         cell.startsToFall = shape.State() < Shape::FallState::Falling;
         cell.settled = cell.loose && (cell.key == kBoosters || (!shape.filledNewly && !cell.startsToFall));
       }

@@ -21,7 +21,7 @@ Ref<Slot> Choose(Test test) {
 bool HasGoal(const Slot& cell) { return cell.shape && cell.shape->GetGoalType() != 0; }
 bool ItemMakes(const Slot& cell, int goalType) { return HasGoal(cell) && cell.shape->GetCreateGoalType() == goalType; }
 bool LockIs(const Slot& cell, int goalType) { return cell.lockNode && cell.lockNode->GetGoalType() == goalType; }
-bool HasDockedLock(const Slot& cell) { return cell.lockNode && cell.lockNode->isDock; }
+bool HasDockedLock(const Slot& cell) { return cell.lockNode && cell.lockNode->_isDock; }
 
 /// One of the goals that share the first one's priority. The first has one unit more than its weight, the last one
 /// less.
