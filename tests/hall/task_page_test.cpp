@@ -72,6 +72,19 @@ TEST_F(TaskPageTest, EachStageReadsItsKindsWordWithItsTarget) {
   EXPECT_TRUE(Find("claim")->Get<Image>()->IsGrey()) << "a stage short of its target has a grey button";
 }
 
+TEST_F(TaskPageTest, HoldingAAndPressingSFillsTheBarToTodaysPoints) {
+  OpenPage();
+  Tasks().SetCurrentActive(25);
+  Input::Type("s");
+  Loop::Run(2);
+  EXPECT_FALSE(IsGiftOpen());
+  Input::HoldLetter('a', true);
+  Input::Type("s");
+  Loop::Run(2);
+  EXPECT_TRUE(IsGiftOpen());
+  EXPECT_EQ(Tasks().GiftState(0), Gift::Reached);
+}
+
 TEST_F(TaskPageTest, AGiftLeftByTheBackKeyOrByAFillCutShortCanStillBeClaimed) {
   Tasks().SetCurrentActive(45);
   HallTaskModel::AddTaskCount("CollectStar", 3);

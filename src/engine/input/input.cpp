@@ -11,7 +11,7 @@ namespace tovik {
 namespace {
 
 struct Fed {
-  enum class Kind { Down, Move, Up, Wheel, Key, Text };
+  enum class Kind { Down, Move, Up, Wheel, Key, Text, Hold, Release };
 
   Kind kind = Kind::Move;
   Vec2 point, notches;
@@ -31,6 +31,8 @@ class Devices {
   Vec2 position;
   std::optional<Key> key;
   std::string typed;
+  /// The letters whose keys are down.
+  std::string heldLetters;
   PointerDispatch pointer;
 
  private:
@@ -79,6 +81,12 @@ class Devices {
         if (typist) return typist->OnText(fed.text);
         typed += fed.text;
         return;
+      case Fed::Kind::Hold:
+        if (heldLetters.find(fed.text) == std::string::npos) heldLetters += fed.text;
+        return;
+      case Fed::Kind::Release:
+        std::erase(heldLetters, fed.text.at(0));
+        return;
     }
   }
 };
@@ -99,6 +107,9 @@ void Input::PointerUp(Vec2 point) { Feed({.kind = Fed::Kind::Up, .point = point}
 void Input::Wheel(Vec2 point, Vec2 notches) { Feed({.kind = Fed::Kind::Wheel, .point = point, .notches = notches}); }
 void Input::PressKey(Key key) { Feed({.kind = Fed::Kind::Key, .key = key}); }
 void Input::Type(std::string text) { Feed({.kind = Fed::Kind::Text, .text = std::move(text)}); }
+void Input::HoldLetter(char letter, bool isDown) {
+  Feed({.kind = isDown ? Fed::Kind::Hold : Fed::Kind::Release, .text = std::string(1, letter)});
+}
 
 void Input::Tap(Vec2 point) {
   PointerDown(point);
@@ -111,6 +122,7 @@ Vec2 Input::PointerPosition() { return Devices::Instance().position; }
 Vec3 Input::PointerWorldPosition() { return Camera::ScreenToWorld(PointerPosition()); }
 bool Input::WasPressed(Key key) { return Devices::Instance().key == key; }
 bool Input::WasTyped(char character) { return Devices::Instance().typed.find(character) != std::string::npos; }
+bool Input::IsHeld(char letter) { return Devices::Instance().heldLetters.find(letter) != std::string::npos; }
 Ref<Node> Input::TopmostHit(Vec2 point) { return HitTest(point); }
 Ref<Node> Input::PressHit() { return Devices::Instance().pointer.PressHit(); }
 

@@ -29,6 +29,8 @@ class Input {
   static void Wheel(Vec2 point, Vec2 notches);
   static void PressKey(Key key);
   static void Type(std::string text);
+  /// A letter key went down or up; `letter` is lower case.
+  static void HoldLetter(char letter, bool isDown);
   /// Everything that was fed has taken effect.
   static bool IsIdle();
 
@@ -41,6 +43,8 @@ class Input {
   static bool WasPressed(Key key);
   /// The same for a character.
   static bool WasTyped(char character);
+  /// The letter's key is down, as for a key held while another is pressed.
+  static bool IsHeld(char letter);
 
   /// The topmost node that catches input at `point`, or none; its `tag` tells what it is.
   static Ref<Node> TopmostHit(Vec2 point);

@@ -36,6 +36,9 @@ std::optional<Key> KeyOf(const SDL_Keysym& key) {
   return std::nullopt;
 }
 
+bool IsLetter(const SDL_Keysym& key) { return key.sym >= SDLK_a && key.sym <= SDLK_z; }
+char LetterOf(const SDL_Keysym& key) { return static_cast<char>('a' + (key.sym - SDLK_a)); }
+
 void StartVideo() {
   SDL_SetHint(SDL_HINT_RENDER_VSYNC, "1");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
@@ -128,6 +131,10 @@ void DesktopWindow::Handle(const SDL_Event& event) {
       // A held Escape must not close one window after another.
       if (const auto key = KeyOf(event.key.keysym); key && !(event.key.repeat && key == Key::Back))
         Input::PressKey(*key);
+      if (IsLetter(event.key.keysym) && !event.key.repeat) Input::HoldLetter(LetterOf(event.key.keysym), true);
+      return;
+    case SDL_KEYUP:
+      if (IsLetter(event.key.keysym)) Input::HoldLetter(LetterOf(event.key.keysym), false);
       return;
     case SDL_TEXTINPUT:
       return Input::Type(event.text.text);

@@ -1,5 +1,6 @@
 #include "hall/tasks/hall_task_view.h"
 
+#include "engine/input/input.h"
 #include "framework/constants/codes.h"
 #include "framework/constants/notices/device.h"
 #include "framework/constants/notices/hall.h"
@@ -90,6 +91,10 @@ void HallTaskView::UpdateUI(std::optional<int> page) {
 }
 
 void HallTaskView::SetCountDown() { countDownTimer->SetEndTime(EndOfLocalDay()); }
+
+void HallTaskView::OnUpdate() {
+  if (Input::IsHeld('a') && Input::WasTyped('s') && stateLayers[kOpen]->IsActiveSelf()) giftBar->AddActive();
+}
 
 void HallTaskView::OnClickHelpBtn() {
   PopupWindow<HallTaskHelpWindow>();

@@ -31,6 +31,8 @@ class HallTaskView final : public ViewComponent {
   enum Layer { kLocked, kOpen };
 
   void Bind(Binder& bind) override;
+  /// For developers: holding A and pressing S fills the bar, as a claim would.
+  void OnUpdate() override;
   void OnClickHelpBtn();
 
   HallTaskModel* hallTaskModel = nullptr;

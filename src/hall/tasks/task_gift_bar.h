@@ -26,12 +26,13 @@ class TaskGiftBar final : public Component {
   /// Brings claimed points from that place in the world, and then fills the bar.
   void FlyLightning(Vec3 from);
   void OpenGiftFinish();
+  /// Fills the bar up to today's points, opening each gift that it reaches.
+  void AddActive();
 
  private:
   void Bind(Binder& bind) override;
   void ShowPointsText();
   void OnLightningArrived();
-  void AddActive();
   /// Marks one locked gift that so many points reach, and opens it shortly.
   void ReachGift(float points);
   void OpenGift(int index, const char* how);
