@@ -9,7 +9,8 @@
 namespace tovik::KvConst {
 
 inline constexpr char Version[] = "1.0.132";
-inline constexpr auto& NowVersion = Version;
+/// The version that every command to the server and every analytics record carries; set once, from `Version`.
+inline std::string NowVersion = Version;
 
 // Resources.
 inline constexpr char BACKGROUND_MUSIC[] = "music/map1";
@@ -26,7 +27,7 @@ inline constexpr float UpdateLeaderboardTime = 300;
 inline constexpr int AskLivesMaxCount = 10;
 inline constexpr int MaxLevel = 450;
 /// Coins for the first login with a social account.
-inline constexpr int FCoins = 100;
+inline int FCoins = 100;
 
 // The live and the test address of the game-info page and of the level packages, and the packages' password. They
 // are the settings "hello_url", "test_hello_url", "package_url", "test_package_url" and "package_password", so that

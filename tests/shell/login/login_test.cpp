@@ -49,7 +49,12 @@ TEST_F(Login, BindsAndSendsTheFollowUpRequests) {
 
   const std::string token = Store::GetString(KvConst::KEY_TOKEN);
   ASSERT_NE(token, "");
-  for (const Json& record : AnalyticsSink::Read()) EXPECT_THAT(record.Dump(), Not(testing::HasSubstr(token)));
+  for (const Json& record : AnalyticsSink::Read()) {
+    EXPECT_THAT(record.Dump(), Not(testing::HasSubstr(token)));
+    // Every record of the game's own analytics log names the client's version.
+    if (const Json data = record.Find("data"); data.Has("BI_LOG_COUNTER"))
+      EXPECT_EQ(data.GetString("version"), "1.0.132") << record.Dump();
+  }
 }
 
 TEST_F(Login, TheObjectsThatLiveForTheRunHaveTheirNamesAndPlaces) {
