@@ -15,42 +15,54 @@ constexpr double kSlack = 1e-5;
 }  // namespace
 
 struct Timer::State {
-  TimerOptions options;
-  Hold hold;
+  /// The length of one period.
+  float duration = 0;
+  bool isLooped = false;
+  /// A one-shot timer has fired.
+  bool isCompleted = false;
+  bool usesRealTime = false;
+  Action _onComplete;
+  std::function<void(float)> _onUpdate;
   /// When the present period began, on the timer's clock.
   double _startTime = 0;
-  bool isCompleted = false;
+  /// The clock at the last tick.
+  double _lastUpdateTime = 0;
+  bool _canCancelByAll = true;
   /// The elapsed time when the timer was cancelled.
   std::optional<float> _timeElapsedBeforeCancel;
+  Owner _autoDestroyOwner;
   /// An owner was named and was alive at the registration, so its destruction ends the timer.
   bool _hasAutoDestroyOwner = false;
+  /// Keeps the owner in memory for the callbacks.
+  Hold hold;
 
-  double Now() const { return options.usesRealTime ? Clock::RealTime() : Clock::Time(); }
-  bool IsDue() const { return Now() + kSlack >= _startTime + options.duration; }
+  double Now() const { return usesRealTime ? Clock::RealTime() : Clock::Time(); }
+  bool IsDue() const { return Now() + kSlack >= _startTime + duration; }
   bool IsDone() const {
-    return isCompleted || _timeElapsedBeforeCancel || (_hasAutoDestroyOwner && options.owner.IsGone());
+    return isCompleted || _timeElapsedBeforeCancel || (_hasAutoDestroyOwner && _autoDestroyOwner.IsGone());
   }
 
   float Elapsed() const {
-    if (isCompleted || IsDue()) return options.duration;
+    if (isCompleted || IsDue()) return duration;
     return _timeElapsedBeforeCancel.value_or(static_cast<float>(Now() - _startTime));
   }
 
   void Tick() {
-    if (options.onUpdate) Guarded("timer update", [&] { options.onUpdate(Elapsed()); });
+    _lastUpdateTime = Now();
+    if (_onUpdate) Guarded("timer update", [&] { _onUpdate(Elapsed()); });
     if (!IsDue()) return;
-    if (options.isLooped) {
+    if (isLooped) {
       _startTime = Now();
     } else {
       isCompleted = true;
     }
-    if (options.onComplete) Guarded("timer", options.onComplete);
+    if (_onComplete) Guarded("timer", _onComplete);
   }
 
   /// The owner often keeps a handle to its own timer; letting go here is what breaks that cycle.
   void Release() {
-    options.onComplete = nullptr;
-    options.onUpdate = nullptr;
+    _onComplete = nullptr;
+    _onUpdate = nullptr;
     hold = {};
   }
 };
@@ -89,9 +101,18 @@ Timer Timer::Register(TimerOptions options) {
   // An owner that is gone already, even from memory, counts as none: the timer runs to its end.
   const bool endsWithOwner = options.endsWithOwner && options.owner;
   const Hold hold(options.owner);
-  timer.state = std::make_shared<State>(State{.options = std::move(options), .hold = hold});
-  timer.state->_hasAutoDestroyOwner = endsWithOwner;
-  timer.state->_startTime = timer.state->Now();
+  const double now = options.usesRealTime ? Clock::RealTime() : Clock::Time();
+  timer.state = std::make_shared<State>(State{.duration = options.duration,
+                                              .isLooped = options.isLooped,
+                                              .usesRealTime = options.usesRealTime,
+                                              ._onComplete = std::move(options.onComplete),
+                                              ._onUpdate = std::move(options.onUpdate),
+                                              ._startTime = now,
+                                              ._lastUpdateTime = now,
+                                              ._canCancelByAll = options.canCancelByAll,
+                                              ._autoDestroyOwner = options.owner,
+                                              ._hasAutoDestroyOwner = endsWithOwner,
+                                              .hold = hold});
   TimerManager::Instance()._timersToAdd.push_back(timer.state);
   return timer;
 }
@@ -106,7 +127,7 @@ void Timer::CancelAllRegisteredTimers() {
   // Cancelled ones leave the lists at the end of the next pass: this may be called from a timer's own callback.
   for (const auto* list : {&manager._timers, &manager._timersToAdd}) {
     for (const auto& timer : *list) {
-      if (timer->options.canCancelByAll && !timer->IsDone()) timer->_timeElapsedBeforeCancel = timer->Elapsed();
+      if (timer->_canCancelByAll && !timer->IsDone()) timer->_timeElapsedBeforeCancel = timer->Elapsed();
     }
   }
 }
@@ -122,12 +143,12 @@ void Timer::Cancel() const {
 bool Timer::IsDone() const { return !state || state->IsDone(); }
 bool Timer::IsCompleted() const { return state && state->isCompleted; }
 bool Timer::IsCancelled() const { return state && state->_timeElapsedBeforeCancel; }
-float Timer::Duration() const { return state ? state->options.duration : 0; }
-bool Timer::UsesRealTime() const { return state && state->options.usesRealTime; }
-bool Timer::IsLooped() const { return state && state->options.isLooped; }
+float Timer::Duration() const { return state ? state->duration : 0; }
+bool Timer::UsesRealTime() const { return state && state->usesRealTime; }
+bool Timer::IsLooped() const { return state && state->isLooped; }
 
 void Timer::SetLooped(bool value) const {
-  if (state) state->options.isLooped = value;
+  if (state) state->isLooped = value;
 }
 float Timer::GetTimeElapsed() const { return state ? state->Elapsed() : 0; }
 

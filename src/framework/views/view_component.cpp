@@ -24,12 +24,15 @@ void PlayClickInViews(Ref<Node> control) {
 TOVIK_COMPONENT(ViewComponent);
 
 void ViewComponent::Init(const Args&) {
-  for (const Ref<SetAdaptation> adaptation : node->GetAllInChildren<SetAdaptation>()) {
-    if (adaptation->node->GetInParents<ViewComponent>() == Ref(this)) adaptation->ApplyOnInit();
+  for (const Ref<SetAdaptation>& adaptation : _setAdaptations) {
+    if (adaptation) adaptation->ApplyOnInit();
   }
 }
 
 void ViewComponent::OnSetUp() {
+  for (const Ref<SetAdaptation> adaptation : node->GetAllInChildren<SetAdaptation>()) {
+    if (adaptation->node->GetInParents<ViewComponent>() == Ref(this)) _setAdaptations.push_back(adaptation);
+  }
   for (const Ref<Button> button : node->GetAllInChildren<Button>()) button->onClick.Clear();
   for (const Ref<Toggle> toggle : node->GetAllInChildren<Toggle>()) toggle->onValueChanged.Clear();
 }
@@ -41,7 +44,10 @@ void ViewComponent::LiftCanvas(Ref<Node> target, std::optional<int> order) {
   if (const Ref<Canvas> lifted = target->Get<Canvas>()) lifted->SetSortingOrder({});
 }
 
-void ViewComponent::OnDestroy() { RemoveListener(this); }
+void ViewComponent::OnDestroy() {
+  isReleased = true;
+  RemoveListener(this);
+}
 
 void ViewComponent::ShowLoading(bool maskFlag, std::optional<Vec3> position) {
   if (IsDestroyed()) return;

@@ -11,6 +11,8 @@
 
 namespace tovik {
 
+class SetAdaptation;
+
 /// The base of scene roots, pages, hall buttons and windows. Its listeners end with it, and the buttons and toggles
 /// under it click; neither depends on an override calling the base. When it is set up, the buttons and toggles under
 /// it lose the handlers that code gave them before; those of the template stay.
@@ -19,10 +21,10 @@ class ViewComponent : public Component {
   static constexpr int kLastSibling = INT32_MAX;
   static constexpr int kFirstSibling = -1;
 
-  /// Applies the `SetAdaptation` components under this view that belong to no inner view. Call it once.
+  /// Applies `_setAdaptations` in order. Call it once.
   virtual void Init(const Args& args = {});
   virtual void RemoveAllLister();
-  bool IsReleased() const { return IsDestroyed(); }
+  bool IsReleased() const { return isReleased || IsDestroyed(); }
 
   /// `Listen(NOTICE_X, &HallTopView::OnX)`; `MakeNoticeAction` says what a listener may look like.
   template <class Name, class Function>
@@ -49,8 +51,11 @@ class ViewComponent : public Component {
   void OnSetUp() override;
   void OnDestroy() override;
 
- private:
+  /// Set when the view is destroyed: delayed callbacks of derived views test it and do nothing once it is set.
+  bool isReleased = false;
   Ref<Node> loadingObject;
+  /// The layout fix-ups of this view: the `SetAdaptation` components of its template that belong to no inner view.
+  std::vector<Ref<SetAdaptation>> _setAdaptations;
 };
 
 /// The name under which a component class is registered.

@@ -97,6 +97,7 @@ Ref<BaseWindow> ViewFactory::CreateWindow(std::string_view className, const Args
   try {
     window->SetActive(true);
     if (!window->IsInit()) window->Init(args);
+    window->node->SetAsLastSibling();
     window->Show(args);
   } catch (const std::exception& error) {
     Errors::Record(fmt::format("CreateWindow Error!!:: {} , error :: {}", className, error.what()));
