@@ -49,7 +49,7 @@ void Bomb::Fire(const Hit& hit) {
   const Ref<Slot> cell = slot;
   const SharedHolds held = TakeMoveHolds();
   held->Add(cell->RejectsFallInside("bomb"));
-  if (hit.kind != HitKind::PROP) FallManager::HoldMove(kHoldMoveTime, "bomb");
+  if (hit.kind != HitKind::PROP) TouchedUntil(kHoldMoveTime, "bomb");
   ShowEffect("effect_bomb_baozha", 3);
   Schedule(Const::BOMB_CONFIG::BOMB_TIME, [cell, radius = pow, blow = BlowFor(hit)] {
     PlaySound("item_special_bomb");
@@ -72,7 +72,7 @@ void Bomb::UseBigBomb(Ref<Slot> target) {
   BeginPair(Pair::BombBomb, target);
   pow = kBigRadius;
   const SharedHolds held = TakeMoveHolds();
-  FallManager::HoldMove(1, "two bombs");
+  TouchedUntil(1, "two bombs");
   ShowEffect("effect_bomb_2baozha", 3, target->Position());
   PlaySoundAt(0.5f, "combo_bomb_bomb");
   Schedule(Const::BOMB_CONFIG::DOUBLE_BOMB_TIME,
@@ -92,7 +92,7 @@ void Bomb::UseRocketBands(Ref<ComboItem> rocket, Ref<Slot> target) {
   Absorb(rocket);
   LevelManager::AddScore(points);
 
-  FallManager::HoldMove(3, "bomb and rocket");
+  TouchedUntil(3, "bomb and rocket");
   PlaySound("combo_rocket_bomb_spin");
   PlaySoundAt(1.3f, "combo_rocket_bomb_explode");
   const Hit blow{HitKind::ITEM, Const::ITEM_ROCKET, target};

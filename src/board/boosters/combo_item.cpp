@@ -90,6 +90,10 @@ SharedHolds ComboItem::TakeMoveHolds() {
 
 void ComboItem::Schedule(float seconds, Action action) { Util::DelayFuc(std::move(action), seconds); }
 
+void ComboItem::TouchedUntil(float seconds, std::string_view reason) {
+  Schedule(seconds, [touched = Share(FallManager::CollectTouchedCube(Touched::Item, reason))] { touched->Release(); });
+}
+
 void ComboItem::PlaySoundAt(float seconds, std::string_view name) {
   Schedule(seconds, [name = std::string(name)] { PlaySound(name); });
 }

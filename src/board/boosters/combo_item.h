@@ -54,6 +54,8 @@ class ComboItem : public Shape {
   static void Strike(Ref<Slot> cell, const Hit& blow);
   /// Runs `action` later whatever becomes of the booster, so it must capture values only.
   static void Schedule(float seconds, Action action);
+  /// The booster counts as a touched item from now until the step of its work at `seconds`, which lets go.
+  static void TouchedUntil(float seconds, std::string_view reason);
   static void PlaySoundAt(float seconds, std::string_view name);
 
  private:

@@ -31,6 +31,8 @@ struct Disco::Rays {
   MoveHolds reserved, stops;
   /// Input, while the rays or the copies that follow are at work.
   MoveHold input;
+  /// The move, until the clearing, or while the copies begin.
+  MoveHold touched;
 
   void Arrive(const ShapeLease& cube);
   void Clear();
@@ -62,6 +64,8 @@ void Disco::Rays::Arrive(const ShapeLease& cube) {
 }
 
 void Disco::Rays::Clear() {
+  // The ball's last hit: the copies, which go on, end the wait at a step of their own.
+  if (copyShapeBit == 0) touched.Release();
   for (const Lease& effect : effects) Pools::Recycle(effect.Get());
   reserved.Release();
   if (copyShapeBit != 0) return;
@@ -130,7 +134,11 @@ void Disco::Fire(const Hit& hit) {
 void Disco::Shine(const Hit& hit, const std::shared_ptr<Rays>& rays) {
   rays->input = FallManager::HoldInput("disco");
   rays->stops.Add(FallManager::StopFall("disco"));
-  if (hit.kind != HitKind::PROP) FallManager::HoldMove(copyShapeBit != 0 ? kCopyHoldTime : kClearTime, "disco");
+  if (hit.kind != HitKind::PROP) {
+    rays->touched = FallManager::CollectTouchedCube(Touched::Item, "disco");
+    // The cell's queue of copies keeps the move open from the hand-over on; the ball's wait overlaps it a little.
+    if (copyShapeBit != 0) Schedule(kCopyHoldTime, [rays] { rays->touched.Release(); });
+  }
   PlaySound("item_special_disco_ray");
   PlaySoundAt(kClearTime, "item_special_disco_explode");
   ShowEffect(fmt::format("effect_discoball_{}_shiyong", fileTail[colorType - 1]), kClearTime);

@@ -46,7 +46,7 @@ void Disco::Double(Ref<Slot> target) {
   const Ref<Slot> own = slot;
   const SharedHolds held = TakeMoveHolds();
   held->Add(FallManager::StopFall("two discos"));
-  FallManager::HoldMove(4, "two discos");
+  TouchedUntil(4, "two discos");
   held->Add(FallManager::CollectUseItem(own, "two discos"));
   for (const Ref<Slot> cell : LevelManager::slots) {
     if (cell->IsBall()) cell->SetUsing(own);

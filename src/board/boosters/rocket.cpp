@@ -64,7 +64,7 @@ void Rocket::Fire(const Hit& hit) {
   const SharedHolds held = TakeMoveHolds();
   held->Add(cell->RejectsFallInside("rocket"));
   node->SetSiblingIndex(kFlyingSiblingIndex);
-  if (hit.kind != HitKind::PROP) FallManager::HoldMove(kHoldMoveTime, "rocket");
+  if (hit.kind != HitKind::PROP) TouchedUntil(kHoldMoveTime, "rocket");
   ShowBoardEffect(launch.effect, 1.5f, node->Position(), kFlyingSiblingIndex, RenderLayer::Item);
   const std::vector<Slots> lines = LevelManager::GetSlotInTree(cell, launch.rays);
   const bool isCross = direction == Direction::Cross;

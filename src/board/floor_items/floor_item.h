@@ -30,8 +30,10 @@ class FloorItem : public Base {
 
   /// Stays for the length of a splash, and the move with it.
   void LeaveAfterSplash() {
-    FallManager::HoldMove(kSplashTime, "splash");
-    this->Later(kSplashTime, [this] { this->Remove(); });
+    this->Later(kSplashTime, [this, splash = Share(FallManager::CollectTouchedCube(Touched::Item, "splash"))] {
+      splash->Release();
+      this->Remove();
+    });
   }
 
   static constexpr float kSplashTime = 0.3f;

@@ -76,19 +76,19 @@ class Helicopter final : public FloorItem<AwakeItem> {
 
   void ChangeShape() {
     isWaitingUp = false;
-    BlockInputWhileClimbing();
     const Ref<Slot> from = slot, to = slot->above;
     const Ref<Shape> other = to->shape;
+    // A duck that is put on the floor would never land there.
+    const bool putsOnFloor = from->isFloor && other->onFloorCanCollect;
+    BlockInputWhileClimbing(putsOnFloor);
     from->SetShape(other);
     to->SetShape(this);
     slotLast = to;
 
     other->node->SetLocalPosition(to->node->LocalPosition());
     tween::LocalMove(other->node, from->node->LocalPosition(), kGiveWayTime).SetDelay(kGiveWayDelay);
-    // A duck that is put on the floor would never land there.
-    if (from->isFloor && other->onFloorCanCollect) {
+    if (putsOnFloor) {
       other->Later(kGiveWayDelay + kGiveWayTime, [from] { LevelManager::TryUseShape(from, {HitKind::FLOOR}); });
-      FallManager::DelayLoss(kClimbTime, "helicopter");
     }
     PlaySound("item_helicopter_swap");
     // The clip raises the picture from the cell below, so that a fall may begin at any time.
@@ -101,18 +101,26 @@ class Helicopter final : public FloorItem<AwakeItem> {
   /// The helicopters of the level that have taken their places.
   static std::vector<ShapeLease>& Helicopters() { return PerLevel<InPlay>().helicopters; }
 
-  /// The release does not depend on the saucer, which may be collected before it.
-  void BlockInputWhileClimbing() {
+  /// The release does not depend on the saucer, which may be collected before it. With `delaysLoss`, the level is not
+  /// lost until the climb is over, since the duck that it puts on the floor is collected on the way.
+  void BlockInputWhileClimbing(bool delaysLoss) {
     isGoingUp = true;
-    LevelManager::After(kClimbTime, [input = Share(FallManager::HoldInput("helicopter")), self = ShapeLease(this)] {
-      if (self) self.Get().As<Helicopter>()->isGoingUp = false;
-      // One that is still climbing frees input when its own climb ends.
-      const bool othersClimb = std::ranges::any_of(Helicopters(), [](const ShapeLease& helicopter) {
-        return helicopter && helicopter.Get().As<Helicopter>()->isGoingUp;
-      });
-      if (othersClimb) return input->Release();
-      FallManager::FreeInput(*input);
-    });
+    LevelManager::After(kClimbTime,
+                        [input = Share(FallManager::HoldInput("helicopter")),
+                         loss = Share(delaysLoss ? FallManager::Hold(HoldKind::Loss, "helicopter") : MoveHold()),
+                         self = ShapeLease(this)] {
+                          if (self) self.Get().As<Helicopter>()->isGoingUp = false;
+                          // One that is still climbing frees input when its own climb ends.
+                          const bool othersClimb = std::ranges::any_of(Helicopters(), [](const ShapeLease& helicopter) {
+                            return helicopter && helicopter.Get().As<Helicopter>()->isGoingUp;
+                          });
+                          if (othersClimb) {
+                            input->Release();
+                          } else {
+                            FallManager::FreeInput(*input);
+                          }
+                          loss->Release();
+                        });
   }
 
   /// Where it stood after its last climb; none when it was last seen falling.

@@ -41,8 +41,8 @@ class Stone final : public FormationTile {
     }
     ani->Play("set_off");
     // Or the last move would be judged while stones are still to go.
-    FallManager::HoldMove(delayTime, "stone");
-    Later(delayTime, [this] {
+    Later(delayTime, [this, wave = Share(FallManager::CollectTouchedCube(Touched::Item, "stone"))] {
+      wave->Release();
       NoticeNextExplosionStones();
       Remove();
     });

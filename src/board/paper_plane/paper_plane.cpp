@@ -53,8 +53,11 @@ bool PaperPlane::Use(const Hit&) {
   fire->Play("UIeffect_paperplane_fire");
   AttachEffect("UIeffect_paperplane_fire", 1);
   for (size_t i = 0; i < kLaunchTimes.size(); ++i) Later(kLaunchTimes[i], [this, i] { Launch(planes.at(i)); });
-  FallManager::DelayLoss(kLeaveTime, "paper planes");
-  Later(kLeaveTime, [this] { Remove(); });
+  // Until it leaves, after its last plane has landed.
+  Later(kLeaveTime, [this, loss = Share(FallManager::Hold(HoldKind::Loss, "paper planes"))] {
+    loss->Release();
+    Remove();
+  });
   return true;
 }
 

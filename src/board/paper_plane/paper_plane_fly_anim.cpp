@@ -21,7 +21,7 @@ void PaperPlaneFlyAnim::Init(Ref<Slot> cell) {
   curveX = {{{0, from.x}, {kSwingTime, from.x - kSwing}, {kSeconds, to.x}}};
   curveY = {{{0, from.y}, {kSwingTime, from.y + kSwing}, {kSeconds, to.y}}};
   After(kSeconds, [this] { Land(); });
-  FallManager::DelayLoss(kSeconds, "paper plane");
+  loss = FallManager::Hold(HoldKind::Loss, "paper plane");
 }
 
 void PaperPlaneFlyAnim::OnUpdate() {
@@ -42,6 +42,7 @@ void PaperPlaneFlyAnim::Land() {
   LevelManager::TryUseShape(target, {HitKind::PROP});
   ShapeMusicManager::PlayEffect("Item_paperPlane_hit");
   Pools::Recycle(node);
+  loss.Release();
 }
 
 }  // namespace tovik

@@ -20,6 +20,8 @@ class PaperPlaneFlyAnim final : public Component {
   Curve curveX, curveY;
   float timer = 0;
   Tween turning;
+  /// The level is not lost while the plane is on its way: its strike may meet the last goal.
+  MoveHold loss;
 };
 
 }  // namespace tovik

@@ -62,13 +62,17 @@ bool PropStrikes::CheckCanUseProp(LevelProp::Index prop, Ref<Slot> slot) {
 
 void PropStrikes::Use(LevelProp::Index prop, Ref<Slot> slot) {
   UseStart();
+  strike = Share(MoveHolds());
   const float seconds = prop == LevelProp::Hammer  ? UseHammer(slot)
                         : prop == LevelProp::Glove ? UseGlove(slot)
                         : prop == LevelProp::Anvil ? UseAnvil(slot)
                                                    : UseShuffle();
-  // The hammer is still leaving when the next prop may be used.
-  useEnd.Cancel();
-  useEnd = After(seconds, [this] { UseEnd(); });
+  // The hammer is still leaving when the next prop may be used: each strike lets go of the board as it ends, but only
+  // the last one frees input.
+  useEnd = After(seconds, [this, use = ++uses, held = std::exchange(strike, nullptr)] {
+    held->Release();
+    if (use == uses) UseEnd();
+  });
 }
 
 void PropStrikes::UseStart() { FallManager::BlockMove("prop"); }
@@ -80,14 +84,12 @@ void PropStrikes::UseEnd() {
   After(0, [this] { Game().Topic<EndOfTurn>().DecideLate(); });
 }
 
-void PropStrikes::HoldBoard(float from, float until) {
-  const SharedHolds held = Share(MoveHolds());
-  After(from, [held] {
+void PropStrikes::HoldBoard(float from) {
+  After(from, [held = strike] {
     held->Add(FallManager::CollectUseItem(nullptr, "prop"));
     held->Add(FallManager::CollectTouchedCube(Touched::Prop, "prop"));
     LevelManager::UpdateGroups();
   });
-  After(until, [held] { held->Release(); });
 }
 
 float PropStrikes::UseHammer(Ref<Slot> slot) {
@@ -129,7 +131,7 @@ float PropStrikes::UseGlove(Ref<Slot> slot) {
   glove->SetSkLayer(RenderLayer::Max);
   glove->PlayStartAni();
   PlayNextFrame("booster_chidou1");
-  HoldBoard(kGloveWindUp, kGloveTime);
+  HoldBoard(kGloveWindUp);
 
   const Tween run = tween::Sequence().AppendInterval(kGloveWindUp).AppendCallback(this, [glove] {
     glove->SetSkLayer(RenderLayer::Item);
@@ -167,9 +169,8 @@ float PropStrikes::UseAnvil(Ref<Slot> slot) {
     After(AnvilHitTime(height - 1 - cell->Y), [cell, blow = BlowFrom(slot)] { Sweep(cell, blow); });
   }
   // The last blow lands a frame after its time, and nothing may fall into its way.
-  const float seconds = AnvilHitTime(height - 1) + 2 * Clock::kStep;
-  HoldBoard(0, seconds);
-  return seconds;
+  HoldBoard(0);
+  return AnvilHitTime(height - 1) + 2 * Clock::kStep;
 }
 
 float PropStrikes::UseShuffle() {

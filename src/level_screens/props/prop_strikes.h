@@ -21,12 +21,16 @@ class PropStrikes final : public LevelTopic {
   float UseAnvil(Ref<Slot> slot);
   float UseShuffle();
 
-  /// Keeps everything from falling between these two times.
-  void HoldBoard(float from, float until);
+  /// Keeps everything from falling from that time on, until the strike is over.
+  void HoldBoard(float from);
   void UseStart();
   void UseEnd();
 
   Timer useEnd;
+  /// The holds of the strike under way, which its end lets go of.
+  SharedHolds strike;
+  /// Uses so far: only the last one's end frees input.
+  int uses = 0;
 };
 
 }  // namespace tovik

@@ -76,11 +76,6 @@ void LetGo(const HoldEntry& hold) {
     state.owesFallFinish = true;
 }
 
-/// Keeps `hold` for that long, or until the board goes.
-void KeepFor(float seconds, MoveHold hold) {
-  FallManager::ForBoard(seconds, [hold = Share(std::move(hold))] { hold->Release(); });
-}
-
 /// The phase of the turn allows input; without a level there is none to allow.
 bool PhaseFreesInput() { return !LevelPlay::running || LevelPlay::running->MayFreeInput(); }
 
@@ -404,11 +399,7 @@ MoveHold FallManager::CollectTouchedCube(Touched type, std::string_view reason, 
   return Hold(static_cast<HoldKind>(type), reason, cell);
 }
 
-void FallManager::HoldMove(float seconds, std::string_view reason) { KeepFor(seconds, Hold(HoldKind::Item, reason)); }
-
 bool FallManager::HasTouchedItems() { return state.touched > 0; }
-
-void FallManager::DelayLoss(float seconds, std::string_view reason) { KeepFor(seconds, Hold(HoldKind::Loss, reason)); }
 
 bool FallManager::IsLossDelayed() { return state.Held(HoldKind::Loss) > 0; }
 

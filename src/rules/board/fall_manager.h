@@ -87,12 +87,9 @@ class FallManager final : public Component {
   static MoveHold CollectTouchedCube(Touched type, std::string_view reason, Ref<Slot> cell = nullptr);
   /// Lets go of the touched thing's hold before it is destroyed.
   static void RemoveTouchedCube(MoveHold& hold) { hold.Release(); }
-  /// Counts as a touched item for that long.
-  static void HoldMove(float seconds, std::string_view reason);
   /// A touched thing of any kind is held.
   static bool HasTouchedItems();
-  /// Play goes on, but the level is not lost for that long. For a strike that is on its way.
-  static void DelayLoss(float seconds, std::string_view reason);
+  /// A `Loss` hold is kept: play goes on, but the level is not lost while a strike is on its way.
   static bool IsLossDelayed();
 
   static void AddOneFall(Ref<Shape> shape);

@@ -340,9 +340,11 @@ TEST_F(BoardRules, AHoldOnTheMoveLetsGoOnceWhenItEndsAndWithTheItemThatKeepsIt) 
   theirs.Release();
   EXPECT_TRUE(FallManager::CanFall());
 
-  // Timed holds end with time; an item's holds end when it leaves the board, and the move with them.
-  FallManager::HoldMove(0.5f, "timed");
-  FallManager::DelayLoss(0.5f, "strike on its way");
+  // Holds that a step of the work ends go then; an item's holds end when it leaves the board, and the move with them.
+  LevelManager::After(0.5f,
+                      [hold = Share(FallManager::CollectTouchedCube(Touched::Item, "timed"))] { hold->Release(); });
+  LevelManager::After(0.5f,
+                      [hold = Share(FallManager::Hold(HoldKind::Loss, "strike on its way"))] { hold->Release(); });
   Cell(2, 2)->shape->Keep(FallManager::CollectTouchedCube(Touched::Item, "kept by the item"));
   EXPECT_EQ(FallManager::Unfinished(), "item:timed loss:strike on its way item:kept by the item");
   Loop::Run(0.6);
