@@ -80,9 +80,9 @@ class LevelManager {
   /// Asked after falls and props. It never shuffles: the shuffle comes from the scene's own check and from the dice.
   static void ShuffleCubes();
   static bool IsInShuffle() { return static_cast<bool>(_isInShuffle); }
-  /// In place, from the end.
+  /// In place, from the end. (Its name takes no leading underscore: one before a capital is the compiler's.)
   template <class List>
-  static void _RandomShuffleList(List& list) {
+  static void RandomShuffleList(List& list) {
     for (int k = static_cast<int>(std::size(list)) - 1; k >= 0; --k) std::swap(list[k], list[Random().Int(k + 1)]);
   }
 

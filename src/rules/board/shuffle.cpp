@@ -62,7 +62,7 @@ void LevelManager::ShuffleAllCubes(bool isDo) {
   // Nothing moves now: the scene's next check finds this colour twice.
   if (colors.empty()) return cells[1]->ReplaceShape(items[0].shape->bit);
   const int pairColor = Random().Pick(colors);
-  _RandomShuffleList(cells);
+  RandomShuffleList(cells);
   const Slots site = FindPairSite(cells);
   if (site.empty()) return;
 
@@ -75,7 +75,7 @@ void LevelManager::ShuffleAllCubes(bool isDo) {
     items.erase(std::next(last).base());
   }
   for (const Ref<Slot> cell : site) std::erase(cells, cell);
-  _RandomShuffleList(items);
+  RandomShuffleList(items);
   // No cube lands where it stood, unless a single cell is left.
   const size_t moved = std::min(items.size(), cells.size());
   for (size_t i = 0; cells.size() > 1 && i < moved; ++i) {
