@@ -1,4 +1,5 @@
 #include "app/stand_in_server.h"
+#include "engine/storage/store.h"
 #include "framework/constants/notices/activities.h"
 #include "framework/constants/notices/device.h"
 #include "framework/constants/notices/login.h"
@@ -36,8 +37,11 @@ TEST_F(FeatureModelsTest, JigsawBrushesStopAtTheDailyCapAndResumeWithTheNextDays
 
   jigsaw.SetPuzzleCount(JigsawModel::kPieces);
   EXPECT_FALSE(jigsaw.CanCollect());
+  const Json oldPieces = jigsaw.PuzzleState();
   jigsaw.Reset();
   EXPECT_TRUE(jigsaw.CanCollect());
+  EXPECT_EQ(jigsaw.PuzzleState().GetInts(), std::vector<int>(JigsawModel::kPieces));
+  EXPECT_EQ(oldPieces.Size(), 0) << "what still shows the old pieces sees them go";
 }
 
 TEST_F(FeatureModelsTest, JigsawTakesOnlyKnownKeysOfTheRightShape) {
@@ -70,6 +74,20 @@ TEST_F(FeatureModelsTest, RedEnvelopesFollowTheLevelTableAndThenTheMasterStages)
   envelopes.RequestRedpaperStatus();
   Reply("redenvelope_status", R"({"is_end": true})");
   EXPECT_FALSE(envelopes.CheckLevelHallCanShowRedPaper(1201));
+}
+
+TEST_F(FeatureModelsTest, AnOldEnvelopeDocumentGainsItsLimitsAndTheTargetFallsBackToTheServers) {
+  Store::SetString(ModelName::kRedPaperConfig, R"({"config": {"is_open": "1", "master_space": "9"},
+                                                   "requestResult": {"amountTarget": 25}})");
+  RestartModels();
+  RedPaperConfigModel& envelopes = RedPaperConfigModel::Instance();
+  EXPECT_EQ(envelopes.ConfigList(), Json::Parse(R"({"is_open": "1", "master_space": "9", "new_redenvelope": false,
+                                                     "level_max": "500", "money_max": "18"})"));
+  EXPECT_EQ(envelopes.Data()["requestResult"], Json::Parse(R"({"amountTarget": 25, "is_end": false})"));
+  EXPECT_EQ(envelopes.LevelMax(), 500);
+  EXPECT_EQ(envelopes.AmountTarget(), 25) << "a fresh install has no target of its own";
+  envelopes.Data()["requestResult"].Set("amountTarget", 30);
+  EXPECT_EQ(envelopes.AmountTarget(), 25) << "the first one read is kept";
 }
 
 TEST_F(FeatureModelsTest, RedEnvelopeCountersAreFetchedForAnOldAccountAndReportedAfterAWin) {

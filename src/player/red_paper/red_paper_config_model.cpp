@@ -36,6 +36,7 @@ RedPaperConfigModel::RedPaperConfigModel() : StoredModel(kName), amountTarget(Us
     for (const char* key : {"new_redenvelope", "level_max", "money_max"})
       ConfigList().Set(key, defaults["config"][key]);
   }
+  if (!data.Ensure("requestResult").Has("is_end")) data["requestResult"].Set("is_end", false);
   if (!GetValue("levelConfig").IsObject())
     data.Set("levelConfig", ResourceManager::LoadConfig("Configs/RedPaperConfig"));
   Save();
@@ -88,7 +89,8 @@ int RedPaperConfigModel::LocalMoneyTime() const { return User().RedPaperAmountCo
 void RedPaperConfigModel::SetLocalMoneyTime(int count) { User().SetRedPaperAmountCount(count); }
 
 float RedPaperConfigModel::AmountTarget() const {
-  return amountTarget >= 0 ? amountTarget : GetFloat("requestResult", "amountTarget");
+  if (amountTarget < 0) amountTarget = GetFloat("requestResult", "amountTarget");
+  return amountTarget;
 }
 
 void RedPaperConfigModel::SetAmountTarget(float amount) {

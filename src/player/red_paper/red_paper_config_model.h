@@ -78,9 +78,10 @@ class RedPaperConfigModel final : public StoredModel {
   void OnPropsChange(const PropChanges& changes);
   void ResetTimes(std::initializer_list<const char*> counters);
 
-  float amountThisTime = 0;
-  /// Negative until it is known.
-  float amountTarget;
+  /// Negative until an envelope is being opened.
+  float amountThisTime = -1;
+  /// Negative until it is known; the first read of the server's target then keeps it.
+  mutable float amountTarget;
   bool newPlayer = false;
   int levelMax = 100;
   float moneyMax = 18, amountMax = 20;
