@@ -25,7 +25,21 @@ MedalMatchConfigModel::MedalMatchConfigModel() : StoredModel(kName) {
   data = LoadStored(kName);
   if (!IsComplete(data)) data = ResourceManager::LoadConfig("Configs/MedalMatchConfig");
   Save();
+  SetReward();
   Listen(NOTICE_MEDAL_MATCH_CONFIG_BACK, &MedalMatchConfigModel::OnConfigBack);
+}
+
+std::vector<PropInfo> MedalMatchConfigModel::GetReward(int gift) const {
+  if (!reward) SetReward();
+  if (!reward || gift < 0 || gift >= kGifts) return {};
+  return reward->at(static_cast<size_t>(gift));
+}
+
+void MedalMatchConfigModel::SetReward() const {
+  const Json gifts = GetValue("reward");
+  if (gifts.Size() < kGifts) return;
+  reward.emplace();
+  for (int gift = 0; gift < kGifts; ++gift) (*reward)[static_cast<size_t>(gift)] = PropInfo::ListFromJson(gifts[gift]);
 }
 
 bool MedalMatchConfigModel::CheckIsInMatch() const {
@@ -41,6 +55,7 @@ void MedalMatchConfigModel::SetHasShowLockBtn(bool value) {
 void MedalMatchConfigModel::OnConfigBack(const Json& config) {
   if (!IsComplete(config)) return;
   data = config.Clone();
+  SetReward();
   Save();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <optional>
 #include <vector>
 
 #include "player/props/prop_info.h"
@@ -21,11 +23,12 @@ class MedalMatchConfigModel final : public StoredModel {
   /// The player takes part in a running match.
   bool CheckIsInMatch() const;
 
-  std::vector<PropInfo> GetReward(int gift) const { return PropInfo::ListFromJson(GetValue("reward", gift)); }
+  /// The prizes of a gift, 0 to 2; none for any other.
+  std::vector<PropInfo> GetReward(int gift) const;
   /// The gold medals that each gift needs.
-  Json GiftConfig() const { return data["gift"]; }
+  Json GiftConfig() const { return GetValue("gift"); }
   /// The points of each medal.
-  Json ScoreConfig() const { return data["score"]; }
+  Json ScoreConfig() const { return GetValue("score"); }
   /// Seconds of unlimited lives for entering a match.
   int HeartTime() const { return GetInt("heartTime"); }
 
@@ -34,7 +37,12 @@ class MedalMatchConfigModel final : public StoredModel {
   void SetHasShowLockBtn(bool value);
 
  private:
+  /// Builds the gifts' prizes from the document, unless it names fewer than three gifts.
+  void SetReward() const;
   void OnConfigBack(const Json& config);
+
+  /// The prizes of the three gifts, once built.
+  mutable std::optional<std::array<std::vector<PropInfo>, kGifts>> reward;
 };
 
 }  // namespace tovik
