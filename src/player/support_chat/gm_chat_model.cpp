@@ -24,6 +24,8 @@ void GmChatModel::SetIsNewMessage(bool value) {
   SendNotification(NOTICE_GMMSG_GET_RED_CHANGE);
 }
 
+void GmChatModel::SendNotification(const Notice<>& notice) { tovik::SendNotification(notice); }
+
 void GmChatModel::SendMsg(std::string_view content) {
   Request("gmcs_add_message", Json::Object({{"content", content}}));
   const UserInfoModel& user = UserInfoModel::Instance();

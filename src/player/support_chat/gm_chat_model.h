@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "framework/bus/notice.h"
 #include "framework/models/model_manager.h"
 
 namespace tovik {
@@ -21,6 +22,8 @@ class GmChatModel final : public BaseModel {
   void SetIsNewMessage(bool value);
   /// The message is in the list at once, whether or not it can be sent.
   void SendMsg(std::string_view content);
+  /// Sends one of the chat's notices, which carry nothing.
+  static void SendNotification(const Notice<>& notice);
 
   /// Oldest first: {"message_id", "content", "add_time", "type", "user_info"}. The content is plain text, never markup.
   /// A change is announced by NOTICE_GMMSG_GET.
