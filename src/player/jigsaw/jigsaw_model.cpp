@@ -67,6 +67,8 @@ int JigsawModel::BrushCountMax() const {
 }
 
 void JigsawModel::Reset() {
+  // Whoever still holds the old pieces sees them go.
+  if (const Json old = PuzzleState(); old.IsArray()) old.Clear();
   SetPuzzleState(Json::ArrayOf(std::array<int, kPieces>{}));
   SetPuzzleCount(0);
   SetBrushCount(0);

@@ -52,11 +52,11 @@ class JigsawModel final : public BaseModel {
   /// The cycle that the progress belongs to.
   std::string CurrentSn() const { return GetString("current_sn"); }
   void SetCurrentSn(std::string_view sn) { Write("current_sn", sn); }
-  /// Both are 0 while no cycle runs.
+  /// Both are 0 while no cycle runs. Their setters do not save: the cycle's other changes that come with them do.
   int64_t StartTime() const { return GetLong("start_time"); }
   int64_t EndTime() const { return GetLong("end_time"); }
-  void SetStartTime(int64_t time) { Write("start_time", time); }
-  void SetEndTime(int64_t time) { Write("end_time", time); }
+  void SetStartTime(int64_t time) { data.Set("start_time", time); }
+  void SetEndTime(int64_t time) { data.Set("end_time", time); }
   bool IsFinish() const { return GetBool("is_finish"); }
   void SetIsFinish(bool value) { Write("is_finish", value); }
   bool HasGuide() const { return GetBool("has_guide"); }
