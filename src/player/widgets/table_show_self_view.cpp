@@ -11,7 +11,7 @@ void TableShowSelfView::Bind(Binder& bind) {
 }
 
 void TableShowSelfView::Setup(Json entries, int ownIndex) {
-  selfIndex = ownIndex;
+  _selfIndex = ownIndex;
   canPin = false;
   RecyclingList::Setup(std::move(entries));
   ReSetSelf();
@@ -23,7 +23,7 @@ void TableShowSelfView::Setup(Json entries, int ownIndex, Json total) {
 }
 
 void TableShowSelfView::Setup(int count, int ownIndex) {
-  selfIndex = ownIndex;
+  _selfIndex = ownIndex;
   canPin = false;
   RecyclingList::Setup(count);
   ReSetSelf();
@@ -37,22 +37,22 @@ void TableShowSelfView::ReSetSelf(float defaultHeight) {
 void TableShowSelfView::ReSetSelf() {
   const float height = _defaultHeight = node->Size().y;
   if (height <= 0) return;
-  canPin = selfIndex >= 0 && selfIndex < Count() && RowOffset(selfIndex) + RowPitch() > height;
+  canPin = _selfIndex >= 0 && _selfIndex < Count() && RowOffset(_selfIndex) + RowPitch() > height;
   if (!viewTransform) {
     viewTransform = Viewport();
     viewTransform->SetPivot({0.5, 1});
   }
   if (canPin) {
-    if (!selfCell) selfCell = CreateRow(viewTransform->Parent(), selfIndex);
-    selfCell->name = fmt::format("item_Self{}", selfIndex);
-    selfCell->SetActive(true);
-    selfCell->SetScale(1);
-    selfCell->SetAnchors({selfCell->AnchorMin().x, 0}, {selfCell->AnchorMax().x, 0});
-    selfCell->SetPivot({0.5, 0});
-    selfCell->SetAnchoredPosition({0, selfBottomSpace});
-    FillRow(selfCell, selfIndex);
+    if (!_selfCell) _selfCell = CreateRow(viewTransform->Parent(), _selfIndex);
+    _selfCell->name = fmt::format("item_Self{}", _selfIndex);
+    _selfCell->SetActive(true);
+    _selfCell->SetScale(1);
+    _selfCell->SetAnchors({_selfCell->AnchorMin().x, 0}, {_selfCell->AnchorMax().x, 0});
+    _selfCell->SetPivot({0.5, 0});
+    _selfCell->SetAnchoredPosition({0, selfBottomSpace});
+    FillRow(_selfCell, _selfIndex);
     // The last row can never rise above the end of the list, so there the end itself counts.
-    const float rowEnd = std::min(RowOffset(selfIndex) + RowPitch() + selfBottomSpace, Content()->Size().y - 1);
+    const float rowEnd = std::min(RowOffset(_selfIndex) + RowPitch() + selfBottomSpace, Content()->Size().y - 1);
     trueSelfDelta = rowEnd - height;
   }
   Pin(canPin && IsOwnRowBelow());
@@ -60,18 +60,18 @@ void TableShowSelfView::ReSetSelf() {
 
 void TableShowSelfView::OnRectChanged() {
   RecyclingList::OnRectChanged();
-  if (selfIndex >= 0 && !refit.IsPending()) refit = After(0, [this] { ReSetSelf(); });
+  if (_selfIndex >= 0 && !refit.IsPending()) refit = After(0, [this] { ReSetSelf(); });
 }
 
 void TableShowSelfView::OnScrolled() {
   RecyclingList::OnScrolled();
-  if (canPin && IsOwnRowBelow() != selfCell->IsActiveSelf()) Pin(IsOwnRowBelow());
+  if (canPin && IsOwnRowBelow() != _selfCell->IsActiveSelf()) Pin(IsOwnRowBelow());
 }
 
 bool TableShowSelfView::IsOwnRowBelow() const { return Offset().y < trueSelfDelta; }
 
 void TableShowSelfView::Pin(bool value) {
-  if (selfCell) selfCell->SetActive(value);
+  if (_selfCell) _selfCell->SetActive(value);
   _state = !canPin ? StateSelf::none : value ? StateSelf::show : StateSelf::hide;
   // The rows end behind the pinned one rather than below it.
   viewTransform->SetOffsets({0, value ? RowPitch() / 2 : 0}, {0, 0});

@@ -18,11 +18,11 @@ class TableShowSelfView final : public RecyclingList {
   /// Gives the list that height first.
   void ReSetSelf(float defaultHeight);
 
-  int GetSelfIndex() const { return selfIndex; }
+  int GetSelfIndex() const { return _selfIndex; }
   /// `none` while the row shows on the first screenful, else whether its pinned copy shows.
   StateSelf State() const { return _state; }
   /// None until it is first needed.
-  Ref<Node> SelfCell() const { return selfCell; }
+  Ref<Node> SelfCell() const { return _selfCell; }
 
  private:
   void Bind(Binder& bind) override;
@@ -34,8 +34,8 @@ class TableShowSelfView final : public RecyclingList {
   float selfBottomSpace = 0;
   /// The visible part of the content, which gives up half a row to the pinned one. The content's parent by default.
   Ref<Node> viewTransform;
-  int selfIndex = -1;
-  Ref<Node> selfCell;
+  int _selfIndex = -1;
+  Ref<Node> _selfCell;
   Timer refit;
   /// The row lies beyond the first screenful.
   bool canPin = false;
