@@ -116,19 +116,19 @@ bool LuckySpinMovesModel::CheckCanShowBtnByTimes(Kind kind) const {
 }
 
 int LuckySpinMovesModel::SpinCount() {
-  if (!spinCount) {
+  if (!_spinCount) {
     const Json count = GetValue("common_config", "spin_count");
-    spinCount = count && count.GetInt() >= 0 ? count.GetInt() : kDefaultSpinCount;
+    _spinCount = count && count.GetInt() >= 0 ? count.GetInt() : kDefaultSpinCount;
   }
-  return *spinCount;
+  return *_spinCount;
 }
 
 int LuckySpinMovesModel::CoinCost() {
-  if (!coinCost) {
+  if (!_coinCost) {
     const int cost = GetInt("common_config", "coin", "cost");
-    coinCost = cost > 0 ? cost : kDefaultCoinCost;
+    _coinCost = cost > 0 ? cost : kDefaultCoinCost;
   }
-  return *coinCost;
+  return *_coinCost;
 }
 
 std::vector<PropInfo> LuckySpinMovesModel::GetRewardList(Kind kind, int continues) const {

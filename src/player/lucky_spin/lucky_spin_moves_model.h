@@ -71,7 +71,7 @@ class LuckySpinMovesModel final : public StoredModel {
 
   std::map<Kind, SpinLevelConfig> levelConfigDic = {
       {Kind::none, {}}, {Kind::ad, {.type = Kind::ad}}, {Kind::coin, {.type = Kind::coin}}};
-  std::optional<int> spinCount, coinCost;
+  std::optional<int> _spinCount, _coinCost;
   std::string rewardLog = "0000";
 };
 

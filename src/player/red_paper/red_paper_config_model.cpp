@@ -28,7 +28,7 @@ UserInfoModel& User() { return UserInfoModel::Instance(); }
 
 TOVIK_MODEL(RedPaperConfigModel);
 
-RedPaperConfigModel::RedPaperConfigModel() : StoredModel(kName), amountTarget(User().RedPaperAmountMax()) {
+RedPaperConfigModel::RedPaperConfigModel() : StoredModel(kName), _amountTarget(User().RedPaperAmountMax()) {
   LoadOrSeed(kDefaults);
   const Json defaults = ResourceManager::LoadConfig(kDefaults);
   AddMissing(data, defaults);
@@ -57,10 +57,10 @@ RedPaperConfigModel::RedPaperConfigModel() : StoredModel(kName), amountTarget(Us
 }
 
 void RedPaperConfigModel::SetLocalRedPaperData() {
-  levelMax = Setting("level_max", 100).GetInt();
-  moneyMax = Setting("money_max", 18).GetFloat();
-  newPlayer = GetBool("config", "new_redenvelope");
-  amountMax = Setting("amount_max", 20).GetFloat();
+  _levelMax = Setting("level_max", 100).GetInt();
+  _moneyMax = Setting("money_max", 18).GetFloat();
+  _newPlayer = GetBool("config", "new_redenvelope");
+  _amountMax = Setting("amount_max", 20).GetFloat();
 }
 
 Json RedPaperConfigModel::Setting(std::string_view key, int fallback) const {
@@ -89,12 +89,12 @@ int RedPaperConfigModel::LocalMoneyTime() const { return User().RedPaperAmountCo
 void RedPaperConfigModel::SetLocalMoneyTime(int count) { User().SetRedPaperAmountCount(count); }
 
 float RedPaperConfigModel::AmountTarget() const {
-  if (amountTarget < 0) amountTarget = GetFloat("requestResult", "amountTarget");
-  return amountTarget;
+  if (_amountTarget < 0) _amountTarget = GetFloat("requestResult", "amountTarget");
+  return _amountTarget;
 }
 
 void RedPaperConfigModel::SetAmountTarget(float amount) {
-  amountTarget = amount;
+  _amountTarget = amount;
   data["requestResult"].Set("amountTarget", amount);
 }
 

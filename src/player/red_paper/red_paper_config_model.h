@@ -28,11 +28,11 @@ class RedPaperConfigModel final : public StoredModel {
   /// Up to `LevelMax` the amounts come from the list "redbag_open_list", and their total stays below `MoneyMax`.
   /// They are read from `ConfigList` as the model starts and whenever the server replaces it, by
   /// `SetLocalRedPaperData`.
-  bool NewPlayer() const { return newPlayer; }
-  int LevelMax() const { return levelMax; }
-  float MoneyMax() const { return moneyMax; }
+  bool NewPlayer() const { return _newPlayer; }
+  int LevelMax() const { return _levelMax; }
+  float MoneyMax() const { return _moneyMax; }
   /// The balance that can be withdrawn.
-  float AmountMax() const { return amountMax; }
+  float AmountMax() const { return _amountMax; }
   /// Reads the four limits above from `ConfigList`.
   void SetLocalRedPaperData();
 
@@ -43,8 +43,8 @@ class RedPaperConfigModel final : public StoredModel {
   int LocalMoneyTime() const;
   void SetLocalMoneyTime(int count);
   /// The amount of the envelope opened last; not stored.
-  float AmountThisTime() const { return amountThisTime; }
-  void SetAmountThisTime(float amount) { amountThisTime = amount; }
+  float AmountThisTime() const { return _amountThisTime; }
+  void SetAmountThisTime(float amount) { _amountThisTime = amount; }
   /// The target that the server named last.
   float AmountTarget() const;
   /// Does not save.
@@ -79,12 +79,12 @@ class RedPaperConfigModel final : public StoredModel {
   void ResetTimes(std::initializer_list<const char*> counters);
 
   /// Negative until an envelope is being opened.
-  float amountThisTime = -1;
+  float _amountThisTime = -1;
   /// Negative until it is known; the first read of the server's target then keeps it.
-  mutable float amountTarget;
-  bool newPlayer = false;
-  int levelMax = 100;
-  float moneyMax = 18, amountMax = 20;
+  mutable float _amountTarget;
+  bool _newPlayer = false;
+  int _levelMax = 100;
+  float _moneyMax = 18, _amountMax = 20;
 };
 
 }  // namespace tovik
