@@ -152,8 +152,9 @@ TEST_F(Boosters, CopiesGoOffFromTheTopLeftAndInputWaitsForTheLast) {
   RegisterListener(NOTICE_PROP_USE, Game().node, [&](Const::PropType use) {
     if (use != Const::PropType::UseBomb) return;
     EXPECT_TRUE(Game().IsSwallowing());
+    // The bomb has just left the cell that it holds.
     for (const Ref<Slot> cell : LevelManager::slots) {
-      if (cell->IsNormalItem() && !cell->CanFallIn()) fired.emplace_back(cell->index, Clock::Time());
+      if (cell->IsEmpty() && !cell->CanFallIn()) fired.emplace_back(cell->index, Clock::Time());
     }
   });
   Tap(4, 4);

@@ -41,6 +41,14 @@ TEST_F(Collectors, AFirecrackerFreesItsWholeGroupAfterItsLastCube) {
     return layers;
   };
   EXPECT_EQ(std::ranges::count(sparks(), RenderLayer::Hinder), 1);
+  // Its counting figure gives way to the one that winds up, which takes the fuse along.
+  const auto windingUp = [] {
+    return std::ranges::count_if(Game().ballRoot->GetAllInChildren<Firecracker>(), [](Ref<Firecracker> firecracker) {
+      return firecracker->node->FindDeep("spark")->Parent()->name == "0" &&
+             !firecracker->node->FindDeep("gather")->IsActiveSelf();
+    });
+  };
+  EXPECT_EQ(windingUp(), 1);
   EXPECT_NEAR(SecondsUntil([] { return Count(Const::LOCK_WALL) == 2; }), 1.75, 0.04);
   EXPECT_EQ(std::ranges::count(sparks(), RenderLayer::Hinder), 1);
   Settle();

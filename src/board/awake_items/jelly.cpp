@@ -55,6 +55,7 @@ class Jelly final : public AwakeItem {
     LevelManager::After(kGrowTime, [target, reserved] {
       target->SetSlotDock(false);
       target->ReplaceShape(Const::BALL_JELLY);
+      LevelManager::ShuffleCubes();
       reserved->Release();
     });
   }

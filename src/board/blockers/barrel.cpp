@@ -17,14 +17,19 @@ class Barrel final : public LayeredItem {
 
   int GetCurrentState() const override { return thick; }
 
-  void StartInit() override { GetWeightsByFile(); }
-
   bool Use(const Hit& hit) override {
     LayeredItem::Use(hit);
     return true;
   }
 
  private:
+  void Init(const ShapeSetup& setup) override {
+    LayeredItem::Init(setup);
+    itemBit = Const::ITEM_ROCKET;
+    // Once it stands in its cell.
+    Later(0, [this] { GetWeightsByFile(); });
+  }
+
   /// The wrapping of the layers left.
   void InitWithFile(std::string_view) override { ShowWrapping(); }
 

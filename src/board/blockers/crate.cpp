@@ -16,6 +16,8 @@ class Crate final : public LayeredItem {
     LayeredItem::Init(setup);
     color = setup.ColorNumber();
     thick = setup.Thick() + 1;
+    colorBit = setup.ColorBits();
+    colorKeyBit = bit & ~Const::B_8;
   }
 
   /// The picture of its colour and layers.
@@ -26,24 +28,32 @@ class Crate final : public LayeredItem {
   void OnLayerLost(const Hit&) override {
     UpdateSkin();
     PlayFeedback("item_crate23", "effect_muxiang_posui_suo");
-    ani->Play(thick > 1 ? "effect_muxiang_posui_suo_sprite" : "effect_muxiang_posui_suo_sprite_01");
+    // The extra layers that are left, counted from 0.
+    ani->Play(aniName.at(1 - (thick - 1)));
   }
 
   void OnRemoved() override {
-    ShapeFactory::TintEffect(ShowEffect("effect_muxiang_posui_normal", kDebrisTime), bit & ~Const::B_8);
+    ShapeFactory::TintEffect(ShowEffect(colorName, kDebrisTime), colorKeyBit);
     LayeredItem::OnRemoved();
   }
 
-  /// The stems of the painted crates' pictures, by colour number - 1, to which the layers left are added.
-  static constexpr std::array<std::string_view, 6> kPaintedStems = {"crate_yellow_", "crate_red_",    "crate_blue_",
-                                                                    "crate_green_",  "crate_purple_", "crate_orange_"};
+  /// The clips of a lost layer, by the extra layers left: one, none.
+  static constexpr std::array<std::string_view, 2> aniName = {"effect_muxiang_posui_suo_sprite",
+                                                              "effect_muxiang_posui_suo_sprite_01"};
+  /// The stems of the pictures by colour number, to which a painted crate adds the layers left.
+  static constexpr std::array<std::string_view, 7> resName = {
+      "crate", "crate_yellow_", "crate_red_", "crate_blue_", "crate_green_", "crate_purple_", "crate_orange_"};
+  /// The effect of its removal.
+  static constexpr std::string_view colorName = "effect_muxiang_posui_normal";
 
   void UpdateSkin() {
-    if (color != 0) return InitWithFile(fmt::format("{}{}", kPaintedStems.at(color - 1), thick));
-    InitWithFile(thick > 1 ? fmt::format("crate{}", thick) : "crate");
+    if (color != 0) return InitWithFile(fmt::format("{}{}", resName.at(color), thick));
+    InitWithFile(thick > 1 ? fmt::format("{}{}", resName[0], thick) : std::string(resName[0]));
   }
 
   int color = 0;
+  /// Its bit without the layers: the key of its colour's tint.
+  int colorKeyBit = Const::ITEM_CRATE;
 };
 
 TOVIK_COMPONENT(Crate);

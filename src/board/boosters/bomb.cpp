@@ -39,6 +39,8 @@ void Bomb::Init(const ShapeSetup& setup) {
   ComboItem::Init(setup);
   bit = typeBit;
   pow = kRadius;
+  effectChilds.clear();
+  effectOwner = nullptr;
 }
 
 void Bomb::StrikeSquare(Ref<Slot> centre, int radius, const Hit& blow) {
@@ -56,8 +58,27 @@ void Bomb::Fire(const Hit& hit) {
     StrikeSquare(cell, radius, blow);
   });
   Schedule(Const::BOMB_CONFIG::BOMB_TIME + kAfterBlow, [held] { FallManager::StartFall(*held); });
-  BoosterReports::Used(Const::PropType::UseBomb);
   Remove();
+  BoosterReports::Used(Const::PropType::UseBomb);
+}
+
+void Bomb::SetAllChildLayer(RenderLayer layer) {
+  ComboItem::SetAllChildLayer(layer);
+  const Ref<Node> hint = GlowNode();
+  if (hint != effectOwner) {
+    effectOwner = hint;
+    effectChilds.clear();
+    if (hint) {
+      hint->FindIf([this](Node& child) {
+        effectChilds.emplace_back(&child);
+        return false;
+      });
+    }
+  }
+  // They go with the bomb without being pinned to the layer, since the glow goes back to a shared pool.
+  for (const Ref<Node> child : effectChilds) {
+    if (child) child->SetLayer({});
+  }
 }
 
 void Bomb::Mix(Ref<ComboItem> partner, Ref<Slot> target) {

@@ -12,6 +12,11 @@ class Bomb final : public ComboItem {
 
   /// How many cells each way it clears: 1, or 3 once it has met another bomb.
   int pow = 1;
+  /// What lies under its glow, gathered once for each glow, which moves with the bomb between layers.
+  std::vector<Ref<Node>> effectChilds;
+
+  /// It and everything under its glow.
+  void SetAllChildLayer(RenderLayer layer) override;
 
  private:
   void Init(const ShapeSetup& setup) override;
@@ -21,6 +26,9 @@ class Bomb final : public ComboItem {
   void UseBigBomb(Ref<Slot> target);
   void UseRocketBands(Ref<ComboItem> rocket, Ref<Slot> target);
   static void StrikeSquare(Ref<Slot> centre, int radius, const Hit& blow);
+
+  /// The glow that `effectChilds` were gathered from.
+  Ref<Node> effectOwner;
 };
 
 }  // namespace tovik

@@ -57,6 +57,8 @@ class ComboItem : public Shape {
   /// The booster counts as a touched item from now until the step of its work at `seconds`, which lets go.
   static void TouchedUntil(float seconds, std::string_view reason);
   static void PlaySoundAt(float seconds, std::string_view name);
+  /// The glow of a group of boosters while it shows; none otherwise.
+  Ref<Node> GlowNode() const { return glow.Get(); }
 
  private:
   int exScore = 0;

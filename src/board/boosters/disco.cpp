@@ -16,12 +16,14 @@ constexpr float kPulseTime = 0.5f;
 /// Swaps of two drawn places that mix the order in which the rays set off.
 constexpr int kMixingSwaps = 100;
 constexpr float kPartnerLingers = 0.03f;
+/// Among the board's objects: the ball and its lights in front of the cubes, its effects in front of those.
+constexpr int kBallSiblingIndex = 200, kEffectSiblingIndex = 250;
 
 }  // namespace
 
 struct Disco::Rays {
   Ref<Slot> cell;
-  int copyShapeBit = 0;
+  int copyShapeBit = kNoCopy;
   Slots removeSlots;
   /// The cubes that a ray has reached, or the copies made of them, as they were reached.
   std::vector<ShapeLease> removedShapes;
@@ -43,7 +45,7 @@ struct Disco::Rays {
 void Disco::Rays::Arrive(const ShapeLease& cube) {
   if (!cube) return;
   const Ref<Slot> at = cube->slot;
-  if (copyShapeBit != 0) {
+  if (copyShapeBit > 0) {
     CollectionManager::Instance()->Collect(cube.Get(), true);
     at->ReplaceShape(copyShapeBit);
     BoosterReports::CountMadeForChallenge(copyShapeBit, *at);
@@ -65,10 +67,10 @@ void Disco::Rays::Arrive(const ShapeLease& cube) {
 
 void Disco::Rays::Clear() {
   // The ball's last hit: the copies, which go on, end the wait at a step of their own.
-  if (copyShapeBit == 0) touched.Release();
+  if (copyShapeBit <= 0) touched.Release();
   for (const Lease& effect : effects) Pools::Recycle(effect.Get());
   reserved.Release();
-  if (copyShapeBit != 0) return;
+  if (copyShapeBit > 0) return;
 
   Slots cleared;
   for (const ShapeLease& cube : removedShapes) {
@@ -100,7 +102,7 @@ TOVIK_COMPONENT(Disco);
 void Disco::Init(const ShapeSetup& setup) {
   ComboItem::Init(setup);
   bit = typeBit | std::clamp(setup.ColorBits(), Const::BALL_YELLOW, Const::BALL_ORANGE);
-  copyShapeBit = 0;
+  copyShapeBit = kNoCopy;
 }
 
 void Disco::InitWithFile(std::string_view name) {
@@ -116,33 +118,34 @@ void Disco::Fire(const Hit& hit) {
   rays->stops = TakeHolds();
   if (Util::ShapeTypeByBit(hit.byBit) == Const::ITEM_DISCO && hit.kind != HitKind::PROP) {
     rays->inUse.Release();
-    ShapeFactory::TintEffect(ShowEffect("effect_discoball_dudur_01", 1.5f), bit);
+    ShapeFactory::TintEffect(ShowBoardEffect("effect_discoball_dudur_01", 1.5f, node->Position(), kEffectSiblingIndex),
+                             bit);
     PlaySound("item_special_disco_explode");
   } else {
     Shine(hit, rays);
   }
   Schedule(kClearTime, [rays] { rays->Clear(); });
   Schedule(kFallTime, [rays] { FallManager::StartFall(rays->stops); });
-  if (copyShapeBit != 0) {
-    Schedule(kHandOverTime, [rays] { rays->HandOver(); });
-  } else {
-    BoosterReports::Used(Const::PropType::UseDisco);
-  }
+  if (copyShapeBit > 0) Schedule(kHandOverTime, [rays] { rays->HandOver(); });
   Remove();
+  if (copyShapeBit <= 0) BoosterReports::Used(Const::PropType::UseDisco);
 }
 
 void Disco::Shine(const Hit& hit, const std::shared_ptr<Rays>& rays) {
   rays->input = FallManager::HoldInput("disco");
   rays->stops.Add(FallManager::StopFall("disco"));
+  node->SetSiblingIndex(kBallSiblingIndex);
   if (hit.kind != HitKind::PROP) {
     rays->touched = FallManager::CollectTouchedCube(Touched::Item, "disco");
     // The cell's queue of copies keeps the move open from the hand-over on; the ball's wait overlaps it a little.
-    if (copyShapeBit != 0) Schedule(kCopyHoldTime, [rays] { rays->touched.Release(); });
+    if (copyShapeBit > 0) Schedule(kCopyHoldTime, [rays] { rays->touched.Release(); });
   }
   PlaySound("item_special_disco_ray");
   PlaySoundAt(kClearTime, "item_special_disco_explode");
-  ShowEffect(fmt::format("effect_discoball_{}_shiyong", fileTail[colorType - 1]), kClearTime);
-  ShowEffect("effect_discoball_dudur", 3.8f);
+  const Vec3 at = node->Position();
+  ShowBoardEffect(fmt::format("effect_discoball_{}_shiyong", fileTail[colorType - 1]), kClearTime, at,
+                  kEffectSiblingIndex);
+  ShowBoardEffect("effect_discoball_dudur", 3.8f, at, kEffectSiblingIndex);
 
   for (const Ref<Slot> cell : LevelManager::slots) {
     if (cell->ShapeBit() != Util::ColorValByBit(bit) || cell->IsUsing() || cell->isCovered) continue;
@@ -162,7 +165,7 @@ void Disco::Shine(const Hit& hit, const std::shared_ptr<Rays>& rays) {
   const float interval = kRaySpread / std::max<size_t>(rays->removeSlots.size(), 1);
   for (float delay = 0; const Ref<Slot> target : rays->removeSlots) {
     const Vec3 to = target->Position();
-    const Ref<Node> light = ShapeFactory::CreateEffectAt("effect_disco_light", kClearTime, from);
+    const Ref<Node> light = ShowBoardEffect("effect_disco_light", kClearTime, from, kBallSiblingIndex);
     light->SetRotation(Degrees(std::atan2(to.y - from.y, to.x - from.x)));
     light->SetScale({0, 1, 1});
     rays->effects.emplace_back(light);

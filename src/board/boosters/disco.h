@@ -28,8 +28,9 @@ class Disco final : public ComboItem {
   /// distance, out to 8 cells each way.
   static const std::array<std::vector<std::pair<int, int>>, 25>& steps();
 
-  /// What the targets turn into; 0 when they are cleared.
-  int copyShapeBit = 0;
+  static constexpr int kNoCopy = -1;
+  /// What the targets turn into; `kNoCopy` when they are cleared.
+  int copyShapeBit = kNoCopy;
   /// 1 to 6, as the cubes count colours.
   int colorType = 1;
   /// The colours' names by `colorType` - 1, as the ray effects are named.

@@ -20,10 +20,10 @@ TOVIK_COMPONENT(Firecracker);
 
 void Firecracker::Bind(Binder& bind) {
   CollectItem::Bind(bind);
-  bind.Own(ani);
-  bind("dial", dial);
+  bind.All("dial", colorSprites);
   bind("count", countTextMesh);
-  bind("body", body);
+  bind("gather", ani);
+  bind("aniPre", aniPre);
   bind("spark", spark);
   bind("circle", circle);
   bind("dudur", dudur);
@@ -40,8 +40,12 @@ Ref<Firecracker> Firecracker::Create(const CollectItem& mainWall, std::vector<Sh
   made->walls = std::move(walls);
   made->node->SetPosition(position);
   made->UpdateOrder(mainWall);
-  made->dial->SetSprite(fmt::format("wall-dial_{}", Const::ColorsName.at(made->MatchType)));
+  made->isFinish = false;
   made->countTextMesh->SetText(made->Capacity);
+  made->ani->SetEnabled(false);
+  for (const Ref<SpriteRenderer> dial : made->colorSprites) {
+    dial->SetSprite(fmt::format("wall-dial_{}", Const::ColorsName.at(made->MatchType)));
+  }
   made->ReStart();
   return made;
 }
@@ -70,11 +74,16 @@ void Firecracker::OnCollectItemFinish() {
   const int left = Capacity - ++collectCount;
   if (left <= kSparkCount) spark->SetActive(true);
   countTextMesh->SetText(left);
+  PlayCollectAni();
+  if (left == 0) UseFinished();
+}
+
+void Firecracker::PlayCollectAni() {
+  ani->SetEnabled(true);
   ani->Play("effect_wall_gather_one");
   PlaySound("item_wall_collect");
   circle->SetLayerDeep(RenderLayer::Hinder);
   ParticleEmitter::PlayAll(circle);
-  if (left == 0) UseFinished();
 }
 
 void Firecracker::UseFinished() {
@@ -82,9 +91,14 @@ void Firecracker::UseFinished() {
   MoveHolds blast;
   blast.Add(FallManager::HoldInput("firecracker"));
   blast.Add(FallManager::StopFall("firecracker"));
+  aniPre->node->SetActive(true);
+  aniPre->SetEnabled(true);
+  spark->SetParentInPlace(aniPre->node->Find("0"));
+  spark->SetScale(1);
   spark->SetLayerDeep(RenderLayer::Hinder);
   PlaySound("item_wall_explode");
-  ani->Play("effect_wall_prepare");
+  ani->node->SetActive(false);
+  aniPre->Play("effect_wall_prepare");
   Later(kSparkOutTime, [this] { spark->SetActive(false); });
   // The stop lets go with the explosion, or with the step's end should the firecracker have gone before.
   Later(kExplodeTime, [this, blast = Share(std::move(blast))] { Explode(*blast); });
@@ -93,7 +107,7 @@ void Firecracker::UseFinished() {
 
 void Firecracker::Explode(MoveHolds& blast) {
   dudur->SetActive(true);
-  body->SetActive(false);
+  aniPre->node->Find("0")->SetActive(false);
   for (const ShapeLease& wall : walls) {
     if (wall) wall->slot->RemoveLock();
   }

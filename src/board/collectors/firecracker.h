@@ -27,14 +27,18 @@ class Firecracker final : public CollectItem {
   void ReStart();
   /// Draws it in front of the walls of its group.
   void UpdateOrder(const CollectItem& mainWall);
+  /// A cube has arrived.
+  void PlayCollectAni();
   void UseFinished();
   void Explode(MoveHolds& blast);
 
   std::vector<ShapeLease> walls;
-  Ref<Animator> ani;
-  Ref<SpriteRenderer> dial;
+  /// The dials of both figures.
+  std::vector<Ref<SpriteRenderer>> colorSprites;
   Ref<Text> countTextMesh;
-  Ref<Node> body, spark, circle, dudur;
+  /// The figure that counts, and the one that winds up in its place.
+  Ref<Animator> ani, aniPre;
+  Ref<Node> spark, circle, dudur;
   bool isFinish = false;
   /// From being full until it has blown its walls away.
   MoveHold collecting;

@@ -22,17 +22,17 @@ void SortTopLeftFirst(std::vector<ShapeLease>& shapes) {
 
 void Shape::Bind(Binder& bind) {
   bind.Optional("shape_root", root);
-  _rootTrans = root;
   bind.Optional("shapeNode", shapeNode);
   bind.Optional("sprite", sprite);
   bind.Optional("maskNode", maskSpr);
-  maskNode = maskSpr ? maskSpr->node : nullptr;
-  _transform = node;
 }
 
 void Shape::Prepare(const ShapeSetup& setup) {
   bit = setup.bit;
   typeBit = Util::ShapeTypeByBit(bit);
+  _transform = node;
+  _rootTrans = root;
+  maskNode = maskSpr ? maskSpr->node : nullptr;
   Reset();
   score = thick = moveCount = colorBit = 0;
   order = Const::ZORDER::SHAPE;

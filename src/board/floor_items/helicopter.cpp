@@ -24,8 +24,11 @@ class Helicopter final : public FloorItem<AwakeItem> {
     slotLast = nullptr;
     PlayIdle(ani, "effect_helicopter_standby");
     isGoingUp = false;
+    slotUp = nullptr;
+    slots.clear();
     Later(0, [this] {
       slotLast = slot;
+      slots = LevelManager::GetColSlots(slot);
       Helicopters().emplace_back(this);
     });
     Listen(NOTICE_ONE_FALL_FINISH, [this] { ClimbIfDue(); });
@@ -41,8 +44,9 @@ class Helicopter final : public FloorItem<AwakeItem> {
 
   /// The step of each move: it records a fall, or climbs once the cell above it holds an item at rest.
   void PrepareGoUp() {
-    if (!ClaimMove(moveCount)) return;
+    if (!ClaimMove(moveCount) || !node->IsActiveInHierarchy()) return;
     isWaitingUp = false;
+    slotUp = LevelManager::GetSlotWithDirection(slot, Direction::Top);
     if (WillFall()) {
       slotLast = nullptr;
     } else if (slotLast && slotLast->Y > slot->Y) {
@@ -55,8 +59,9 @@ class Helicopter final : public FloorItem<AwakeItem> {
 
   /// Waits for an item to come to rest above it, and gives up when the board no longer allows the climb.
   void ClimbIfDue() {
-    isWaitingUp = isWaitingUp && !WillFall() && MayClimb();
-    if (isWaitingUp && slot->above->shape && !slot->above->shape->isFalling) ChangeShape();
+    // One that has fallen while it waited finds another cell above it: its next move decides.
+    isWaitingUp = isWaitingUp && slotUp == slot->above && !WillFall() && MayClimb();
+    if (isWaitingUp && slotUp->shape && !slotUp->shape->isFalling) ChangeShape();
   }
 
   bool WillFall() const {
@@ -66,7 +71,7 @@ class Helicopter final : public FloorItem<AwakeItem> {
   }
 
   bool MayClimb() const {
-    const Ref<Slot> up = slot->above;
+    const Ref<Slot> up = slotUp;
     if (slot->IsDock() || !up || up->IsDock()) return false;
     // A merge or a booster that is under way counts on the item staying in its cell.
     if (!up->CanFallIn() || up->IsUsing()) return false;
@@ -75,8 +80,10 @@ class Helicopter final : public FloorItem<AwakeItem> {
   }
 
   void ChangeShape() {
+    _timer.Cancel();
+    if (!node->IsActiveInHierarchy()) return;
     isWaitingUp = false;
-    const Ref<Slot> from = slot, to = slot->above;
+    const Ref<Slot> from = slot, to = slotUp;
     const Ref<Shape> other = to->shape;
     // A duck that is put on the floor would never land there.
     const bool putsOnFloor = from->isFloor && other->onFloorCanCollect;
@@ -93,6 +100,7 @@ class Helicopter final : public FloorItem<AwakeItem> {
     PlaySound("item_helicopter_swap");
     // The clip raises the picture from the cell below, so that a fall may begin at any time.
     ani->Play("effect_helicopter_fly");
+    _timer = Later(kClimbTime, [this] { ani->Play("effect_helicopter_standby"); });
   }
 
   struct InPlay {
@@ -123,8 +131,14 @@ class Helicopter final : public FloorItem<AwakeItem> {
                         });
   }
 
+  /// The cell above, as the move's step found it.
+  Ref<Slot> slotUp;
   /// Where it stood after its last climb; none when it was last seen falling.
   Ref<Slot> slotLast;
+  /// Its starting column, from the bottom.
+  Slots slots;
+  /// The end of the climb under way.
+  Timer _timer;
   bool isWaitingUp = false;
   /// A climb is under way.
   bool isGoingUp = false;

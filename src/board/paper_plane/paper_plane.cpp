@@ -7,6 +7,7 @@ namespace tovik {
 namespace {
 
 constexpr int kLaunchOrder = 300;
+constexpr int kLaunchSiblingIndex = 200;
 constexpr std::array kLaunchTimes = {1.1f, 1.3f};
 constexpr float kLeaveTime = kLaunchTimes.back() + PaperPlaneFlyAnim::kSeconds;
 
@@ -20,15 +21,19 @@ class PaperPlane final : public Shape {
  private:
   void Bind(Binder& bind) override;
   void Init(const ShapeSetup& setup) override;
-  void Launch(Ref<Node> parked);
+  void Launch(size_t plane);
   /// A cell of the goal that it likes best, or a cube; none when the board has neither.
   Ref<Slot> GetTargetSlot() { return targets.Pick(); }
 
   Ref<Animator> fire;
   Ref<Node> takeOffPos;
+  /// The planes that wait in the box.
   std::vector<Ref<Node>> planes;
   GoalTargets targets;
   bool isUse = false;
+  /// Each plane's cell, and the plane, while it flies.
+  std::array<Ref<Slot>, 2> target;
+  std::array<Ref<Node>, 2> flys;
 };
 
 TOVIK_COMPONENT(PaperPlane);
@@ -44,15 +49,22 @@ void PaperPlane::Init(const ShapeSetup&) {
   isHinder = true;
   canRecycle = false;
   score = 50;
+  isUse = false;
+  target = {};
+  flys = {};
 }
 
 bool PaperPlane::Use(const Hit&) {
-  if (LevelManager::MovesLeft() == 0 || std::exchange(isUse, true)) return false;
+  // With no moves left the count is 0, as it was before the first launch.
+  if (isUse || moveCount == LevelManager::MovesLeft()) return false;
+  isUse = true;
+  moveCount = LevelManager::MovesLeft();
   SortInFront(kLaunchOrder - 2 * slot->index, kLeaveTime);
+  node->SetSiblingIndex(kLaunchSiblingIndex);
   PlaySound("Item_paperPlane_box");
   fire->Play("UIeffect_paperplane_fire");
   AttachEffect("UIeffect_paperplane_fire", 1);
-  for (size_t i = 0; i < kLaunchTimes.size(); ++i) Later(kLaunchTimes[i], [this, i] { Launch(planes.at(i)); });
+  for (size_t i = 0; i < kLaunchTimes.size(); ++i) Later(kLaunchTimes[i], [this, i] { Launch(i); });
   // Until it leaves, after its last plane has landed.
   Later(kLeaveTime, [this, loss = Share(FallManager::Hold(HoldKind::Loss, "paper planes"))] {
     loss->Release();
@@ -61,15 +73,16 @@ bool PaperPlane::Use(const Hit&) {
   return true;
 }
 
-void PaperPlane::Launch(Ref<Node> parked) {
-  const Ref<Slot> target = GetTargetSlot();
-  if (!target) return;
+void PaperPlane::Launch(size_t plane) {
+  target.at(plane) = GetTargetSlot();
+  if (!target[plane]) return;
   PlaySound("Item_paperPlane_fly");
-  parked->SetActive(false);
-  const Ref<Node> plane =
+  planes.at(plane)->SetActive(false);
+  flys[plane] =
       ShapeFactory::CreateEffectUnder("UIeffect_paperplane_fly", ShapeFactory::kUntilRecycled, node->Parent());
-  plane->SetPosition(takeOffPos->Position());
-  plane->GetOrAdd<PaperPlaneFlyAnim>()->Init(target);
+  flys[plane]->SetPosition(takeOffPos->Position());
+  // The flight lands and strikes on its own, whatever becomes of the box.
+  flys[plane]->GetOrAdd<PaperPlaneFlyAnim>()->Init(target[plane]);
 }
 
 }  // namespace tovik

@@ -15,31 +15,37 @@ constexpr float kNoseDegrees = 140;
 }  // namespace
 
 void PaperPlaneFlyAnim::Init(Ref<Slot> cell) {
-  target = cell;
+  targetSlot = cell;
+  target = cell->Position();
   timer = 0;
-  const Vec3 from = node->Position(), to = cell->Position();
-  curveX = {{{0, from.x}, {kSwingTime, from.x - kSwing}, {kSeconds, to.x}}};
-  curveY = {{{0, from.y}, {kSwingTime, from.y + kSwing}, {kSeconds, to.y}}};
+  side = node->Position();
+  curveX = {{{0, side.x}, {kSwingTime, side.x - kSwing}, {kSeconds, target.x}}};
+  curveY = {{{0, side.y}, {kSwingTime, side.y + kSwing}, {kSeconds, target.y}}};
+  isShot = true;
   After(kSeconds, [this] { Land(); });
   loss = FallManager::Hold(HoldKind::Loss, "paper plane");
 }
 
 void PaperPlaneFlyAnim::OnUpdate() {
+  if (!isShot) return;
   if (timer > kTurnAfter) {
     // Each frame aims afresh at the target, the short way round, so the nose swings over gradually.
-    const Vec3 direction = target->Position() - node->Position();
+    direction = (target - node->Position()).Xy();
     const float heading = node->Rotation().z;
     const float turn = std::remainder(Degrees(std::atan2(direction.y, direction.x)) - kNoseDegrees - heading, 360.f);
     turning.Kill();
     turning = tween::Rotate(node, heading + turn, kTurnTime);
   }
-  node->SetPosition({curveX.Evaluate(timer), curveY.Evaluate(timer)});
+  x = curveX.Evaluate(timer);
+  y = curveY.Evaluate(timer);
+  node->SetPosition({x, y});
   timer += Clock::Delta();
 }
 
 void PaperPlaneFlyAnim::Land() {
-  target->isChoose = false;
-  LevelManager::TryUseShape(target, {HitKind::PROP});
+  isShot = false;
+  targetSlot->isChoose = false;
+  LevelManager::TryUseShape(targetSlot, {HitKind::PROP});
   ShapeMusicManager::PlayEffect("Item_paperPlane_hit");
   Pools::Recycle(node);
   loss.Release();

@@ -9,7 +9,7 @@ namespace tovik {
 /// Switches the clips and the render layer of the glove's figure.
 class PropGlove final : public Component {
  public:
-  void SetSkLayer(RenderLayer layer) { sk->node->SetLayer(layer); }
+  void SetSkLayer(RenderLayer layer) { skTran->SetLayer(layer); }
   /// Keeps the loop setting of the clip before.
   void PlayAni(std::string_view name) { sk->Play(name, {.loop = loops}); }
   void PlayStartAni() { Play(startAniName, false); }
@@ -22,9 +22,12 @@ class PropGlove final : public Component {
 
  private:
   void Bind(Binder& bind) override { bind("sk", sk); }
+  void OnCreate() override { skTran = sk->node; }
   void Play(std::string_view name, bool loop);
 
   Ref<Animator> sk;
+  /// The figure's node.
+  Ref<Node> skTran;
   bool loops = false;
 };
 
