@@ -14,6 +14,7 @@ class Balloon final : public LayeredItem {
   void Init(const ShapeSetup& setup) override {
     LayeredItem::Init(setup);
     color = setup.ColorNumber();
+    colorBit = setup.ColorBits();
   }
 
   /// The plain picture, or that of its colour.

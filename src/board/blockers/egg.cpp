@@ -38,6 +38,7 @@ class Egg final : public LayeredItem {
 
   void Paint(int newColor) {
     color = newColor;
+    colorBit = color * Const::SHAPE;
     sprite->SetSprite(fmt::format("EasterEgg{}", color));
   }
 

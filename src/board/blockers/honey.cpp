@@ -12,19 +12,27 @@ class Honey final : public LayeredItem {
                      .sound = "item_honey_2",
                      .effect = "effect_fengmi_baozha"}) {}
 
-  int GetCurrentState() const override { return HitsTaken(); }
+  int GetCurrentState() const override { return isChange ? 1 : 0; }
 
  private:
   static constexpr float kSpillTime = 0.5f;
 
+  void Init(const ShapeSetup& setup) override {
+    LayeredItem::Init(setup);
+    isChange = false;
+  }
+
   void OnLayerLost(const Hit&) override {
-    _isDock = true;
+    isChange = _isDock = true;
     PlayFeedback("item_honey_1", "effect_fengmi_guan");
     sprite->SetSprite("honey2");
     sprite->SetActive(false);
     AttachEffect("effect_fengmi_mi", kSpillTime);
     Later(kSpillTime, [this] { sprite->SetActive(true); });
   }
+
+  /// It has been hit once, and stays in its cell from now on.
+  bool isChange = false;
 };
 
 TOVIK_COMPONENT(Honey);

@@ -33,7 +33,7 @@ void Sweep(Ref<Slot> cell) {
 class Champagne final : public CollectItem {
  public:
   int GetGoalType() const override { return GoalTypeOf("Blaster"); }
-  int GetCurrentState() const override { return Util::ColorFlag(MatchType + 1) | (Capacity - collectCount) << 12; }
+  int GetCurrentState() const override { return Util::ColorFlag(MatchType + 1) | (Capacity - _collectCount) << 12; }
   /// The middle of its two cells.
   Vec2 GetPosition() const override {
     return (placeSlot && slot ? (slot->Position() + placeSlot->Position()) / 2 : node->Position()).Xy();
@@ -128,7 +128,7 @@ void Champagne::StartInit() {
 
 void Champagne::ReStart() {
   CollectItemManager::GetChampgnes().Register(this);
-  collectCount = 0;
+  _collectCount = 0;
 }
 
 void Champagne::CreatePlaceShape(Ref<Slot> cell) {
@@ -139,7 +139,7 @@ void Champagne::CreatePlaceShape(Ref<Slot> cell) {
 
 void Champagne::SetRate() {
   tween::Kill(maskTrans);
-  const float filled = Capacity > 0 ? static_cast<float>(collectCount) / Capacity : 0;
+  const float filled = Capacity > 0 ? static_cast<float>(_collectCount) / Capacity : 0;
   tween::LocalMoveY(maskTrans, Lerp(kStartPosY, kEndPosY, filled), 0.3f);
 }
 
@@ -152,12 +152,12 @@ void Champagne::OnCollectItemStart() {
 }
 
 void Champagne::OnCollectItemFinish() {
-  ++collectCount;
+  ++_collectCount;
   if (std::exchange(isFirst, false)) PlayCollectAni();
   if (WaitCount() > 0) return;
   SetRate();
   // The falls of this move may be over already; it flies off at the next rest.
-  if (collectCount == Capacity) FallManager::HoldUntilRest(HoldKind::Collect, "blaster full", slot);
+  if (_collectCount == Capacity) FallManager::HoldUntilRest(HoldKind::Collect, "blaster full", slot);
 }
 
 void Champagne::PlayCollectAni() {
@@ -168,7 +168,7 @@ void Champagne::PlayCollectAni() {
 }
 
 void Champagne::UseFinished() {
-  if (collectCount < Capacity || std::exchange(isLaunched, true)) return;
+  if (_collectCount < Capacity || std::exchange(isLaunched, true)) return;
   Keep(FallManager::CollectUseItem(slot, "blaster"));
   Keep(FallManager::StopFall("blaster"));
   Keep(FallManager::HoldInput("blaster"));

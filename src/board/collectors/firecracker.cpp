@@ -52,7 +52,7 @@ Ref<Firecracker> Firecracker::Create(const CollectItem& mainWall, std::vector<Sh
 
 void Firecracker::ReStart() {
   CollectItemManager::GetFirecracker().Register(this);
-  collectCount = 0;
+  _collectCount = 0;
 }
 
 void Firecracker::UpdateOrder(const CollectItem& mainWall) {
@@ -71,7 +71,7 @@ void Firecracker::OnCollectItemStart() {
 }
 
 void Firecracker::OnCollectItemFinish() {
-  const int left = Capacity - ++collectCount;
+  const int left = Capacity - ++_collectCount;
   if (left <= kSparkCount) spark->SetActive(true);
   countTextMesh->SetText(left);
   PlayCollectAni();

@@ -22,7 +22,7 @@ void CollectItem::Init(const ShapeSetup& setup) {
   Capacity = IntProperty(setup, "capacity");
   Order = IntProperty(setup, "order");
   MatchType = IntProperty(setup, "matchType");
-  collectCount = 0;
+  _collectCount = 0;
 }
 
 }  // namespace tovik

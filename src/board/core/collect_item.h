@@ -14,7 +14,7 @@ class CollectItem : public Shape {
   /// The colour it takes: 0 yellow to 5 orange.
   int MatchType = 0;
 
-  bool IsAvailable() const { return collectCount + WaitCount() < Capacity; }
+  bool IsAvailable() const { return _collectCount + WaitCount() < Capacity; }
   /// The cubes on their way to it.
   int WaitCount() const;
   /// A cube has set off towards it.
@@ -33,7 +33,7 @@ class CollectItem : public Shape {
   static int IntProperty(const ShapeSetup& setup, std::string_view key);
 
   /// Cubes that have arrived.
-  int collectCount = 0;
+  int _collectCount = 0;
 };
 
 }  // namespace tovik

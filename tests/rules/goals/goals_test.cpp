@@ -29,7 +29,7 @@ struct Collector final : CollectItem {
   }
   void OnCollectItemFinish() override {
     ++arrived;
-    ++collectCount;
+    ++_collectCount;
   }
   CollectorItems* registry = nullptr;
   int arrived = 0;
