@@ -29,13 +29,14 @@ class HallTaskFace final : public Component {
     const bool isFinished = tasks.GetTaskIsFinish(type), isReached = tasks.CheckIsSuccess(type);
     const int target = tasks.GetTaskMaxCount(type);
     bgImage->SetSprite(isReached ? bgImageBySuccess : bgImageByUnSuccess);
-    iconImage->SetSprite(TaskLook::Icon(type));
+    const auto image = KvConst::TaskToImage.find(type);
+    iconImage->SetSprite(image == KvConst::TaskToImage.end() ? TaskLook::Icon(type) : iconSprites.at(image->second));
     explainText->SetText(TaskLook::Description(type, target));
     const char* progress = isReached || isFinished ? KvConst::NumBlackWord : KvConst::NumRedWord;
     explainNumText->SetText(Format(progress, tasks.GetTaskCount(type), target));
 
     completedObj->SetActive(isFinished);
-    btnBgImage->SetActive(!isFinished);
+    btnObj->SetActive(!isFinished);
     for (const Ref<Image> button : {btnBgImage, btnIconImage}) {
       // A stage that cannot be claimed has its button drawn with the grey material.
       isReached ? Material().ApplyTo(*button) : ResourceManager::GetUIGrayMaterial().ApplyTo(*button);
@@ -46,7 +47,7 @@ class HallTaskFace final : public Component {
       points->SetText(tasks.GetTaskMaxActive(type));
   }
 
-  Vec3 LightningPosition() const { return btnIconImage->node->Position(); }
+  Vec3 LightningPosition() const { return lightningTran->Position(); }
 
  private:
   void Bind(Binder& bind) override {
@@ -54,17 +55,23 @@ class HallTaskFace final : public Component {
     bind("tile/icon", iconImage);
     bind("explainText", explainText);
     bind("explainNumText", explainNumText);
+    bind("claim", btnObj);
     bind("claim", btnBgImage);
     bind("btnIconImage", btnIconImage);
+    bind("btnIconImage", lightningTran);
     bind("greenText", greenText);
     bind("grayText", grayText);
     bind("completedObj", completedObj);
     bind("finishActiveText", finishActiveText);
   }
 
-  Ref<Image> bgImage, iconImage, btnBgImage, btnIconImage;
-  Ref<Text> explainText, explainNumText, greenText, grayText, finishActiveText;
+  Ref<Text> explainText, explainNumText, finishActiveText, grayText, greenText;
+  Ref<Image> iconImage, bgImage, btnBgImage, btnIconImage;
+  /// The icons of the kinds of task, by the index that `KvConst::TaskToImage` gives.
+  static constexpr const std::array<const char*, 6>& iconSprites = TaskLook::kIcons;
   Ref<Node> completedObj;
+  /// The claim button, and its lightning, where a claimed stage's points start their flight.
+  Ref<Node> btnObj, lightningTran;
 };
 
 TOVIK_COMPONENT(HallTaskFace);
