@@ -41,7 +41,7 @@ TEST_F(LivesTest, TheLivesOfAVideoCannotBeWalkedOutOnAndAreReportedOnce) {
   EnterLevel();
   GetModel<AdsConfigModel>().GetValue("mainADRewardConfig", "MainLivesWindow", "default", 0).Set("count", 2);
   Open(0);
-  driver.Run("tap mainAdObj\nuntil HallOutOfLivesWindow/propHeart\nback\ntap refillBtn");
+  driver.Run("tap mainAdObj1\nuntil HallOutOfLivesWindow/propHeart\nback\ntap refillBtn");
   EXPECT_EQ(outcomes, "");
   driver.Run("gone HallOutOfLivesWindow\nwait 2");
   EXPECT_EQ(Lives(), 2);
@@ -63,8 +63,8 @@ TEST_F(LivesTest, AVideoLeavesTheTitleAndTakesItsButtonOnlyFromAPlayerWithMoreTh
     ads.GetValue("displayConfig", "maxAdsTimes").Set(placement, cap);
     ads.data.Ensure("hasPlayTimes").Set(placement, watched);
     Open(lives);
-    driver.Run("tap mainAdObj\nwait 3");
-    EXPECT_EQ(IsShowing("mainAdObj"), staysOffered);
+    driver.Run("tap mainAdObj1\nwait 3");
+    EXPECT_EQ(IsShowing("mainAdObj1"), staysOffered);
     EXPECT_EQ(ads.PlayTimes(placement), watched + 1);
     EXPECT_EQ(TextOf("HallOutOfLivesWindow/ribbon/title"),
               Word::GetWord(lives == 0 ? "OutLives_title" : "OutLives_title1"));
@@ -77,7 +77,7 @@ TEST_F(LivesTest, InALevelTheOldestGiftIsUsedAndALifeComesBackByItself) {
   EnterLevel();
   Gift({"Ann", "Bob"});
   Open(0);
-  driver.Run("clock +1800\nwait 2\nexpect-text heartLabel 1\ntap freeLivesobj");
+  driver.Run("clock +1800\nwait 2\nexpect-text heartLabel 1\ntap freeLivesobj_hascoin");
   EXPECT_EQ(Lives(), 2);
   EXPECT_EQ(User().LiveList().GetString(0, "from_user_info", "name"), "Bob");
   EXPECT_EQ(outcomes, "S");
@@ -88,7 +88,8 @@ TEST_F(LivesTest, TheInboxGivesTheTappedLifeUntilTheLivesAreFull) {
   Gift({"Ann", "Bob", "Cy"});
   Open(9);
   driver.Run(
-      "tap freeLivesobj\ntap HallLivesCell[1]/collect\nwait 0.3\nexpect-text totalLivesText Lives in your inbox: 2");
+      "tap freeLivesobj_hascoin\ntap HallLivesCell[1]/collect\nwait 0.3\nexpect-text totalLivesText Lives in your "
+      "inbox: 2");
   driver.Run("tap HallLivesCell[0]/collect\nexpect-text HallTipWindow Your lives are already full!");
   EXPECT_EQ(Lives(), 10);
   EXPECT_EQ(User().LiveList().GetString(0, "from_user_info", "name"), "Ann");

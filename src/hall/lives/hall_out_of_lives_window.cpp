@@ -2,6 +2,7 @@
 #include "ads/config/ads_config_model.h"
 #include "ads/rewarded_ad.h"
 #include "ads/vexra_controller.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "framework/constants/ad_codes.h"
 #include "framework/constants/codes.h"
@@ -37,6 +38,7 @@ class HallOutOfLivesWindow final : public BaseWindow {
 
  private:
   void Bind(Binder& bind) override;
+  void OnCreate() override;
   void OnDestroy() override;
   void OnShow(const Args& args) override;
   void ShowTitle();
@@ -53,19 +55,38 @@ class HallOutOfLivesWindow final : public BaseWindow {
   void OnClickAdsBtn();
   void GrantAdLives();
   void OnLifeLanded();
-  CallbackData TakeCallbacks() { return std::exchange(callbackData, {}); }
+  CallbackData TakeCallbacks() { return std::exchange(_callbackData, {}); }
+  /// The group of buttons that the layer shows.
+  Ref<Node> FreeLivesButton() const { return hasCoin ? freeLivesobj_hascoin : freeLivesobj_nocoin; }
+  Ref<Node> FreeLivesGray() const { return hasCoin ? freeLivesGray_hascoin : freeLivesGray_nocoin; }
 
-  Ref<Node> refillBtn, mainAdObj, freeLivesobj, freeLivesGray, inboxBadge, withLives, withoutLives;
-  Ref<Text> outofOrMoreLiveLabel, heartLabel, adLabel, freeLives, inboxCount, refillPrice;
-  Ref<CountDownTimer> nextLifeLabel;
-  CallbackData callbackData;
+  CallbackData _callbackData;
   bool canClose = true;
+  /// The player's document, its local and server parts, and the running game, as at the window's creation.
+  Json gameData;
   /// Set only by a template.
   int maxLiveCount = 0;
+  GameRunningData* runningModel = nullptr;
+  Json serverData;
+  UserInfoModel* userInfo = nullptr;
   /// The layer sells a refill.
   bool hasCoin = false;
   /// The lives that the label shows.
   int index = 0;
+
+  /// Two groups of buttons, one with the refill for coins and one without.
+  Ref<Node> node_hascoin, node_nocoin;
+  Ref<Node> freeLivesobj_hascoin, freeLivesobj_nocoin, freeLivesGray_hascoin, freeLivesGray_nocoin;
+  Ref<Text> freeLives_hascoin, freeLives_nocoin;
+  Ref<Node> mainAdObj1, mainAdObj2;
+  Ref<Text> adLabel1, adLabel2;
+  /// The inbox's badges, their counts, and their two looks: the inbox holds lives, or none.
+  std::vector<Ref<Image>> liveIconImages;
+  std::vector<Ref<Text>> liveCountTexts;
+  static constexpr std::array<const char*, 2> liveSprites = {"badge_red", "badge_grey"};
+  Ref<Node> refillBtn, withLives, withoutLives;
+  Ref<Text> outofOrMoreLiveLabel, heartLabel, refillPrice;
+  Ref<CountDownTimer> nextLifeLabel;
 };
 
 TOVIK_WINDOW(HallOutOfLivesWindow);
@@ -105,13 +126,20 @@ void HallOutOfLivesWindow::Bind(Binder& bind) {
   bind("withoutLives", withoutLives);
   bind("refillBtn", refillBtn);
   bind("refillBtn/price", refillPrice);
-  bind("mainAdObj", mainAdObj);
-  bind("mainAdObj/label", adLabel);
-  bind("freeLivesobj", freeLivesobj);
-  bind("freeLivesobj/label", freeLives);
-  bind("freeLivesGray", freeLivesGray);
-  bind("inboxBadge", inboxBadge);
-  bind("inboxBadge/label", inboxCount);
+  bind("node_hascoin", node_hascoin);
+  bind("node_nocoin", node_nocoin);
+  bind("mainAdObj1", mainAdObj1);
+  bind("mainAdObj1/label", adLabel1);
+  bind("mainAdObj2", mainAdObj2);
+  bind("mainAdObj2/label", adLabel2);
+  bind("freeLivesobj_hascoin", freeLivesobj_hascoin);
+  bind("freeLivesobj_hascoin/label", freeLives_hascoin);
+  bind("freeLivesGray_hascoin", freeLivesGray_hascoin);
+  bind("freeLivesobj_nocoin", freeLivesobj_nocoin);
+  bind("freeLivesobj_nocoin/label", freeLives_nocoin);
+  bind("freeLivesGray_nocoin", freeLivesGray_nocoin);
+  bind.All("liveIconImages", liveIconImages);
+  bind.All("liveCountTexts", liveCountTexts);
   bind("maxLiveCount", maxLiveCount);
   bind("GainAHeart", &HallOutOfLivesWindow::OnCountDownFinish);
   bind("AddNowLiveCount", &HallOutOfLivesWindow::AddNowLiveCount);
@@ -122,27 +150,34 @@ void HallOutOfLivesWindow::Bind(Binder& bind) {
   bind("OnClickAdsBtn", &HallOutOfLivesWindow::OnClickAdsBtn);
 }
 
+void HallOutOfLivesWindow::OnCreate() {
+  userInfo = &UserInfoModel::Instance();
+  runningModel = &GameRunningData::Instance();
+  gameData = userInfo->Game();
+  serverData = userInfo->Server();
+}
+
 void HallOutOfLivesWindow::OnDestroy() {
-  if (IsInLevel()) {
-    UserInfoModel::Instance().Game().Set("lastTime", Clock::Time());
-    UserInfoModel::Instance().Save();
+  if (runningModel->isGaming) {
+    gameData.Set("lastTime", Clock::Time());
+    userInfo->Save();
   }
   BaseWindow::OnDestroy();
 }
 
 void HallOutOfLivesWindow::AddNowLiveCount(int) {
-  UserInfoModel& user = UserInfoModel::Instance();
-  const int lives = user.GetInt("server", "heart") + 1;
-  user.Server().Set("heart", lives);
+  const int lives = serverData.GetInt("heart") + 1;
+  serverData.Set("heart", lives);
   if (lives == maxLiveCount) ShowLives();
-  user.Save(true);
+  userInfo->Save(true);
 }
 
 void HallOutOfLivesWindow::OnShow(const Args& args) {
-  callbackData = args.GetOr<CallbackData>(0, {});
+  _callbackData = args.GetOr<CallbackData>(0, {});
   canClose = true;
   hasCoin = LayerConfigModel::Instance().GetBool("outoflives_hascoin");
-  refillBtn->SetActive(hasCoin);
+  node_hascoin->SetActive(hasCoin);
+  node_nocoin->SetActive(!hasCoin);
   refillPrice->SetText(kRefillPrice);
   ShowLives();
   // The title and Tovik keep to what the player came with, also once lives come in.
@@ -175,20 +210,25 @@ void HallOutOfLivesWindow::OnCountDownFinish() {
 }
 
 void HallOutOfLivesWindow::ShowInbox() {
-  const bool isOfUse = !IsInLevel() || InboxSize() > 0;
-  freeLivesobj->SetActive(isOfUse);
-  freeLivesGray->SetActive(!isOfUse);
-  freeLives->SetText(Word::GetWord(IsInLevel() ? "OutLives_btn_inbox" : "OutLives_btn_free"));
-  inboxBadge->SetActive(InboxSize() > 0);
-  inboxCount->SetText(InboxSize());
+  const int count = InboxSize();
+  const bool isOfUse = !IsInLevel() || count > 0;
+  FreeLivesButton()->SetActive(isOfUse);
+  FreeLivesGray()->SetActive(!isOfUse);
+  for (const Ref<Text> label : {freeLives_hascoin, freeLives_nocoin})
+    label->SetText(Word::GetWord(IsInLevel() ? "OutLives_btn_inbox" : "OutLives_btn_free"));
+  for (const Ref<Image> icon : liveIconImages) icon->SetSprite(liveSprites[count >= 1 ? 0 : 1]);
+  for (const Ref<Text> text : liveCountTexts) text->SetText(count >= 1 ? std::to_string(count) : "");
 }
 
 void HallOutOfLivesWindow::ShowAdButton() {
   const bool offered =
       HeartHelper::GetHeart() < MaxHeart && VexraController::Instance().CheckCanShowAD(MainLivesWindow);
-  mainAdObj->SetActive(offered);
+  mainAdObj1->SetActive(offered);
+  mainAdObj2->SetActive(offered);
   if (!offered) return;
-  adLabel->SetText(Word::Format("Ads_Addlife", DrawAdLives()));
+  const std::string label = Word::Format("Ads_Addlife", DrawAdLives());
+  adLabel1->SetText(label);
+  adLabel2->SetText(label);
   BIClientLog::REWARD_AD_BUTTON_SHOW(ShownName());
 }
 
@@ -224,7 +264,7 @@ void HallOutOfLivesWindow::OnClickRefillBtn() {
                             .price = kRefillPrice,
                             .shopReason = IsInLevel() ? std::optional(KvConst::TO_SHOP::BUY_PROP) : std::nullopt,
                             .onPaid = [this](bool) { Refill(); },
-                            .onReturn = [this] { PopupWindow<HallOutOfLivesWindow>(callbackData); }};
+                            .onReturn = [this] { PopupWindow<HallOutOfLivesWindow>(_callbackData); }};
   const Outcome outcome = payment.Pay(this);
   if (outcome != Outcome::Paid && outcome != Outcome::Shop) return;
   BIClientLog::REWARD_NOAD_BUTTON_CLICK(NameWithPlace(), "refill");
@@ -254,7 +294,10 @@ void HallOutOfLivesWindow::OnClickAdsBtn() {
 void HallOutOfLivesWindow::GrantAdLives() {
   // The cap is looked at before this video counts, so the button stays for the last video of the day.
   const bool isCapped = !VexraController::Instance().CheckCanShowAdByPlayTimes(MainLivesWindow);
-  if (isCapped || HeartHelper::GetHeart() > kMostLivesForAnotherAd) mainAdObj->SetActive(false);
+  if (isCapped || HeartHelper::GetHeart() > kMostLivesForAnotherAd) {
+    mainAdObj1->SetActive(false);
+    mainAdObj2->SetActive(false);
+  }
   GetModel<AdsConfigModel>().AddUseTime(MainLivesWindow);
 
   canClose = false;
