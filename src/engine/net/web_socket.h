@@ -30,7 +30,7 @@ class WebSocket {
   void Send(std::string text);
   /// Stops at once; `closed` follows in a later frame unless the socket has already ended.
   void Close();
-  /// Makes the socket fail, open or not, this many seconds after it was made; nothing lifts the limit.
+  /// Makes the socket fail, open or not, this many seconds after it was made; none lifts the limit.
   void SetLifetime(std::optional<float> seconds);
 
  private:

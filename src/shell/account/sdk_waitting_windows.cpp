@@ -24,13 +24,12 @@ constexpr int kSpinsBeforeRefresh = 15;
 TOVIK_COMPONENT(SDKWaittingWindows);
 
 SDKWaittingWindows& SDKWaittingWindows::Instance() {
-  static Ref<SDKWaittingWindows> instance;
-  if (!instance) {
-    instance = Instantiate<SDKWaittingWindows>("Skin1/prefabs/SDK_Waiting");
-    Scene::KeepAcrossScenes(instance->node);
-    instance->SetActive(false);
+  if (!_instance) {
+    _instance = Instantiate<SDKWaittingWindows>("Skin1/prefabs/SDK_Waiting");
+    Scene::KeepAcrossScenes(_instance->node);
+    _instance->SetActive(false);
   }
-  return *instance;
+  return *_instance;
 }
 
 void SDKWaittingWindows::Bind(Binder& bind) {

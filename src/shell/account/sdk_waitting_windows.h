@@ -37,6 +37,7 @@ class SDKWaittingWindows final : public ViewComponent {
   void OnBindAccountFaild(const UnitySDKNotification& event);
   void RemoveBindListeners();
 
+  static inline Ref<SDKWaittingWindows> _instance;
   /// What the next end signal runs; without one it only closes the overlay.
   Callback<> _endCall;
   Ref<Node> aniWaiting, btnRefresh, cover;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/core/log.h"
 #include "engine/core/strings.h"
 #include "shell/bridge/sdk_interface.h"
 #include "shell/bridge/unity_sdk_notification_center.h"
@@ -94,7 +95,8 @@ void onSDKFunctionResponseBack(const std::string& message) {
   if (const Json name = answer.Find("responseCmd"); !name || name == "") answer.Set("responseCmd", answer.Find("cmd"));
 
   const auto kind = std::ranges::find(kAnswers, answer.GetString("responseCmd"), &AnswerKind::name);
-  if (kind == std::end(kAnswers)) return;
+  if (kind == std::end(kAnswers))
+    return DevLog::Write("An answer of no known kind: " + answer.GetString("responseCmd"));
   if (kind->event == Type::LOGIN_SUCCESS && !AdoptLogin(answer)) return;
   if (kind->biEvent != 0) SDKInterface::sendBiLog(kind->biEvent);
   UnitySDKNotificationCenter::defaultCenter().dispatchEventLisener(kind->event, {}, text);

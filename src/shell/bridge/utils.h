@@ -23,4 +23,9 @@ class Utils {
   static void initUUID() {}
 };
 
+/// Where the codecs stand, beside the client identity.
+namespace sdkMediaInterface {
+using tovik::Utils;
+}
+
 }  // namespace tovik

@@ -142,7 +142,7 @@ void ServerLogin::OnLoginSuccess(const Json& answer) {
   if (user.Find("token")) Credentials::SaveToken(user.GetString("token"));
   AdoptIdentity(user);
   CrashReporter::SetUserId(Identity::userId);
-  Http::Get({.url = fmt::format("{}?user_id={}", SDKBaseInfo::GetServer(), Identity::userId),
+  Http::Get({.url = fmt::format("{}?user_id={}", SDKBaseInfo::SystemInfo::hello, Identity::userId),
              .connectTimeout = kHelloConnectSeconds,
              .timeout = kHelloSeconds,
              .maxBytes = kMaxHelloBytes},

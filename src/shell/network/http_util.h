@@ -25,4 +25,9 @@ class HttpUtil {
   static Routine Send(HttpRequest request, Success success, Failure failure);
 };
 
+/// Where the requests stand, beside the client identity.
+namespace sdkMediaInterface {
+using tovik::HttpUtil;
+}
+
 }  // namespace tovik

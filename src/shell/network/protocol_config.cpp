@@ -1,22 +1,18 @@
 #include "shell/network/protocol_config.h"
 
-#include "engine/core/assets.h"
+#include "rules/resources/resource_manager.h"
 
 namespace tovik {
 
-const Json& ProtocolConfig::Protocols() {
-  static const Json protocols = [] {
-    const auto text = Assets::Read("configs/protocols.json");
-    if (!text) throw std::runtime_error("Missing configs/protocols.json");
-    const Json table = Json::Parse(*text);
-    for (const auto& [key, row] : table.Members()) {
-      if (row.GetString("notice") != fmt::format("{}{}", kNoticePrefix, key)) {
-        Errors::Record(fmt::format("The protocol {} has no notice of its own", key));
-      }
+ProtocolConfig::ProtocolConfig() {
+  const std::optional<std::string> text = ResourceManager::Load("Configs/Protocols");
+  if (!text) throw std::runtime_error("No table of protocols");
+  protocols = Json::Parse(*text);
+  for (const auto& [key, row] : protocols.Members()) {
+    if (row.GetString("notice") != fmt::format("{}{}", kNoticePrefix, key)) {
+      Errors::Record(fmt::format("The protocol {} has no notice of its own", key));
     }
-    return table;
-  }();
-  return protocols;
+  }
 }
 
 }  // namespace tovik

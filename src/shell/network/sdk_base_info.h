@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+#include <mutex>
 #include <string>
 
 #include "engine/core/json.h"
@@ -15,6 +17,9 @@ class SDKBaseInfo {
     static constexpr int appId = 20249;
     /// The "gameId" of the native charge command.
     static constexpr int gameId = 20249;
+    /// The hello endpoint, which names the server's socket: the setting "hello_url" when the identity is made, until
+    /// `SetServer` replaces it.
+    static inline std::string hello;
     /// The native layer's login and analytics servers: the settings "sdk_login_url" and "bi_log_url".
     static std::string loginUrl();
     static std::string biJsonLogServer();
@@ -42,12 +47,22 @@ class SDKBaseInfo {
     static inline int charge_limited_code = 0;
   };
 
-  /// Made once, at start-up; the fields are the class's own, so its only use is to say that the identity is set up.
+  /// Made once, at start-up, when it fills in `SystemInfo::hello`; the other fields are the class's own and start as
+  /// they should.
   static SDKBaseInfo& Instance();
 
-  /// The hello endpoint: the setting "hello_url", until `SetServer` replaces it.
+  /// `SystemInfo::hello`.
   static std::string GetServer();
   static void SetServer(std::string url);
+
+ private:
+  static inline std::atomic<SDKBaseInfo*> _instance = nullptr;
+  static inline std::mutex _lock;
 };
+
+/// Where the client identity stands, beside the bridge's own object.
+namespace sdkMediaInterface {
+using tovik::SDKBaseInfo;
+}
 
 }  // namespace tovik

@@ -1,6 +1,7 @@
 #include "shell/network/tcp.h"
 
 #include "engine/core/clock.h"
+#include "engine/core/log.h"
 #include "engine/net/network.h"
 #include "engine/net/web_socket.h"
 #include "framework/constants/notices/login.h"
@@ -54,9 +55,8 @@ void OnEnded(std::string_view notice, const Args& body) {
 
 void OnClosed(int code, const std::string& reason) { OnEnded(TCPEventType::TCP_CLOSE, {code, reason}); }
 
-/// The client's account of a failure, which would be logged. The game keeps no log: the reason reaches the shell as the
-/// body of tcp_error.
-void OnErrorDesc([[maybe_unused]] const std::string& reason) {}
+/// The client's account of a failure goes to the developer's log; the shell hears the reason as the body of tcp_error.
+void OnErrorDesc(const std::string& reason) { DevLog::Write("The socket failed: " + reason); }
 
 void OnError(const std::string& error) {
   OnErrorDesc(error);

@@ -1,4 +1,5 @@
 #include "engine/storage/data_folder.h"
+#include "engine/storage/settings.h"
 #include "engine/ui/input_field.h"
 #include "framework/constants/prop_codes.h"
 #include "framework/framework.h"
@@ -64,9 +65,11 @@ TEST_F(Console, RunsItsOwnCommandsAndPassesOnTheRest) {
 
   Send("addJigsawPuzzle 20");
   EXPECT_EQ(JigsawModel::Instance().PuzzleCount(), JigsawModel::kPieces);
+  Settings::Set("test_hello_url", "http://localhost:8790/game_info");
   EXPECT_EQ(Send("switch to test"), "准备重新登录...");
   Run("wait 1");
   EXPECT_EQ(Server().Received("bind_user").size(), 2u);
+  EXPECT_EQ(Send("showServer"), "Server : Test");
   EXPECT_EQ(Send("reset"), "设置成功");
   EXPECT_EQ(User().currentLevel(), 1);
 }
