@@ -94,6 +94,8 @@ TEST_F(LevelMascot, InAMainLevelTheBombCostsAnAdvertisementAndIsOfferedUnaskedOn
   driver.Run("tap adBtn");
   driver.Run("tap watch");
   ASSERT_TRUE(Loop::RunUntil(TovikSkillCollect::IsBombInAir, 3));
+  // The level's one throw is spent from the wind-up on: nothing flies to the meter any more.
+  EXPECT_FALSE(TovikSkillCollect::MatchCollect(GoalTypeOf("SolidColor2")));
   Settle();
   EXPECT_EQ(GoalLeft("Crate"), 1);
   EXPECT_EQ(PlayTimes("MainTovikSkill"), 1);

@@ -76,10 +76,14 @@ Ref<CollectItem> CollectorFeedStrategy::Collector() const {
 void CollectorFeedStrategy::StartAnimation() {
   renderNode->SetLayerDeep(RenderLayer::Top);
   targetPos = collectPos;
-  curveStart = DropPoint();
   const Vec2 way = targetPos - Here();
-  SetCurve(curveStart, Here() + way * 0.2f - Vec2(0, way.Length()), Solid_CurveTimeMul);
+  SetCurve(DropPoint(), Here() + way * 0.2f - Vec2(0, way.Length()), Solid_CurveTimeMul);
   Drop(tween::Sequence());
+}
+
+void CollectorFeedStrategy::StartMoveToTarget(float duration, Vec2 control, Vec2 target) {
+  curveStart = Here();
+  CollectAnimation::StartMoveToTarget(duration, control, target);
 }
 
 void CollectorFeedStrategy::MoveCompleted() {

@@ -30,9 +30,10 @@ class RingBoxCollectStrategy final : public SolidColorCollectStrategy {
 class CollectorFeedStrategy : public SolidColorCollectStrategy {
  public:
   bool IsForGoal() const override { return false; }
-  /// Takes the item that it feeds, and its colour, from 0 for yellow. Its curve keeps the end of the drop as its first
-  /// point.
+  /// Takes the item that it feeds, and its colour, from 0 for yellow.
   void SetCollector(Ref<CollectItem> collector, int matchType);
+  /// Its curve keeps where the picture is as it begins, the end of the drop, as its first point.
+  void StartMoveToTarget(float duration, Vec2 control, Vec2 target) override;
   /// The collector that it feeds, while it flies.
   Ref<CollectItem> Collector() const;
   void StartAnimation() override;

@@ -1,5 +1,6 @@
 #include "rules/goals/goal_item.h"
 
+#include "engine/core/log.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "framework/constants/level_state.h"
@@ -28,7 +29,7 @@ void GoalItem::Bind(Binder& bind) {
 
 void GoalItem::Reset() {
   SetActive(false);
-  isOk = false;
+  _isOk = false;
   KvConst::isFirstFinish = true;
   tick->SetActive(false);
   numLabel->SetText("");
@@ -36,14 +37,18 @@ void GoalItem::Reset() {
 }
 
 void GoalItem::SetItemType(const std::string& goalName) {
-  if (!Const::GOAL_TYPE.contains(goalName)) return;
-  itemType = Const::GOAL_TYPE.at(goalName);
+  if (!Const::GOAL_TYPE.contains(goalName)) {
+    return DevLog::Write(" =============error==========GoalItem GOAL_TYPE can not find key : " + goalName);
+  }
+  _itemType = Const::GOAL_TYPE.at(goalName);
   key = goalName;
   // Another goal is not done yet, whatever this place showed before.
-  isOk = false;
+  _isOk = false;
   tick->SetActive(false);
   numLabel->SetActive(true);
-  if (!Const::GOAL_RES.contains(goalName)) return;
+  if (!Const::GOAL_RES.contains(goalName)) {
+    return DevLog::Write(fmt::format(" =============error==========GoalItem itemtype : {}", _itemType));
+  }
   goalSpr->SetSprite(GetSkinLocation() + Const::GOAL_RES.at(goalName));
   goalSpr->SetNativeSize();
 }
@@ -56,28 +61,29 @@ void GoalItem::SetCount(int value, bool canPlay) {
 bool GoalItem::MayBeTicked() const {
   const Ref<CollectionManager> goals = CollectionManager::Instance();
   if (!LevelPlay::running || LevelPlay::running->IsIntroShowing()) return false;
-  return itemType != Const::GOAL_TYPE.at("Bubble") || (goals && goals->CheckCreateBubbleItemFinish());
+  return _itemType != Const::GOAL_TYPE.at("Bubble") || (goals && goals->CheckCreateBubbleItemFinish());
 }
 
 void GoalItem::UpdateUI(bool canPlay) {
-  if (isOk) return;
+  if (_isOk) return;
   numLabel->SetText(std::max(count, 0));
   if (count > 0 || !MayBeTicked()) return;
-  isOk = true;
+  _isOk = true;
   if (canPlay) GameSetting::PlayEffect("ui_goal_complete");
   numLabel->SetActive(false);
   tick->SetActive(true);
   ani->Play("UIeffect_In_ReachGoalFirst");
 }
 
-void GoalItem::PlayGoalCollectHit() {
+void GoalItem::PlayGoalCollectHit(bool /*isLast*/) {
   ShapeFactory::Recycle(goalEffect.Get());
-  goalEffect = Lease(ShapeFactory::CreateEffectUnder("effect_goal_collect", 1, node));
 
   const Ref<Node> icon = goalSpr->node;
   tween::Kill(icon);
   icon->SetScale(1);
   tween::ShakeScale(icon, kShakeTime, Vec3(kShakeStrength, kShakeStrength, kShakeStrength), kShakeVibrato);
+
+  goalEffect = Lease(ShapeFactory::CreateEffectUnder("effect_goal_collect", 1, node));
 }
 
 }  // namespace tovik

@@ -19,32 +19,37 @@ class GoalItem final : public Component {
   void SetItemType(const std::string& goalName);
   /// `canPlay` lets a tick that appears make its sound.
   void SetCount(int value, bool canPlay);
-  void AddToCount(int change) { SetCount(isOk ? count : count + change, true); }
+  void AddToCount(int change) { SetCount(_isOk ? count : count + change, true); }
   /// Shows the count, or the tick once the goal is met and may be ticked.
   void UpdateUI(bool canPlay);
-  /// A piece has landed on it.
-  void PlayGoalCollectHit();
+  /// A piece has landed on it; whether it was the last of its goal makes no difference.
+  void PlayGoalCollectHit(bool isLast = false);
 
-  int ItemType() const { return itemType; }
-  /// Its place in the goal row, from 0.
-  int goalIndex = 0;
+  int ItemType() const { return _itemType; }
   /// Below 0 only for bubbles, while soap is left.
   int Count() const { return count; }
-  bool IsOk() const { return isOk; }
+  bool IsOk() const { return _isOk; }
 
  private:
   void Bind(Binder& bind) override;
   bool MayBeTicked() const;
 
   Ref<Animator> ani;
-  Ref<Image> goalSpr;
-  Ref<Text> numLabel;
-  Ref<Node> tick;
+  int _itemType = 0;
+  int count = 100;
   Lease goalEffect;
+
+ public:
+  /// Its place in the goal row, from 0.
+  int goalIndex = 0;
+
+ private:
+  Ref<Image> goalSpr;
   /// The goal's name.
   std::string key;
-  int itemType = 0, count = 100;
-  bool isOk = false;
+  bool _isOk = false;
+  Ref<Text> numLabel;
+  Ref<Node> tick;
 };
 
 }  // namespace tovik

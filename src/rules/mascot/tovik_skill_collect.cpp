@@ -158,6 +158,8 @@ void TovikSkillCollect::PlaySkillAni() {
   HoldWhileDue();
   if (AreGoalsCovered()) return SendNotification(NOTICE_TOVIK_BOMB_DUDUR);
   isThrow = FallManager::Hold(HoldKind::Meter, "mascot bomb");
+  ++releaseTimes;
+  if (!KvConst::isInSideLevel) canShowAd = IsAdOffered();
 
   SendNotification(NOTICE_PLAY_TOVIK_SKILL_THROW_ANI);
   throwInput = FallManager::HoldInput("mascot bomb");
@@ -166,6 +168,8 @@ void TovikSkillCollect::PlaySkillAni() {
 
 /// A lost level may go on with extra moves; the bomb is then thrown after the first of them.
 void TovikSkillCollect::PostponeThrow() {
+  // It has not been thrown, and counts when it is.
+  --releaseTimes;
   isThrow.Release();
   isReady = canRelease = true;
   HoldWhileDue();
@@ -173,8 +177,6 @@ void TovikSkillCollect::PostponeThrow() {
 }
 
 void TovikSkillCollect::MoveToTarget() {
-  ++releaseTimes;
-  canShowAd = IsAdOffered();
   const Ref<Slot> target = targets.Pick();
   if (!target) {
     ResetState();
