@@ -1,5 +1,6 @@
 #include "level_screens/robot/regular_robot_tester.h"
 
+#include "engine/core/log.h"
 #include "engine/storage/data_folder.h"
 #include "engine/ui/text.h"
 #include "level_screens/facade/game_facade.h"
@@ -30,7 +31,7 @@ struct Series {
   /// A board line for each game played on the level.
   std::string values;
 };
-std::optional<Series> series;
+Series series;
 
 std::string BoardLine() {
   std::string line;
@@ -42,7 +43,7 @@ std::string BoardLine() {
 }
 
 void EnterNextGame() {
-  LevelLoader::forcedMainLevel = series->level;
+  LevelLoader::forcedMainLevel = series.level;
   HallFacade::EnterGame({true, LoadingType::defaultType});
 }
 
@@ -50,39 +51,39 @@ void EnterNextGame() {
 
 TOVIK_COMPONENT(RegularRobotTester);
 
-bool RegularRobotTester::IsRunning() { return series.has_value(); }
-
 Ref<RegularRobotTester> RegularRobotTester::Instance() {
   if (!GameFacade::InstanceScene) return nullptr;
   return GameFacade::InstanceScene->node->Get<RegularRobotTester>();
 }
 
 void RegularRobotTester::ChangeRobotStatus() {
-  if (series) return Stop();
+  if (isRunning) return Stop();
+  isRunning = true;
   series = {.level = UserInfoModel::Instance().currentLevel()};
   Clock::SetTimeScale(kSpeed);
   EnterNextGame();
 }
 
 void RegularRobotTester::Stop() {
-  series.reset();
+  isRunning = false;
+  series = {};
   LevelLoader::forcedMainLevel.reset();
   Clock::SetTimeScale(1);
   isPlaying = Game().isRobotPlaying = false;
 }
 
 void RegularRobotTester::OnSceneInit() {
-  if (series) InitRobot();
+  if (isRunning) InitRobot();
 }
 
 void RegularRobotTester::InitRobot() {
   Game().isRobotPlaying = true;
-  Game().currentLevel = series->level;
+  Game().currentLevel = series.level;
   SeedRandom(1);
 }
 
 void RegularRobotTester::OnGameStart() {
-  if (Game().isRobotPlaying) Game().infoView->currentLabel->SetText(Word::Format("GS_left_title", series->level));
+  if (Game().isRobotPlaying) Game().infoView->currentLabel->SetText(Word::Format("GS_left_title", series.level));
 }
 
 void RegularRobotTester::OnPlayStart(const std::optional<std::map<int, int>>&) {
@@ -121,21 +122,23 @@ void RegularRobotTester::Move() {
 
   const int index = Random().Int(static_cast<int>(candidates.size()));
   const Ref<Slot> target = candidates[index];
-  result += fmt::format("{} targets and select {} {}\n", candidates.size(), index, target->node->name);
+  const std::string line = fmt::format("{} targets and select {} {}\n", candidates.size(), index, target->node->name);
+  result += line;
+  DevLog::Write(line);
   Game().Topic<BoardTaps>().OnTouchEnd(target);
 }
 
 void RegularRobotTester::OnGameFinish() {
   if (!isPlaying) return;
-  series->values += BoardLine();
+  DevLog::Write("robot result=======>\n" + result);
+  series.values += BoardLine();
   StopRobot();
-  if (++series->count <= kGamesPerLevel) return EnterNextGame();
+  if (++series.count <= kGamesPerLevel) return EnterNextGame();
 
-  Guarded("the robot's results", [] {
-    DataFolder::Write(fmt::format("regularRobotResult/{}_results", series->level), series->values + '\n');
-  });
-  series = {.level = series->level + 1};
-  if (LevelLoader::ShippedLevelData(series->level)) return EnterNextGame();
+  Guarded("the robot's results",
+          [] { DataFolder::Write(fmt::format("regularRobotResult/{}_results", series.level), series.values + '\n'); });
+  series = {.level = series.level + 1};
+  if (LevelLoader::ShippedLevelData(series.level)) return EnterNextGame();
   Stop();
   HallFacade::EnterGame({true, LoadingType::defaultType});
 }

@@ -9,7 +9,9 @@ namespace tovik {
 /// has reached is its own: the player's never changes.
 class RegularRobotTester final : public LevelTopic {
  public:
-  static bool IsRunning();
+  /// Switched on.
+  static inline bool isRunning = false;
+
   /// The robot of the level scene that is running; none outside a level.
   static Ref<RegularRobotTester> Instance();
   /// Switching it on starts the level anew; switching it off leaves the running game to the player.

@@ -8,7 +8,7 @@ namespace tovik {
 /// What the level's ending needs of the automatic player.
 class RobotHelper {
  public:
-  static bool IsInRobotState() { return RegularRobotTester::IsRunning(); }
+  static bool IsInRobotState() { return RegularRobotTester::isRunning; }
   /// These pass on to the level's robot while it runs. The level scene's own steps call the first two.
   static void InitRobot() {
     if (IsInRobotState()) Robot().InitRobot();

@@ -7,7 +7,9 @@ namespace tovik {
 TOVIK_COMPONENT(ShapeMusicManager);
 
 void ShapeMusicManager::PlayEffect(std::string_view name) {
-  if (std::ranges::find(WaitPlayQueue, name) == WaitPlayQueue.end()) WaitPlayQueue.emplace_back(name);
+  if (!instance) return;
+  std::vector<std::string>& queue = instance->WaitPlayQueue;
+  if (std::ranges::find(queue, name) == queue.end()) queue.emplace_back(name);
 }
 
 void ShapeMusicManager::OnLateUpdate() {

@@ -14,18 +14,17 @@ class ShapeMusicManager final : public Component {
  public:
   /// None outside a level.
   static Ref<ShapeMusicManager> Instance() { return instance; }
-  /// Queues the name unless it waits already.
+  /// Queues the name unless it waits already; outside a level nothing plays.
   static void PlayEffect(std::string_view name);
 
  private:
   void OnCreate() override { instance = this; }
   void OnLateUpdate() override;
-  void OnDestroy() override { WaitPlayQueue.clear(); }
   int LateOrder() const override { return LevelLateOrder::kSounds; }
 
   static inline Ref<ShapeMusicManager> instance;
   /// First in, first out.
-  static inline std::vector<std::string> WaitPlayQueue;
+  std::vector<std::string> WaitPlayQueue;
 };
 
 }  // namespace tovik

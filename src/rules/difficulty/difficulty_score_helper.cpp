@@ -1,6 +1,7 @@
 #include "rules/difficulty/difficulty_score_helper.h"
 
 #include "ads/analytics/bi_client_log.h"
+#include "engine/core/log.h"
 #include "framework/framework.h"
 #include "player/activity_info/month_activity_helper.h"
 #include "player/document/user_info_model.h"
@@ -21,6 +22,7 @@ void UpdateDifficultyConfig(const Json& block) {
   const Json entry = GetModel<DifficultConfigModel>().GetValue("level_config", Player().currentLevel());
   const Json group = entry.Find("group", Player().userLayer());
   if (!entry) block.Set("isOpen", false);
+  if (entry && !group) DevLog::Write(fmt::format("difficult_config has no group {}", Player().userLayer()));
   if (!group) return;
   block.Set("isOpen", entry.Find("switch") == Json("1"))
       .Set("rigidTimes", group.GetInt("starttime"))
@@ -35,7 +37,7 @@ void UpdateDayDiffConfig(const Json& block) {
   if (!entry) return;
   block.Set("dayIsOpen", entry.GetString("switch") == "1");
   const Json group = entry.Find("group", Player().userLayer());
-  if (!group) return;
+  if (!group) return DevLog::Write(fmt::format("day_difficult has no group {}", Player().userLayer()));
   for (const char* key : {"dayStartTime", "dayTime"}) block.Set(key, group.GetDouble(key));
   for (const char* key : {"dayStartScore", "dayScore"}) block.Set(key, group.GetInt(key));
 }
