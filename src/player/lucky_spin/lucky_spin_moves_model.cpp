@@ -87,13 +87,16 @@ const char* LuckySpinMovesModel::NameOf(Kind kind) {
 }
 
 LuckySpinMovesModel::LuckySpinMovesModel() : StoredModel(kName) {
-  LoadOrSeed("Configs/luckySpinMoves");
+  // A stored document is taken as it is: only a seeded one is written.
+  if (!LoadOrSeed("Configs/luckySpinMoves")) Save();
+  bool seededTables = false;
   for (const Wheel& wheel : kWheels) {
     const std::string key(config_key.at(wheel.kind));
-    if (Store::GetString(key).empty())
-      Store::SetString(key, ResourceManager::LoadText(wheel.shippedLevels).value_or(""));
+    if (!Store::GetString(key).empty()) continue;
+    Store::SetString(key, ResourceManager::LoadText(wheel.shippedLevels).value_or(""));
+    seededTables = true;
   }
-  Save();
+  if (seededTables) Store::Flush();
   // Made once a run: the tunings are loaded afresh for the first level.
   SpinLevelConfig::nowLevel = 0;
   Listen(NOTICE_GAMESCENE_INIT_FINISH, &LuckySpinMovesModel::OnGameInitFinish);
