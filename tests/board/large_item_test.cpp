@@ -89,6 +89,12 @@ TEST_F(LargeItems, ATrayLosesOneBottleOfTheGroupsColourInEachMove) {
   }
   EXPECT_EQ(State(0, 0), 3 | 16 | 64 | 128);
   EXPECT_EQ(State(2, 0), 3 | 32);
+  // A tray of one colour has a look of its own, whose last bottle goes first.
+  const Ref<Node> redTray = Cell(2, 0)->shape->node->FindDeep("sodaDan2");
+  EXPECT_TRUE(redTray->IsActiveSelf());
+  EXPECT_FALSE(Cell(2, 0)->shape->node->FindDeep("soda4")->IsActiveSelf());
+  EXPECT_EQ(redTray->Find("popsicle_bing1")->Get<SpriteRenderer>()->GetSprite(), Sprite::Load("soda_bottle_2"));
+  EXPECT_FALSE(redTray->Find("popsicle_bing4")->IsActiveSelf());
 
   Move(4, 0);
   Strike(0, 0, Group(Const::BALL_BLUE));
