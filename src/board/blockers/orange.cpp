@@ -9,7 +9,7 @@ class Orange final : public LayeredItem {
   Orange()
       : LayeredItem({.goal = "LightBulb", .layers = 2, .sound = "item_lightbulb2", .effect = "effect_dengpao_sui"}) {}
 
-  int GetCurrentState() const override { return HitsTaken(); }
+  int GetCurrentState() const override { return isOn ? 1 : 0; }
 
   bool Use(const Hit& hit) override {
     SortInFront(kHitOrder - 2 * slot->index, kDebrisTime);
@@ -20,10 +20,19 @@ class Orange final : public LayeredItem {
   /// Its rays reach over the neighbours.
   static constexpr int kHitOrder = 300;
 
+  void Init(const ShapeSetup& setup) override {
+    LayeredItem::Init(setup);
+    isOn = false;
+  }
+
   void OnLayerLost(const Hit&) override {
+    isOn = true;
     PlayFeedback("item_lightbulb1", "effect_dengpao_light");
     ani->Play("light_up");
   }
+
+  /// It is lit.
+  bool isOn = false;
 };
 
 TOVIK_COMPONENT(Orange);

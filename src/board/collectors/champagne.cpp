@@ -10,8 +10,6 @@
 namespace tovik {
 namespace {
 
-/// The height of the liquid's node when the tank is empty and when it is full.
-constexpr float kStartPosY = -0.57f, kEndPosY = -0.08f;
 constexpr float kLeadInTime = 0.7f, kRumbleTime = 1, kLaunchEffectLife = 3.5f;
 constexpr float kHitInterval = 0.075f, kReleaseDelay = 0.5f;
 
@@ -40,7 +38,7 @@ class Champagne final : public CollectItem {
   }
   Vec3 CollectPosition() const override { return collectPos; }
   bool Use(const Hit&) override { return false; }
-  void Shake() override { Wobble(visual, 4, RotateZ()); }
+  void Shake() override { Wobble(visual, 4, rotateZ); }
 
   void StartInit() override;
   void OnCollectItemStart() override;
@@ -68,19 +66,38 @@ class Champagne final : public CollectItem {
   Slots FiringLine() const;
 
   Direction direction = Direction::Top;
-  Ref<Slot> placeSlot;
-  Ref<Node> visual, maskTrans;
+  /// Set when it is made; the managers decide what it is sent.
+  bool _canCollect = false;
+  /// No cube has arrived since the last tap.
+  bool _isFirst = true;
+  /// It has not taken off yet.
+  bool _unUse = true;
+  /// Given when it joined the blasters that take cubes.
+  int collectorId = 0;
   /// Where the cubes fly to, in the world.
   Vec3 collectPos;
-  /// No cube has arrived since the last tap.
-  bool isFirst = true;
-  bool isLaunched = false;
+  /// The height of the liquid's node when the tank is full and when it is empty.
+  float endPosY = -0.08f;
+  /// It holds all the cubes that it takes.
+  bool isFinish = false;
+  Ref<Node> maskTrans;
+  Ref<Slot> placeSlot;
+  /// The turn of its picture, about which it wobbles.
+  float rotateZ = 0;
+  /// The cells that it sweeps as it leaves, in order.
+  Slots slts;
+  float startPosY = -0.57f;
+  Ref<Node> visual;
 };
 
 TOVIK_COMPONENT(Champagne);
 
 void Champagne::Init(const ShapeSetup& setup) {
   CollectItem::Init(setup);
+  _canCollect = true;
+  _isFirst = _unUse = true;
+  isFinish = false;
+  slts.clear();
   bit = typeBit;
   _isDock = isHinder = true;
   canRecycle = canAddBubble = CUProp = false;
@@ -110,6 +127,9 @@ Vec2 Champagne::VisualOffset() const {
 }
 
 void Champagne::StartInit() {
+  startPosY = -0.57f;
+  endPosY = -0.08f;
+  rotateZ = RotateZ();
   const bool faces = IsUpright() || direction == Direction::Left || direction == Direction::Right;
   if (!faces) Errors::Record("Champagne direction error!!");
   CreatePlaceShape(faces ? LevelManager::GetSlotWithDirection(slot, IsUpright() ? Direction::Top : Direction::Right)
@@ -117,7 +137,7 @@ void Champagne::StartInit() {
 
   visual = ShapeFactory::CreateEffectUnder(fmt::format("effect_spacerocket_{}", Const::ColorsName.at(MatchType)),
                                            ShapeFactory::kUntilRecycled, shapeNode);
-  visual->SetRotation(RotateZ());
+  visual->SetRotation(rotateZ);
   visual->SetLocalPosition(VisualOffset());
   maskTrans = visual->FindDeep("mask");
   SetRate();
@@ -127,8 +147,10 @@ void Champagne::StartInit() {
 }
 
 void Champagne::ReStart() {
-  CollectItemManager::GetChampgnes().Register(this);
+  collectorId = CollectItemManager::GetChampgnes().Register(this);
   _collectCount = 0;
+  // One that needs no cube is full from the start.
+  isFinish = Capacity <= 0;
 }
 
 void Champagne::CreatePlaceShape(Ref<Slot> cell) {
@@ -140,10 +162,10 @@ void Champagne::CreatePlaceShape(Ref<Slot> cell) {
 void Champagne::SetRate() {
   tween::Kill(maskTrans);
   const float filled = Capacity > 0 ? static_cast<float>(_collectCount) / Capacity : 0;
-  tween::LocalMoveY(maskTrans, Lerp(kStartPosY, kEndPosY, filled), 0.3f);
+  tween::LocalMoveY(maskTrans, Lerp(startPosY, endPosY, filled), 0.3f);
 }
 
-void Champagne::OnTouchStart() { isFirst = true; }
+void Champagne::OnTouchStart() { _isFirst = true; }
 
 void Champagne::OnCollectItemStart() {
   if (IsAvailable()) return;
@@ -153,11 +175,12 @@ void Champagne::OnCollectItemStart() {
 
 void Champagne::OnCollectItemFinish() {
   ++_collectCount;
-  if (std::exchange(isFirst, false)) PlayCollectAni();
+  if (std::exchange(_isFirst, false)) PlayCollectAni();
   if (WaitCount() > 0) return;
   SetRate();
   // The falls of this move may be over already; it flies off at the next rest.
-  if (_collectCount == Capacity) FallManager::HoldUntilRest(HoldKind::Collect, "blaster full", slot);
+  if (_collectCount == Capacity && !std::exchange(isFinish, true))
+    FallManager::HoldUntilRest(HoldKind::Collect, "blaster full", slot);
 }
 
 void Champagne::PlayCollectAni() {
@@ -168,7 +191,7 @@ void Champagne::PlayCollectAni() {
 }
 
 void Champagne::UseFinished() {
-  if (_collectCount < Capacity || std::exchange(isLaunched, true)) return;
+  if (!isFinish || !std::exchange(_unUse, false)) return;
   Keep(FallManager::CollectUseItem(slot, "blaster"));
   Keep(FallManager::StopFall("blaster"));
   Keep(FallManager::HoldInput("blaster"));
@@ -184,7 +207,7 @@ Ref<Node> Champagne::ShowLaunch() {
   visual->SetActive(false);
   const Ref<Node> launch = ShowEffect(fmt::format("effect_spacerocket_launch_{}", Const::ColorsName.at(MatchType)),
                                       kLaunchEffectLife, visual->Position());
-  launch->SetRotation(RotateZ());
+  launch->SetRotation(rotateZ);
   return launch;
 }
 
@@ -208,14 +231,14 @@ void Champagne::OnRemoved() {
   const SharedHolds held = Share(MoveHolds());
   held->Add(FallManager::CollectUseItem(slot, "blaster"));
   if (!IsAvailable()) held->Add(CollectItemManager::AddCollecting(slot));
-  if (isLaunched) {
+  if (!_unUse) {
     held->Add(FallManager::StopFall("blaster"));
     held->Add(FallManager::HoldInput("blaster"));
   }
-  const Slots line = FiringLine();
+  slts = FiringLine();
   float lastHit = 0;
-  for (size_t i = 0; i < line.size(); ++i) {
-    LevelManager::After(lastHit = i * kHitInterval, [cell = line[i]] { Sweep(cell); });
+  for (size_t i = 0; i < slts.size(); ++i) {
+    LevelManager::After(lastHit = i * kHitInterval, [cell = slts[i]] { Sweep(cell); });
   }
   LevelManager::After(lastHit + kReleaseDelay, [held, cell = slot] {
     // The rest after the sweep decides the level, even if nothing has fallen.

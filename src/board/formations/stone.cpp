@@ -39,7 +39,7 @@ class Stone final : public FormationTile {
       Remove();
       return;
     }
-    ani->Play("set_off");
+    effectAni->Play("set_off");
     // Or the last move would be judged while stones are still to go.
     Later(delayTime, [this, wave = Share(FallManager::CollectTouchedCube(Touched::Item, "stone"))] {
       wave->Release();
@@ -60,8 +60,8 @@ class Stone final : public FormationTile {
 
   /// The animation and the chips of a lost layer.
   void PlayParticleEffect(int layersLeft) {
-    ani->Play(fmt::format("effect_stone_xiaochu{}", kLayers - layersLeft));
-    ShowEffect("effect_stone_chips", kDebrisTime);
+    effectAni->Play(fmt::format("effect_stone_xiaochu{}", kLayers - layersLeft));
+    ShowEffect(effectParticle, kDebrisTime);
   }
 
  private:
@@ -80,6 +80,9 @@ class Stone final : public FormationTile {
                                                                {{0, -0.15f}, "item_stone_transform2"},
                                                                {{0, -0.2f}, "item_stone_transform1"},
                                                                {{0, -0.1f}, "item_stone_transform1"}}};
+
+  /// The chips of a lost layer.
+  static constexpr std::string_view effectParticle = "effect_stone_chips";
 
   // The quarter pieces.
   static constexpr std::string_view stone_conner_A = "stone_conner_A", stone_conner_B = "stone_conner_B";
@@ -105,6 +108,7 @@ class Stone final : public FormationTile {
     bind("stateSpr", stateSpr);
     bind("crackSpr", crackSpr);
     bind("spark", spark);
+    bind.Own(effectAni);
   }
 
   void Init(const ShapeSetup& setup) override {
@@ -161,6 +165,8 @@ class Stone final : public FormationTile {
   }
 
   Ref<SpriteRenderer> crackSpr, stateSpr;
+  /// The stone's own clips: a lost layer, and being set off.
+  Ref<Animator> effectAni;
   Ref<Node> spark;
   int explosionState = kWhole;
   /// Which of its neighbours are stones, once it has looked.

@@ -28,12 +28,19 @@ class BirdHouse final : public Generator {
   void Init(const ShapeSetup& setup) override {
     Generator::Init(setup);
     score = 500;
+    hasPlayAudio = false;
     Listen(NOTICE_BIRDHOUSE_FINISH, [this] { Remove(); });
   }
 
-  void OnRemoved() override { PlayFeedback("item_breadmaker_explode", "effect_breadmaker_baozha"); }
+  /// All of them burst together, with one sound.
+  void OnRemoved() override {
+    if (!std::exchange(hasPlayAudio, true)) PlaySound("item_breadmaker_explode");
+    ShowEffect("effect_breadmaker_baozha", kDebrisTime);
+  }
 
   static inline Stock birds;
+  /// The burst has been heard since the last bird house was made.
+  static inline bool hasPlayAudio = false;
 };
 
 TOVIK_COMPONENT(BirdHouse);

@@ -7,6 +7,7 @@ namespace tovik {
 
 void Thrower::Init(const ShapeSetup& setup) {
   Generator::Init(setup);
+  isClose = true;
   // Another thrower may have used up the stock.
   Listen(NOTICE_AWARE_SWITCH_STATE, [this] { UseFinish(); });
   Listen(NOTICE_CHANGE_SWALLOW, [this] { UseFinish(); });
@@ -30,7 +31,9 @@ bool Thrower::Use(const Hit& hit) {
 }
 
 void Thrower::UseFinish() {
-  if (stock.residueTimes <= 0 && piecesInFlight == 0 && std::exchange(CUProp, false)) Close();
+  if (stock.residueTimes > 0 || piecesInFlight > 0 || !std::exchange(isClose, false)) return;
+  CUProp = false;
+  Close();
 }
 
 void Thrower::InsertArc(const Tween& sequence, Ref<Node> piece, const Arc& arc) {

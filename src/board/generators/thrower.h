@@ -35,6 +35,8 @@ class Thrower : public Generator {
   void UseFinish();
 
   int piecesInFlight = 0;
+  /// Until it has closed.
+  bool isClose = true;
 };
 
 }  // namespace tovik

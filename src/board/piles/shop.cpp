@@ -11,7 +11,7 @@ class Shop final : public DockedPile {
 
   bool Use(const Hit& hit) override {
     if (!hit.IsNeighbor() && !hit.IsBlast()) return false;
-    ani->Play(fmt::format("effect_toyduck_standby_0{}", CosmeticRandom().Int(2)));
+    shopAni->Play(fmt::format("effect_toyduck_standby_0{}", CosmeticRandom().Int(2)));
     PlaySound("item_ducktarget1");
     KnockOffToy();
     if (thick == 0) Remove();
@@ -30,6 +30,7 @@ class Shop final : public DockedPile {
   void Bind(Binder& bind) override {
     DockedPile::Bind(bind);
     bind.Children("toys", childs);
+    bind.Own(shopAni);
   }
 
   void Init(const ShapeSetup& setup) override {
@@ -65,6 +66,7 @@ class Shop final : public DockedPile {
 
   /// The toys, each named for its picture.
   std::vector<Ref<Node>> childs;
+  Ref<Animator> shopAni;
 };
 
 TOVIK_COMPONENT(Shop);
