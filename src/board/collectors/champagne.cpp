@@ -82,6 +82,7 @@ class Champagne final : public CollectItem {
   bool isFinish = false;
   Ref<Node> maskTrans;
   Ref<Slot> placeSlot;
+  Ref<Animator> rocketAni;
   /// The turn of its picture, about which it wobbles.
   float rotateZ = 0;
   /// The cells that it sweeps as it leaves, in order.
@@ -140,6 +141,7 @@ void Champagne::StartInit() {
   visual->SetRotation(rotateZ);
   visual->SetLocalPosition(VisualOffset());
   maskTrans = visual->FindDeep("mask");
+  rocketAni = visual->Get<Animator>();
   SetRate();
   collectPos = visual->FindDeep("collectPos")->Position();
   Later(0, [this] { collectPos = visual->FindDeep("collectPos")->Position(); });
@@ -184,7 +186,7 @@ void Champagne::OnCollectItemFinish() {
 }
 
 void Champagne::PlayCollectAni() {
-  visual->Get<Animator>()->Play("effect_spacerocket");
+  rocketAni->Play("effect_spacerocket");
   ParticleEmitter::PlayAll(visual);
   PlaySound("item_spacerocket_collect");
   ShowEffect("effect_spacerocket_gather", 2);

@@ -15,6 +15,7 @@ class Duck final : public FloorItem<Shape> {
 
   void Init(const ShapeSetup& setup) override {
     FloorItem::Init(setup);
+    duckSp = sprite;
     score = 2500;
     onFloorCanCollect = true;
     thick = std::clamp(setup.Thick(), 1, kLooks);
@@ -34,9 +35,12 @@ class Duck final : public FloorItem<Shape> {
   /// An effect that looks like this duck.
   Ref<Node> ShowDouble(std::string_view name, float life) const {
     const Ref<Node> effect = ShowEffect(name, life);
-    effect->Find("sprite")->Get<SpriteRenderer>()->SetSprite(sprite->GetSprite());
+    effect->Find("sprite")->Get<SpriteRenderer>()->SetSprite(duckSp->GetSprite());
     return effect;
   }
+
+  /// The picture of its look.
+  Ref<SpriteRenderer> duckSp;
 };
 
 TOVIK_COMPONENT(Duck);

@@ -28,6 +28,11 @@ class DonutMaker final : public Thrower {
 
   static void PlaceBalloon(Ref<Slot> cell);
 
+  void Bind(Binder& bind) override {
+    Thrower::Bind(bind);
+    bind.Own(makerAni);
+  }
+
   /// How much higher than 2 above the top of the rise the curve's control point stands.
   static constexpr float exMidY = 2;
   /// Seconds of each hop along the curve.
@@ -36,6 +41,8 @@ class DonutMaker final : public Thrower {
   static constexpr int timesMin = 9, timesMax = 12;
 
   static inline Stock balloons;
+
+  Ref<Animator> makerAni;
 };
 
 TOVIK_COMPONENT(DonutMaker);
@@ -85,7 +92,7 @@ void DonutMaker::PlaceBalloon(Ref<Slot> cell) {
 }
 
 void DonutMaker::Close() {
-  animator->Play("effect_donutmaker_close_N");
+  makerAni->Play("effect_donutmaker_close_N");
   Later(0.4f, [] { PlaySound("item_donutmaker_close"); });
 }
 

@@ -6,7 +6,8 @@
 namespace tovik {
 namespace {
 
-constexpr int kFacesLeft = 2;
+/// The fish's direction, and the start state in the level that gives it.
+constexpr int kFacesLeft = 1, kLeftInLevel = 2;
 constexpr float kMouthReach = 0.6f;
 /// When the bubble shows, and when it sets off.
 constexpr float kPuffAt = 0.15f, kFlightAt = 0.2f;
@@ -45,15 +46,19 @@ class Fish final : public Thrower {
   void Init(const ShapeSetup& setup) override;
   Ref<Slot> ChooseTarget() override { return LevelManager::GetRandomNoBubblePosInMap(); }
   void Throw(Ref<Slot> target, Action landed) override;
-  void Close() override { animator->Play("effect_yu2"); }
+  void Close() override { yuAni->Play("effect_yu2"); }
 
   Tween Flight(Ref<Node> bubble, Vec2 goal) const;
 
   static inline Stock bubbles;
 
-  Ref<Node> yuRoot, bubblePos;
   /// 1 to the right, -1 to the left.
-  float facing = 1;
+  float Facing() const { return direction == kFacesLeft ? -1 : 1; }
+
+  /// 0 it faces right, 1 left.
+  int direction = 0;
+  Ref<Animator> yuAni;
+  Ref<Node> yuRoot, bubblePos;
 };
 
 TOVIK_COMPONENT(Fish);
@@ -62,12 +67,13 @@ void Fish::Bind(Binder& bind) {
   Thrower::Bind(bind);
   bind("yuRoot", yuRoot);
   bind("bubblePos", bubblePos);
+  bind.Own(yuAni);
 }
 
 void Fish::Init(const ShapeSetup& setup) {
   Thrower::Init(setup);
-  facing = setup.Thick() == kFacesLeft ? -1 : 1;
-  yuRoot->SetScale({facing, 1});
+  direction = setup.Thick() == kLeftInLevel ? kFacesLeft : 0;
+  yuRoot->SetScale({Facing(), 1});
 }
 
 void Fish::Throw(Ref<Slot> target, Action landed) {
@@ -86,7 +92,7 @@ void Fish::Throw(Ref<Slot> target, Action landed) {
 
   const auto puff = [this, bubble] {
     bubble->SetActive(true);
-    ShowEffect("effect_yu_particle", 1)->SetRotation({0, facing < 0 ? 180. : 0, 0});
+    ShowEffect("effect_yu_particle", 1)->SetRotation({0, direction == kFacesLeft ? 180. : 0, 0});
   };
   Flight(bubble, target->Position().Xy())
       .InsertCallback(kPuffAt, this, puff)
@@ -102,6 +108,7 @@ void Fish::Throw(Ref<Slot> target, Action landed) {
 }
 
 Tween Fish::Flight(Ref<Node> bubble, Vec2 goal) const {
+  const float facing = Facing();
   const Vec2 blown = bubble->Position().Xy() + Vec2(0.5 * facing, 0.5);
   const Vec2 mouth = GetPosition() + Vec2(kMouthReach * facing, 0), way = goal - mouth;
   const float seconds = std::clamp(way.Length() / 8, 0.3f, 0.8f), hopTime = seconds / kHops;

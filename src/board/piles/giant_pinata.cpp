@@ -12,14 +12,21 @@ class GiantPinata final : public DockedPile {
     if (!AcceptsOncePerSource(hit, kSourceMemory)) return false;
     if (--thick == 0) return Shape::Use(hit);
     PlayFeedback("item_popcorn1", "effect_popcorn_pop");
-    ani->Play(thick > 1 ? "half_full" : "full");
+    headAni->Play(anis.at(thick - 1));
     // Its lid jumps over the row above.
-    SortInFront(Const::ZORDER::EFFECT, ani->Length(ani->CurrentClip()));
+    SortInFront(Const::ZORDER::EFFECT, headAni->Length(headAni->CurrentClip()));
     return false;
   }
 
  private:
   static constexpr float kSourceMemory = 1.46f;
+  /// Its clips by the hits left: one, two.
+  static constexpr std::array<std::string_view, 2> anis = {"full", "half_full"};
+
+  void Bind(Binder& bind) override {
+    DockedPile::Bind(bind);
+    bind.Own(headAni);
+  }
 
   void Init(const ShapeSetup& setup) override {
     DockedPile::Init(setup);
@@ -32,6 +39,8 @@ class GiantPinata final : public DockedPile {
     PlayFeedback("item_popcorn2", "effect_popcorn_dudur");
     Collect(false);
   }
+
+  Ref<Animator> headAni;
 };
 
 TOVIK_COMPONENT(GiantPinata);
