@@ -81,6 +81,7 @@ class Champagne final : public CollectItem {
   /// It holds all the cubes that it takes.
   bool isFinish = false;
   Ref<Node> maskTrans;
+  Ref<ParticleEmitter> part;
   Ref<Slot> placeSlot;
   Ref<Animator> rocketAni;
   /// The turn of its picture, about which it wobbles.
@@ -142,6 +143,7 @@ void Champagne::StartInit() {
   visual->SetLocalPosition(VisualOffset());
   maskTrans = visual->FindDeep("mask");
   rocketAni = visual->Get<Animator>();
+  part = visual->GetInChildren<ParticleEmitter>();
   SetRate();
   collectPos = visual->FindDeep("collectPos")->Position();
   Later(0, [this] { collectPos = visual->FindDeep("collectPos")->Position(); });
@@ -187,7 +189,9 @@ void Champagne::OnCollectItemFinish() {
 
 void Champagne::PlayCollectAni() {
   rocketAni->Play("effect_spacerocket");
-  ParticleEmitter::PlayAll(visual);
+  // Its sparks fly over the neighbouring items.
+  part->node->SetLayer(RenderLayer::Hinder);
+  part->Play();
   PlaySound("item_spacerocket_collect");
   ShowEffect("effect_spacerocket_gather", 2);
 }
