@@ -19,8 +19,8 @@
 namespace tovik {
 namespace {
 
-/// A carrot leaves its hat, and a bird its house, a moment after the hit.
-constexpr float kCarrotDelay = 0.22f, kBirdDelay = 0.15f;
+/// A carrot leaves its hat a moment after the hit.
+constexpr float kCarrotDelay = 0.22f;
 constexpr float kRowWidth = 280, kRowWidthForTwo = 200;
 
 }  // namespace
@@ -124,13 +124,12 @@ void CollectionManager::Collect(Ref<Shape> shape, bool needAnim) {
   const bool isCarrot = goalType == GoalTypeOf("Carrot");
   if (!PreCheckDecreaseGoal(goalType) && !isCarrot) return;
   if (!needAnim) return OnGoalHit(*goal);
-  if (!isCarrot && goalType != GoalTypeOf("Bird")) return QueueGoalFlight(shape, goalType);
-  // Until it leaves, the piece keeps the move open as its flight will.
-  After(isCarrot ? kCarrotDelay : kBirdDelay,
-        [this, maker = Held<Shape>(shape), goalType, run = LevelRunNumber(),
-         leaving = Share(FallManager::Hold(HoldKind::Flight, "leaving", shape->slot))] {
-          if (run == LevelRunNumber()) QueueGoalFlight(maker, goalType);
-        });
+  if (!isCarrot) return QueueGoalFlight(shape, goalType);
+  // Until it leaves, the carrot keeps the move open as its flight will.
+  After(kCarrotDelay, [this, maker = Held<Shape>(shape), goalType, run = LevelRunNumber(),
+                       leaving = Share(FallManager::Hold(HoldKind::Flight, "leaving", shape->slot))] {
+    if (run == LevelRunNumber()) QueueGoalFlight(maker, goalType);
+  });
 }
 
 void CollectionManager::QueueGoalFlight(Ref<Shape> shape, int goalType) {
@@ -205,20 +204,22 @@ void CollectionManager::OnGoalHit(int goalType) {
   if (Goal* goal = Find(goalType)) OnGoalHit(*goal);
 }
 
-void CollectionManager::MoveCompleted(const CollectAnimation& flight) {
-  Goal& goal = *Find(flight.itemType);
-  --_collectAnimationFlags[goal.type];
-  OnGoalHit(goal);
-}
+void CollectionManager::MoveCompleted(const CollectAnimation& flight) { OnGoalHit(*Find(flight.itemType)); }
 
 void CollectionManager::OnGoalHit(Goal& goal) {
+  // A piece that counts at once takes the place of one in the air as well.
+  int& flying = _collectAnimationFlags[goal.type];
+  --flying;
   goal.item->PlayGoalCollectHit();
   if (goal.type == GoalTypeOf("Jelly")) ++eliminateJellyCount;
   if (goal.type == GoalTypeOf("Bubble")) ++eliminateBubbleCount;
   goal.item->AddToCount(-1);
-  if (GetActiveCollectAnimationsCount(goal.type) == 0 && !_collectComplete && CheckGoalIsFull()) {
-    _collectComplete = true;
-    SendNotification(NOTICE_GOAL_COMPLETE);
+  if (flying <= 0) {
+    flying = 0;
+    if (!_collectComplete && CheckGoalIsFull()) {
+      _collectComplete = true;
+      SendNotification(NOTICE_GOAL_COMPLETE);
+    }
   }
   HasCollect = true;
 }

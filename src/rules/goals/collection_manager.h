@@ -42,7 +42,8 @@ class CollectionManager final : public Component {
   void IncreaseGoal(int goalType);
   /// A flight to a goal has landed.
   void MoveCompleted(const CollectAnimation& flight);
-  /// One piece of that goal has arrived, by flight or at once: the count falls unless the goal is ticked already.
+  /// One piece of that goal has arrived, by flight or at once: the count falls unless the goal is ticked already, and
+  /// one piece fewer is taken to be in the air.
   void OnGoalHit(int goalType);
   /// A flight to that goal has set off.
   void IncreaseActiveCollectAnimationtCount(int goalType);

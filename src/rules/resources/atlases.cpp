@@ -73,9 +73,8 @@ Sprite ResourceManager::GetFrame(std::string_view k, std::string_view skin) {
   if (skin == "Skin1/") {
     if (const Sprite sprite = GetSprite(k)) return sprite;
   }
-  // The loose sprites of the preload, then any other by its path: an item may show more than its row names.
-  if (const auto preloaded = spritePool.find(k); preloaded != spritePool.end()) return preloaded->second;
-  return Sprite::TryLoad(k);
+  const auto preloaded = spritePool.find(k);
+  return preloaded != spritePool.end() ? preloaded->second : Sprite();
 }
 
 std::optional<std::string> ResourceManager::GetAudioClip(std::string_view name) {

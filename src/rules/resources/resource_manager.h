@@ -98,7 +98,7 @@ class ResourceManager : public LevelLoader, public ResourcePreloader, public Sha
   static void PreloadAtlasRes();
   /// From the loaded atlases, by the last segment of `name`; none for a name under "Skin2/", "Skin3/" or "Skin4/".
   static Sprite GetSprite(std::string_view name);
-  /// From the atlases when `skin` is "Skin1/", else from the preloaded loose sprites, else the sprite by its path.
+  /// From the atlases when `skin` is "Skin1/", else from the preloaded loose sprites; none when neither has it.
   static Sprite GetFrame(std::string_view k, std::string_view skin);
   /// Makes a sound under "Skin1/sounds/" ready and gives its name to play; none when there is no such sound.
   static std::optional<std::string> GetAudioClip(std::string_view name);

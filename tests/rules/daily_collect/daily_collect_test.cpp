@@ -41,6 +41,9 @@ TEST_F(DailyCollectTest, ABoosterOfTheDaysKindCountsFloatsAnIconAndIsAtStakeOnLe
   Loop::Run(0.6);
   EXPECT_EQ(Counter().collectNum, 1);
   EXPECT_EQ(Icons(), 1);
+  const Ref<DailyCollectCell> icon =
+      DailyCollectManager::Instance->node->GetAllInChildren<DailyCollectCell>(Search::Active).at(0);
+  EXPECT_EQ(icon->image->GetSprite(), Sprite::TryLoad("props/DC_levelrocket"));
   EXPECT_TRUE(Counter().HasProgressToLose());
   Loop::Run(1.5);
   EXPECT_EQ(Icons(), 0);

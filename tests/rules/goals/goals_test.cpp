@@ -88,12 +88,14 @@ TEST_F(GoalsTest, AllCubesOfATapFlyAndTheLevelIsWonWhenTheLastHasLanded) {
 }
 
 TEST_F(GoalsTest, AFlightComesFromThePoolOfItsKindAndHoldsTheMoveFromItsItemToItsLanding) {
-  StartWith("diamond=3 carrot=2");
+  StartWith("diamond=3 carrot=2 bird=2");
   constexpr std::string_view kSolid = "SolidColorCollectStrategy";
   EXPECT_EQ(Goals().GetFreeCollectAnimation(kSolid), nullptr);
   Credit("Diamond", true);
+  Credit("Bird", true);
   Credit("Carrot", true);
-  EXPECT_EQ(FallManager::Unfinished(), "flight:flight@3,0 flight:leaving@3,0") << "the carrot leaves its hat later";
+  EXPECT_EQ(FallManager::Unfinished(), "flight:flight@3,0 flight:flight@3,0 flight:leaving@3,0")
+      << "only the carrot leaves its hat later";
   ASSERT_TRUE(Loop::RunUntil([] { return Goals().CheckAniIsFinish(); }, 4));
   EXPECT_EQ(FallManager::Unfinished(), "");
 
@@ -158,17 +160,29 @@ TEST_F(GoalsTest, EveryKindOfFlightArrivesAtItsGoalAndCountsOnce) {
   }
 }
 
-TEST_F(GoalsTest, AHitWithoutAFlightLeavesThoseInTheAirPending) {
-  StartWith("diamond=2");
+TEST_F(GoalsTest, AHitWithoutAFlightTakesThePlaceOfOneInTheAirButTheMoveStillWaitsForIt) {
+  StartWith("diamond=3");
+  const int diamond = GoalTypeOf("Diamond");
   const NoticeCount complete(NOTICE_GOAL_COMPLETE);
   Credit("Diamond", true);
+  Credit("Diamond", true);
   Loop::Step();
+  ASSERT_EQ(Goals().GetActiveCollectAnimationsCount(diamond), 2);
   Credit("Diamond", false);
-  EXPECT_EQ(GoalLeft("Diamond"), 1);
+  EXPECT_EQ(GoalLeft("Diamond"), 2);
+  EXPECT_EQ(Goals().GetActiveCollectAnimationsCount(diamond), 1);
+  EXPECT_FALSE(Goals().CheckSuccess());
   EXPECT_FALSE(Goals().CheckAniIsFinish());
+
+  // So one more may fly, and the last of the three lands on a ticked goal.
+  Credit("Diamond", true);
+  Loop::Step();
+  EXPECT_EQ(Goals().GetActiveCollectAnimationsCount(diamond), 2);
   EXPECT_TRUE(Goals().CheckSuccess());
   Settle();
   EXPECT_EQ(complete.count, 1);
+  EXPECT_EQ(GoalLeft("Diamond"), 0);
+  EXPECT_EQ(Goals().GetActiveCollectAnimationsCount(diamond), 0);
 }
 
 TEST_F(GoalsTest, TheGoalRowNarrowsForTwoGoalsAndFourAreDrawnSmaller) {

@@ -160,10 +160,13 @@ TEST_F(PreloadTest, SpritesAreFoundInTheSceneAtlasesByNameAndCachedUntilTheSwitc
   }
   EXPECT_FALSE(ResourceManager::GetSprite("Skin1/no_such_picture"));
   EXPECT_FALSE(ResourceManager::atlasSprites.contains("Skin1/no_such_picture"));
-  // A hall picture is not in the level's atlases; a frame that no atlas gives is the loose sprite.
+  // A hall picture is not in the level's atlases, and a frame is only looked for there and among the preloaded
+  // sprites, whatever picture its name may have elsewhere.
+  ASSERT_TRUE(Sprite::TryLoad("images/ui/team_leader/argentina"));
   EXPECT_FALSE(ResourceManager::GetSprite("argentina"));
-  EXPECT_EQ(ResourceManager::GetFrame("argentina", "Skin1/"), Sprite::TryLoad("images/ui/team_leader/argentina"));
-  EXPECT_EQ(ResourceManager::GetFrame("bomb", "Skin2/"), bomb);
+  EXPECT_FALSE(ResourceManager::GetFrame("argentina", "Skin1/"));
+  EXPECT_FALSE(ResourceManager::GetFrame("bomb", "Skin2/")) << "another skin does not ask the atlases";
+  EXPECT_EQ(ResourceManager::GetFrame("bomb", "Skin1/"), bomb);
   EXPECT_FALSE(ResourceManager::atlasSprites.contains("argentina"));
 
   ResourceManager::PreloadBorderSprites();
