@@ -83,7 +83,7 @@ class Shape : public Component {
   /// As a lock: a prop may reach the item beneath.
   bool CUPropLockPierce = true;
   /// The waypoint that the fall is approaching, in the board's space.
-  Vec3 curTarget{};
+  Vec3 curTarget;
   /// In cells a second.
   float fallSpeed = FallTuning::SPEED;
   /// The waypoints after `curTarget`.

@@ -69,7 +69,7 @@ class Slot final : public Component {
   /// Unused: the node is named for the index.
   std::string name;
   /// The column and the row.
-  Vec2 pos{};
+  Vec2 pos;
   /// The copies still to be set off.
   std::deque<ShapeLease> removeShapes;
   Ref<Shape> shape;

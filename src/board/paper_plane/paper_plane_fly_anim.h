@@ -19,11 +19,11 @@ class PaperPlaneFlyAnim final : public Component {
   Curve curveX, curveY;
   /// The cell that it strikes, and its place in the world.
   Ref<Slot> targetSlot;
-  Vec3 target{};
+  Vec3 target;
   /// Where it set off.
-  Vec3 side{};
+  Vec3 side;
   /// Towards the target, as last aimed.
-  Vec2 direction{};
+  Vec2 direction;
   /// Seconds since it set off.
   float timer = 0;
   /// Where the curves last put it.
